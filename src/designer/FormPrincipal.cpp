@@ -1,0 +1,33 @@
+#include "designer/FormPrincipal.h"
+
+#include <QCloseEvent>
+#include <QProgressBar>
+#include <QStatusBar>
+
+#include "designer/PosicaoJanela.h"
+#include "engine/LinhaComando.h"
+
+TFormPrincipal* FormPrincipal = nullptr;
+
+TFormPrincipal::TFormPrincipal(QWidget* parent)
+    : QMainWindow(parent), ProgressBarPrincipal(new QProgressBar), barra_(ProgressBarPrincipal) {
+  setObjectName(QStringLiteral("FormPrincipal"));
+  setWindowTitle(FuncTituloAplicacao());
+  resize(800, 600);
+  ProgressBarPrincipal->setObjectName(QStringLiteral("ProgressBarPrincipal"));
+  ProgressBarPrincipal->setRange(0, 100);
+  ProgressBarPrincipal->setMaximumWidth(200);
+  statusBar()->addPermanentWidget(ProgressBarPrincipal);
+  ProcRegistrarBarraProgresso(&barra_);
+  ProcDefinirJanelaPrincipalVisivel([this] { return isVisible() && !isMinimized(); });
+  ProcRestaurarPosicaoJanela(this);
+}
+
+TFormPrincipal::~TFormPrincipal() {
+  ProcGravarPosicaoJanela(this);
+  ProcRemoverBarraProgresso(&barra_);
+  ProcDefinirJanelaPrincipalVisivel(nullptr);
+  if (FormPrincipal == this) FormPrincipal = nullptr;
+}
+
+void TFormPrincipal::closeEvent(QCloseEvent* evento) { evento->accept(); }

@@ -1,0 +1,37 @@
+#pragma once
+// The small always-on-top progress window shared by every long operation.
+
+#include <QWidget>
+
+#include "engine/Progresso.h"
+
+class QProgressBar;
+
+// Adapts a QProgressBar to the engine's progress service.
+class BarraProgressoWidget : public BarraProgresso {
+ public:
+  explicit BarraProgressoWidget(QProgressBar* barra) : barra_(barra) {}
+  int Posicao() const override;
+  void DefinirPosicao(int percentual) override;
+  int Minimo() const override;
+
+ private:
+  QProgressBar* barra_;
+};
+
+class TFormProgresso : public QWidget, public JanelaProgresso {
+  Q_OBJECT
+ public:
+  explicit TFormProgresso(QWidget* parent = nullptr);
+  ~TFormProgresso() override;
+
+  void Exibir(const QString& titulo, bool visivel) override;
+  void Ocultar() override;
+
+  QProgressBar* ProgressBarProgresso;
+
+ private:
+  BarraProgressoWidget barra_;
+};
+
+extern TFormProgresso* FormProgresso;

@@ -1,0 +1,110 @@
+#include "designer/Inicializacao.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "designer/FormPrincipal.h"
+#include "designer/FormProgresso.h"
+#include "designer/SinaisTermino.h"
+#include "engine/AberturaProjeto.h"
+#include "engine/Dialogos.h"
+#include "engine/Ferramentas.h"
+#include "engine/InformacoesSistema.h"
+#include "engine/LinhaComando.h"
+#include "engine/Progresso.h"
+#include "engine/Projeto.h"
+#include "engine/Tarefa.h"
+#include "platform_ui/Impressoras.h"
+
+void ProcTituloAplicacao(const QString& fase) {
+  const QString titulo = FuncTituloAplicacao();
+  QApplication::setApplicationDisplayName(titulo);
+  if (FormPrincipal) FormPrincipal->setWindowTitle(titulo);
+  ProcProgressoExibir(QStringLiteral("%1 - %2 ...").arg(titulo, fase), true);
+}
+
+// Restoring the defaults deletes the settings files of every task, asked for
+// or not (numbers 0 to 9); the program then ends whatever the answer.
+static void ProcRestaurarPadroes() {
+  QString pergunta = QStringLiteral("RESTAURAR PADRÕES -> TODAS TAREFAS ?");
+  if (FuncTeclaCtrl()) pergunta.prepend(QStringLiteral("TECLA CTRL ESTÁ PRESSIONADA !\r\r"));
+  if (FuncConfirmar(pergunta, 1))
+    for (int n = 0; n <= 9; ++n) QFile::remove(FuncArquivoIniTarefa(n));
+  ProcAviso(QStringLiteral("PROGRAMA SERÁ FINALIZADO !"));
+}
+
+static int Executar() {
+  std::srand(unsigned(std::time(nullptr)));
+  // Installed first, so a stop asked for during start-up is not lost: it is
+  // handled as soon as the message loop runs, by closing the main window.
+  ProcInstalarSinaisTermino([] {
+    if (FormPrincipal) FormPrincipal->close();
+  });
+
+  if (ListaImpressoras().isEmpty() || ImpressoraPadrao().isEmpty()) {
+    ProcErro(QStringLiteral("NENHUMA IMPRESSORA INSTALADA OU FALTA DEFINIR IMPRESSORA PADRÃO !"));
+    return 1;
+  }
+
+  if (FuncPastaTarefa().isEmpty()) return 1;  // the task-slot code has said why
+
+  for (const QString& argumento : ArgumentosLinhaComando())
+    if (FuncMaiusculas(argumento).contains(QLatin1String("/D:")))
+      ProcDiagnostico(QStringLiteral("DIAGNÓSTICO ATIVADO ! (%1)").arg(FuncMaiusculas(argumento)));
+
+  if (!FuncLerLinhaComando()) return 1;
+
+  if (FuncTeclaCtrl() || ModoLinhaComando == QLatin1String("/C:INI")) {
+    ProcRestaurarPadroes();
+    return 0;
+  }
+
+  ProcZerarProjeto();
+
+  // The long-lived windows live for the whole run and are shown and hidden.
+  TFormPrincipal principal;
+  FormPrincipal = &principal;
+  TFormProgresso progresso;
+  FormProgresso = &progresso;
+  principal.setWindowTitle(FuncTituloAplicacao());
+
+  ProcTituloAplicacao(QStringLiteral("Iniciando"));
+  ProcLimparProjeto();
+  ProcProgressoOcultar();
+
+  bool finalizar = false;
+  const QString projeto = FuncCaminhoParametro(ParametroProjeto);
+  if (!projeto.isEmpty() && !FuncAbrirProjeto(projeto, false, false)) finalizar = true;
+
+  if (!finalizar) {
+    if (!FuncProjetoAberto()) InformacoesSistema.EditArqProjeto.clear();
+    if (FuncModoInterativo()) {
+      FlagFinalizarPrograma = false;
+    } else if (FuncProjetoAberto() || FuncAbrirProjeto(QString(), false, false)) {
+      // Printing from the command line comes with the print run.
+    }
+  }
+
+  int codigo = 0;
+  if (FlagFinalizarPrograma) {
+    principal.showMinimized();
+    if (!FuncProjetoAberto()) codigo = 1;
+  } else {
+    principal.show();
+    QApplication::setQuitOnLastWindowClosed(true);
+    codigo = QApplication::exec();
+  }
+
+  ProcTituloAplicacao(QStringLiteral("Terminando"));
+  return codigo;
+}
+
+int ExecutarDravelt() {
+  const int codigo = Executar();
+  ProcFinalizarTarefa();
+  return codigo;
+}

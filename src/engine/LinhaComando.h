@@ -1,0 +1,44 @@
+#pragma once
+// The run state chosen on the command line, read once at start-up and asked
+// everywhere through the mode predicates.
+//
+//   /C:mode   EDT, PRC, VSL, INI, IE1, IE2, IE3 (or the words EDITAR, OPERAR,
+//             IMPRIMIR, RESTAURAR as a whole argument)
+//   /P:file   project to open          /A:file  data file to use
+//   /R:file   parameter file: one argument per line, read before the real
+//             arguments so that those win
+//   /T:n      task slot (read by the task-slot code)
+//   /D:key    diagnostics (read where they are needed)
+
+#include <QString>
+#include <QStringList>
+
+extern QString ModoLinhaComando;   // "/C:" + mode, empty until read
+extern QString ParametroProjeto;   // "/P:" + path, macros expanded; empty when not given
+extern QString ParametroDados;     // "/A:" + path
+extern QString ParametroArquivo;   // "/R:" + path
+extern bool FlagModoEditar;        // only in /C:EDT
+extern bool FlagModoOperar;        // in /C:EDT and /C:PRC
+extern bool FlagFinalizarPrograma; // cleared only by a successful interactive start-up
+
+bool FuncModoImprimirIE1();
+bool FuncModoImprimirIE23();
+bool FuncModoImprimir();
+bool FuncModoInterativo();
+// The design view of the editor (paint mode 0 in edit mode), not an output pass.
+bool FuncDesenhoEdicao(int modoPintura);
+bool FuncParametroDadosInformado();
+
+// The path of a stored parameter: its first three characters dropped and its
+// folder macros expanded again; empty for values shorter than four characters.
+QString FuncCaminhoParametro(const QString& parametro);
+
+// Reads the command line (ArgumentosLinhaComando()) into the run state; false
+// when an error box was shown.
+bool FuncLerLinhaComando();
+// Clears the run state (tests, and a fresh start).
+void ProcLimparLinhaComando();
+
+// "%S - %S [%D:%D]": product and version, the mode's title word, the task in
+// use and the task asked for.
+QString FuncTituloAplicacao();

@@ -1,0 +1,74 @@
+#pragma once
+// Where the program finds things: its own folder and the installation around
+// it, the folders that stored Windows paths name, the environment as it was
+// when the program started, and the program's identity texts.
+//
+// The program finds everything relative to its executable, so the tree can
+// be copied anywhere:
+//
+//   program folder        folder of the executable (no final "/")
+//   installation folder   parent of the program folder
+//   "Impressoras", "Modelos", "Pgm", "Exemplos", "Funcoes",
+//   "ESTRUTURAS DE DADOS" inside the installation folder
+//
+// The Windows folders that stored paths and path macros name are mapped once,
+// here, to their nearest Linux counterparts:
+//
+//   Windows name          macro  here
+//   Windows folder        [WD]   $XDG_CONFIG_HOME (absolute), else ~/.config
+//   "COMMAND" in it       [WC]   that folder + "/COMMAND"
+//   system folder         [WS]   /usr/share (the system's shared data)
+//   temporary folder      [WT]   QDir::tempPath() ($TMPDIR, else /tmp), no final "/"
+//   command interpreter   [CS]   $COMSPEC when set and not empty, else /bin/sh;
+//                                read once, from the environment taken at start
+
+#include <QByteArray>
+#include <QString>
+
+// The value of the environment variable whose name equals nome, case
+// ignored, in the environment taken when the program started (later changes
+// are not seen); empty when absent. Only the first 16,385 bytes of the block
+// of "NAME=value\0" strings are searched: a variable beyond them reads as
+// absent.
+QString FuncVariavelAmbiente(const QString& nome);
+// The same search on a given block ("NAME=value\0" strings ended by an
+// empty one).
+QString FuncProcurarVariavelBloco(const QByteArray& bloco, const QString& nome);
+
+// The executable's file name without extension, upper-cased ("DRAVELT").
+QString FuncNomePrograma();
+// The executable's path without its extension ("/opt/Dravelt/Programas/dravelt").
+QString FuncArquivoProgramaSemExtensao();
+
+QString FuncPastaPrograma();
+QString FuncPastaInstalacao();
+QString FuncPastaImpressoras();
+QString FuncPastaModelos();
+QString FuncPastaPgm();
+QString FuncPastaExemplos();
+QString FuncPastaFuncoes();
+QString FuncPastaEstruturasDados();
+// Puts the program folder somewhere else (tests, or a tree run from another
+// place); an empty text goes back to the executable's folder. The program's
+// name stays the executable's.
+void DefinirPastaPrograma(const QString& pasta);
+
+// The folder of the open project's file, or the examples folder when that
+// folder does not exist (also when no project file is set).
+QString FuncPastaProjeto();
+
+// The Windows folders and the command interpreter (table above).
+QString FuncPastaWindows();
+QString FuncPastaWindowsCommand();
+QString FuncPastaSystem();
+QString FuncPastaTemp();
+QString FuncComspec();
+
+// The user's own settings folder ($XDG_CONFIG_HOME/dravelt): where files that
+// belong beside the program go when the program folder is not writable.
+QString FuncPastaConfiguracaoUsuario();
+
+// Identity.
+QString FuncVersaoPrograma();      // "2.0.27"
+QString FuncProdutoVersaoCurta();  // "Dravelt 2.0"
+QString FuncProdutoVersao();       // "Dravelt 2.0.27"

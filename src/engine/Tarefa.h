@@ -1,0 +1,49 @@
+#pragma once
+// Task slots: up to 9 instances of the program run at once on one machine,
+// each in a slot 1..9 with a work folder of its own, and each with the
+// settings file of the task number asked for on the command line.
+//
+// The work folder of slot n is "%S[%D]" (program name, n) under the user's
+// runtime folder ($XDG_RUNTIME_DIR, else the temporary folder), mode 0700 and
+// checked to be a real folder of this user. Its file "LOCK" holds its own
+// path and stays locked (flock) for the whole run: a slot is free when it has
+// no LOCK or nobody holds the LOCK's lock, so the slot of a program that died,
+// even by SIGKILL, is free again, since the kernel drops its lock.
+
+#include <QString>
+
+constexpr int MaxTarefas = 9;
+
+extern qint32 NumeroTarefa;      // the slot in use, 1..9; 0 until chosen
+extern qint32 TarefaSolicitada;  // the number given with /T:, 0 when none
+extern bool FlagTarefaEscolhida;
+extern bool FlagTarefaAberta;    // the LOCK file is held
+
+QString FuncPastaTarefaNumero(int n);
+QString FuncArquivoTravaTarefa(int n);
+
+// Slot n is free: its LOCK file does not exist, or no one holds its lock.
+bool FuncLiberarTarefa(int n);
+
+// The work folder; the first call chooses the slot (from "/T:" on the command
+// line, else the first free one), empties the folder and takes its LOCK.
+// Empty, after an error box, when no slot could be taken; a later call then
+// tries again.
+QString FuncPastaTarefa();
+
+// Releases the slot: deletes the work folder's files and the folder, then
+// drops the lock. Runs by itself when the program exits; calling it earlier
+// is fine, and a later FuncPastaTarefa then chooses a slot again.
+// NumeroTarefa and TarefaSolicitada keep their values (the settings file of
+// the run is still named after TarefaSolicitada).
+void ProcFinalizarTarefa();
+
+// The settings file of task number n: "%S[%D].ini" from the executable's path
+// without extension, beside the program; in $XDG_CONFIG_HOME/dravelt (made
+// when missing) when the program folder is not writable.
+QString FuncArquivoIniTarefa(int n);
+
+// Deletes the files of a folder (sub-folders are not entered; a symbolic link
+// is deleted, never followed) and then the folder. On failure, when informar,
+// the error box "REMOVER PASTA ! (TALVEZ ACESSADA POR OUTRO PROGRAMA)".
+void ProcRemoverPasta(const QString& pasta, bool informar);

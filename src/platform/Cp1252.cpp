@@ -1,0 +1,111 @@
+#include "platform/Cp1252.h"
+
+#include <array>
+
+namespace {
+
+// Bytes 0x80..0x9F; everything else is the Latin-1 code point of the byte.
+// The undefined bytes map to the C1 control of the same number.
+constexpr std::array<char16_t, 32> kFaixa80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
+};
+
+int CodigoDe(char16_t u) {
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+  for (int i = 0; i < int(kFaixa80.size()); ++i) {
+    if (kFaixa80[i] == u) return 0x80 + i;
+  }
+  return -1;
+}
+
+const QByteArray kBomUtf8("\xEF\xBB\xBF", 3);
+
+}  // namespace
+
+QString DecodificarCp1252(const QByteArray& bytes) {
+  QString texto(bytes.size(), Qt::Uninitialized);
+  QChar* destino = texto.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    destino[i] = (b >= 0x80 && b <= 0x9F) ? QChar(kFaixa80[b - 0x80]) : QChar(b);
+  }
+  return texto;
+}
+
+QByteArray CodificarCp1252(const QString& texto, bool* completo) {
+  QByteArray bytes;
+  bytes.reserve(texto.size());
+  bool tudo = true;
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const QChar c = texto[i];
+    const int codigo = CodigoDe(c.unicode());
+    if (codigo >= 0) {
+      bytes.append(static_cast<char>(codigo));
+      continue;
+    }
+    tudo = false;
+    bytes.append('?');
+    // A character outside the basic plane is one character in two units.
+    if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) ++i;
+  }
+  if (completo) *completo = tudo;
+  return bytes;
+}
+
+int CodigoCp1252(QChar c) { return CodigoDe(c.unicode()); }
+
+QChar CaractereCp1252(int codigo) {
+  if (codigo < 0 || codigo > 0xFF) return QChar(QChar::ReplacementCharacter);
+  if (codigo >= 0x80 && codigo <= 0x9F) return QChar(kFaixa80[codigo - 0x80]);
+  return QChar(codigo);
+}
+
+bool CabeEmCp1252(const QString& texto) {
+  for (QChar c : texto) {
+    if (CodigoDe(c.unicode()) < 0) return false;
+  }
+  return true;
+}
+
+bool Utf8Valido(const QByteArray& bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  qsizetype i = 0;
+  while (i < n) {
+    const unsigned char b = p[i];
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    int extra;
+    unsigned char menor = 0x80, maior = 0xBF;  // allowed range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+      extra = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      extra = 2;
+      if (b == 0xE0) menor = 0xA0;  // overlong below U+0800
+      if (b == 0xED) maior = 0x9F;  // U+D800..U+DFFF are surrogates
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      extra = 3;
+      if (b == 0xF0) menor = 0x90;  // overlong below U+10000
+      if (b == 0xF4) maior = 0x8F;  // above U+10FFFF
+    } else {
+      return false;  // continuation byte, C0/C1 overlong lead, or F5..FF
+    }
+    if (n - i <= extra) return false;
+    if (p[i + 1] < menor || p[i + 1] > maior) return false;
+    for (int k = 2; k <= extra; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+    }
+    i += extra + 1;
+  }
+  return true;
+}
+
+QString DecodificarTextoDados(const QByteArray& bytes) {
+  const QByteArray corpo = bytes.startsWith(kBomUtf8) ? bytes.mid(3) : bytes;
+  return Utf8Valido(corpo) ? QString::fromUtf8(corpo) : DecodificarCp1252(corpo);
+}

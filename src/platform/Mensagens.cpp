@@ -1,0 +1,114 @@
+#include "platform/Mensagens.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+#include <optional>
+
+BotaoMensagem CaixaMensagem::botaoPadrao() const {
+  if (botoes.isEmpty()) return BotaoMensagem::Ok;
+  return botoes.value(padrao >= 0 && padrao < botoes.size() ? padrao : 0);
+}
+
+BotaoMensagem CaixaMensagem::botaoEscape() const {
+  if (botoes.contains(BotaoMensagem::Cancelar)) return BotaoMensagem::Cancelar;
+  if (botoes.contains(BotaoMensagem::Nao)) return BotaoMensagem::Nao;
+  return botoes.isEmpty() ? BotaoMensagem::Ok : botoes.first();
+}
+
+QString NomeBotaoMensagem(BotaoMensagem b) {
+  switch (b) {
+    case BotaoMensagem::Ok: return QStringLiteral("OK");
+    case BotaoMensagem::Sim: return QStringLiteral("Sim");
+    case BotaoMensagem::Nao: return QStringLiteral("Não");
+    case BotaoMensagem::Cancelar: return QStringLiteral("Cancelar");
+  }
+  return {};
+}
+
+static QString Escapar(QString t) {
+  t.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+  t.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+  t.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+  return t;
+}
+
+QString RegistroMensagem(const CaixaMensagem& caixa, BotaoMensagem resposta) {
+  QStringList nomes;
+  for (BotaoMensagem b : caixa.botoes) nomes << NomeBotaoMensagem(b);
+  return QStringLiteral("título: %1\ntexto: %2\nbotões: %3\npadrão: %4\nresposta: %5\n\n")
+      .arg(caixa.titulo, Escapar(caixa.texto), nomes.join(QLatin1String(", ")),
+           NomeBotaoMensagem(caixa.botaoPadrao()), NomeBotaoMensagem(resposta));
+}
+
+ServicoMensagensAutomatico::ServicoMensagensAutomatico(QString arquivo, QStringList respostas)
+    : arquivo_(std::move(arquivo)), respostas_(std::move(respostas)) {}
+
+BotaoMensagem ServicoMensagensAutomatico::Mostrar(const CaixaMensagem& caixa) {
+  BotaoMensagem resposta = caixa.botaoPadrao();
+  if (!respostas_.isEmpty()) {
+    const QString roteiro = respostas_.takeFirst().trimmed();
+    for (BotaoMensagem b : caixa.botoes)
+      if (NomeBotaoMensagem(b).compare(roteiro, Qt::CaseInsensitive) == 0) resposta = b;
+  }
+  const QByteArray registro = RegistroMensagem(caixa, resposta).toUtf8();
+  if (arquivo_.isEmpty()) {
+    std::fwrite(registro.constData(), 1, size_t(registro.size()), stderr);
+    std::fflush(stderr);
+    return resposta;
+  }
+  QFile f(arquivo_);
+  if (f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    f.write(registro);
+  } else {
+    // The log is the only witness of an unattended run: say so where a
+    // person can still read it.
+    std::fprintf(stderr, "DRAVELT_MENSAGENS: cannot append to %s\n%s", qPrintable(arquivo_),
+                 registro.constData());
+  }
+  return resposta;
+}
+
+BotaoMensagem ServicoMensagensRoteiro::Mostrar(const CaixaMensagem& caixa) {
+  caixas.append(caixa);
+  BotaoMensagem resposta = caixa.botaoPadrao();
+  if (!roteiro_.isEmpty()) {
+    std::optional<BotaoMensagem> r = roteiro_.takeFirst();
+    resposta = r ? *r : caixa.botaoEscape();
+  }
+  respostas.append(resposta);
+  return resposta;
+}
+
+bool ModoMensagensAutomatico() { return !qEnvironmentVariableIsEmpty("DRAVELT_MENSAGENS"); }
+
+static std::unique_ptr<ServicoMensagens>& Servico() {
+  static std::unique_ptr<ServicoMensagens> servico;
+  return servico;
+}
+
+std::unique_ptr<ServicoMensagens> CriarServicoMensagensAutomatico() {
+  QStringList respostas;
+  const QString arquivo = qEnvironmentVariable("DRAVELT_RESPOSTAS");
+  if (!arquivo.isEmpty()) {
+    QFile f(arquivo);
+    if (f.open(QIODevice::ReadOnly | QIODevice::Text))
+      respostas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  }
+  return std::make_unique<ServicoMensagensAutomatico>(qEnvironmentVariable("DRAVELT_MENSAGENS"), respostas);
+}
+
+ServicoMensagens& ServicoMensagensAtual() {
+  auto& s = Servico();
+  if (!s) s = CriarServicoMensagensAutomatico();
+  return *s;
+}
+
+std::unique_ptr<ServicoMensagens> DefinirServicoMensagens(std::unique_ptr<ServicoMensagens> servico) {
+  std::unique_ptr<ServicoMensagens> anterior = std::move(Servico());
+  Servico() = std::move(servico);
+  return anterior;
+}
+
+BotaoMensagem MostrarMensagem(const CaixaMensagem& caixa) { return ServicoMensagensAtual().Mostrar(caixa); }

@@ -1,0 +1,92 @@
+#pragma once
+// The one way the program shows a modal message box. The engine describes a
+// box (caption, text, icon, buttons, default) and a service shows it: the real
+// QMessageBox in the program, a scripted one in tests, and the unattended log
+// when DRAVELT_MENSAGENS names a file.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+enum class BotaoMensagem { Ok, Sim, Nao, Cancelar };
+enum class IconeMensagem { Nenhum, Pergunta, Erro, Aviso, Informacao };
+
+struct CaixaMensagem {
+  QString titulo;
+  QString texto;
+  IconeMensagem icone = IconeMensagem::Nenhum;
+  QList<BotaoMensagem> botoes{BotaoMensagem::Ok};
+  int padrao = 0;      // index into botoes of the button that Enter presses
+  bool bipe = false;   // sound the system beep before the box opens
+
+  BotaoMensagem botaoPadrao() const;
+  // The answer when the box is closed with Esc or its close box: Cancel when
+  // offered, otherwise No, otherwise the only button.
+  BotaoMensagem botaoEscape() const;
+};
+
+QString NomeBotaoMensagem(BotaoMensagem b);  // "OK", "Sim", "Não", "Cancelar"
+
+class ServicoMensagens {
+ public:
+  virtual ~ServicoMensagens() = default;
+  virtual BotaoMensagem Mostrar(const CaixaMensagem& caixa) = 0;
+};
+
+// The service in use. Until one is installed, boxes go to the unattended
+// service on standard error (or to DRAVELT_MENSAGENS when it is set), so a
+// headless run never waits for a person.
+ServicoMensagens& ServicoMensagensAtual();
+// Installs a service and returns the previous one.
+std::unique_ptr<ServicoMensagens> DefinirServicoMensagens(std::unique_ptr<ServicoMensagens> servico);
+
+// Shows a box through the current service.
+BotaoMensagem MostrarMensagem(const CaixaMensagem& caixa);
+
+// Writes one box and its answer as a block of lines; "\r" and "\n" in the text
+// appear as the two-character escapes, so each box is one readable record.
+QString RegistroMensagem(const CaixaMensagem& caixa, BotaoMensagem resposta);
+
+// Answers every box with its default button and appends its record to a file
+// (or to standard error when the file name is empty). A list of answers
+// ("Sim", "Não", "Cancelar", "OK", one per box, in order) may be given for a
+// scripted run; a box whose scripted answer it does not offer, and every box
+// after the list ends, gets its default button.
+class ServicoMensagensAutomatico : public ServicoMensagens {
+ public:
+  explicit ServicoMensagensAutomatico(QString arquivo, QStringList respostas = {});
+  BotaoMensagem Mostrar(const CaixaMensagem& caixa) override;
+  const QString& Arquivo() const { return arquivo_; }
+
+ private:
+  QString arquivo_;
+  QStringList respostas_;
+};
+
+// The unattended service for this process: DRAVELT_MENSAGENS names the log
+// and DRAVELT_RESPOSTAS, when set, a file with the scripted answers.
+std::unique_ptr<ServicoMensagens> CriarServicoMensagensAutomatico();
+
+// The service for tests: records every box and answers from a script (the
+// next scripted answer, or the default button when the script is empty).
+class ServicoMensagensRoteiro : public ServicoMensagens {
+ public:
+  BotaoMensagem Mostrar(const CaixaMensagem& caixa) override;
+
+  void Responder(BotaoMensagem resposta) { roteiro_.append(resposta); }
+  // Answers the next box as if Esc or the close box had been pressed.
+  void ResponderEscape() { roteiro_.append(std::nullopt); }
+
+  QList<CaixaMensagem> caixas;
+  QList<BotaoMensagem> respostas;
+
+ private:
+  QList<std::optional<BotaoMensagem>> roteiro_;
+};
+
+// True when DRAVELT_MENSAGENS asks for the unattended mode.
+bool ModoMensagensAutomatico();

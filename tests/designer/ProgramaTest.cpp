@@ -1,0 +1,186 @@
+// The real dravelt binary, run from the command line without a person: each
+// run gets its own copy of the program folder, its own runtime folder for the
+// task slots and a log of every message box.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "platform/IniFile.h"
+#include "support/TestSupport.h"
+
+namespace {
+class Instalacao {
+ public:
+  Instalacao() {
+    programas_ = dir_.filePath("Dravelt/Programas");
+    QDir().mkpath(programas_);
+    QDir().mkpath(dir_.filePath("runtime"));
+    QFile::setPermissions(dir_.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const char* pasta : {"Funcoes", "Impressoras", "Modelos", "ESTRUTURAS DE DADOS"})
+      QDir().mkpath(dir_.filePath(QString("Dravelt/") + pasta));
+    QFile::copy(QStringLiteral(DRAVELT_TREE_DIR "/Programas/dravelt"), Programa());
+  }
+
+  QString Programa() const { return programas_ + "/dravelt"; }
+  QString Pasta(const QString& relativo) const { return dir_.filePath(relativo); }
+  QString Runtime() const { return dir_.filePath("runtime"); }
+  QString Log(int n = 0) const { return dir_.filePath(QString("mensagens%1.txt").arg(n)); }
+  QString Ini(int n) const { return programas_ + QString("/dravelt[%1].ini").arg(n); }
+  QString PastaTarefa(int n) const { return Runtime() + QString("/DRAVELT[%1]").arg(n); }
+
+  std::unique_ptr<QProcess> Iniciar(const QStringList& args, int log = 0, const QStringList& extras = {}) const {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", Runtime());
+    env.insert("DRAVELT_MENSAGENS", Log(log));
+    env.insert("DRAVELT_PDF", dir_.filePath("saida.pdf"));
+    env.remove("DRAVELT_SEM_PDF");
+    env.remove("DRAVELT_RESPOSTAS");
+    for (const QString& e : extras) env.insert(e.section('=', 0, 0), e.section('=', 1));
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(Programa(), args);
+    p->waitForStarted();
+    return p;
+  }
+
+  // Runs to the end and returns the exit code (-1 when it did not end).
+  int Rodar(const QStringList& args, const QStringList& extras = {}) const {
+    auto p = Iniciar(args, 0, extras);
+    if (!p->waitForFinished(30000)) {
+      p->kill();
+      p->waitForFinished();
+      return -1;
+    }
+    return p->exitCode();
+  }
+
+  QStringList Textos(int log = 0) const {
+    QStringList textos;
+    for (const QString& linha : QString::fromUtf8(LerArquivo(Log(log))).split('\n'))
+      if (linha.startsWith("texto: ")) textos << linha.mid(7);
+    return textos;
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QString programas_;
+};
+
+// True while some process holds the file's lock.
+bool Travado(const QString& caminho) {
+  const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool livre = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return !livre;
+}
+
+bool Esperar(const std::function<bool()>& condicao, int ms = 20000) {
+  QElapsedTimer t;
+  t.start();
+  while (!condicao()) {
+    if (t.elapsed() > ms) return false;
+    QThread::msleep(50);
+  }
+  return true;
+}
+}  // namespace
+
+TEST(Programa, SemArgumentosMostraUmaCaixaETermina) {
+  Instalacao inst;
+  EXPECT_NE(inst.Rodar({}), -1);
+  EXPECT_EQ(inst.Textos(), QStringList{"LINHA DE COMANDO !\\r\\rFALTA PARÂMETROS OU ESTÃO INCORRETOS !"});
+  EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));  // the slot was taken and freed
+}
+
+TEST(Programa, SemImpressoraNaoInicia) {
+  Instalacao inst;
+  // With no CUPS scheduler here, hiding the built-in printer leaves none.
+  EXPECT_EQ(inst.Rodar({"/C:EDT"}, {"DRAVELT_SEM_PDF=1", "CUPS_SERVER=/nonexistent/cups.sock"}), 1);
+  EXPECT_EQ(inst.Textos(), QStringList{"NENHUMA IMPRESSORA INSTALADA OU FALTA DEFINIR IMPRESSORA PADRÃO !"});
+}
+
+TEST(Programa, RestaurarPadroesApagaAsConfiguracoesDeTodasAsTarefas) {
+  Instalacao inst;
+  for (int n : {0, 3, 9}) GravarArquivo(inst.Ini(n), "[Geral]\r\nFlagTopicosAjuda=0\r\n");
+  // Answered No (the default): nothing is deleted, the program still ends.
+  inst.Rodar({"/C:INI"});
+  EXPECT_EQ(inst.Textos(), (QStringList{"RESTAURAR PADRÕES -> TODAS TAREFAS ?", "PROGRAMA SERÁ FINALIZADO !"}));
+  EXPECT_TRUE(QFile::exists(inst.Ini(3)));
+
+  const QString respostas = inst.Pasta("respostas.txt");
+  GravarArquivo(respostas, "Sim\n");
+  QFile::remove(inst.Log());
+  inst.Rodar({"RESTAURAR"}, {"DRAVELT_RESPOSTAS=" + respostas});
+  EXPECT_EQ(inst.Textos(), (QStringList{"RESTAURAR PADRÕES -> TODAS TAREFAS ?", "PROGRAMA SERÁ FINALIZADO !"}));
+  for (int n : {0, 3, 9}) EXPECT_FALSE(QFile::exists(inst.Ini(n))) << n;
+}
+
+TEST(Programa, ImprimirComProjetoAusenteTerminaSemImprimir) {
+  Instalacao inst;
+  const QString projeto = inst.Pasta("nao existe.vqp");
+  EXPECT_NE(inst.Rodar({"/C:IE2", "/P:" + projeto}), -1);
+  EXPECT_EQ(inst.Textos(), QStringList{"PROJETO NÃO EXISTE !\\r\\r" + projeto.toUpper()});
+  EXPECT_FALSE(QFile::exists(inst.Pasta("saida.pdf")));
+}
+
+TEST(Programa, EdicaoAbreAJanelaEGuardaSuaPosicao) {
+  Instalacao inst;
+  auto p = inst.Iniciar({"/C:EDT"});
+  ASSERT_TRUE(Esperar([&] { return QFile::exists(inst.PastaTarefa(1) + "/LOCK"); }));
+  QThread::msleep(300);
+  EXPECT_EQ(p->state(), QProcess::Running);  // waits for its window to be closed
+  ::kill(pid_t(p->processId()), SIGTERM);     // closes the main window
+  ASSERT_TRUE(p->waitForFinished(20000));
+  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+  EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
+  const IniFile ini(inst.Ini(0));
+  EXPECT_TRUE(ini.SectionExists("/C:EDT:FormPrincipal")) << LerArquivo(inst.Ini(0)).constData();
+  EXPECT_TRUE(inst.Textos().isEmpty());
+}
+
+TEST(Programa, TarefasSimultaneasETravaLiberadaAposKill) {
+  Instalacao inst;
+  std::vector<std::unique_ptr<QProcess>> ps;
+  for (int i = 1; i <= 3; ++i) ps.push_back(inst.Iniciar({"/C:PRC"}, i));
+  for (int n = 1; n <= 3; ++n)
+    ASSERT_TRUE(Esperar([&] { return QFile::exists(inst.PastaTarefa(n) + "/LOCK"); })) << n;
+  EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(4)));
+
+  auto quarto = inst.Iniciar({"/C:PRC", "/T:2"}, 4);
+  ASSERT_TRUE(quarto->waitForFinished(20000));
+  EXPECT_EQ(inst.Textos(4), QStringList{"NÚMERO DA TAREFA JÁ EM USO ! (2)"});
+
+  // A program killed outright leaves its LOCK file behind, but no longer
+  // holds it: its slot can be taken again.
+  auto travadas = [&] {
+    int n = 0;
+    for (int t = 1; t <= 4; ++t) n += Travado(inst.PastaTarefa(t) + "/LOCK") ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(travadas(), 3);
+  ::kill(pid_t(ps[1]->processId()), SIGKILL);
+  ps[1]->waitForFinished(20000);
+  EXPECT_EQ(travadas(), 2);
+  auto novo = inst.Iniciar({"/C:PRC"}, 5);
+  // The killed instance's slot is free again and the new one takes it, not 4.
+  ASSERT_TRUE(Esperar([&] { return travadas() == 3; }));
+  EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(4)));
+  EXPECT_EQ(novo->state(), QProcess::Running);
+
+  for (auto* p : {ps[0].get(), ps[2].get(), novo.get()}) ::kill(pid_t(p->processId()), SIGTERM);
+  for (auto* p : {ps[0].get(), ps[2].get(), novo.get()}) EXPECT_TRUE(p->waitForFinished(20000));
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(n))) << n;
+}

@@ -1,0 +1,28 @@
+// Test main shared by every suite: a Qt application (widgets when the suite
+// links them), a pt_BR default locale so texts such as "12,50mm" are stable on
+// a machine whose locale is C, and message boxes answered by a script so no
+// test ever waits for a person.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#if __has_include(<QApplication>)
+#include <QApplication>
+using AplicacaoTeste = QApplication;
+#else
+#include <QGuiApplication>
+using AplicacaoTeste = QGuiApplication;
+#endif
+
+#include "platform/Mensagens.h"
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                   : qgetenv("QT_QPA_PLATFORM"));
+  qunsetenv("DRAVELT_MENSAGENS");
+  ::testing::InitGoogleTest(&argc, argv);
+  AplicacaoTeste app(argc, argv);
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  DefinirServicoMensagens(std::make_unique<ServicoMensagensRoteiro>());
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,25 @@
+#include "support/TestSupport.h"
+
+#include <QFile>
+
+RoteiroMensagens::RoteiroMensagens() {
+  auto novo = std::make_unique<ServicoMensagensRoteiro>();
+  roteiro_ = novo.get();
+  anterior_ = DefinirServicoMensagens(std::move(novo));
+}
+
+RoteiroMensagens::~RoteiroMensagens() { DefinirServicoMensagens(std::move(anterior_)); }
+
+QString CaminhoFixture(const QString& relativo) {
+  return QStringLiteral(DRAVELT_FIXTURES) + QLatin1Char('/') + relativo;
+}
+
+QByteArray LerArquivo(const QString& caminho) {
+  QFile f(caminho);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool GravarArquivo(const QString& caminho, const QByteArray& dados) {
+  QFile f(caminho);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(dados) == dados.size();
+}

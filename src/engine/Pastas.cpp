@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/Dialogos.h"
 #include "engine/Ferramentas.h"
 #include "engine/InformacoesSistema.h"
 
@@ -128,3 +129,12 @@ QString FuncPastaConfiguracaoUsuario() { return FuncPastaWindows() + QStringLite
 QString FuncVersaoPrograma() { return QStringLiteral("2.0.27"); }
 QString FuncProdutoVersaoCurta() { return QStringLiteral("Dravelt 2.0"); }
 QString FuncProdutoVersao() { return FuncProdutoVersaoCurta() + QStringLiteral(".27"); }
+
+void ProcAmbienteCorrompido(const QString& caminho, const QString& erro) {
+  const QFileInfo info(caminho);
+  const QString oQue = info.isDir()    ? QStringLiteral("A PASTA")
+                       : info.exists() ? QStringLiteral("O ARQUIVO")
+                                       : QStringLiteral("?");
+  ProcErro(FuncMaiusculas(QStringLiteral("AMBIENTE DO PROGRAMA CORROMPIDO !\r\rANTES DE REINSTALAR REMOVA %1:\r\r%2\r\rERRO: %3")
+                              .arg(oQue, caminho, erro)));
+}

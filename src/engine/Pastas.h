@@ -72,3 +72,7 @@ QString FuncPastaConfiguracaoUsuario();
 QString FuncVersaoPrograma();      // "2.0.27"
 QString FuncProdutoVersaoCurta();  // "Dravelt 2.0"
 QString FuncProdutoVersao();       // "Dravelt 2.0.27"
+
+// A file or folder of the installation is missing or damaged: tells the user
+// what to remove before reinstalling ("A PASTA", "O ARQUIVO" or "?").
+void ProcAmbienteCorrompido(const QString& caminho, const QString& erro);

@@ -9,6 +9,7 @@
 
 #include "engine/InformacoesSistema.h"
 #include "engine/Pastas.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -146,3 +147,22 @@ TEST(Pastas, Identidade) {
 }
 
 }  // namespace
+
+TEST(AmbienteCorrompido, DizOQueRemover) {
+  QTemporaryDir dir;
+  const QString arquivo = dir.filePath("Funcoes/f01.ini");
+  QDir().mkpath(dir.filePath("Funcoes"));
+  QFile f(arquivo);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  RoteiroMensagens r;
+  ProcAmbienteCorrompido(dir.filePath("Funcoes"), "faltam funções");
+  ProcAmbienteCorrompido(arquivo, "x");
+  ProcAmbienteCorrompido(dir.filePath("nada"), "y");
+  ASSERT_EQ(r->caixas.size(), 3);
+  EXPECT_EQ(r->caixas[0].titulo, "Erro");
+  EXPECT_EQ(r->caixas[0].texto, "AMBIENTE DO PROGRAMA CORROMPIDO !\r\rANTES DE REINSTALAR REMOVA A PASTA:\r\r" +
+                                    dir.filePath("Funcoes").toUpper() + "\r\rERRO: FALTAM FUNÇÕES");
+  EXPECT_TRUE(r->caixas[1].texto.contains("REMOVA O ARQUIVO:"));
+  EXPECT_TRUE(r->caixas[2].texto.contains("REMOVA ?:"));
+}

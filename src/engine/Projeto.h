@@ -57,13 +57,13 @@ struct TPropriedadesPapel {
   double MargemIncVer = 0;       // extra gap between its upper and lower halves
   bool MrcCrtImpExt = false;     // print the outer marks at the sheet's edges
   quint8 MrcCrtVerEst = 0;       // pen style: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none
-  qint32 MrcCrtVerqint32 = 0;
+  qint32 MrcCrtVerCor = 0;
   double MrcCrtVerGro = 0;       // thickness
   double MrcCrtVerMar = 0;       // outer length
   double MrcCrtVerSan = 0;       // bleed (+ or -)
   double MrcCrtVerInc = 0;       // margin (+ or -)
   quint8 MrcCrtHorEst = 0;
-  qint32 MrcCrtHorqint32 = 0;
+  qint32 MrcCrtHorCor = 0;
   double MrcCrtHorGro = 0;
   double MrcCrtHorMar = 0;
   double MrcCrtHorSan = 0;
@@ -85,7 +85,7 @@ struct TLado {
   bool CabPagFonIta = false;
   bool CabPagFonSub = false;
   bool CabPagFonRis = false;
-  qint32 CabPagFonqint32 = 0;
+  qint32 CabPagFonCor = 0;
   qint32 ComponenteAtual = 0;  // 0..ComponenteFinal
   qint32 ComponenteFinal = 0;  // 0..200
   Vetor<TPropriedadesComponente, 1, MaxComponentesLado> Componentes;
@@ -247,12 +247,12 @@ struct TProjeto {
   QString AssTxtFonNom;
   qint32 AssTxtFonTam = 0;
   bool AssTxtFonNeg = false, AssTxtFonIta = false, AssTxtFonSub = false, AssTxtFonRis = false;
-  qint32 AssTxtFonqint32 = 0;
+  qint32 AssTxtFonCor = 0;
   QString AssRotFonNom;
   qint32 AssRotFonTam = 0;
   bool AssRotFonNeg = false, AssRotFonIta = false, AssRotFonSub = false, AssRotFonRis = false;
-  qint32 AssRotFonqint32 = 0;
-  qint32 AssBoxFunqint32 = 0;
+  qint32 AssRotFonCor = 0;
+  qint32 AssBoxFunCor = 0;
   bool DigVarAbrir = false, DepoisAbrirCamPas = false, DepoisAbrirCtlSmc = false;
   bool RenovarAuto = false;
   bool MsgImgAus = false;
@@ -269,7 +269,7 @@ struct TProjeto {
   QString SalQbrFonNom;
   qint32 SalQbrFonTam = 0;
   bool SalQbrFonNeg = false, SalQbrFonIta = false, SalQbrFonSub = false, SalQbrFonRis = false;
-  qint32 SalQbrFonqint32 = 0;
+  qint32 SalQbrFonCor = 0;
   qint32 SalQbrCorFun = 0;
   bool SalQbrImpPri = false;
   bool PreenchidoExe = false;

@@ -22,3 +22,18 @@ using ServicoDialogoArquivo = std::function<std::optional<QString>(const PedidoA
 ServicoDialogoArquivo DefinirDialogoAbrirArquivo(ServicoDialogoArquivo servico);
 // The chosen file, or nothing when cancelled.
 std::optional<QString> FuncDialogoAbrirArquivo(const PedidoArquivo& pedido);
+
+// Asking for a folder: with `comoTexto` a text prompt titled "Informe Pasta"
+// starting at `inicial`, otherwise the system's folder browser. Nothing when
+// cancelled; without an installed dialog every request is cancelled.
+struct PedidoPasta {
+  QString legenda;
+  QString inicial;
+  bool comoTexto = false;
+};
+using ServicoDialogoPasta = std::function<std::optional<QString>(const PedidoPasta&)>;
+ServicoDialogoPasta DefinirDialogoPasta(ServicoDialogoPasta servico);
+
+// Asks for a folder until an existing one is confirmed (true, `pasta` set) or
+// the user cancels (false).
+bool FuncInformarPasta(const QString& legenda, QString& pasta);

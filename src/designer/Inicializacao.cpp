@@ -9,6 +9,7 @@
 
 #include "designer/FormPrincipal.h"
 #include "designer/FormProgresso.h"
+#include "designer/ServicosJanela.h"
 #include "designer/SinaisTermino.h"
 #include "engine/AberturaProjeto.h"
 #include "engine/Dialogos.h"
@@ -39,6 +40,7 @@ static void ProcRestaurarPadroes() {
 
 static int Executar() {
   std::srand(unsigned(std::time(nullptr)));
+  ProcInstalarServicosJanela();
   // Installed first, so a stop asked for during start-up is not lost: it is
   // handled as soon as the message loop runs, by closing the main window.
   ProcInstalarSinaisTermino([] {

@@ -1,12 +1,17 @@
 #include "engine/Projeto.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 
 #include "engine/Ferramentas.h"
 #include "engine/Processamento.h"
+#include "engine/Pastas.h"
+#include "engine/ProtocoloDialogo.h"
+#include "engine/Tarefa.h"
 
 TProjeto Projeto;
 QString ModeloPapelLido;
@@ -157,8 +162,6 @@ QString FuncDataHoraArquivo(const QString& arquivo) {
   return info.lastModified().toString(QStringLiteral("dd/MM/yyyy-HH:mm:ss"));
 }
 
-void ProcProjetoAlterado(bool alterado) { Projeto.FlagProjetoAlterado = alterado && FuncProjetoAberto(); }
-
 void ProcRenomearReferencia(int tipo, const QString& nomeAntigo, const QString& nomeNovo,
                             const QString& referenciaAntiga, const QString& referenciaNova) {
   auto trocarReferencias = [&](QString& texto) {
@@ -226,4 +229,42 @@ void ProcRenomearReferencia(int tipo, const QString& nomeAntigo, const QString& 
   }
 
   ProcProjetoAlterado(true);
+}
+
+static QString ArquivoTrabalhoDados(const char* extensao) {
+  const QString pasta = FuncPastaTarefa();
+  if (pasta.isEmpty()) return {};
+  return pasta + QLatin1Char('/') + QFileInfo(FuncArquivoDados()).fileName() + QLatin1String(extensao);
+}
+
+QString FuncArquivoRegistrosRejeitados() { return ArquivoTrabalhoDados(".vqj"); }
+QString FuncArquivoListaChaves() { return ArquivoTrabalhoDados(".vql"); }
+QString FuncArquivoListaNavegacao() { return ArquivoTrabalhoDados(".vqn"); }
+QString FuncArquivoIndiceDados() { return ArquivoTrabalhoDados(".vqx"); }
+
+QString FuncArquivoDados() {
+  const QString arquivo = Projeto.Conexao.Arquivo.trimmed();
+  return FuncTextoVazio(arquivo) ? QString() : arquivo;
+}
+
+QString FuncPastaArquivoDados() {
+  const QString a = FuncArquivoDados();
+  return a.isEmpty() ? QString() : QFileInfo(a).absolutePath();
+}
+
+QString FuncPastaBancoDados() {
+  const QString a = Projeto.Conexao.CfgOdbcArq.trimmed();
+  return FuncTextoVazio(a) ? QString() : QFileInfo(a).absolutePath();
+}
+
+void ProcApagarTemporariosDados() {
+  if (FuncDadosFixos() || FuncArquivoDados().isEmpty()) return;
+  for (const QString& f : {FuncArquivoRegistrosRejeitados(), FuncArquivoListaChaves(), FuncArquivoListaNavegacao(),
+                           FuncArquivoIndiceDados()})
+    if (!f.isEmpty()) QFile::remove(f);
+}
+
+void ProcPastaProjetoAtual() {
+  const QString pasta = FuncPastaProjeto();
+  if (!pasta.isEmpty()) QDir::setCurrent(pasta);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "engine/Componente.h"
+#include "engine/ProtocoloDialogo.h"
 #include "engine/RegistrosProjeto.h"
 #include "engine/Vetor.h"
 
@@ -370,9 +371,6 @@ bool FuncNomeArquivoValido(const QString& t);
 bool FuncArquivoValidoExiste(const QString& t);
 QString FuncDataHoraArquivo(const QString& arquivo);
 
-// Sets the modified flag; it can only be raised while a project is loaded.
-void ProcProjetoAlterado(bool alterado);
-
 // Reference kinds whose name can be changed everywhere in the project.
 constexpr int ReferenciaCampoDados = 1;
 constexpr int ReferenciaVarPrj = 2;
@@ -383,3 +381,17 @@ constexpr int ReferenciaSmartCard = 6;
 // appear inside texts ("<Nome>", "=Contador=", "&Campo&").
 void ProcRenomearReferencia(int tipo, const QString& nomeAntigo, const QString& nomeNovo,
                             const QString& referenciaAntiga, const QString& referenciaNova);
+
+// Work files of the data file in the task work folder: the data file's own
+// name (extension kept) followed by ".vqj", ".vql", ".vqn" or ".vqx".
+QString FuncArquivoRegistrosRejeitados();
+QString FuncArquivoListaChaves();
+QString FuncArquivoListaNavegacao();
+QString FuncArquivoIndiceDados();
+QString FuncArquivoDados();  // Conexao.Arquivo trimmed, empty when blank
+QString FuncPastaArquivoDados();
+QString FuncPastaBancoDados();
+// Unless the project has fixed data, deletes the four work files above.
+void ProcApagarTemporariosDados();
+// Makes the project folder the process's current folder.
+void ProcPastaProjetoAtual();

@@ -1,0 +1,63 @@
+#include "engine/EstruturaDados.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "engine/ArquivoProjeto.h"
+#include "engine/Dialogos.h"
+#include "engine/Ferramentas.h"
+#include "engine/DialogoArquivo.h"
+#include "engine/Pastas.h"
+#include "engine/Processamento.h"
+#include "engine/Projeto.h"
+#include "platform/IniFile.h"
+
+namespace {
+
+bool PastaExiste(const QString& pasta) { return !pasta.isEmpty() && QFileInfo(pasta).isDir(); }
+
+// The Windows program wrote these names in any letter case ("clientes.vqd",
+// "Formatos"): an entry that differs only in case is the one meant.
+QString NaPasta(const QString& pasta, const QString& nome) {
+  const QString escrito = FuncJuntarCaminho(pasta, nome);
+  if (QFileInfo::exists(escrito)) return escrito;
+  const QStringList entradas = QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (const QString& e : entradas)
+    if (e.compare(nome, Qt::CaseInsensitive) == 0) return FuncJuntarCaminho(pasta, e);
+  return escrito;
+}
+
+}  // namespace
+
+QString FuncArquivoEstruturaDados(const QString& nome) {
+  if (FuncTextoVazio(nome)) return QString();
+  const QString nomeArquivo = nome.trimmed();
+  for (;;) {
+    if (!PastaExiste(Projeto.PastaEstDados)) Projeto.PastaEstDados = FuncPastaEstruturasDados();
+    const QString vqd = NaPasta(Projeto.PastaEstDados, nomeArquivo + QStringLiteral(".VQD"));
+    if (QFileInfo(vqd).isFile()) return vqd;
+    const QString vqf = NaPasta(NaPasta(FuncPastaInstalacao(), QStringLiteral("FORMATOS")),
+                                nomeArquivo + QStringLiteral(".VQF"));
+    if (QFileInfo(vqf).isFile()) return vqf;
+    if (!FuncConfirmar(QStringLiteral("ATENÇÃO !!!\r\rEste projeto foi salvo com uma versão antiga, para converter "
+                                      "aponte a antiga pasta \"ESTRUTURA DE DADOS\" !\r\rDESEJA CONTINUAR CONVERSÃO ?"),
+                       1))
+      return vqf;
+    QString pasta;
+    // A cancelled prompt leaves the folder empty: the search goes back to
+    // the default folder and asks again; only No ends the questions.
+    Projeto.PastaEstDados =
+        FuncInformarPasta(QStringLiteral("Antiga pasta \"ESTRUTURA DE DADOS\""), pasta) ? pasta : QString();
+  }
+}
+
+int FuncEstiloEstruturaDados(const QString& arquivo) {
+  if (!QFileInfo(arquivo).isFile()) return 0;
+  return IniFile(arquivo).ReadInteger(QStringLiteral("Geral"), QStringLiteral("Estilo"), 0);
+}
+
+void ProcLerEstruturaDados(const QString& arquivo) { ProcLerEstruturaDados(IniFile(arquivo)); }
+
+// A data-structure file has the project file's [Geral] keys and [Campo]
+// sections for the data, so the project reader's own routine reads it.
+void ProcLerEstruturaDados(const IniFile& ini) { ProcLerCamposDados(ini); }

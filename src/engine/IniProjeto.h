@@ -1,0 +1,61 @@
+#pragma once
+// The companion settings file: what belongs to this workstation's use of a
+// project (the data file or database it connects to and with which login,
+// search history, print counters and print-dialog options, the current values
+// of the project variables, the capture commands of picture fields, tool
+// settings), kept in a second INI file beside the project file.
+//
+// The file is never rewritten whole: it is loaded, the keys below are set and
+// it is saved, so keys written by others (a printer's calibration section)
+// and keys this run does not write stay as they were. The connection keys
+// ("Conexao.*") are written only in the interactive modes, and the data file,
+// its text-file memory and the database name only when no data file was given
+// with "/A:", so a command-line print never replaces the workstation's data
+// source. The database password is stored sealed for this user
+// (platform/Protecao.h); an older file's password as typed is still read and
+// is sealed at the next write.
+
+#include <QString>
+
+#include <functional>
+
+class IniFile;
+
+// The companion file of the open project: the project file with the extension
+// ".ini", or, when the project names a group (GrupoProj), the group's name
+// with ".ini" in the project folder, shared by every project of the group.
+// Empty when no project file is named.
+QString FuncArquivoIniProjeto();
+
+// Writes the companion file: salvando is true when the project is being saved,
+// false when it or the program is closing. False when nothing was written: no
+// project open, its folder missing, the companion file read-only (an error box
+// says so) or the file could not be read or saved (an error box gives the
+// reason).
+bool FuncSalvarIniProjeto(bool salvando);
+
+// Reads the companion file into the project record, then selects the
+// project's printer. A missing file leaves every key at its default; a file
+// that cannot be read is reported and changes nothing.
+void ProcLerIniProjeto();
+// The capture keys of data fields 1..CampoFinal, and the current values of
+// variables 1..VarPrjFinal.
+void ProcLerImagemCampos(const IniFile& ini);
+void ProcLerConteudoAtualVarPrj(const IniFile& ini);
+
+// Counters the project does not keep go back to their start before the
+// companion file is written: the start position to 1 unless
+// Imprimir.SalvarPosicao, the copies and full-sheet copies to 1 unless
+// Imprimir.SalvarVezes.
+void ProcReiniciarPosicaoVezes();
+
+// Makes the project's printer (Imprimir.NomeImpressora) current through the
+// selector the program installs; the selector falls back to the printer that
+// was the default at start-up when the name is not a printer. Without a
+// selector nothing happens.
+void ProcSelecionarImpressora();
+void DefinirSelecaoImpressora(std::function<void(const QString&)> selecionar);
+
+// The data panels' state word while the file is written ("Salvando" or
+// "Fechando"); the main window installs it.
+void DefinirStatusDadosIniProjeto(std::function<void(const QString&)> mostrar);

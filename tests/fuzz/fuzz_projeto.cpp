@@ -1,0 +1,65 @@
+// libFuzzer target for the project file: any bytes read into the project
+// record and written back without a crash, and once written, reading and
+// writing the document again gives the same bytes.
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/ArquivoProjeto.h"
+#include "engine/Projeto.h"
+#include "platform/IniFile.h"
+#include "platform/Mensagens.h"
+#include "platform/Protecao.h"
+
+namespace {
+
+void Conferir(bool condicao) {
+  if (!condicao) std::abort();
+}
+
+// The notices of a damaged file are answered at once, without a word.
+class MensagensMudas : public ServicoMensagens {
+ public:
+  BotaoMensagem Mostrar(const CaixaMensagem& caixa) override { return caixa.botaoPadrao(); }
+};
+
+// Hashing a password takes a tenth of a second and 64 MB: one hash made at
+// start stands for every clear password the inputs hold.
+const QString& HashFixo() {
+  static const QString hash = FuncHashSenha(QStringLiteral("fuzz"));
+  return hash;
+}
+
+QByteArray Documento() {
+  IniFile saida;
+  FuncMontarDocumentoProjeto(saida);
+  return saida.ToBytes();
+}
+
+void Ler(const IniFile& ini) {
+  ProcZerarProjeto();
+  ProcLerProjeto(ini);
+  ProcLerCamposDados(ini);
+  if (!Projeto.SenPrjTxt.isEmpty() && !FuncEhHashSenha(Projeto.SenPrjTxt)) Projeto.SenPrjTxt = HashFixo();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  DefinirServicoMensagens(std::make_unique<MensagensMudas>());
+  HashFixo();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
+  const QByteArray bytes(reinterpret_cast<const char*>(dados), static_cast<qsizetype>(tamanho));
+  Ler(IniFile::FromBytes(bytes));
+  const QByteArray primeira = Documento();
+
+  Ler(IniFile::FromBytes(primeira));
+  Conferir(Documento() == primeira);
+  return 0;
+}

@@ -6,6 +6,8 @@
 
 #include "designer/PosicaoJanela.h"
 #include "engine/LinhaComando.h"
+#include "engine/Projeto.h"
+#include "engine/ProtocoloDialogo.h"
 
 TFormPrincipal* FormPrincipal = nullptr;
 
@@ -30,4 +32,11 @@ TFormPrincipal::~TFormPrincipal() {
   if (FormPrincipal == this) FormPrincipal = nullptr;
 }
 
-void TFormPrincipal::closeEvent(QCloseEvent* evento) { evento->accept(); }
+void TFormPrincipal::closeEvent(QCloseEvent* evento) {
+  // A modified project asks whether to save it; Cancel keeps the program running.
+  if (FuncProjetoAberto() && !FuncFecharProjeto()) {
+    evento->ignore();
+    return;
+  }
+  evento->accept();
+}

@@ -19,7 +19,9 @@
 #include "engine/Progresso.h"
 #include "engine/Projeto.h"
 #include "engine/ProtocoloDialogo.h"
+#include "engine/RenovacaoDados.h"
 #include "engine/SenhaProjeto.h"
+#include "engine/VerificacaoProjeto.h"
 #include "platform/IniFile.h"
 
 bool FlagAbrindoProjeto = false;
@@ -38,9 +40,11 @@ int FuncQtdComponentesArquivo(const QString& arquivo) {
 void ProcLimparProjeto() {
   ProcZerarProjeto();
   ProcAplicarNaoEntrar();
+  ProcReiniciarDados();
   ProcSelecionarImpressora();
   InformacoesSistema.EditArqProjeto.clear();
   ProcProjetoAlterado(false);
+  FuncVerificarErrosProjeto(false, false);
   ProcAplicarNaoSair();
 }
 
@@ -192,6 +196,7 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
                                "VERSÃO ATUAL !")
                     .arg(QStringLiteral("Campos"), QStringLiteral("Propriedades dos Campos de Dados")));
     if (Projeto.SenPrjAbr || (Projeto.SenPrjEdt && FlagModoEditar)) resultado = FuncSenhaProjetoLiberada();
+    if (resultado) resultado = FuncVerificarErrosProjeto(false, true);
   }
   ProcAplicarNaoSair();
   if (!resultado) return Falhar();

@@ -184,3 +184,36 @@ TEST(Programa, TarefasSimultaneasETravaLiberadaAposKill) {
   for (auto* p : {ps[0].get(), ps[2].get(), novo.get()}) EXPECT_TRUE(p->waitForFinished(20000));
   for (int n = 1; n <= 3; ++n) EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(n))) << n;
 }
+
+TEST(Programa, AbreOProjetoDaLinhaDeComandoEGravaOCompanheiroAoFechar) {
+  Instalacao inst;
+  const QString projeto = inst.Pasta("completo.vqp");
+  ASSERT_TRUE(QFile::copy(CaminhoFixture("projetos/completo.vqp"), projeto));
+  {
+    // No person is there to type the password: this run opens it unprotected.
+    IniFile ini(projeto);
+    for (const char* chave : {"SenPrjAtv", "SenPrjAbr", "SenPrjEdt", "SenPrjAlt"}) ini.DeleteKey("Geral", chave);
+    ASSERT_TRUE(ini.UpdateFile());
+  }
+  const QByteArray original = LerArquivo(projeto);
+  auto p = inst.Iniciar({"/C:EDT", "/P:" + projeto});
+  ASSERT_TRUE(Esperar([&] { return QFile::exists(inst.Log()); }));  // the missing companion is reported
+  QThread::msleep(300);
+  EXPECT_EQ(p->state(), QProcess::Running);
+  ::kill(pid_t(p->processId()), SIGTERM);
+  ASSERT_TRUE(p->waitForFinished(20000));
+  const QStringList textos = inst.Textos();
+  ASSERT_EQ(textos.size(), 1) << textos.join(" | ").toStdString();
+  EXPECT_TRUE(textos[0].startsWith("VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !"));
+  // The project names a group, whose companion file is written as the window closes.
+  EXPECT_TRUE(QFile::exists(inst.Pasta("Crachás.ini")));
+  EXPECT_EQ(LerArquivo(projeto), original);
+}
+
+TEST(Programa, SenhaSemNinguemParaDigitarNaoAbreOProjeto) {
+  Instalacao inst;
+  const QString projeto = inst.Pasta("completo.vqp");
+  ASSERT_TRUE(QFile::copy(CaminhoFixture("projetos/completo.vqp"), projeto));
+  EXPECT_EQ(inst.Rodar({"/C:EDT", "/P:" + projeto}), 1);  // the prompt is cancelled: the program ends
+  EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
+}

@@ -1,0 +1,10 @@
+#include "engine/VerificacaoProjeto.h"
+
+#include "engine/Projeto.h"
+
+bool FuncVerificarErrosProjeto(bool forcarLista, bool perguntarFontes) {
+  Q_UNUSED(forcarLista);
+  Q_UNUSED(perguntarFontes);
+  Projeto.ErrosQtd = 0;
+  return true;
+}

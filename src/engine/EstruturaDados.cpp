@@ -7,6 +7,7 @@
 #include "engine/Dialogos.h"
 #include "engine/Ferramentas.h"
 #include "engine/DialogoArquivo.h"
+#include "platform/Caminhos.h"
 #include "engine/Pastas.h"
 #include "engine/Processamento.h"
 #include "engine/Projeto.h"
@@ -16,17 +17,6 @@ namespace {
 
 bool PastaExiste(const QString& pasta) { return !pasta.isEmpty() && QFileInfo(pasta).isDir(); }
 
-// The Windows program wrote these names in any letter case ("clientes.vqd",
-// "Formatos"): an entry that differs only in case is the one meant.
-QString NaPasta(const QString& pasta, const QString& nome) {
-  const QString escrito = FuncJuntarCaminho(pasta, nome);
-  if (QFileInfo::exists(escrito)) return escrito;
-  const QStringList entradas = QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-  for (const QString& e : entradas)
-    if (e.compare(nome, Qt::CaseInsensitive) == 0) return FuncJuntarCaminho(pasta, e);
-  return escrito;
-}
-
 }  // namespace
 
 QString FuncArquivoEstruturaDados(const QString& nome) {
@@ -34,9 +24,9 @@ QString FuncArquivoEstruturaDados(const QString& nome) {
   const QString nomeArquivo = nome.trimmed();
   for (;;) {
     if (!PastaExiste(Projeto.PastaEstDados)) Projeto.PastaEstDados = FuncPastaEstruturasDados();
-    const QString vqd = NaPasta(Projeto.PastaEstDados, nomeArquivo + QStringLiteral(".VQD"));
+    const QString vqd = FuncEntradaNaPasta(Projeto.PastaEstDados, nomeArquivo + QStringLiteral(".VQD"));
     if (QFileInfo(vqd).isFile()) return vqd;
-    const QString vqf = NaPasta(NaPasta(FuncPastaInstalacao(), QStringLiteral("FORMATOS")),
+    const QString vqf = FuncEntradaNaPasta(FuncEntradaNaPasta(FuncPastaInstalacao(), QStringLiteral("FORMATOS")),
                                 nomeArquivo + QStringLiteral(".VQF"));
     if (QFileInfo(vqf).isFile()) return vqf;
     if (!FuncConfirmar(QStringLiteral("ATENÇÃO !!!\r\rEste projeto foi salvo com uma versão antiga, para converter "

@@ -1,5 +1,7 @@
 #include "engine/Papel.h"
 
+#include "platform/Caminhos.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,16 +33,6 @@ constexpr int MaxCarreiras = 400;
 bool NaPastaModelos(const QString& arquivo) {
   return FuncTextosIguais(QDir::cleanPath(QFileInfo(arquivo).absolutePath()),
                           QDir::cleanPath(QDir(FuncPastaModelos()).absolutePath()));
-}
-
-// Files stored by the Windows program name files in any letter case.
-QString ArquivoNaPasta(const QString& pasta, const QString& nome) {
-  const QString escrito = FuncJuntarCaminho(pasta, nome);
-  if (QFileInfo(escrito).isFile()) return escrito;
-  const QStringList arquivos = QDir(pasta).entryList(QDir::Files | QDir::Hidden);
-  for (const QString& a : arquivos)
-    if (a.compare(nome, Qt::CaseInsensitive) == 0) return FuncJuntarCaminho(pasta, a);
-  return escrito;
 }
 
 double LerMedida(const IniFile& ini, const QString& chave) { return ini.ReadInteger(Geral, chave, 0) / 1000.0; }
@@ -298,7 +290,7 @@ void ProcReconstruirLados(TProjeto& p) {
     std::reverse(verso.Posicoes.begin(), verso.Posicoes.begin() + verso.QtdEtiquetas);
 }
 
-QString FuncArquivoModelo() { return ArquivoNaPasta(FuncPastaModelos(), Projeto.Papel.Papel + QStringLiteral(".vqp")); }
+QString FuncArquivoModelo() { return FuncEntradaNaPasta(FuncPastaModelos(), Projeto.Papel.Papel + QStringLiteral(".vqp")); }
 
 void ProcNormalizarPapel() {
   const QString modelo = FuncArquivoModelo();

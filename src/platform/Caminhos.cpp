@@ -1,0 +1,29 @@
+#include "platform/Caminhos.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+QString FuncEntradaNaPasta(const QString& pasta, const QString& nome) {
+  const QString escrito = pasta + QLatin1Char('/') + nome;
+  if (QFileInfo::exists(escrito)) return escrito;
+  const QStringList entradas = QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString& e : entradas)
+    if (e.compare(nome, Qt::CaseInsensitive) == 0) return pasta + QLatin1Char('/') + e;
+  return escrito;
+}
+
+QString FuncCaminhoReal(const QString& caminho) {
+  QString c = caminho;
+  c.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (c.isEmpty() || QFileInfo::exists(c)) return c;
+  const bool absoluto = c.startsWith(QLatin1Char('/'));
+  const QStringList partes = c.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  QString atual = absoluto ? QString() : QStringLiteral(".");
+  for (int i = 0; i < partes.size(); ++i) {
+    const QString proxima = FuncEntradaNaPasta(atual.isEmpty() ? QStringLiteral("/") : atual, partes[i]);
+    if (!QFileInfo::exists(proxima)) return c;
+    atual = atual.isEmpty() ? proxima.mid(proxima.startsWith(QLatin1String("//")) ? 1 : 0) : proxima;
+  }
+  return absoluto ? atual : atual.mid(2);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Paths written by the Windows program name files and folders in any letter
+// case and with "\" between folders. These helpers find the entry that is
+// meant on a case-sensitive file system.
+
+#include <QString>
+
+// `pasta` + "/" + `nome`, where `nome` is the entry of the folder whose name
+// equals it ignoring case when no entry is spelled exactly so; the name as
+// written when neither exists.
+QString FuncEntradaNaPasta(const QString& pasta, const QString& nome);
+
+// The path with "\" turned into "/" and each folder and file looked up
+// ignoring case where it does not exist as written; unchanged from the first
+// part that cannot be found.
+QString FuncCaminhoReal(const QString& caminho);

@@ -1,0 +1,72 @@
+#pragma once
+// Content expansion: the references that a text holds ("<campo>", "=var=",
+// "[código]", "#texto#", "%AMBIENTE%", "&cartão&") and its text calls
+// ("$EX{...}" and the others) are replaced by their current values just
+// before the text is used.
+//
+// Values that come from outside the design — a record's field, a project
+// variable, a program variable, the environment, a smart-card field, a text
+// call's result — are data: once inserted they are never scanned again, so a
+// record value that looks like a reference or a call is printed as it is and
+// nothing in it runs. Text-variable values belong to the design and are
+// expanded like the text that names them.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Reference kinds, the numbers the components' TipoDados stores.
+constexpr int TipoFixoMesclado = 0;
+constexpr int TipoCampoDados = 1;
+constexpr int TipoVarPrj = 2;
+constexpr int TipoVarPrograma = 3;
+constexpr int TipoVarTexto = 4;
+constexpr int TipoVarWindows = 5;
+constexpr int TipoCampoSmartCard = 6;
+
+QString FuncExpandirConteudo(const QString& texto);
+// Every reference whose value is empty (FuncTextoVazio) gives padrao instead.
+QString FuncExpandirConteudoPadrao(const QString& texto, const QString& padrao);
+
+QString FuncReferenciaCampoDados(const QString& nome);
+QString FuncReferenciaVarPrj(const QString& nome);
+QString FuncReferenciaVarPrograma(const QString& nome);
+QString FuncReferenciaVarTexto(const QString& nome);
+QString FuncReferenciaVarWindows(const QString& nome);
+QString FuncReferenciaCampoSmartCard(const QString& nome);
+// Kind 0 gives the fixed text; kind 1 gives it too while the project has
+// fixed data; any unknown kind gives "?".
+QString FuncReferenciaCampo(int tipo, const QString& nome, const QString& textoFixo);
+
+void ProcListarTiposCampo(QStringList& lista);
+bool FuncCampoExiste(int tipo, const QString& nome);
+
+// The 54 program-variable codes, in the order they are expanded.
+const QStringList& FuncCodigosVarPrograma();
+
+// Run state that other parts publish for the program variables; the record
+// line, the side and page being drawn and the label position are in Projeto
+// (LinhaRegistro, LadoDesenho, PaginaAtual, PosicaoAtual).
+struct TEstadoExpansao {
+  bool AcaoAbrirArquivoDados = false;  // the main window's "open data file" action is enabled
+  bool AcaoAbrirBancoDados = false;    // its "open database" action is enabled
+  QString ArquivoBancoDados;           // the database file, when the database is one
+  qint32 OrdemRegistro = 0;            // [OR] the current record's place in the record list
+  qint32 TotalRegistros = 0;           // [TR] records in the record list
+  qint32 PrevisaoPaginas = 0;          // [QF] the print dialog's forecast of pages
+  qint32 PrevisaoDocumentos = 0;       // [QP] and of documents
+  QString IdentificadorCartao;         // the card identifier last read, 8 hexadecimal characters
+};
+extern TEstadoExpansao EstadoExpansao;
+
+// Set while the data source builds and opens its own SQL command: data-field
+// references are then left as they are.
+extern bool FlagConsultaDados;
+
+// The clock of the date and time codes and the source of the random digits
+// [NR0]..[NR9] (0..9); tests put their own. An empty function restores the
+// real one.
+void DefinirRelogioExpansao(std::function<QDateTime()> relogio);
+void DefinirSorteioExpansao(std::function<int()> sorteio);

@@ -1,0 +1,18 @@
+#pragma once
+// Runs one SQL command on a database and hands back its rows as text. The
+// database is named as the project names it: the name of a connection that
+// the program already holds open (QSqlDatabase), or else the path of an
+// existing SQLite file. Each call opens, runs the command once and closes.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct ResultadoConsulta {
+  bool aberto = false;  // the database could be reached at all
+  bool ok = false;      // the command ran and gave a result set
+  QString erro;         // the database's message when not ok
+  QList<QStringList> linhas;  // each row's column values as text (NULL as empty)
+};
+
+ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando);

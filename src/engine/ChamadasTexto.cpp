@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/Condicao.h"
+#include "engine/Expansao.h"
 #include "engine/Ferramentas.h"
 #include "engine/Processamento.h"
 #include "engine/Projeto.h"
@@ -50,4 +52,10 @@ QString FuncDigitoFP(const QString& numero) {
   int d = (soma * 10) % 11;
   if (d == 0 || d == 10) d = 1;
   return digitos + QChar(u'0' + d);
+}
+
+bool FuncAvaliarCondicoesProjeto(const QString& texto, QString& mensagem, bool& erro) {
+  return FuncAvaliarCondicoes(
+      texto, mensagem, erro, [](const QString& e) { return FuncExpressao(e); },
+      [](const QString& t) { return FuncExpandirConteudo(t); });
 }

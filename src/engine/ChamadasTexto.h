@@ -20,3 +20,8 @@ QString FuncEdicaoTexto(const QString& argumento);
 // "$FP{...}": the 15 digits of the argument followed by their check digit;
 // "$FP?" unless exactly 15 digits are there.
 QString FuncDigitoFP(const QString& numero);
+
+// The "SE(...)" conditions of the project (hide conditions, the logical
+// tester) over the current record: the text is expanded first, then each
+// term goes to the expression evaluator.
+bool FuncAvaliarCondicoesProjeto(const QString& texto, QString& mensagem, bool& erro);

@@ -156,3 +156,29 @@ TEST_F(ChamadasTextoTest, Expressao) {
 }
 
 }  // namespace
+
+// Conditions over the record with the real expansion and evaluator.
+TEST(CondicoesProjeto, ExpandemEAvaliam) {
+  ProcZerarProjeto();
+  Projeto.VarTxtQtd = 1;
+  Projeto.VarTxtLin[0] = "Idade=20";
+  struct {
+    const char* texto;
+    bool resultado;
+  } casos[] = {{"SE(#Idade#>18)", true},
+               {"SE(#Idade#<18) OU(1=1)", true},
+               {"SE(1=2) OU(1=2) E(1=1)", false},
+               {"SE(2,5+2,5=5)", true}};
+  for (const auto& c : casos) {
+    QString mensagem;
+    bool erro = false;
+    EXPECT_EQ(FuncAvaliarCondicoesProjeto(c.texto, mensagem, erro), c.resultado) << c.texto << " " << mensagem.toStdString();
+    EXPECT_FALSE(erro) << c.texto << " " << mensagem.toStdString();
+  }
+  QString mensagem;
+  bool erro = false;
+  EXPECT_FALSE(FuncAvaliarCondicoesProjeto("SE(1=", mensagem, erro));
+  EXPECT_TRUE(erro);
+  EXPECT_TRUE(mensagem.startsWith("ERRO DE SINTAXE")) << mensagem.toStdString();
+  ProcZerarProjeto();
+}

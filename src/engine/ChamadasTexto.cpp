@@ -2,22 +2,13 @@
 
 #include <optional>
 
+#include "engine/Avaliador.h"
 #include "engine/Condicao.h"
 #include "engine/Expansao.h"
 #include "engine/Ferramentas.h"
 #include "engine/Processamento.h"
 #include "engine/Projeto.h"
 #include "platform/ConexaoBanco.h"
-
-#if __has_include("engine/Avaliador.h")
-#include "engine/Avaliador.h"
-#else
-// The evaluator is not in the tree yet: every expression fails.
-static std::optional<QString> FuncAvaliarExpressao(const QString&, QString* erro = nullptr) {
-  if (erro) *erro = QStringLiteral("avaliador indisponível");
-  return std::nullopt;
-}
-#endif
 
 QString FuncConsultaSql(const QString& comando) {
   const QString falha = QStringLiteral("$CS?");

@@ -79,6 +79,7 @@ Chave Item(const QString& nome, F campo, P padrao, unsigned opcoes = 0) {
   using T = std::remove_cvref_t<std::invoke_result_t<F&, TProjeto&>>;
   Chave c{nome, opcoes, {}, {}};
   c.gravar = [campo, opcoes](IniFile& ini, const QString& chave) mutable {
+    (void)opcoes;  // only text keys use the options
     const T& v = campo(Projeto);
     if constexpr (std::is_same_v<T, QString>) {
       if ((opcoes & SeNaoVazio) && v.isEmpty())
@@ -92,6 +93,7 @@ Chave Item(const QString& nome, F campo, P padrao, unsigned opcoes = 0) {
     }
   };
   c.ler = [campo, padrao, opcoes](const IniFile& ini, const QString& chave) mutable {
+    (void)opcoes;
     const T p = ValorPadrao<T>(padrao, campo);
     T& alvo = campo(Projeto);
     if constexpr (std::is_same_v<T, QString>) {

@@ -95,6 +95,8 @@ TEST_F(Avaliador, ResultadosLogicos) {
       {"'b' > 'abc'", "True"},  // ordinal, character by character
       {"'ab' <> 'ab'", "False"},
       {"if(1 > 0; 5; 6)", "5"},  // "if" itself is not logical
+      {"1 = not 0", "True"},      // the first token of an operand always belongs to it
+      {"2 > 1 = 1", "True"},      // comparisons group left to right
   };
   for (const Caso& c : casos) EXPECT_EQ(Avaliar(c.expressao), QString::fromUtf8(c.esperado)) << c.expressao;
 }
@@ -147,6 +149,8 @@ TEST_F(Avaliador, MensagensDeErro) {
       {"max(1)", "Error in math expression: Syntax error: function or operand has too few arguments"},
       {"'a' + 'b'", "+ is not a valid string operand"},
       {"max(1;2;3)", "Error in math expression: Syntax error in expression max(1;2;3)"},
+      {"1;2", "Error in math expression: Syntax error in expression 1;2"},
+      {"pos(1;2)", "Error in math expression: Syntax error in expression pos(1;2)"},  // strings only
   };
   TExpressionParser parser;
   parser.DefinirSeparadores(u',', u';');

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "engine/LinhaComando.h"
 #include "engine/Progresso.h"
 #include "engine/Projeto.h"
+#include "engine/SelecaoArquivos.h"
 #include "engine/Tarefa.h"
 #include "platform_ui/Impressoras.h"
 
@@ -81,6 +83,19 @@ static int Executar() {
   bool finalizar = false;
   const QString projeto = FuncCaminhoParametro(ParametroProjeto);
   if (!projeto.isEmpty() && !FuncAbrirProjeto(projeto, false, false)) finalizar = true;
+
+  // A data file given with /A: that does not exist is asked for again;
+  // Cancel ends the program.
+  const QString dados = FuncCaminhoParametro(ParametroDados);
+  if (!finalizar && !dados.isEmpty() && FuncArquivoDadosConectado() && !QFileInfo::exists(dados)) {
+    QString escolhido = dados;
+    if (FuncSelecionarArquivoDados(escolhido)) {
+      ParametroDados = QStringLiteral("/A:") + escolhido;
+      ProcReabrirProjetoAtual();
+    } else {
+      finalizar = true;
+    }
+  }
 
   if (!finalizar) {
     if (!FuncProjetoAberto()) InformacoesSistema.EditArqProjeto.clear();

@@ -13,6 +13,7 @@
 #include "designer/ServicosJanela.h"
 #include "designer/SinaisTermino.h"
 #include "engine/AberturaProjeto.h"
+#include "engine/CatalogoFuncoes.h"
 #include "engine/Dialogos.h"
 #include "engine/Ferramentas.h"
 #include "engine/InformacoesSistema.h"
@@ -68,6 +69,10 @@ static int Executar() {
   }
 
   ProcZerarProjeto();
+
+  // The edit-function catalogue is read once per run; a damaged installation
+  // has been reported and the program ends.
+  if (!FuncCarregarCatalogoFuncoes()) return 1;
 
   // The long-lived windows live for the whole run and are shown and hidden.
   TFormPrincipal principal;

@@ -28,6 +28,8 @@ class Instalacao {
     QFile::setPermissions(dir_.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     for (const char* pasta : {"Funcoes", "Impressoras", "Modelos", "ESTRUTURAS DE DADOS"})
       QDir().mkpath(dir_.filePath(QString("Dravelt/") + pasta));
+    const QDir funcoes(QStringLiteral(DRAVELT_TREE_DIR "/Funcoes"));
+    for (const QString& f : funcoes.entryList(QDir::Files)) QFile::copy(funcoes.filePath(f), dir_.filePath("Dravelt/Funcoes/" + f));
     QFile::copy(QStringLiteral(DRAVELT_TREE_DIR "/Programas/dravelt"), Programa());
   }
 
@@ -215,5 +217,18 @@ TEST(Programa, SenhaSemNinguemParaDigitarNaoAbreOProjeto) {
   const QString projeto = inst.Pasta("completo.vqp");
   ASSERT_TRUE(QFile::copy(CaminhoFixture("projetos/completo.vqp"), projeto));
   EXPECT_EQ(inst.Rodar({"/C:EDT", "/P:" + projeto}), 1);  // the prompt is cancelled: the program ends
+  EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
+}
+
+TEST(Programa, CatalogoDeFuncoesDanificadoEncerra) {
+  Instalacao inst;
+  const QString pasta = inst.Pasta("Dravelt/Funcoes");
+  const QStringList arquivos = QDir(pasta).entryList(QDir::Files);
+  ASSERT_EQ(arquivos.size(), 71);
+  QFile::remove(pasta + "/" + arquivos.first());
+  EXPECT_EQ(inst.Rodar({"/C:EDT"}), 1);
+  const QStringList textos = inst.Textos();
+  ASSERT_EQ(textos.size(), 1);
+  EXPECT_TRUE(textos[0].startsWith("AMBIENTE DO PROGRAMA CORROMPIDO !\\r\\rANTES DE REINSTALAR REMOVA A PASTA:")) << textos[0].toStdString();
   EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
 }

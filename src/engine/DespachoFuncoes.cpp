@@ -1,0 +1,85 @@
+#include "engine/DespachoFuncoes.h"
+
+#include "engine/CatalogoFuncoes.h"
+#include "engine/Ferramentas.h"
+#include "engine/Projeto.h"
+
+namespace {
+
+std::array<TManipuladorFuncao, MaxTiposFuncao + 1>& Manipuladores() {
+  static std::array<TManipuladorFuncao, MaxTiposFuncao + 1> tabela;
+  return tabela;
+}
+
+// Data-field references ("<" name ">", any case) become the fields' raw
+// values in the current record, before their own edit functions.
+QString ExpandirCampos(QString texto) {
+  if (!texto.contains(QLatin1Char('<'))) return texto;
+  for (int i = 1; i <= Projeto.CampoFinal && i <= MaxCampos; ++i) {
+    const TPropriedadesCampo& campo = Projeto.Campos[i];
+    if (campo.Nome.isEmpty()) continue;
+    texto.replace(QLatin1Char('<') + campo.Nome + QLatin1Char('>'), campo.ValorOriginal, Qt::CaseInsensitive);
+  }
+  return texto;
+}
+
+qint64 Inteiro(const QString& texto) {
+  bool ok = false;
+  const qint64 numero = texto.trimmed().toLongLong(&ok);
+  return ok ? numero : 0;
+}
+
+QString ErroFuncao(int tipo, const QString& mensagem) {
+  return FuncMaiusculas(QStringLiteral("%1 : ERRO %2 : %3")
+                            .arg(QStringLiteral("$FE?"), FuncNomeFuncaoEdicao(tipo), mensagem));
+}
+
+}  // namespace
+
+void ProcRegistrarFuncaoEdicao(int tipo, TManipuladorFuncao manipulador) {
+  if (tipo < 1 || tipo > MaxTiposFuncao) return;
+  Manipuladores()[tipo] = std::move(manipulador);
+}
+
+bool FuncFuncaoEdicaoRegistrada(int tipo) {
+  return tipo >= 1 && tipo <= MaxTiposFuncao && static_cast<bool>(Manipuladores()[tipo]);
+}
+
+QString FuncAplicarFuncaoEdicao(int tipo, const QString& valor, const QString& p1, const QString& p2,
+                                const QString& p3, const QString& p4, const QString& p5,
+                                const QString& p6, qint32 i1, qint32 i2, qint32 i3, qint32 i4,
+                                qint32 i5, qint32 i6) {
+  // A code without a handler is as unknown as one out of range.
+  if (!FuncFuncaoEdicaoRegistrada(tipo))
+    return QStringLiteral("%1 : ERRO FUNÇÃO DE EDIÇÃO (%2)").arg(QStringLiteral("$FE?")).arg(tipo);
+  TChamadaFuncao chamada;
+  chamada.V = valor;
+  const std::array<const QString*, 6> textos{&p1, &p2, &p3, &p4, &p5, &p6};
+  const std::array<qint32, 6> indices{i1, i2, i3, i4, i5, i6};
+  for (int k = 1; k <= 6; ++k) {
+    chamada.P[k] = ExpandirCampos(*textos[k - 1]);
+    chamada.N[k] = Inteiro(chamada.P[k]);
+    chamada.I[k] = indices[k - 1];
+  }
+  try {
+    return Manipuladores()[tipo](chamada);
+  } catch (const std::exception& erro) {
+    return ErroFuncao(tipo, QString::fromUtf8(erro.what()));
+  } catch (...) {
+    return ErroFuncao(tipo, QStringLiteral("?"));
+  }
+}
+
+QString FuncAplicarFuncaoEdicao(const TFuncaoEdicao& funcao, const QString& valor) {
+  const auto& p = funcao.Parametros;
+  return FuncAplicarFuncaoEdicao(funcao.TipoFuncao, valor, p[1].Texto, p[2].Texto, p[3].Texto, p[4].Texto,
+                                 p[5].Texto, p[6].Texto, p[1].Index, p[2].Index, p[3].Index, p[4].Index,
+                                 p[5].Index, p[6].Index);
+}
+
+QString FuncAplicarFuncoesEdicao(const TEdicaoConteudo& edicao, const QString& valor) {
+  QString resultado = valor;
+  for (int i = 1; i <= edicao.FuncaoFinal && i <= MaxFuncoesEdicao; ++i)
+    resultado = FuncAplicarFuncaoEdicao(edicao.Funcoes[i], resultado);
+  return resultado;
+}

@@ -3,10 +3,13 @@
 #include <optional>
 
 #include "engine/Avaliador.h"
+#include "engine/CatalogoFuncoes.h"
 #include "engine/Condicao.h"
+#include "engine/DespachoFuncoes.h"
 #include "engine/Expansao.h"
 #include "engine/Ferramentas.h"
 #include "engine/Processamento.h"
+#include "engine/ProtocoloDialogo.h"
 #include "engine/Projeto.h"
 #include "platform/ConexaoBanco.h"
 
@@ -31,7 +34,22 @@ QString FuncExpressao(const QString& expressao) {
 QString FuncEdicaoTexto(const QString& argumento) {
   // An inner call that failed passes its own marker on.
   if (argumento.contains(QStringLiteral("$FE?"))) return argumento;
-  return QStringLiteral("$FE?");
+  // Line breaks travel as code 1 so a multi-line value survives the split.
+  QString texto = argumento;
+  texto.replace(QLatin1String("\r\n"), QString(QChar(1)));
+  QStringList itens = texto.split(QLatin1Char(';'));
+  while (itens.size() < 8) itens << QString();
+  const QString funcao = itens[1].isEmpty() && argumento.count(QLatin1Char(';')) == 0 ? QStringLiteral("?") : itens[1].trimmed();
+  bool numero = false;
+  const int codigo = funcao.toInt(&numero);
+  const int tipo = numero && codigo != 0 ? (codigo & 0xFF) : FuncTipoFuncaoEdicao(funcao);
+  qint32 indices[6];
+  for (int k = 0; k < 6; ++k) indices[k] = itens[2 + k].trimmed().toInt();
+  QString resultado = FuncAplicarFuncaoEdicao(tipo, itens[0], itens[2], itens[3], itens[4], itens[5], itens[6], itens[7],
+                                             indices[0], indices[1], indices[2], indices[3], indices[4], indices[5]);
+  resultado.replace(QChar(1), QLatin1String("\r\n"));
+  if (resultado.contains(QStringLiteral("$FE?"))) ProcAvisarUmaVez(resultado);
+  return resultado;
 }
 
 QString FuncDigitoFP(const QString& numero) {

@@ -36,3 +36,7 @@ void ProcErroInterno(const QString& condicao);
 void DefinirAtualizarJanelas(std::function<void(bool reabastecer)> atualizar);
 void ProcAtualizarJanelas(bool reabastecer);
 void DefinirAtualizarAcaoSalvar(std::function<void()> atualizar);
+
+// Shows a warning at most once per text until the list of shown notices
+// (Projeto.AvisosExibidos) is emptied: at every reset and after an opening.
+void ProcAvisarUmaVez(const QString& texto);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "engine/ChamadasTexto.h"
+#include "engine/DespachoFuncoes.h"
 #include "engine/Expansao.h"
 #include "engine/Projeto.h"
 #include "support/TestSupport.h"
@@ -136,9 +137,25 @@ TEST_F(ChamadasTextoTest, DigitoFP) {
   EXPECT_EQ(FuncDigitoFP("1234567890123456"), "$FP?");
 }
 
-TEST_F(ChamadasTextoTest, EdicaoAindaSemFuncoes) {
-  EXPECT_EQ(FuncEdicaoTexto(" rua azul ;6"), "$FE?");
-  EXPECT_EQ(FuncEdicaoTexto("$FE?ERRO;6"), "$FE?ERRO;6");
+TEST_F(ChamadasTextoTest, EdicaoPeloDespachante) {
+  // A stand-in for function 6 shows what reaches a handler: the value item
+  // untrimmed, the parameters, their integers, line breaks kept.
+  ProcRegistrarFuncaoEdicao(6, [](const TChamadaFuncao& c) {
+    return QStringLiteral("[%1|%2|%3]").arg(c.V.toUpper(), c.P[1]).arg(c.I[2]);
+  });
+  RoteiroMensagens r;
+  EXPECT_EQ(FuncEdicaoTexto(" rua azul ;6"), QStringLiteral("[ RUA AZUL ||0]"));
+  EXPECT_EQ(FuncEdicaoTexto("a\r\nb;6;x; 7 "), QStringLiteral("[A\r\nB|x|7]"));
+  EXPECT_EQ(FuncEdicaoTexto("abc;262"), QStringLiteral("[ABC||0]"));  // the code's low 8 bits
+  EXPECT_EQ(FuncEdicaoTexto("$FE?ERRO;6"), QStringLiteral("$FE?ERRO;6"));
+  EXPECT_TRUE(r->caixas.isEmpty());
+  ProcRegistrarFuncaoEdicao(6, nullptr);
+
+  // A failure is shown once as a warning, however often it happens.
+  EXPECT_EQ(FuncEdicaoTexto("abc;999"), QStringLiteral("$FE? : ERRO FUNÇÃO DE EDIÇÃO (231)"));
+  EXPECT_EQ(FuncEdicaoTexto("abc;999"), QStringLiteral("$FE? : ERRO FUNÇÃO DE EDIÇÃO (231)"));
+  ASSERT_EQ(r->caixas.size(), 1);
+  EXPECT_EQ(r->caixas[0].titulo, "Aviso");
 }
 
 TEST_F(ChamadasTextoTest, Expressao) {

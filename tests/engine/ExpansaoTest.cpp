@@ -80,7 +80,7 @@ TEST_F(ExpansaoTest, CadaTipoDeReferenciaIgnorandoCaixa) {
       {"a=b=contador=", "a=b-000042"},
       {"<<Nome>>", "<Ana>"},
   };
-  for (const Caso& c : casos) EXPECT_EQ(FuncExpandirConteudo(c.texto), c.esperado) << c.texto;
+  for (const Caso& c : casos) EXPECT_EQ(FuncExpandirConteudo(c.texto), QString::fromUtf8(c.esperado)) << c.texto;
 }
 
 TEST_F(ExpansaoTest, NomesDesconhecidosFicam) {
@@ -140,11 +140,10 @@ TEST_F(ExpansaoTest, ChamadasDoFimParaOInicio) {
       // Without its closing brace the last call stops the step: nothing before it is reached.
       {"$FP{123456789012345} e $FP{1", "$FP{123456789012345} e $FP{1"},
       {"$FP{1 $FP{123456789012345}", "$FP{1 1234567890123452"},
-      {"$FE{ rua azul ;6}", "$FE?"},
-      {"$FE{$FE{x;6};6}", "$FE?;6"},  // an inner failure is passed on as it is
+      {"$FE{$FE{x;0};6}", "$FE? : ERRO FUNÇÃO DE EDIÇÃO (0);6"},  // an inner failure is passed on as it is
       {"sem chamada }", "sem chamada }"},
   };
-  for (const Caso& c : casos) EXPECT_EQ(FuncExpandirConteudo(c.texto), c.esperado) << c.texto;
+  for (const Caso& c : casos) EXPECT_EQ(FuncExpandirConteudo(c.texto), QString::fromUtf8(c.esperado)) << c.texto;
 }
 
 TEST_F(ExpansaoTest, ConstrutoresEListas) {

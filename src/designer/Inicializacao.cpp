@@ -16,6 +16,7 @@
 #include "engine/CatalogoFuncoes.h"
 #include "engine/Dialogos.h"
 #include "engine/Ferramentas.h"
+#include "engine/FuncoesEdicao.h"
 #include "engine/InformacoesSistema.h"
 #include "engine/LinhaComando.h"
 #include "engine/Progresso.h"
@@ -73,6 +74,7 @@ static int Executar() {
   // The edit-function catalogue is read once per run; a damaged installation
   // has been reported and the program ends.
   if (!FuncCarregarCatalogoFuncoes()) return 1;
+  ProcRegistrarFuncoesEdicao();
 
   // The long-lived windows live for the whole run and are shown and hidden.
   TFormPrincipal principal;

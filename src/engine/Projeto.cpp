@@ -232,6 +232,9 @@ void ProcRenomearReferencia(int tipo, const QString& nomeAntigo, const QString& 
 }
 
 static QString ArquivoTrabalhoDados(const char* extensao) {
+  // The work files live in the task's folder; asking for them never takes a
+  // slot of its own (start-up has taken one before any data is read).
+  if (!FlagTarefaEscolhida) return {};
   const QString pasta = FuncPastaTarefa();
   if (pasta.isEmpty()) return {};
   return pasta + QLatin1Char('/') + QFileInfo(FuncArquivoDados()).fileName() + QLatin1String(extensao);

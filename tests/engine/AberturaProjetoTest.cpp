@@ -23,10 +23,12 @@ namespace {
 class AberturaProjetoTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    pastaAtual = QDir::currentPath();  // opening a project makes its folder current
     ProcLimparProjeto();
     ProcLimparLinhaComando();
   }
   void TearDown() override {
+    QDir::setCurrent(pastaAtual);
     ProcLimparProjeto();
     DefinirDialogoSenha(nullptr);
   }
@@ -62,6 +64,7 @@ class AberturaProjetoTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
+  QString pastaAtual;
 };
 }  // namespace
 

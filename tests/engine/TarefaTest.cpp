@@ -300,6 +300,8 @@ std::unique_ptr<Instancia> Iniciar(const QString& runtime, const QStringList& ar
   ambiente.remove(QStringLiteral("GTEST_OUTPUT"));
   instancia->processo->setProcessEnvironment(ambiente);
   instancia->processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // Another test may have left this process in a folder that is gone.
+  instancia->processo->setWorkingDirectory(QDir::tempPath());
   instancia->processo->start(QCoreApplication::applicationFilePath(),
                              {QStringLiteral("--gtest_filter=TarefaPortador.ProcessoAuxiliar")});
   return instancia;

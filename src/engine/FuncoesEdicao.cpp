@@ -1,0 +1,5 @@
+#include "engine/FuncoesEdicao.h"
+
+#include "engine/FuncoesEdicaoTexto.h"
+
+void ProcRegistrarFuncoesEdicao() { ProcRegistrarFuncoesEdicaoTexto(); }

@@ -1,5 +1,9 @@
 #include "engine/FuncoesEdicao.h"
 
 #include "engine/FuncoesEdicaoTexto.h"
+#include "engine/FuncoesEdicaoValores.h"
 
-void ProcRegistrarFuncoesEdicao() { ProcRegistrarFuncoesEdicaoTexto(); }
+void ProcRegistrarFuncoesEdicao() {
+  ProcRegistrarFuncoesEdicaoTexto();
+  ProcRegistrarFuncoesEdicaoValores();
+}

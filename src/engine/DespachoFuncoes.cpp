@@ -12,16 +12,47 @@ std::array<TManipuladorFuncao, MaxTiposFuncao + 1>& Manipuladores() {
 }
 
 // Data-field references ("<" name ">", any case) become the fields' raw
-// values in the current record, before their own edit functions.
-QString ExpandirCampos(QString texto) {
+// values in the current record, before their own edit functions. One pass
+// over the parameter as written: an inserted value is data and is never
+// searched for references again. In a parameter that is SQL text (`sql`),
+// every inserted value is an SQL string literal: its apostrophes doubled,
+// and wrapped in apostrophes where the text around it has not opened one.
+QString ExpandirCampos(const QString& texto, bool sql = false) {
   if (!texto.contains(QLatin1Char('<'))) return texto;
-  for (int i = 1; i <= Projeto.CampoFinal && i <= MaxCampos; ++i) {
-    const TPropriedadesCampo& campo = Projeto.Campos[i];
-    if (campo.Nome.isEmpty()) continue;
-    texto.replace(QLatin1Char('<') + campo.Nome + QLatin1Char('>'), campo.ValorOriginal, Qt::CaseInsensitive);
+  QString saida;
+  bool dentroLiteral = false;
+  for (qsizetype i = 0; i < texto.size();) {
+    const QChar c = texto.at(i);
+    if (c == QLatin1Char('<')) {
+      const qsizetype fim = texto.indexOf(QLatin1Char('>'), i + 1);
+      if (fim > i) {
+        const QStringView nome = QStringView(texto).mid(i + 1, fim - i - 1);
+        const TPropriedadesCampo* achado = nullptr;
+        for (int k = 1; k <= Projeto.CampoFinal && k <= MaxCampos && !achado; ++k)
+          if (!Projeto.Campos[k].Nome.isEmpty() && nome.compare(Projeto.Campos[k].Nome, Qt::CaseInsensitive) == 0)
+            achado = &Projeto.Campos[k];
+        if (achado) {
+          QString valor = achado->ValorOriginal;
+          if (sql) {
+            valor.replace(QLatin1Char('\''), QLatin1String("''"));
+            if (!dentroLiteral) valor = QLatin1Char('\'') + valor + QLatin1Char('\'');
+          }
+          saida += valor;
+          i = fim + 1;
+          continue;
+        }
+      }
+    }
+    if (c == QLatin1Char('\'')) dentroLiteral = !dentroLiteral;
+    saida += c;
+    ++i;
   }
-  return texto;
+  return saida;
 }
+
+// The parameters that hold SQL text: function 17's further condition and
+// function 53's command template.
+bool ParametroSql(int tipo, int k) { return (tipo == 17 && k == 6) || (tipo == 53 && k == 1); }
 
 qint64 Inteiro(const QString& texto) {
   bool ok = false;
@@ -57,7 +88,7 @@ QString FuncAplicarFuncaoEdicao(int tipo, const QString& valor, const QString& p
   const std::array<const QString*, 6> textos{&p1, &p2, &p3, &p4, &p5, &p6};
   const std::array<qint32, 6> indices{i1, i2, i3, i4, i5, i6};
   for (int k = 1; k <= 6; ++k) {
-    chamada.P[k] = ExpandirCampos(*textos[k - 1]);
+    chamada.P[k] = ExpandirCampos(*textos[k - 1], ParametroSql(tipo, k));
     chamada.N[k] = Inteiro(chamada.P[k]);
     chamada.I[k] = indices[k - 1];
   }

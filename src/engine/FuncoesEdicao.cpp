@@ -1,6 +1,7 @@
 #include "engine/FuncoesEdicao.h"
 
 #include "engine/FuncoesEdicaoArquivos.h"
+#include "engine/FuncoesEdicaoExternas.h"
 #include "engine/FuncoesEdicaoTexto.h"
 #include "engine/FuncoesEdicaoValores.h"
 
@@ -8,4 +9,5 @@ void ProcRegistrarFuncoesEdicao() {
   ProcRegistrarFuncoesEdicaoTexto();
   ProcRegistrarFuncoesEdicaoValores();
   ProcRegistrarFuncoesEdicaoArquivos();
+  ProcRegistrarFuncoesEdicaoExternas();
 }

@@ -9,14 +9,24 @@
 
 namespace {
 
-ResultadoConsulta Executar(QSqlDatabase& db, const QString& comando) {
+ResultadoConsulta Executar(QSqlDatabase& db, const QString& comando, const QVariantList* valores) {
   ResultadoConsulta r;
   r.aberto = true;
   QSqlQuery q(db);
   q.setForwardOnly(true);
   // One execution only: the command is run once and its result set, if it
   // has one, is read from that same run.
-  if (!q.exec(comando)) {
+  bool executou = false;
+  if (valores) {
+    executou = q.prepare(comando);
+    if (executou) {
+      for (const QVariant& valor : *valores) q.addBindValue(valor);
+      executou = q.exec();
+    }
+  } else {
+    executou = q.exec(comando);
+  }
+  if (!executou) {
     r.erro = q.lastError().text();
     return r;
   }
@@ -39,9 +49,7 @@ ResultadoConsulta Executar(QSqlDatabase& db, const QString& comando) {
   return r;
 }
 
-}  // namespace
-
-ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando) {
+ResultadoConsulta Consultar(const QString& banco, const QString& comando, const QVariantList* valores) {
   const QString nome = banco.trimmed();
   if (nome.isEmpty()) return {};
   if (QSqlDatabase::contains(nome)) {
@@ -51,7 +59,7 @@ ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& coma
       r.erro = db.lastError().text();
       return r;
     }
-    return Executar(db, comando);
+    return Executar(db, comando, valores);
   }
   // SQLite would create a missing file on open: a name that is no file is
   // an unreachable database, not a new empty one.
@@ -63,7 +71,7 @@ ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& coma
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao);
     db.setDatabaseName(nome);
     if (db.open()) {
-      r = Executar(db, comando);
+      r = Executar(db, comando, valores);
       db.close();
     } else {
       r.erro = db.lastError().text();
@@ -71,4 +79,14 @@ ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& coma
   }
   QSqlDatabase::removeDatabase(conexao);
   return r;
+}
+
+}  // namespace
+
+ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando) {
+  return Consultar(banco, comando, nullptr);
+}
+
+ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando, const QVariantList& valores) {
+  return Consultar(banco, comando, &valores);
 }

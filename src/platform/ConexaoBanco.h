@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 struct ResultadoConsulta {
   bool aberto = false;  // the database could be reached at all
@@ -16,3 +17,6 @@ struct ResultadoConsulta {
 };
 
 ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando);
+// The same with the command's "?" placeholders bound, in order, to valores:
+// record values travel as values and never become part of the SQL text.
+ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando, const QVariantList& valores);

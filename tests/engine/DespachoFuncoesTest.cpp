@@ -31,3 +31,10 @@ TEST(DespachoFuncoes, ReferenciasNosParametros) {
   ProcRegistrarFuncoesEdicao();  // the real handlers back for the rest of the run
   ProcZerarProjeto();
 }
+
+TEST(DespachoFuncoes, TodasAsFuncoesTemManipulador) {
+  ProcRegistrarFuncoesEdicao();
+  for (int tipo = 1; tipo <= 71; ++tipo) EXPECT_TRUE(FuncFuncaoEdicaoRegistrada(tipo)) << tipo;
+  EXPECT_FALSE(FuncFuncaoEdicaoRegistrada(0));
+  EXPECT_FALSE(FuncFuncaoEdicaoRegistrada(72));
+}

@@ -1,4 +1,7 @@
 #include "engine/DespachoFuncoes.h"
+#include "platform/Caminhos.h"
+#include "engine/Pastas.h"
+#include "engine/MacrosPasta.h"
 
 #include "engine/CatalogoFuncoes.h"
 #include "engine/Ferramentas.h"
@@ -113,4 +116,18 @@ QString FuncAplicarFuncoesEdicao(const TEdicaoConteudo& edicao, const QString& v
   for (int i = 1; i <= edicao.FuncaoFinal && i <= MaxFuncoesEdicao; ++i)
     resultado = FuncAplicarFuncaoEdicao(edicao.Funcoes[i], resultado);
   return resultado;
+}
+
+QString FuncAplicarModelo(QString modelo, const QString& resultado, const QString& valor) {
+  if (modelo.isEmpty()) return modelo;
+  modelo.replace(QStringLiteral("[|]"), resultado);
+  modelo.replace(QLatin1Char('|'), valor);
+  return modelo;
+}
+
+QString FuncCaminhoArquivoParametro(const QString& nome) {
+  const QString n = nome.trimmed();
+  if (n.isEmpty()) return {};
+  if (n.contains(QLatin1Char('\\')) || n.contains(QLatin1Char('/'))) return FuncCaminhoReal(FuncExpandirMacrosPasta(n));
+  return FuncEntradaNaPasta(FuncPastaProjeto(), n);
 }

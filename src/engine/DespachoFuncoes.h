@@ -44,3 +44,13 @@ QString FuncAplicarFuncaoEdicao(int tipo, const QString& valor, const QString& p
 QString FuncAplicarFuncaoEdicao(const TFuncaoEdicao& funcao, const QString& valor);
 // Functions 1..FuncaoFinal of a field, in order, each on the previous result.
 QString FuncAplicarFuncoesEdicao(const TEdicaoConteudo& edicao, const QString& valor);
+
+// Result templates of the edit functions: first every "[|]" becomes the
+// looked-up or computed result, then every "|" the value. An empty template
+// gives an empty result.
+QString FuncAplicarModelo(QString modelo, const QString& resultado, const QString& valor);
+
+// A file named in a parameter: a name with a folder part has its folder
+// macros expanded and is looked up ignoring case; a bare name lives in the
+// project folder.
+QString FuncCaminhoArquivoParametro(const QString& nome);

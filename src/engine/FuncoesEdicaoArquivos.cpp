@@ -22,16 +22,6 @@ namespace {
 
 using Chamada = TChamadaFuncao;
 
-// A file named in a parameter: a name with a folder part has its folder
-// macros expanded, a bare name lives in the project folder.
-QString CaminhoArquivo(const QString& nome) {
-  const QString n = nome.trimmed();
-  if (n.isEmpty()) return {};
-  if (n.contains(QLatin1Char('\\')) || n.contains(QLatin1Char('/')))
-    return FuncCaminhoReal(FuncExpandirMacrosPasta(n));
-  return FuncEntradaNaPasta(FuncPastaProjeto(), n);
-}
-
 bool ArquivoExiste(const QString& caminho) { return !caminho.isEmpty() && QFileInfo(caminho).isFile(); }
 
 // ---- 13 INI table ----
@@ -60,16 +50,9 @@ bool NomeCasa(const QString& chave, const QString& nome) {
   return r && *r == 0;
 }
 
-QString Modelo(QString modelo, const QString& resultado, const QString& valor) {
-  if (modelo.isEmpty()) return modelo;
-  modelo.replace(QStringLiteral("[|]"), resultado);
-  modelo.replace(QLatin1Char('|'), valor);
-  return modelo;
-}
-
 QString TabelaIni(const Chamada& c) {
   const QString chave = FuncMaiusculas(c.V.trimmed());
-  const QString arquivo = CaminhoArquivo(c.P[1]);
+  const QString arquivo = FuncCaminhoArquivoParametro(c.P[1]);
   if (!chave.isEmpty() && ArquivoExiste(arquivo)) {
     const IniFile ini(arquivo);
     for (const QString& linha : ini.ReadSectionValues(c.P[2])) {
@@ -77,10 +60,10 @@ QString TabelaIni(const Chamada& c) {
       const int igual = l.indexOf(QLatin1Char('='));
       if (igual < 1) continue;
       if (NomeCasa(chave, FuncMaiusculas(l.left(igual).trimmed())))
-        return Modelo(c.P[3], l.mid(igual + 1).trimmed(), c.V);
+        return FuncAplicarModelo(c.P[3], l.mid(igual + 1).trimmed(), c.V);
     }
   }
-  return Modelo(c.P[4], QString(), c.V);
+  return FuncAplicarModelo(c.P[4], QString(), c.V);
 }
 
 // ---- 30 "PSQBIN" ----
@@ -89,7 +72,7 @@ QString Maiusculas(const QString& t) { return FuncMaiusculas(t); }
 
 QString PesquisaBinaria(const Chamada& c) {
   const QString chave = Maiusculas(c.V.trimmed());
-  const QString arquivo = CaminhoArquivo(c.P[1]);
+  const QString arquivo = FuncCaminhoArquivoParametro(c.P[1]);
   if (!ArquivoExiste(arquivo))
     return Maiusculas(QStringLiteral("PSQBIN : ARQUIVO AUSENTE : %1").arg(arquivo.isEmpty() ? c.P[1] : arquivo));
   QFile f(arquivo);
@@ -185,7 +168,7 @@ QString ArquivoImagem(const Chamada& c) {
   if (FlagRenovandoListas && Projeto.Conexao.FiltroImagem == 0) return c.V;
   QStringList candidatos{c.V};
   if (!c.P[1].isEmpty())
-    for (const QString& item : c.P[1].split(QLatin1Char(','))) candidatos << Modelo(item, c.V, c.V);
+    for (const QString& item : c.P[1].split(QLatin1Char(','))) candidatos << FuncAplicarModelo(item, c.V, c.V);
   for (const QString& candidato : candidatos)
     if (!RastrearImagem(candidato).isEmpty()) return candidato;
   return c.V;

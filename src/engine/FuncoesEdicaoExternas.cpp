@@ -27,14 +27,6 @@ const QString FalhaSql = QStringLiteral("$CS?");
 
 QString PastaDefinida;
 
-// Templates: first every "[|]" becomes the result, then every "|" the value.
-QString Modelo(QString modelo, const QString& resultado, const QString& valor) {
-  if (modelo.isEmpty()) return modelo;
-  modelo.replace(QStringLiteral("[|]"), resultado);
-  modelo.replace(QLatin1Char('|'), valor);
-  return modelo;
-}
-
 // ---- Database lookups (17, 53) ----
 
 // Table and column names go into the SQL text as they are, so only plain
@@ -73,7 +65,7 @@ Consulta Consultar(const QString& comando, const QVariantList& valores) {
 
 QString AplicarModelos(const Consulta& c, const QString& achou, const QString& faltou, const QString& valor) {
   if (c.falhou) return c.texto;
-  return Modelo(c.semLinhas ? faltou : achou, c.texto, valor);
+  return FuncAplicarModelo(c.semLinhas ? faltou : achou, c.texto, valor);
 }
 
 QString Funcao17(const Chamada& c) {
@@ -148,12 +140,6 @@ QString Funcao53(const Chamada& c) {
 // Longest record a converter may ask for; a stray number must not make the
 // key or the cache lines absurd.
 constexpr qint64 TamanhoMaximo = 1000;
-
-QString CaminhoPrograma(const QString& parametro) {
-  const QString nome = parametro.trimmed();
-  if (nome.contains(u'/') || nome.contains(u'\\')) return FuncExpandirMacrosPasta(nome);
-  return FuncJuntarCaminho(FuncPastaProjeto(), nome);
-}
 
 QString PastaTrabalho() {
   const QString pasta = FuncPastaConversores();
@@ -256,7 +242,7 @@ QString Converter(const Chamada& c, const Conversor& cv, Execucao executar) {
 }
 
 QString Executar56(const Chamada& c, const Conversor& cv, QString& saida) {
-  const QString programa = CaminhoPrograma(c.P[1]);
+  const QString programa = FuncCaminhoArquivoParametro(c.P[1]);
   if (!QFileInfo(programa).isFile()) return Ausente(cv.nome, programa);
   const QFileInfo cache(cv.cache);
   const QString entrada = cache.dir().filePath(QStringLiteral("~1") + cache.fileName());
@@ -275,7 +261,7 @@ QString Funcao56(const Chamada& c) {
   if (c.V.isEmpty()) return {};
   if (c.P[1].trimmed().isEmpty()) return QStringLiteral("OSRCVT : CVT.EXE NÃO INFORMADO");
   Conversor cv;
-  Preparar(c, QStringLiteral("OSRCVT"), CaminhoPrograma(c.P[1]), cv);
+  Preparar(c, QStringLiteral("OSRCVT"), FuncCaminhoArquivoParametro(c.P[1]), cv);
   return Converter(c, cv, Executar56);
 }
 
@@ -294,7 +280,7 @@ QString Executar71(const Chamada& c, const Conversor& cv, QString& saida) {
     }
   }
   QFile::remove(pgm.filePath(QStringLiteral("PGM.LOG")));
-  const QString cliente = CaminhoPrograma(c.P[1]);
+  const QString cliente = FuncCaminhoArquivoParametro(c.P[1]);
   if (!QFileInfo(cliente).isFile()) return Ausente(cv.nome, cliente);
   if (!QFileInfo(programa).isFile()) return Ausente(cv.nome, programa);
   const QString cfg = pgm.filePath(QStringLiteral("CLIENTE.CFG"));
@@ -318,7 +304,7 @@ QString Funcao71(const Chamada& c) {
   if (c.V.isEmpty()) return {};
   if (c.P[1].trimmed().isEmpty()) return QStringLiteral("OSRPGM : CLIENTE.CFG NÃO INFORMADO");
   Conversor cv;
-  Preparar(c, QStringLiteral("OSRPGM"), CaminhoPrograma(c.P[1]), cv);
+  Preparar(c, QStringLiteral("OSRPGM"), FuncCaminhoArquivoParametro(c.P[1]), cv);
   return Converter(c, cv, Executar71);
 }
 

@@ -29,14 +29,6 @@ qint64 Inteiro(const QString& texto) {
   return ok ? numero : 0;
 }
 
-// Templates: first every "[|]" becomes the result, then every "|" the value.
-QString Modelo(QString modelo, const QString& resultado, const QString& valor) {
-  if (modelo.isEmpty()) return modelo;
-  modelo.replace(QStringLiteral("[|]"), resultado);
-  modelo.replace(QLatin1Char('|'), valor);
-  return modelo;
-}
-
 QStringList ItensVirgula(const QString& lista) { return lista.split(QLatin1Char(',')); }
 
 // "low&high" with the "&" at position 2 or later is an inclusive range.
@@ -137,9 +129,9 @@ QString TabelaLista(const Chamada& c) {
     const int igual = item.indexOf(QLatin1Char('='));
     if (igual < 0) continue;
     const QString nome = FuncMaiusculas(item.left(igual).trimmed());
-    if (NoItem(x, nome, c.I[1] == 1 ? 1 : 0)) return Modelo(c.P[3], item.mid(igual + 1).trimmed(), c.V);
+    if (NoItem(x, nome, c.I[1] == 1 ? 1 : 0)) return FuncAplicarModelo(c.P[3], item.mid(igual + 1).trimmed(), c.V);
   }
-  return Modelo(c.P[4], QString(), c.V);
+  return FuncAplicarModelo(c.P[4], QString(), c.V);
 }
 
 QString Comparacao(const Chamada& c) {

@@ -57,12 +57,6 @@ QString ExpandirCampos(const QString& texto, bool sql = false) {
 // function 53's command template.
 bool ParametroSql(int tipo, int k) { return (tipo == 17 && k == 6) || (tipo == 53 && k == 1); }
 
-qint64 Inteiro(const QString& texto) {
-  bool ok = false;
-  const qint64 numero = texto.trimmed().toLongLong(&ok);
-  return ok ? numero : 0;
-}
-
 QString ErroFuncao(int tipo, const QString& mensagem) {
   return FuncMaiusculas(QStringLiteral("%1 : ERRO %2 : %3")
                             .arg(QStringLiteral("$FE?"), FuncNomeFuncaoEdicao(tipo), mensagem));
@@ -92,7 +86,7 @@ QString FuncAplicarFuncaoEdicao(int tipo, const QString& valor, const QString& p
   const std::array<qint32, 6> indices{i1, i2, i3, i4, i5, i6};
   for (int k = 1; k <= 6; ++k) {
     chamada.P[k] = ExpandirCampos(*textos[k - 1], ParametroSql(tipo, k));
-    chamada.N[k] = Inteiro(chamada.P[k]);
+    chamada.N[k] = FuncInteiroTexto(chamada.P[k]);
     chamada.I[k] = indices[k - 1];
   }
   try {
@@ -130,4 +124,11 @@ QString FuncCaminhoArquivoParametro(const QString& nome) {
   if (n.isEmpty()) return {};
   if (n.contains(QLatin1Char('\\')) || n.contains(QLatin1Char('/'))) return FuncCaminhoReal(FuncExpandirMacrosPasta(n));
   return FuncEntradaNaPasta(FuncPastaProjeto(), n);
+}
+
+qint64 FuncInteiroTexto(const QString& texto, bool* ok) {
+  bool convertido = false;
+  const qint64 n = texto.trimmed().toLongLong(&convertido);
+  if (ok) *ok = convertido;
+  return convertido ? n : 0;
 }

@@ -54,3 +54,6 @@ QString FuncAplicarModelo(QString modelo, const QString& resultado, const QStrin
 // macros expanded and is looked up ignoring case; a bare name lives in the
 // project folder.
 QString FuncCaminhoArquivoParametro(const QString& nome);
+
+// The integer of a trimmed text; 0 (and *ok false) when it is not one.
+qint64 FuncInteiroTexto(const QString& texto, bool* ok = nullptr);

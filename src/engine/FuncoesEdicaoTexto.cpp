@@ -11,13 +11,6 @@
 // Positions in parameters count from 1, as the user types them; the code
 // below turns them into 0-based indexes at once.
 
-qint64 FuncInteiroTexto(const QString& texto, bool* ok) {
-  bool convertido = false;
-  const qint64 n = texto.trimmed().toLongLong(&convertido);
-  if (ok) *ok = convertido;
-  return convertido ? n : 0;
-}
-
 namespace {
 
 using C = TChamadaFuncao;

@@ -9,8 +9,6 @@
 // 19, 26, 28, 29).
 void ProcRegistrarFuncoesEdicaoCodigos();
 
-// The integer of a text, trimmed; 0 when it is not one.
-qint64 FuncInteiroTexto(const QString& texto, bool* ok = nullptr);
 
 // Lengths that a parameter asks for are capped, so a mistyped parameter
 // ("99999999999") cannot make one value take gigabytes.

@@ -23,12 +23,6 @@ constexpr qint64 ComprimentoMaximo = 100000;
 
 int Comprimento(qint64 n) { return static_cast<int>(std::clamp<qint64>(n, 0, ComprimentoMaximo)); }
 
-qint64 Inteiro(const QString& texto) {
-  bool ok = false;
-  const qint64 numero = texto.trimmed().toLongLong(&ok);
-  return ok ? numero : 0;
-}
-
 QStringList ItensVirgula(const QString& lista) { return lista.split(QLatin1Char(',')); }
 
 // "low&high" with the "&" at position 2 or later is an inclusive range.
@@ -265,7 +259,7 @@ QString HashDigitos(const Chamada& c) {
 
 QString DividirArredondando(const Chamada& c) {
   if (c.N[1] <= 1) return c.V;
-  const qint64 v = Inteiro(c.V);
+  const qint64 v = FuncInteiroTexto(c.V);
   return QString::number(v / c.N[1] + (v % c.N[1] != 0 ? 1 : 0) + c.N[2]);
 }
 
@@ -284,7 +278,7 @@ int SomaDigitos(const QString& t) {
 
 QString CodigoCartaoCurto(const Chamada& c) {
   if (c.V.isEmpty()) return c.V;
-  const QString v5 = Digitos(Inteiro(c.V), 5);
+  const QString v5 = Digitos(FuncInteiroTexto(c.V), 5);
   const QString x = Digitos(c.N[1], 3) + Digitos(c.N[2], 1) + v5.mid(1, 4) + Digitos(c.N[3], 4) + v5.left(1);
   return x.left(12) + QString::number(SomaDigitos(x) % 10) + x.mid(12);
 }
@@ -429,19 +423,19 @@ void ProcRegistrarFuncoesEdicaoValores() {
   ProcRegistrarFuncaoEdicao(41, RetirarCaracteres);
   ProcRegistrarFuncaoEdicao(42, Espalhar);
   ProcRegistrarFuncaoEdicao(43, [](const Chamada& c) {
-    const bool vazio = c.I[2] == 1 ? Inteiro(c.V) == 0 : c.V.isEmpty();
+    const bool vazio = c.I[2] == 1 ? FuncInteiroTexto(c.V) == 0 : c.V.isEmpty();
     return vazio ? Substituir(c.P[1], c.V) : c.V;
   });
   ProcRegistrarFuncaoEdicao(44, [](const Chamada& c) {
-    const bool cheio = c.I[2] == 1 ? Inteiro(c.V) != 0 : !c.V.isEmpty();
+    const bool cheio = c.I[2] == 1 ? FuncInteiroTexto(c.V) != 0 : !c.V.isEmpty();
     return cheio ? Substituir(c.P[1], c.V) : c.V;
   });
   ProcRegistrarFuncaoEdicao(47, AbreviarNomes);
   ProcRegistrarFuncaoEdicao(48, HashDigitos);
   ProcRegistrarFuncaoEdicao(49, [](const Chamada& c) { return FuncRetirarAcentos(c.V); });
   ProcRegistrarFuncaoEdicao(50, DividirArredondando);
-  ProcRegistrarFuncaoEdicao(51, [](const Chamada& c) { return QString::number(std::min(Inteiro(c.V), c.N[1])); });
-  ProcRegistrarFuncaoEdicao(52, [](const Chamada& c) { return QString::number(std::max(Inteiro(c.V), c.N[1])); });
+  ProcRegistrarFuncaoEdicao(51, [](const Chamada& c) { return QString::number(std::min(FuncInteiroTexto(c.V), c.N[1])); });
+  ProcRegistrarFuncaoEdicao(52, [](const Chamada& c) { return QString::number(std::max(FuncInteiroTexto(c.V), c.N[1])); });
   ProcRegistrarFuncaoEdicao(54, CodigoCartaoCurto);
   ProcRegistrarFuncaoEdicao(55, [](const Chamada& c) { return InverterGrupos(c.V, c.N[1]); });
   ProcRegistrarFuncaoEdicao(57, LetrasDigitos);

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "engine/Expansao.h"
-#include "engine/Projeto.h"
+#include "engine/linguagem/Expansao.h"
+#include "engine/projeto/Projeto.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QStatusBar>
 
 #include "designer/PosicaoJanela.h"
-#include "engine/LinhaComando.h"
-#include "engine/Projeto.h"
-#include "engine/ProtocoloDialogo.h"
+#include "engine/ambiente/LinhaComando.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/ProtocoloDialogo.h"
 
 TFormPrincipal* FormPrincipal = nullptr;
 

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "engine/Progresso.h"
+#include "engine/comum/Progresso.h"
 
 class QProgressBar;
 

@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "engine/LinhaComando.h"
-#include "engine/Tarefa.h"
+#include "engine/ambiente/LinhaComando.h"
+#include "engine/ambiente/Tarefa.h"
 #include "platform/IniFile.h"
 
 // Pixels a maximised window's stored bounds may lie outside the desktop.

@@ -6,8 +6,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
-#include "engine/DialogoArquivo.h"
-#include "engine/SenhaProjeto.h"
+#include "engine/ambiente/DialogoArquivo.h"
+#include "engine/sessao/SenhaProjeto.h"
 #include "platform/Mensagens.h"
 
 // "Projeto (*.vqp)|*.vqp|Todos (*.*)|*.*" becomes Qt's "Projeto (*.vqp);;Todos (*.*)".

@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 
 #include "designer/PosicaoJanela.h"
-#include "engine/LinhaComando.h"
-#include "engine/Pastas.h"
-#include "engine/Tarefa.h"
+#include "engine/ambiente/LinhaComando.h"
+#include "engine/ambiente/Pastas.h"
+#include "engine/ambiente/Tarefa.h"
 #include "platform/IniFile.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // libFuzzer target for the expression evaluator: any bytes compile or fail
 // with an EParserException, never crash or hang, and a result is always a
 // finite number's text or "True"/"False".
-#include "engine/Avaliador.h"
+#include "engine/linguagem/Avaliador.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 // message and an error flag without crashing or hanging, and when the walk
 // reaches its end the result is the "or" of "and"-groups of the terms named in
 // the message, computed here independently.
-#include "engine/Condicao.h"
+#include "engine/linguagem/Condicao.h"
 
 #include <QByteArray>
 #include <QString>

@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/DespachoFuncoes.h"
-#include "engine/FuncoesEdicao.h"
+#include "engine/edicao/DespachoFuncoes.h"
+#include "engine/edicao/FuncoesEdicao.h"
 
 static bool Externa(int tipo) {
   switch (tipo) {

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/ArquivoProjeto.h"
-#include "engine/Projeto.h"
+#include "engine/arquivo/ArquivoProjeto.h"
+#include "engine/projeto/Projeto.h"
 #include "platform/IniFile.h"
 #include "platform/Mensagens.h"
 #include "platform/Protecao.h"

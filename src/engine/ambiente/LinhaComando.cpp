@@ -1,0 +1,130 @@
+#include "engine/ambiente/LinhaComando.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/ambiente/MacrosPasta.h"
+#include "engine/ambiente/Pastas.h"
+#include "engine/comum/Processamento.h"
+#include "engine/ambiente/Tarefa.h"
+#include "platform/Cp1252.h"
+
+QString ModoLinhaComando;
+QString ParametroProjeto;
+QString ParametroDados;
+QString ParametroArquivo;
+bool FlagModoEditar = false;
+bool FlagModoOperar = false;
+bool FlagFinalizarPrograma = true;
+
+static const QStringList ModosInterativos = {"/C:EDT", "/C:PRC", "/C:VSL", "/C:INI"};
+static const QStringList ModosImprimir = {"/C:IE1", "/C:IE2", "/C:IE3"};
+
+bool FuncModoImprimirIE1() { return ModoLinhaComando == QLatin1String("/C:IE1"); }
+bool FuncModoImprimirIE23() {
+  return ModoLinhaComando == QLatin1String("/C:IE2") || ModoLinhaComando == QLatin1String("/C:IE3");
+}
+bool FuncModoImprimir() { return ModosImprimir.contains(ModoLinhaComando); }
+bool FuncModoInterativo() { return ModosInterativos.contains(ModoLinhaComando); }
+bool FuncDesenhoEdicao(int modoPintura) { return FlagModoEditar && modoPintura == 0; }
+bool FuncParametroDadosInformado() { return !FuncCaminhoParametro(ParametroDados).isEmpty(); }
+
+QString FuncCaminhoParametro(const QString& parametro) {
+  if (parametro.size() < 4) return {};
+  return FuncExpandirMacrosPasta(parametro.mid(3));
+}
+
+void ProcLimparLinhaComando() {
+  ModoLinhaComando.clear();
+  ParametroProjeto.clear();
+  ParametroDados.clear();
+  ParametroArquivo.clear();
+  FlagModoEditar = false;
+  FlagModoOperar = false;
+  FlagFinalizarPrograma = true;
+}
+
+namespace {
+struct Leitura {
+  bool resultado = true;
+
+  void Erro(const QString& texto) {
+    ProcErro(QStringLiteral("LINHA DE COMANDO !\r\r") + texto);
+    resultado = false;
+  }
+
+  // Parses each line; errors are reported only for lines marked as new, so an
+  // argument parsed a second time after a parameter file is not reported twice.
+  void Analisar(const QStringList& linhas, int primeiraNova, int ultimaNova) {
+    for (int i = 0; i < linhas.size(); ++i) {
+      const bool informar = i >= primeiraNova && i <= ultimaNova;
+      QString linha = linhas[i];
+      QString maiuscula = FuncMaiusculas(linha);
+      static const QList<std::pair<const char*, const char*>> palavras = {
+          {"EDITAR", "/C:EDT"}, {"OPERAR", "/C:PRC"}, {"IMPRIMIR", "/C:IE1"}, {"RESTAURAR", "/C:INI"}};
+      for (const auto& [palavra, modo] : palavras)
+        if (maiuscula.trimmed() == QLatin1String(palavra)) linha = maiuscula = QLatin1String(modo);
+
+      QString chave = maiuscula.left(3).remove(QLatin1Char('"'));
+      QString valor = linha.mid(3, 999).remove(QLatin1Char('"'));
+      const QString valorMaiusculo = maiuscula.mid(3, 999).remove(QLatin1Char('"'));
+
+      if (FuncTextoVazio(chave) || chave == QLatin1String("/D:") || chave == QLatin1String("/T:")) continue;
+      if (chave == QLatin1String("/C:")) {
+        ModoLinhaComando = chave + valorMaiusculo;
+        if (!ModosInterativos.contains(ModoLinhaComando) && !ModosImprimir.contains(ModoLinhaComando) && informar)
+          Erro(FuncMaiusculas(ModoLinhaComando));
+      } else if (chave == QLatin1String("/P:")) {
+        ParametroProjeto = chave + FuncExpandirMacrosPasta(valor);
+      } else if (chave == QLatin1String("/A:")) {
+        ParametroDados = chave + FuncExpandirMacrosPasta(valor);
+      } else if (chave == QLatin1String("/R:")) {
+        ParametroArquivo = chave + FuncExpandirMacrosPasta(valor);
+      } else if (informar) {
+        Erro(QStringLiteral("PARÂMETRO: ") + maiuscula);
+      }
+    }
+  }
+};
+
+QStringList LinhasArquivo(const QString& caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QString texto = DecodificarTextoDados(f.readAll());
+  QStringList linhas = texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+  if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+  return linhas;
+}
+}  // namespace
+
+bool FuncLerLinhaComando() {
+  Leitura leitura;
+  const QStringList argumentos = ArgumentosLinhaComando();
+  leitura.Analisar(argumentos, 0, int(argumentos.size()) - 1);
+
+  const QString arquivo = FuncCaminhoParametro(ParametroArquivo);
+  if (!arquivo.isEmpty()) {
+    if (QFile::exists(arquivo)) {
+      // The file's lines come first and the real arguments after them, so
+      // the arguments win; only the file's own lines can add new errors.
+      const QStringList doArquivo = LinhasArquivo(arquivo);
+      leitura.Analisar(doArquivo + argumentos, 0, int(doArquivo.size()) - 1);
+    } else {
+      leitura.Erro(QStringLiteral("ARQUIVO NÃO EXISTE !\r\r") + arquivo);
+    }
+  }
+
+  if (ModoLinhaComando.isEmpty()) leitura.Erro(QStringLiteral("FALTA PARÂMETROS OU ESTÃO INCORRETOS !"));
+  FlagModoEditar = ModoLinhaComando == QLatin1String("/C:EDT");
+  FlagModoOperar = FlagModoEditar || ModoLinhaComando == QLatin1String("/C:PRC");
+  return leitura.resultado;
+}
+
+QString FuncTituloAplicacao() {
+  const QString palavra = FuncModoImprimir() ? QStringLiteral("Imprimir")
+                          : FlagModoEditar   ? QStringLiteral("Editar")
+                                             : QStringLiteral("Operar");
+  return QStringLiteral("%1 - %2 [%3:%4]").arg(FuncProdutoVersao(), palavra).arg(NumeroTarefa).arg(TarefaSolicitada);
+}

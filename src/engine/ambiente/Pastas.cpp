@@ -1,0 +1,140 @@
+#include "engine/ambiente/Pastas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/ambiente/InformacoesSistema.h"
+
+extern char** environ;
+
+namespace {
+
+// Windows hands a program its environment as one block of "NAME=value"
+// strings, each ended by a zero byte, the block ended by an empty string;
+// the same block is built here from the process's environment, in its order.
+QByteArray CapturarBlocoAmbiente() {
+  QByteArray bloco;
+  for (char** v = environ; v && *v; ++v) {
+    if (**v == '\0') continue;  // an empty string would end the block early
+    bloco.append(*v);
+    bloco.append('\0');
+  }
+  bloco.append('\0');
+  return bloco;
+}
+
+const QByteArray& BlocoAmbiente() {
+  static const QByteArray bloco = CapturarBlocoAmbiente();
+  return bloco;
+}
+
+// Taken while the program loads, before any code can change the environment.
+[[maybe_unused]] const bool AmbienteCapturado = !BlocoAmbiente().isEmpty();
+
+QString& PastaProgramaDefinida() {
+  static QString pasta;
+  return pasta;
+}
+
+QString ArquivoExecutavel() {
+  if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath();
+  // Before the application object exists (or after it is gone) the kernel
+  // still knows the executable.
+  return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+QString NaInstalacao(const QString& nome) { return FuncPastaInstalacao() + u'/' + nome; }
+
+}  // namespace
+
+QString FuncProcurarVariavelBloco(const QByteArray& bloco, const QString& nome) {
+  // Windows examines at most this many bytes of the block; a variable whose
+  // terminating zero lies beyond them is not found.
+  constexpr qsizetype LimiteBloco = 16385;
+  const QString procurado = FuncMaiusculas(nome + u'=');
+  const qsizetype fim = std::min(bloco.size(), LimiteBloco);
+  qsizetype inicio = 0;
+  for (qsizetype i = 0; i < fim; ++i) {
+    if (bloco.at(i) != '\0') continue;
+    if (i == inicio) break;  // the empty string that ends the block
+    const QString variavel = QString::fromLocal8Bit(bloco.constData() + inicio, i - inicio);
+    if (FuncMaiusculas(variavel.left(procurado.size())) == procurado) return variavel.mid(procurado.size());
+    inicio = i + 1;
+  }
+  return QString();
+}
+
+QString FuncVariavelAmbiente(const QString& nome) { return FuncProcurarVariavelBloco(BlocoAmbiente(), nome); }
+
+QString FuncArquivoProgramaSemExtensao() {
+  const QFileInfo exe(ArquivoExecutavel());
+  return FuncPastaPrograma() + u'/' + exe.completeBaseName();
+}
+
+QString FuncNomePrograma() { return FuncMaiusculas(QFileInfo(ArquivoExecutavel()).completeBaseName()); }
+
+QString FuncPastaPrograma() {
+  const QString& definida = PastaProgramaDefinida();
+  return QDir::cleanPath(definida.isEmpty() ? QFileInfo(ArquivoExecutavel()).absolutePath() : definida);
+}
+
+void DefinirPastaPrograma(const QString& pasta) {
+  PastaProgramaDefinida() = pasta.isEmpty() ? QString() : QDir(pasta).absolutePath();
+}
+
+QString FuncPastaInstalacao() { return QDir::cleanPath(FuncPastaPrograma() + QStringLiteral("/..")); }
+QString FuncPastaImpressoras() { return NaInstalacao(QStringLiteral("Impressoras")); }
+QString FuncPastaModelos() { return NaInstalacao(QStringLiteral("Modelos")); }
+QString FuncPastaPgm() { return NaInstalacao(QStringLiteral("Pgm")); }
+QString FuncPastaExemplos() { return NaInstalacao(QStringLiteral("Exemplos")); }
+QString FuncPastaFuncoes() { return NaInstalacao(QStringLiteral("Funcoes")); }
+QString FuncPastaEstruturasDados() { return NaInstalacao(QStringLiteral("ESTRUTURAS DE DADOS")); }
+
+QString FuncPastaProjeto() {
+  const QString pasta = FuncPastaArquivoProjeto();
+  return !pasta.isEmpty() && QFileInfo(pasta).isDir() ? pasta : FuncPastaExemplos();
+}
+
+QString FuncPastaWindows() {
+  // The XDG rule: a relative or empty XDG_CONFIG_HOME is ignored.
+  const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) return QDir::cleanPath(xdg);
+  return QDir::homePath() + QStringLiteral("/.config");
+}
+
+QString FuncPastaWindowsCommand() { return FuncPastaWindows() + QStringLiteral("/COMMAND"); }
+QString FuncPastaSystem() { return QStringLiteral("/usr/share"); }
+
+QString FuncPastaTemp() {
+  QString pasta = QDir::cleanPath(QDir::tempPath());
+  while (pasta.size() > 1 && pasta.endsWith(u'/')) pasta.chop(1);
+  return pasta;
+}
+
+QString FuncComspec() {
+  static const QString interpretador = [] {
+    const QString comspec = FuncVariavelAmbiente(QStringLiteral("COMSPEC"));
+    return comspec.isEmpty() ? QStringLiteral("/bin/sh") : comspec;
+  }();
+  return interpretador;
+}
+
+QString FuncPastaConfiguracaoUsuario() { return FuncPastaWindows() + QStringLiteral("/dravelt"); }
+
+QString FuncVersaoPrograma() { return QStringLiteral("2.0.27"); }
+QString FuncProdutoVersaoCurta() { return QStringLiteral("Dravelt 2.0"); }
+QString FuncProdutoVersao() { return FuncProdutoVersaoCurta() + QStringLiteral(".27"); }
+
+void ProcAmbienteCorrompido(const QString& caminho, const QString& erro) {
+  const QFileInfo info(caminho);
+  const QString oQue = info.isDir()    ? QStringLiteral("A PASTA")
+                       : info.exists() ? QStringLiteral("O ARQUIVO")
+                                       : QStringLiteral("?");
+  ProcErro(FuncMaiusculas(QStringLiteral("AMBIENTE DO PROGRAMA CORROMPIDO !\r\rANTES DE REINSTALAR REMOVA %1:\r\r%2\r\rERRO: %3")
+                              .arg(oQue, caminho, erro)));
+}

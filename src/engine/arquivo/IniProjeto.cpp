@@ -1,0 +1,411 @@
+#include "engine/arquivo/IniProjeto.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/ambiente/InformacoesSistema.h"
+#include "engine/ambiente/LinhaComando.h"
+#include "engine/ambiente/MacrosPasta.h"
+#include "engine/comum/Processamento.h"
+#include "engine/projeto/Projeto.h"
+#include "platform/IniFile.h"
+#include "platform/Protecao.h"
+
+namespace {
+
+const QString Geral = QStringLiteral("Geral");
+
+std::function<void(const QString&)>& SelecaoImpressora() {
+  static std::function<void(const QString&)> selecionar;
+  return selecionar;
+}
+
+std::function<void(const QString&)>& StatusDados() {
+  static std::function<void(const QString&)> mostrar;
+  return mostrar;
+}
+
+enum Opcao : unsigned {
+  Pasta = 1,          // folder macros compressed on writing and expanded on reading
+  Nome = 2,           // with Pasta: a name that may hold "\" (a database alias), kept as written
+  SeNaoVazio = 4,     // written only when not empty; an empty value removes the key
+  SoComVezes = 8,     // read only when the project keeps its copies (Imprimir.SalvarVezes)
+  SoComPosicao = 16,  // read only when it keeps its start position (Imprimir.SalvarPosicao)
+  Conexao = 32,       // written only in the interactive modes
+  FonteDados = 64,    // and, besides, only when no data file was given with "/A:"
+  SoLeitura = 128,    // read, never written
+};
+
+// The default of a key that is absent: the value the project file gave.
+struct ManterAtual {};
+constexpr ManterAtual Atual;
+
+struct Chave {
+  QString nome;
+  unsigned opcoes;
+  std::function<void(IniFile&, const QString&)> gravar;
+  std::function<void(const IniFile&, const QString&)> ler;
+};
+
+// Stored paths may come from Windows: their "\" become "/".
+QString CaminhoLido(const QString& valor, unsigned opcoes) {
+  QString r = FuncExpandirMacrosPasta(valor);
+  if (!(opcoes & Nome)) r.replace(u'\\', u'/');
+  return r;
+}
+
+QString CaminhoGravado(const QString& valor) { return FuncComprimirMacrosPasta(valor, true); }
+
+template <typename T, typename P, typename F>
+T ValorPadrao(const P& padrao, F& campo) {
+  if constexpr (std::is_same_v<P, ManterAtual>)
+    return campo(Projeto);
+  else if constexpr (std::is_invocable_v<const P&>)
+    return padrao();
+  else
+    return T(padrao);
+}
+
+// One [Geral] key bound to a field of the project record; the field's type
+// says how it is written and read.
+template <typename F, typename P>
+Chave Item(const QString& nome, F campo, P padrao, unsigned opcoes = 0) {
+  using T = std::remove_cvref_t<std::invoke_result_t<F&, TProjeto&>>;
+  Chave c{nome, opcoes, {}, {}};
+  c.gravar = [campo, opcoes](IniFile& ini, const QString& chave) mutable {
+    (void)opcoes;  // only text keys use the options
+    const T& v = campo(Projeto);
+    if constexpr (std::is_same_v<T, QString>) {
+      if ((opcoes & SeNaoVazio) && v.isEmpty())
+        ini.DeleteKey(Geral, chave);
+      else
+        ini.WriteString(Geral, chave, (opcoes & Pasta) ? CaminhoGravado(v) : v);
+    } else if constexpr (std::is_same_v<T, bool>) {
+      ini.WriteBool(Geral, chave, v);
+    } else {
+      ini.WriteInteger(Geral, chave, int(v));
+    }
+  };
+  c.ler = [campo, padrao, opcoes](const IniFile& ini, const QString& chave) mutable {
+    (void)opcoes;
+    const T p = ValorPadrao<T>(padrao, campo);
+    T& alvo = campo(Projeto);
+    if constexpr (std::is_same_v<T, QString>) {
+      if (!ini.ValueExists(Geral, chave))
+        alvo = p;
+      else
+        alvo = (opcoes & Pasta) ? CaminhoLido(ini.ReadString(Geral, chave, p), opcoes) : ini.ReadString(Geral, chave, p);
+    } else if constexpr (std::is_same_v<T, bool>) {
+      alvo = ini.ReadBool(Geral, chave, p);
+    } else if constexpr (std::is_same_v<T, quint8>) {
+      alvo = quint8(FuncLimitarByte(ini.ReadInteger(Geral, chave, p)));
+    } else {
+      alvo = ini.ReadInteger(Geral, chave, p);
+    }
+  };
+  return c;
+}
+
+// The database password is stored sealed for this user. A value without the
+// sealed form's marker is an older file's password as typed: it is taken as it
+// is and sealed at the next write. A sealed value that does not open (another
+// user or machine, or an altered file) reads as empty, so the database asks
+// for the login again. The password never reaches a message or a log.
+Chave SenhaBanco() {
+  Chave c{QStringLiteral("Conexao.BancoSenha"), Conexao, {}, {}};
+  c.gravar = [](IniFile& ini, const QString& chave) {
+    ini.WriteString(Geral, chave, FuncProtegerSegredo(Projeto.Conexao.BancoSenha));
+  };
+  c.ler = [](const IniFile& ini, const QString& chave) {
+    const QString valor = ini.ReadString(Geral, chave, QString());
+    Projeto.Conexao.BancoSenha =
+        FuncSegredoProtegido(valor) ? FuncRevelarSegredo(valor).value_or(QString()) : valor;
+  };
+  return c;
+}
+
+#define CAMPO(membro) [](TProjeto& p) -> auto& { return p.membro; }
+
+// [Geral] in the order of writing. Reading takes the same order: the only
+// key that depends on another ("Conexao.TextoAntes" on "Conexao.Arquivo")
+// comes after it.
+const std::vector<Chave>& ChavesGeral() {
+  static const std::vector<Chave> chaves = [] {
+    const QString vazio;
+    std::vector<Chave> v = {
+        Item("Conexao.Arquivo", CAMPO(Conexao.Arquivo), Atual, Conexao | FonteDados | Pasta),
+        Item("Conexao.TextoAntes", CAMPO(Conexao.TextoAntes), [] { return Projeto.Conexao.Arquivo; },
+             Conexao | FonteDados | Pasta),
+        Item("Conexao.BancoNome", CAMPO(Conexao.BancoNome), vazio, Conexao | FonteDados | Pasta | Nome),
+        Item("Conexao.FiltrosDadosOpcao", CAMPO(Conexao.FiltrosDadosOpcao), vazio, Conexao),
+        Item("Conexao.LocTxt", CAMPO(Conexao.LocTxt), vazio, Conexao | Pasta),
+        Item("Conexao.NavegaDados", CAMPO(Conexao.NavegaDados), vazio, Conexao),
+        Item("Conexao.Capturar", CAMPO(Conexao.Capturar), vazio, Conexao),
+        Item("Conexao.Galeria", CAMPO(Conexao.Galeria), vazio, Conexao | Pasta),
+        Item("Conexao.ArqTxtLinIniEst", CAMPO(Conexao.ArqTxtLinIniEst), 0, Conexao),
+        Item("Conexao.ArqTxtLinIniNum", CAMPO(Conexao.ArqTxtLinIniNum), 0, Conexao),
+        Item("Conexao.ArqTxtLinFimEst", CAMPO(Conexao.ArqTxtLinFimEst), 0, Conexao),
+        Item("Conexao.ArqTxtLinFimNum", CAMPO(Conexao.ArqTxtLinFimNum), 0, Conexao),
+        Item("Conexao.CmdTxtAtv", CAMPO(Conexao.CmdTxtAtv), false, Conexao),
+        Item("Conexao.CmdTxtExe", CAMPO(Conexao.CmdTxtExe), vazio, Conexao | Pasta),
+        Item("Conexao.CmdTxtPar", CAMPO(Conexao.CmdTxtPar), vazio, Conexao),
+        Item("Conexao.InsOdbcAtv", CAMPO(Conexao.InsOdbcAtv), false, Conexao),
+        Item("Conexao.InsOdbcDrv", CAMPO(Conexao.InsOdbcDrv), vazio, Conexao),
+        Item("Conexao.InsOdbcArq", CAMPO(Conexao.InsOdbcArq), vazio, Conexao | Pasta),
+        Item("Conexao.InsOdbcSet", CAMPO(Conexao.InsOdbcSet), vazio, Conexao | Pasta),
+        Item("Conexao.CfgOdbcAtv", CAMPO(Conexao.CfgOdbcAtv), Atual, Conexao),
+        Item("Conexao.CfgOdbcDrv", CAMPO(Conexao.CfgOdbcDrv), Atual, Conexao),
+        Item("Conexao.CfgOdbcArq", CAMPO(Conexao.CfgOdbcArq), vazio, Conexao | Pasta),
+        Item("Conexao.CfgOdbcSec", CAMPO(Conexao.CfgOdbcSec), vazio, Conexao),
+        Item("Conexao.CfgOdbcChv", CAMPO(Conexao.CfgOdbcChv), vazio, Conexao),
+        Item("Conexao.ImagensDadosPasta", CAMPO(Conexao.ImagensDadosPasta), vazio, Conexao | Pasta),
+        Item("Conexao.BancoTabela", CAMPO(Conexao.BancoTabela), Atual, Conexao),
+        Item("Conexao.BancoUsuario", CAMPO(Conexao.BancoUsuario), vazio, Conexao),
+        SenhaBanco(),
+        Item("Conexao.BancoLogin", CAMPO(Conexao.BancoLogin), true, Conexao),
+        Item("Conexao.BancoSqlEstilo", CAMPO(Conexao.BancoSqlEstilo), 0, Conexao),
+        Item("Conexao.BancoSqlComandoInf", CAMPO(Conexao.BancoSqlComandoInf), vazio, Conexao),
+    };
+    for (int n = 1; n <= 9; ++n)
+      v.push_back(Item(QStringLiteral("Localizar.Anterior%1").arg(n),
+                       [n](TProjeto& p) -> QString& { return p.Localizar.Anterior[n]; }, vazio, SeNaoVazio));
+    const std::vector<Chave> outras = {
+        Item("Localizar.LocCampo", CAMPO(Localizar.LocCampo), vazio),
+        Item("Localizar.Conteudo", CAMPO(Localizar.Conteudo), vazio),
+        Item("Localizar.Comparar", CAMPO(Localizar.Comparar), 0),
+        Item("Localizar.CaseSens", CAMPO(Localizar.CaseSens), false),
+        Item("Imprimir.PaginasImps", CAMPO(Imprimir.PaginasImps), 0),
+        Item("Imprimir.NomeImpressora", CAMPO(Imprimir.NomeImpressora), vazio),
+        Item("Imprimir.VezesPerfil", CAMPO(Imprimir.VezesPerfil), 0, SoComVezes),
+        Item("Imprimir.VezesFolhas", CAMPO(Imprimir.VezesFolhas), 0, SoComVezes),
+        Item("Imprimir.FolhaCheia", CAMPO(Imprimir.FolhaCheia), false),
+        Item("Imprimir.ExibirCfgImpAposImp", CAMPO(Imprimir.ExibirCfgImpAposImp), true),
+        Item("Imprimir.ExibirCfgImpAposFre", CAMPO(Imprimir.ExibirCfgImpAposFre), false),
+        Item("Imprimir.ExibirCfgImpAposVer", CAMPO(Imprimir.ExibirCfgImpAposVer), false),
+        Item("Imprimir.ExibirOpcImpAposImp", CAMPO(Imprimir.ExibirOpcImpAposImp), false),
+        Item("Imprimir.ExibirOpcImpAposFre", CAMPO(Imprimir.ExibirOpcImpAposFre), false),
+        Item("Imprimir.ExibirOpcImpAposVer", CAMPO(Imprimir.ExibirOpcImpAposVer), false),
+        Item("ComoImagem.Opcao", CAMPO(ComoImagem.Opcao), 0),
+        Item("ComoImagem.Pixels", CAMPO(ComoImagem.Pixels), 0),
+        Item("MPosAtual", CAMPO(MPosAtual), 0, SoComPosicao),
+        Item("UltRegImp", CAMPO(UltRegImp), vazio),
+        Item("MfrPosReg", CAMPO(MfrPosReg), false),
+        Item("MfrLmpLei", CAMPO(MfrLmpLei), false),
+        Item("MfrExbSts", CAMPO(MfrExbSts), false),
+        Item("MfrExbCtl", CAMPO(MfrExbCtl), false),
+        Item("MfrLogAAA", CAMPO(MfrLogAAA), false),
+        Item("MfrLogBBB", CAMPO(MfrLogBBB), false),
+        Item("AvisoTrilha1", CAMPO(AvisoTrilha1), false),
+        Item("EspacosVisiveis", CAMPO(EspacosVisiveis), false),
+        Item("EfeitosMetodoAviso", CAMPO(EfeitosMetodoAviso), false),
+        Item("PastaImagensUsuario", CAMPO(PastaImagensUsuario), vazio, Pasta),
+        Item("PastaEstDados", CAMPO(PastaEstDados), vazio, Pasta | SoLeitura),
+        Item("OffPerLad", CAMPO(OffPerLad), false),
+        Item("OffIncVar", CAMPO(OffIncVar), false),
+        Item("TecEntImp", CAMPO(TecEntImp), false),
+        Item("ExbLogCab", CAMPO(ExbLogCab), false),
+        Item("CopDrvPrn", CAMPO(CopDrvPrn), false),
+        Item("ImpNumPos", CAMPO(ImpNumPos), false),
+        Item("ImpMldPos", CAMPO(ImpMldPos), false),
+        Item("ImpMldDrv", CAMPO(ImpMldDrv), false),
+        Item("QuebraSpool", CAMPO(QuebraSpool), 0),
+        Item("PosDadosFun", CAMPO(PosDadosFun), 0),
+        Item("PosDadosAll", CAMPO(PosDadosAll), false),
+        Item("PosDadosDel", CAMPO(PosDadosDel), false),
+        Item("MoverFaixaFunIni", CAMPO(MoverFaixaFunIni), 0),
+        Item("MoverFaixaFunFim", CAMPO(MoverFaixaFunFim), 0),
+        Item("MoverFaixaLinIni", CAMPO(MoverFaixaLinIni), 0),
+        Item("MoverFaixaLotIni", CAMPO(MoverFaixaLotIni), 0),
+        Item("MoverFaixaLinFim", CAMPO(MoverFaixaLinFim), 0),
+        Item("MoverFaixaLotFim", CAMPO(MoverFaixaLotFim), 0),
+        Item("MoverFaixaQtdReg", CAMPO(MoverFaixaQtdReg), 0),
+        Item("MoverFaixaTamLot", CAMPO(MoverFaixaTamLot), 0),
+        Item("MoverFaixaMovLot", CAMPO(MoverFaixaMovLot), false),
+        Item("MoverFaixaMskIni", CAMPO(MoverFaixaMskIni), vazio),
+        Item("MoverFaixaMskFim", CAMPO(MoverFaixaMskFim), vazio),
+        Item("GerarRelIDX", CAMPO(GerarRelIDX), 0),
+        Item("GerarRelCSV", CAMPO(GerarRelCSV), false),
+        Item("AssTxtFonNom", CAMPO(AssTxtFonNom), QStringLiteral("Arial")),
+        Item("AssTxtFonTam", CAMPO(AssTxtFonTam), 10),
+        Item("AssTxtFonCor", CAMPO(AssTxtFonCor), 0),
+        Item("AssTxtFonNeg", CAMPO(AssTxtFonNeg), false),
+        Item("AssTxtFonIta", CAMPO(AssTxtFonIta), false),
+        Item("AssTxtFonSub", CAMPO(AssTxtFonSub), false),
+        Item("AssTxtFonRis", CAMPO(AssTxtFonRis), false),
+        Item("AssRotFonNom", CAMPO(AssRotFonNom), QStringLiteral("Arial")),
+        Item("AssRotFonTam", CAMPO(AssRotFonTam), 8),
+        Item("AssRotFonCor", CAMPO(AssRotFonCor), 0),
+        Item("AssRotFonNeg", CAMPO(AssRotFonNeg), false),
+        Item("AssRotFonIta", CAMPO(AssRotFonIta), false),
+        Item("AssRotFonSub", CAMPO(AssRotFonSub), false),
+        Item("AssRotFonRis", CAMPO(AssRotFonRis), false),
+        Item("AssBoxFunCor", CAMPO(AssBoxFunCor), 65535),  // yellow, 0x00BBGGRR
+        Item("CpoLstTexto", CAMPO(CpoLstTexto), vazio),  // lines already joined with "^"
+        Item("CpoLstSeparador", CAMPO(CpoLstSeparador), vazio),
+        Item("CpoLstFormato1", CAMPO(CpoLstFormato1), 0),
+        Item("CpoLstFormato2", CAMPO(CpoLstFormato2), 0),
+        Item("CpoLstFormato3", CAMPO(CpoLstFormato3), 0),
+        Item("CpoLstCalcular", CAMPO(CpoLstCalcular), false),
+        Item("ImpSpoLados", CAMPO(ImpSpoLados), 0),
+        Item("ImpSpoPorta", CAMPO(ImpSpoPorta), vazio),
+        Item("ImpSpoDados", CAMPO(ImpSpoDados), vazio, Pasta),
+        Item("ImpSpoMacro1", CAMPO(ImpSpoMacro1), vazio, Pasta),
+        Item("ImpSpoMacro2", CAMPO(ImpSpoMacro2), vazio, Pasta),
+    };
+    v.insert(v.end(), outras.begin(), outras.end());
+    return v;
+  }();
+  return chaves;
+}
+
+#undef CAMPO
+
+QString SecaoCampo(int n) { return QStringLiteral("Campo%1").arg(n); }
+QString SecaoVarPrj(int n) { return QStringLiteral("VarPrj%1").arg(n); }
+int QuantidadeCampos() { return qBound(0, int(Projeto.CampoFinal), MaxCampos); }
+int QuantidadeVarPrj() { return qBound(0, int(Projeto.VarPrjFinal), MaxVarPrj); }
+
+void GravarImagemCampos(IniFile& ini) {
+  for (int n = 1; n <= QuantidadeCampos(); ++n) {
+    const QString s = SecaoCampo(n);
+    const TCampoImagem& im = Projeto.Campos[n].Imagem;
+    ini.WriteString(s, QStringLiteral("Imagem.Arquivo"), CaminhoGravado(im.Arquivo));
+    ini.WriteString(s, QStringLiteral("Imagem.Comando"), CaminhoGravado(im.Comando));
+    ini.WriteString(s, QStringLiteral("Imagem.Parametros"), CaminhoGravado(im.Parametros));
+    ini.WriteBool(s, QStringLiteral("Imagem.Tratar"), im.Tratar);
+    ini.WriteBool(s, QStringLiteral("Imagem.Abrir"), im.Abrir);
+    ini.WriteBool(s, QStringLiteral("Imagem.Interfaces"), im.Interfaces);
+    ini.WriteBool(s, QStringLiteral("Imagem.Overlay"), im.Overlay);
+    ini.WriteInteger(s, QStringLiteral("Imagem.Rotacao"), im.Rotacao);
+  }
+}
+
+void GravarConteudoAtualVarPrj(IniFile& ini) {
+  for (int n = 1; n <= QuantidadeVarPrj(); ++n)
+    ini.WriteString(SecaoVarPrj(n), QStringLiteral("ConteudoAtual"), Projeto.VarPrj[n].ConteudoAtual);
+}
+
+QString CaminhoCampoLido(const IniFile& ini, const QString& secao, const QString& chave) {
+  return CaminhoLido(ini.ReadString(secao, chave, QString()), Pasta);
+}
+
+}  // namespace
+
+QString FuncArquivoIniProjeto() {
+  const QString projeto = InformacoesSistema.EditArqProjeto.trimmed();
+  if (projeto.isEmpty()) return {};
+  const QFileInfo info(projeto);
+  const QString grupo = Projeto.GrupoProj.trimmed();
+  // A group names a file in the project folder, never one elsewhere: a name
+  // with a folder in it would let a project file that came from another
+  // workstation write settings into any INI file the user can write.
+  const bool grupoValido = !FuncTextoVazio(grupo) && !grupo.contains(u'/') && !grupo.contains(u'\\') &&
+                           grupo != QLatin1String(".") && grupo != QLatin1String("..");
+  if (grupoValido) return FuncJuntarCaminho(info.path(), grupo + QStringLiteral(".ini"));
+  const QString nome = info.fileName();
+  const qsizetype ponto = nome.lastIndexOf(u'.');
+  const QString base = ponto > 0 ? nome.left(ponto) : nome;
+  return FuncJuntarCaminho(info.path(), base + QStringLiteral(".ini"));
+}
+
+void ProcReiniciarPosicaoVezes() {
+  if (!Projeto.Imprimir.SalvarPosicao) Projeto.MPosAtual = 1;
+  if (!Projeto.Imprimir.SalvarVezes) {
+    Projeto.Imprimir.VezesPerfil = 1;
+    Projeto.Imprimir.VezesFolhas = 1;
+  }
+}
+
+bool FuncSalvarIniProjeto(bool salvando) {
+  if (!FuncProjetoAberto()) return false;
+  const QString arquivo = FuncArquivoIniProjeto();
+  if (arquivo.isEmpty()) return false;
+  const QFileInfo info(arquivo);
+  if (!QFileInfo(info.absolutePath()).isDir()) return false;
+  // The read-only attribute: no write permission for the owner (which even
+  // the superuser respects here) or none for this user.
+  if (info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))) {
+    ProcErro(FuncMaiusculas(QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r%1").arg(arquivo)));
+    return false;
+  }
+  if (StatusDados()) StatusDados()(salvando ? QStringLiteral("Salvando") : QStringLiteral("Fechando"));
+  ProcReiniciarPosicaoVezes();
+
+  IniFile ini;
+  QString erro;
+  if (!ini.Load(arquivo, &erro)) {
+    ProcErro(erro);
+    return false;
+  }
+  const bool conexao = FuncModoInterativo();
+  const bool fonteDados = conexao && !FuncParametroDadosInformado();
+  for (const Chave& c : ChavesGeral()) {
+    if (c.opcoes & SoLeitura) continue;
+    if ((c.opcoes & Conexao) && !conexao) continue;
+    if ((c.opcoes & FonteDados) && !fonteDados) continue;
+    c.gravar(ini, c.nome);
+  }
+  GravarImagemCampos(ini);
+  GravarConteudoAtualVarPrj(ini);
+  if (!ini.UpdateFile(&erro)) {
+    ProcErro(erro);
+    return false;
+  }
+  return true;
+}
+
+void ProcLerImagemCampos(const IniFile& ini) {
+  for (int n = 1; n <= QuantidadeCampos(); ++n) {
+    const QString s = SecaoCampo(n);
+    TCampoImagem& im = Projeto.Campos[n].Imagem;
+    im.Arquivo = CaminhoCampoLido(ini, s, QStringLiteral("Imagem.Arquivo"));
+    im.Comando = CaminhoCampoLido(ini, s, QStringLiteral("Imagem.Comando"));
+    im.Parametros = CaminhoCampoLido(ini, s, QStringLiteral("Imagem.Parametros"));
+    im.Tratar = ini.ReadBool(s, QStringLiteral("Imagem.Tratar"), false);
+    im.Abrir = ini.ReadBool(s, QStringLiteral("Imagem.Abrir"), false);
+    im.Interfaces = ini.ReadBool(s, QStringLiteral("Imagem.Interfaces"), true);
+    im.Overlay = ini.ReadBool(s, QStringLiteral("Imagem.Overlay"), false);
+    im.Rotacao = quint8(FuncLimitarByte(ini.ReadInteger(s, QStringLiteral("Imagem.Rotacao"), 0)));
+  }
+}
+
+void ProcLerConteudoAtualVarPrj(const IniFile& ini) {
+  for (int n = 1; n <= QuantidadeVarPrj(); ++n)
+    Projeto.VarPrj[n].ConteudoAtual = ini.ReadString(SecaoVarPrj(n), QStringLiteral("ConteudoAtual"), QString());
+}
+
+void ProcLerIniProjeto() {
+  IniFile ini;
+  QString erro;
+  const QString arquivo = FuncArquivoIniProjeto();
+  // Without a project file there is no companion file: every key is absent.
+  if (!arquivo.isEmpty() && !ini.Load(arquivo, &erro)) {
+    ProcErro(erro);
+  } else {
+    Projeto.LadoAtual = 1;
+    for (const Chave& c : ChavesGeral()) {
+      if ((c.opcoes & SoComVezes) && !Projeto.Imprimir.SalvarVezes) continue;
+      if ((c.opcoes & SoComPosicao) && !Projeto.Imprimir.SalvarPosicao) continue;
+      c.ler(ini, c.nome);
+    }
+    ProcLerImagemCampos(ini);
+    ProcLerConteudoAtualVarPrj(ini);
+  }
+  ProcSelecionarImpressora();
+}
+
+void ProcSelecionarImpressora() {
+  if (SelecaoImpressora()) SelecaoImpressora()(Projeto.Imprimir.NomeImpressora);
+}
+
+void DefinirSelecaoImpressora(std::function<void(const QString&)> selecionar) {
+  SelecaoImpressora() = std::move(selecionar);
+}
+
+void DefinirStatusDadosIniProjeto(std::function<void(const QString&)> mostrar) { StatusDados() = std::move(mostrar); }

@@ -1,0 +1,410 @@
+#include "engine/comum/Ferramentas.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/DigitoVerificador.h"
+#include "platform/Cp1252.h"
+
+QString FuncMaiusculas(const QString& texto) {
+  QString r(texto.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const QChar c = texto.at(i);
+    // The micro sign and the florin are Windows-1252 letters whose capitals
+    // (Greek Mu, capital hooked F) are not: keep them, so a message never
+    // shows a letter the user did not write.
+    r[i] = (c == QChar(0x00B5) || c == QChar(0x0192)) ? c : c.toUpper();
+  }
+  return r;
+}
+
+QString FuncAparar(const QString& texto) {
+  qsizetype inicio = 0;
+  qsizetype fim = texto.size();
+  while (inicio < fim && texto.at(inicio).unicode() <= 0x20) ++inicio;
+  while (fim > inicio && texto.at(fim - 1).unicode() <= 0x20) --fim;
+  return texto.mid(inicio, fim - inicio);
+}
+
+QLocale LocaleSistema() { return QLocale(); }
+
+bool FuncTextosIguais(const QString& a, const QString& b) {
+  return FuncMaiusculas(FuncAparar(a)) == FuncMaiusculas(FuncAparar(b));
+}
+
+namespace {
+
+QChar MaiusculaAscii(QChar c) {
+  return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c;
+}
+
+bool IguaisSemCaixaAscii(const QString& a, const QString& b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (MaiusculaAscii(a.at(i)) != MaiusculaAscii(b.at(i))) return false;
+  return true;
+}
+
+// The 52 accented letters and their plain forms, in the order they are
+// replaced.
+constexpr std::array<std::pair<char16_t, char16_t>, 52> TabelaAcentos{{
+    {u'â', u'a'}, {u'ê', u'e'}, {u'î', u'i'}, {u'ô', u'o'}, {u'û', u'u'},
+    {u'Â', u'A'}, {u'Ê', u'E'}, {u'Î', u'I'}, {u'Ô', u'O'}, {u'Û', u'U'},
+    {u'à', u'a'}, {u'è', u'e'}, {u'ì', u'i'}, {u'ò', u'o'}, {u'ù', u'u'},
+    {u'À', u'A'}, {u'È', u'E'}, {u'Ì', u'I'}, {u'Ò', u'O'}, {u'Ù', u'U'},
+    {u'á', u'a'}, {u'é', u'e'}, {u'í', u'i'}, {u'ó', u'o'}, {u'ú', u'u'}, {u'ý', u'y'},
+    {u'Á', u'A'}, {u'É', u'E'}, {u'Í', u'I'}, {u'Ó', u'O'}, {u'Ú', u'U'}, {u'Ý', u'Y'},
+    {u'ä', u'a'}, {u'ë', u'e'}, {u'ï', u'i'}, {u'ö', u'o'}, {u'ü', u'u'}, {u'ÿ', u'y'},
+    {u'Ä', u'A'}, {u'Ë', u'E'}, {u'Ï', u'I'}, {u'Ö', u'O'}, {u'Ü', u'U'}, {u'Ÿ', u'Y'},
+    {u'ã', u'a'}, {u'ñ', u'n'}, {u'õ', u'o'}, {u'Ã', u'A'}, {u'Ñ', u'N'}, {u'Õ', u'O'},
+    {u'ç', u'c'}, {u'Ç', u'C'},
+}};
+
+// Windows-1252 code of a character for the scramble; one that the code page
+// cannot hold counts as "?", as a conversion to the code page would give.
+int CodigoEmbaralhar(QChar c) {
+  const int codigo = CodigoCp1252(c);
+  return codigo < 0 ? int('?') : codigo;
+}
+
+}  // namespace
+
+int FuncIndiceTexto(const QString& texto, const QStringList& lista) {
+  for (qsizetype i = 0; i < lista.size(); ++i)
+    if (IguaisSemCaixaAscii(texto, lista.at(i))) return int(i);
+  return -1;
+}
+
+bool FuncLetra(QChar c) {
+  const QChar m = FuncMaiusculas(FuncRetirarAcentos(QString(c))).at(0);
+  return m >= u'A' && m <= u'Z';
+}
+
+QString FuncRetirarAcentos(const QString& texto) {
+  QString r = texto;
+  for (const auto& [acentuada, simples] : TabelaAcentos) r.replace(QChar(acentuada), QChar(simples));
+  return r;
+}
+
+QString FuncSomenteDigitos(const QString& texto) {
+  QString r;
+  for (const QChar c : texto)
+    if (c >= u'0' && c <= u'9') r += c;
+  return r;
+}
+
+QString FuncCompactarEspacos(const QString& texto) {
+  const QString aparado = FuncAparar(texto);
+  QString r;
+  r.reserve(aparado.size());
+  for (const QChar c : aparado)
+    if (c != u' ' || !r.endsWith(u' ')) r += c;
+  return r;
+}
+
+QString FuncTextoCaption(const QString& caption) {
+  QString r = caption;
+  r.remove(QStringLiteral(" ...")).remove(QStringLiteral("...")).remove(u'&');
+  return FuncAparar(r);
+}
+
+QString FuncEntreAspas(const QString& texto) { return u'"' + texto + u'"'; }
+
+QString FuncAspasSeEspaco(const QString& texto) {
+  return texto.contains(u' ') ? FuncEntreAspas(texto) : texto;
+}
+
+QString FuncVirgulasParaLinhas(const QString& texto) {
+  QString r = texto;
+  return r.replace(u',', QStringLiteral("\r\n"));
+}
+
+QString FuncRetirarDelimitadores(const QString& valor, const QString& abertura,
+                                 const QString& fechamento) {
+  QString r = valor;
+  if (!abertura.isEmpty() && r.startsWith(abertura, Qt::CaseInsensitive)) r.remove(0, abertura.size());
+  if (!fechamento.isEmpty() && r.endsWith(fechamento, Qt::CaseInsensitive)) r.chop(fechamento.size());
+  return r;
+}
+
+QString FuncSemPrimeiraPalavra(const QString& texto) {
+  const qsizetype espaco = texto.indexOf(u' ');
+  return FuncAparar(espaco < 0 ? texto : texto.mid(espaco));
+}
+
+// Each character pairs with a key character taken from the key's end
+// backwards, starting again at the end when the key runs out.
+QString FuncCodificarTexto(const QString& texto, const QString& chave) {
+  if (chave.isEmpty()) return {};
+  QString r;
+  qsizetype k = chave.size() - 1;
+  for (const QChar c : texto) {
+    r += FuncZerosEsquerda(qint64(CodigoEmbaralhar(c)) * CodigoEmbaralhar(chave.at(k)), 5);
+    k = k > 0 ? k - 1 : chave.size() - 1;
+  }
+  return r;
+}
+
+QString FuncDecodificarTexto(const QString& texto, const QString& chave) {
+  if (chave.isEmpty()) return {};
+  QString r;
+  qsizetype k = chave.size() - 1;
+  for (qsizetype i = 0; i < texto.size(); i += 5) {
+    const QString grupo = texto.mid(i, 5);
+    const int codigoChave = CodigoEmbaralhar(chave.at(k));
+    k = k > 0 ? k - 1 : chave.size() - 1;
+    bool ok = false;
+    const qint64 produto = grupo.toLongLong(&ok);
+    // Not a number, a key character of code 0 or a code out of the page:
+    // the group cannot be read back.
+    const qint64 codigo = (ok && codigoChave > 0) ? produto / codigoChave : -1;
+    r += (codigo >= 0 && codigo <= 255) ? CaractereCp1252(int(codigo)) : QChar(u'?');
+  }
+  return r;
+}
+
+QString FuncZerosEsquerda(qint64 numero, int largura) {
+  const quint64 modulo = numero < 0 ? quint64(0) - quint64(numero) : quint64(numero);
+  const QString digitos = QString::number(modulo).rightJustified(std::max(largura, 0), u'0');
+  return numero < 0 ? u'-' + digitos : digitos;
+}
+
+QString FuncZerosEsquerdaTexto(const QString& texto, int largura) {
+  if (largura < texto.size()) return texto.right(std::max(largura, 0));
+  return texto.rightJustified(largura, u'0');
+}
+
+qint64 FuncHexParaInteiro(const QString& texto) {
+  // Unsigned arithmetic: a text longer than 16 digits wraps instead of
+  // overflowing.
+  quint64 soma = 0;
+  quint64 peso = 1;
+  for (qsizetype i = texto.size() - 1; i >= 0; --i, peso *= 16) {
+    const char16_t c = texto.at(i).unicode();
+    quint64 valor = 0;
+    if (c >= u'0' && c <= u'9') valor = c - u'0';
+    else if (c >= u'A' && c <= u'F') valor = c - u'A' + 10;
+    else if (c >= u'a' && c <= u'f') valor = c - u'a' + 10;
+    soma += valor * peso;
+  }
+  return qint64(soma);
+}
+
+QString FuncHexParaTexto(const QString& texto) {
+  const QString hex = QString(texto).remove(u' ');
+  if (hex.size() % 2 != 0) return {};
+  QString r;
+  for (qsizetype i = 0; i < hex.size(); i += 2) r += CaractereCp1252(int(FuncHexParaInteiro(hex.mid(i, 2))));
+  return r;
+}
+
+QString FuncSeparadorDecimal(const QString& texto) {
+  const QString separador = LocaleSistema().decimalPoint();
+  QString r;
+  for (const QChar c : texto) {
+    if (c == u'.' || c == u',') r += separador;
+    else r += c;
+  }
+  return r;
+}
+
+bool FuncTentarStrToFloat(const QString& texto, double& valor) {
+  QLocale locale = LocaleSistema();
+  locale.setNumberOptions(QLocale::RejectGroupSeparator);
+  bool ok = false;
+  const double v = locale.toDouble(FuncAparar(texto), &ok);
+  if (!ok || !std::isfinite(v)) return false;
+  valor = v;
+  return true;
+}
+
+double FuncStrToFloatDef(const QString& texto, double padrao) {
+  double v = 0;
+  return FuncTentarStrToFloat(FuncSeparadorDecimal(FuncAparar(texto)), v) ? v : padrao;
+}
+
+int FuncLimitarByte(qint64 valor) { return int(std::clamp<qint64>(valor, 0, 255)); }
+
+void EstiloFonte::AplicarEm(QFont& fonte) const {
+  fonte.setBold(negrito);
+  fonte.setItalic(italico);
+  fonte.setUnderline(sublinhado);
+  fonte.setStrikeOut(riscado);
+}
+
+EstiloFonte FuncEstiloFonte(bool negrito, bool italico, bool sublinhado, bool riscado) {
+  return {negrito, italico, sublinhado, riscado};
+}
+
+QString FuncJuntarCaminho(const QString& pasta, const QString& nome) { return pasta + u'/' + nome; }
+
+qint64 FuncTamanhoArquivo(const QString& caminho) {
+  const QFileInfo info(caminho);
+  return info.isFile() ? info.size() : -1;
+}
+
+qint64 FuncDataArquivo(const QString& caminho) {
+  const QFileInfo info(caminho);
+  if (!info.isFile()) return 0;
+  const QDateTime quando = info.lastModified();  // local time, as DOS stamps are
+  const QDate d = quando.date();
+  const QTime t = quando.time();
+  if (d.year() < 1980 || d.year() > 2107) return 0;  // beyond the 7 bits of the year
+  const quint32 carimbo = (quint32(d.year() - 1980) << 25) | (quint32(d.month()) << 21) |
+                          (quint32(d.day()) << 16) | (quint32(t.hour()) << 11) |
+                          (quint32(t.minute()) << 5) | quint32(t.second() / 2);
+  return qint64(carimbo);
+}
+
+bool FuncArquivoBloqueado(const QString& caminho, bool avisar) {
+  if (!QFileInfo(caminho).isFile()) return false;
+  // Files this program wants for itself are held with flock, the analogue of
+  // opening them with no sharing: a file we cannot open for reading and
+  // writing, or whose exclusive lock another open holds, is in use.
+  const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+  bool bloqueado = fd < 0;
+  if (fd >= 0) {
+    bloqueado = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);  // also releases the lock just taken
+  }
+  if (bloqueado && avisar)
+    ProcAviso(FuncMaiusculas(QStringLiteral("ARQUIVO BLOQUEADO POR OUTRA TAREFA !\r\r") + caminho));
+  return bloqueado;
+}
+
+bool FuncCriarPasta(const QString& caminho) {
+  if (!caminho.isEmpty()) QDir().mkpath(caminho);
+  if (!caminho.isEmpty() && QFileInfo(caminho).isDir()) return true;
+  ProcErro(FuncMaiusculas(QStringLiteral("FALHA CRIAR PASTA !\r\rPASTA: ") + caminho +
+                          QStringLiteral("\r\rCASO SEJA TEMPORÁRIA REMOVA E TENTE NOVAMENTE !")));
+  return false;
+}
+
+namespace {
+
+// The desktop's "open": programs are started with the parameters as separate
+// arguments (no shell reads them), everything else goes to the desktop's
+// handler for its type.
+bool AbrirPeloDesktop(const QString& arquivo, const QString& parametros) {
+  if (arquivo.isEmpty()) return false;
+  const QStringList argumentos = QProcess::splitCommand(parametros);
+  const QFileInfo info(arquivo);
+  if (info.exists()) {
+    const QString completo = info.absoluteFilePath();
+    if (info.isFile() && info.isExecutable() && QProcess::startDetached(completo, argumentos)) return true;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(completo));
+  }
+  if (!arquivo.contains(u'/')) {
+    const QString programa = QStandardPaths::findExecutable(arquivo);
+    if (!programa.isEmpty()) return QProcess::startDetached(programa, argumentos);
+  }
+  // An address such as "https://..." or "mailto:..." (a scheme of one letter
+  // would be a Windows drive).
+  const QUrl url(arquivo, QUrl::StrictMode);
+  if (url.isValid() && url.scheme().size() > 1) return QDesktopServices::openUrl(url);
+  return false;
+}
+
+bool ModificadorPressionado(Qt::KeyboardModifiers modificadores) {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+  if (QGuiApplication::applicationState() != Qt::ApplicationActive) return false;
+  return (QGuiApplication::queryKeyboardModifiers() & modificadores) == modificadores;
+}
+
+std::optional<QStringList>& ArgumentosDefinidos() {
+  static std::optional<QStringList> argumentos;
+  return argumentos;
+}
+
+}  // namespace
+
+bool FuncShellExecute(const QString& arquivo, const QString& parametros, bool relatar) {
+  if (AbrirPeloDesktop(arquivo, parametros)) return true;
+  if (relatar) ProcErro(QStringLiteral("FALHA FUNCSHELLEXECUTE !\r\r") + arquivo + u' ' + parametros);
+  return false;
+}
+
+void ProcAbrirShell(const QString& caminho) { FuncShellExecute(caminho, QString(), true); }
+
+bool FuncTeclaCtrl() { return ModificadorPressionado(Qt::ControlModifier); }
+bool FuncTeclaShift() { return ModificadorPressionado(Qt::ShiftModifier); }
+bool FuncTeclasCtrlShift() { return ModificadorPressionado(Qt::ControlModifier | Qt::ShiftModifier); }
+
+QStringList ArgumentosLinhaComando() {
+  if (ArgumentosDefinidos()) return *ArgumentosDefinidos();
+  QStringList argumentos = QCoreApplication::arguments();
+  if (!argumentos.isEmpty()) argumentos.removeFirst();
+  return argumentos;
+}
+
+void DefinirArgumentosLinhaComando(const QStringList& argumentos) { ArgumentosDefinidos() = argumentos; }
+void RestaurarArgumentosLinhaComando() { ArgumentosDefinidos().reset(); }
+
+bool FuncChaveDiagnostico(const QString& chave, const QString& texto) {
+  const QString procurado = QStringLiteral("/D:") + chave;
+  const QStringList argumentos = ArgumentosLinhaComando();
+  const bool ativa = std::any_of(argumentos.cbegin(), argumentos.cend(),
+                                 [&](const QString& a) { return FuncTextosIguais(a, procurado); });
+  if (ativa && !texto.isEmpty()) ProcDiagnostico(QStringLiteral("CHAVE: ") + chave + QStringLiteral("\r\r") + texto);
+  return ativa;
+}
+
+QString FuncCrcBinario(const QString& caminho) {
+  // Blocks of 4096 bytes; a byte at offset i of its block weighs (i mod 251)
+  // + 1. One block adds at most 4096 * 255 * 251 (about 2.6e8) to a sum kept
+  // below 999983 (the largest prime under a million), so the 32-bit sum never
+  // overflows and always fits six digits.
+  constexpr qint64 TamanhoBloco = 4096;
+  constexpr quint32 Modulo = 999983;
+  quint32 soma = 0;
+  if (QFileInfo(caminho).isFile()) {
+    QFile arquivo(caminho);
+    QString erro;
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+      erro = arquivo.errorString();
+    } else {
+      std::array<char, TamanhoBloco> bloco{};
+      for (;;) {
+        // A short read is not the end of the block: fill it first, so every
+        // byte keeps the weight of its offset in the file.
+        qint64 cheio = 0;
+        while (cheio < TamanhoBloco) {
+          const qint64 lidos = arquivo.read(bloco.data() + cheio, TamanhoBloco - cheio);
+          if (lidos <= 0) {
+            if (lidos < 0) erro = arquivo.errorString();
+            break;
+          }
+          cheio += lidos;
+        }
+        for (qint64 i = 0; i < cheio; ++i)
+          soma += quint32(static_cast<unsigned char>(bloco[std::size_t(i)])) * quint32(i % 251 + 1);
+        soma %= Modulo;
+        if (cheio < TamanhoBloco || !erro.isEmpty()) break;
+      }
+    }
+    if (!erro.isEmpty())
+      ProcErro(FuncMaiusculas(QStringLiteral("FALHA FUNCCRCBINARIO !\r\rARQUIVO: \"") + caminho +
+                              QStringLiteral("\"\r\rERRO: ") + erro));
+  }
+  return FuncDigitoVerificador(FuncZerosEsquerda(soma, 6), 3, 1);
+}

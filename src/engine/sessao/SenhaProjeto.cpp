@@ -1,0 +1,57 @@
+#include "engine/sessao/SenhaProjeto.h"
+
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/ambiente/InformacoesSistema.h"
+#include "engine/comum/Processamento.h"
+#include "engine/projeto/Projeto.h"
+#include "platform/Protecao.h"
+
+static ServicoDialogoSenha& Servico() {
+  static ServicoDialogoSenha s;
+  return s;
+}
+
+static bool FlagSenhaProjetoAberta = false;
+
+ServicoDialogoSenha DefinirDialogoSenha(ServicoDialogoSenha servico) {
+  ServicoDialogoSenha anterior = std::move(Servico());
+  Servico() = std::move(servico);
+  return anterior;
+}
+
+// The stored password may be a hash (current files) or clear text (a new
+// password, or one read from an older file). The project dialog stores it
+// upper-cased, so the typed text is compared the same way.
+static bool Confere(const QString& digitada, const QString& senha) {
+  if (FuncEhHashSenha(senha))
+    return FuncSenhaConfereHash(FuncMaiusculas(digitada.trimmed()), senha) ||
+           FuncSenhaConfereHash(digitada.trimmed(), senha);
+  return FuncTextosIguais(digitada, senha);
+}
+
+bool FuncSenhaProjetoLiberada() {
+  return !Projeto.SenPrjAtv || FuncConferirSenhaProjeto(Projeto.SenPrjTxt, true);
+}
+
+QString FuncAutenticacaoProjeto() { return FuncCrcBinario(InformacoesSistema.EditArqProjeto); }
+
+bool FuncConferirSenhaProjeto(const QString& senha, bool aceitarLembrada) {
+  const bool lembrada = !Projeto.SenhaDigitada.isEmpty() && Confere(Projeto.SenhaDigitada, senha);
+  if (aceitarLembrada && lembrada) return true;
+  if (FlagSenhaProjetoAberta) return lembrada;
+  FlagSenhaProjetoAberta = true;
+  bool resultado = false;
+  for (;;) {
+    std::optional<QString> digitada = Servico() ? Servico()(FuncAutenticacaoProjeto()) : std::nullopt;
+    if (!digitada) break;
+    if (Confere(*digitada, senha)) {
+      Projeto.SenhaDigitada = *digitada;
+      resultado = true;
+      break;
+    }
+    ProcErro(digitada->trimmed().isEmpty() ? QStringLiteral("SENHA NÃO INFORMADA !") : QStringLiteral("SENHA INVÁLIDA !"));
+  }
+  FlagSenhaProjetoAberta = false;
+  return resultado;
+}

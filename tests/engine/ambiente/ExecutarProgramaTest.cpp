@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/stat.h>
+
+#include "engine/ambiente/ExecutarPrograma.h"
+#include "engine/comum/Ferramentas.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class ExecutarProgramaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(pasta.isValid());
+    DefinirArgumentosLinhaComando({});
+  }
+  void TearDown() override { RestaurarArgumentosLinhaComando(); }
+
+  QString Script(const QString& nome, const QByteArray& corpo, QFileDevice::Permissions modo = QFileDevice::ReadOwner |
+                                                                                                QFileDevice::WriteOwner |
+                                                                                                QFileDevice::ExeOwner) {
+    const QString caminho = pasta.filePath(nome);
+    EXPECT_TRUE(GravarArquivo(caminho, "#!/bin/sh\n" + corpo + '\n'));
+    EXPECT_TRUE(QFile::setPermissions(caminho, modo));
+    return caminho;
+  }
+
+  QTemporaryDir pasta;
+};
+
+// The state letter of a process in /proc, or 0 when it is gone.
+char EstadoProcesso(const QByteArray& pid) {
+  const QByteArray stat = LerArquivo(QStringLiteral("/proc/") + QString::fromLatin1(pid.trimmed()) + "/stat");
+  const qsizetype fim = stat.lastIndexOf(')');
+  return fim < 0 || fim + 2 >= stat.size() ? 0 : stat.at(fim + 2);
+}
+
+TEST_F(ExecutarProgramaTest, ArgumentosChegamInteirosNaPastaDoPrograma) {
+  const QString script = Script(QStringLiteral("mostra.sh"),
+                                "printf '%s\\n' \"$#\" \"$@\" > saida.txt; pwd >> saida.txt; exit 3");
+  DefinirArgumentosLinhaComando({QStringLiteral("/D:CMD")});
+  RoteiroMensagens r;
+  const QStringList parametros{QStringLiteral("a b;c"), QStringLiteral("$HOME"), QStringLiteral("d")};
+  EXPECT_TRUE(FuncExecutarPrograma(script, parametros, QString(), 1, QString()));  // exit code not read
+  const QString esperado = QStringLiteral("3\na b;c\n$HOME\nd\n") + QFileInfo(pasta.path()).canonicalFilePath() + u'\n';
+  EXPECT_EQ(QString::fromUtf8(LerArquivo(pasta.filePath(QStringLiteral("saida.txt")))), esperado);
+  ASSERT_EQ(r->caixas.size(), 1);
+  EXPECT_EQ(r->caixas[0].texto, QStringLiteral("CHAVE: CMD\r\r\"") + script + QStringLiteral("\" a b;c $HOME d"));
+}
+
+TEST_F(ExecutarProgramaTest, ProgramaAusenteOuQueNaoParte) {
+  RoteiroMensagens r;
+  const QString ausente = pasta.filePath(QStringLiteral("captura.sh"));
+  EXPECT_FALSE(FuncExecutarPrograma(ausente, {}, QString(), 1, QString()));
+  EXPECT_FALSE(FuncExecutarPrograma(pasta.path(), {}, QString(), 1, QString()));  // a folder is no program
+  ASSERT_EQ(r->caixas.size(), 2);
+  EXPECT_EQ(r->caixas[0].texto, QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + FuncMaiusculas(ausente));
+  EXPECT_EQ(r->caixas[0].icone, IconeMensagem::Erro);
+
+  // Not executable: it exists but cannot start, and that says nothing.
+  const QString parado = Script(QStringLiteral("parado.sh"), "exit 0", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_FALSE(FuncExecutarPrograma(parado, {}, QString(), 1, QString()));
+  EXPECT_EQ(r->caixas.size(), 2);
+}
+
+TEST_F(ExecutarProgramaTest, ArquivoSinalEncerraAEspera) {
+  // The program starts a child of its own, writes the signal file and would
+  // wait for the child for ten minutes.
+  const QString script = Script(QStringLiteral("captura.sh"),
+                                "sleep 600 & echo $! > filho.pid; printf x > \"$1\"; wait");
+  const QString sinal = pasta.filePath(QStringLiteral("sinal.txt"));
+  RoteiroMensagens r;
+  EXPECT_TRUE(FuncExecutarPrograma(script, {sinal}, QStringLiteral("Captura"), 7, sinal));
+  EXPECT_TRUE(r->caixas.isEmpty());
+
+  // What it started ends with it.
+  const QByteArray filho = LerArquivo(pasta.filePath(QStringLiteral("filho.pid")));
+  ASSERT_FALSE(filho.trimmed().isEmpty());
+  QElapsedTimer prazo;
+  prazo.start();
+  char estado = EstadoProcesso(filho);
+  while (estado != 0 && estado != 'Z' && estado != 'X' && prazo.elapsed() < 30000) {
+    QThread::msleep(20);
+    estado = EstadoProcesso(filho);
+  }
+  EXPECT_TRUE(estado == 0 || estado == 'Z' || estado == 'X') << estado;
+}
+
+TEST_F(ExecutarProgramaTest, SemTituloOuSinalVazioEsperaOFim) {
+  struct Caso {
+    const char* titulo;
+    const char* sinal;  // what the program writes into the signal file
+  } casos[] = {{"Captura", ""}, {"", "x"}};
+  for (const Caso& c : casos) {
+    const QString fim = pasta.filePath(QStringLiteral("fim.txt"));
+    QFile::remove(fim);
+    const QString script = Script(QStringLiteral("lento.sh"),
+                                  QByteArray("printf '") + c.sinal + "' > \"$1\"; sleep 0.3; echo fim > fim.txt");
+    const QString sinal = pasta.filePath(QStringLiteral("sinal.txt"));
+    RoteiroMensagens r;
+    EXPECT_TRUE(FuncExecutarPrograma(script, {sinal}, QString::fromUtf8(c.titulo), 1, sinal));
+    EXPECT_TRUE(QFileInfo::exists(fim)) << c.titulo;
+    EXPECT_TRUE(r->caixas.isEmpty());
+  }
+}
+
+}  // namespace

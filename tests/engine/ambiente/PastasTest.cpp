@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <optional>
+
+#include "engine/ambiente/InformacoesSistema.h"
+#include "engine/ambiente/Pastas.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Sets (or, with nullopt, unsets) an environment variable for one scope.
+class VariavelAmbiente {
+ public:
+  VariavelAmbiente(const char* nome, std::optional<QByteArray> valor) : nome_(nome) {
+    if (qEnvironmentVariableIsSet(nome)) antigo_ = qgetenv(nome);
+    if (valor)
+      qputenv(nome, *valor);
+    else
+      qunsetenv(nome);
+  }
+  ~VariavelAmbiente() {
+    if (antigo_)
+      qputenv(nome_, *antigo_);
+    else
+      qunsetenv(nome_);
+  }
+
+ private:
+  const char* nome_;
+  std::optional<QByteArray> antigo_;
+};
+
+TEST(Pastas, BlocoAmbienteProcuraNomeSemCaixa) {
+  static const char texto[] = "Path=/bin:/usr/bin\0HOME=/root\0AB=1\0ABC=2\0VAZIA=\0X=a=b\0ACAO=ação\0\0DEPOIS=1\0\0";
+  const QByteArray bloco(texto, sizeof(texto) - 1);
+  struct Caso {
+    const char* nome;
+    const char* valor;
+  } casos[] = {
+      {"PATH", "/bin:/usr/bin"}, {"path", "/bin:/usr/bin"}, {"Home", "/root"},
+      {"AB", "1"},               {"ABC", "2"},               {"A", ""},  // "A" is not a prefix match of "AB="
+      {"VAZIA", ""},             {"X", "a=b"},               {"acao", "ação"},
+      {"NADA", ""},              {"DEPOIS", ""},  // after the empty string that ends the block
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(FuncProcurarVariavelBloco(bloco, QString::fromUtf8(c.nome)), QString::fromUtf8(c.valor)) << c.nome;
+}
+
+TEST(Pastas, BlocoAmbienteExaminaSo16385Bytes) {
+  // "F=" and k letters and its zero, then "Z=1" and its zero: with k = 16378
+  // the zero after "Z=1" is byte 16384, the last one examined.
+  for (const auto& [letras, achado] : {std::pair{16378, true}, std::pair{16379, false}}) {
+    QByteArray bloco = "F=" + QByteArray(letras, 'x');
+    bloco.append('\0').append("Z=1").append('\0').append('\0');
+    EXPECT_EQ(FuncProcurarVariavelBloco(bloco, QStringLiteral("z")), achado ? QStringLiteral("1") : QString())
+        << letras;
+  }
+}
+
+TEST(Pastas, AmbienteTomadoNoInicio) {
+  if (qEnvironmentVariableIsSet("PATH")) {
+    EXPECT_EQ(FuncVariavelAmbiente(QStringLiteral("pAtH")), qEnvironmentVariable("PATH"));
+  }
+  VariavelAmbiente depois("DRAVELT_DEPOIS_DO_INICIO", QByteArray("1"));
+  EXPECT_EQ(FuncVariavelAmbiente(QStringLiteral("DRAVELT_DEPOIS_DO_INICIO")), QString());
+
+  // The interpreter is read once; a later COMSPEC is not seen.
+  const QString inicial = FuncVariavelAmbiente(QStringLiteral("COMSPEC"));
+  const QString interpretador = FuncComspec();
+  EXPECT_EQ(interpretador, inicial.isEmpty() ? QStringLiteral("/bin/sh") : inicial);
+  VariavelAmbiente comspec("COMSPEC", QByteArray("/outro/interpretador"));
+  EXPECT_EQ(FuncComspec(), interpretador);
+}
+
+TEST(Pastas, ProgramaEInstalacao) {
+  EXPECT_EQ(FuncNomePrograma(), QStringLiteral("TESTS_ENGINE"));
+  EXPECT_EQ(FuncPastaPrograma(), QCoreApplication::applicationDirPath());
+
+  QTemporaryDir raiz;
+  ASSERT_TRUE(raiz.isValid());
+  DefinirPastaPrograma(raiz.path() + QStringLiteral("/Prog/Bin/"));
+  const QString prog = raiz.path() + QStringLiteral("/Prog");
+  EXPECT_EQ(FuncPastaPrograma(), prog + QStringLiteral("/Bin"));
+  EXPECT_EQ(FuncPastaInstalacao(), prog);
+  EXPECT_EQ(FuncArquivoProgramaSemExtensao(), prog + QStringLiteral("/Bin/tests_engine"));
+  EXPECT_EQ(FuncPastaImpressoras(), prog + QStringLiteral("/Impressoras"));
+  EXPECT_EQ(FuncPastaModelos(), prog + QStringLiteral("/Modelos"));
+  EXPECT_EQ(FuncPastaPgm(), prog + QStringLiteral("/Pgm"));
+  EXPECT_EQ(FuncPastaExemplos(), prog + QStringLiteral("/Exemplos"));
+  EXPECT_EQ(FuncPastaFuncoes(), prog + QStringLiteral("/Funcoes"));
+  EXPECT_EQ(FuncPastaEstruturasDados(), prog + QStringLiteral("/ESTRUTURAS DE DADOS"));
+  EXPECT_EQ(FuncNomePrograma(), QStringLiteral("TESTS_ENGINE"));
+
+  // The project folder falls back to the examples when it does not exist.
+  ASSERT_TRUE(QDir().mkpath(prog + QStringLiteral("/Cartoes")));
+  struct Caso {
+    QString arquivo;
+    QString pasta;
+  } casos[] = {
+      {QString(), prog + QStringLiteral("/Exemplos")},
+      {prog + QStringLiteral("/Cartoes/A.vqp"), prog + QStringLiteral("/Cartoes")},
+      {prog + QStringLiteral("/Sumiu/A.vqp"), prog + QStringLiteral("/Exemplos")},
+  };
+  for (const Caso& c : casos) {
+    InformacoesSistema.EditArqProjeto = c.arquivo;
+    EXPECT_EQ(FuncPastaProjeto(), c.pasta) << c.arquivo.toStdString();
+  }
+  InformacoesSistema = TInformacoesSistema{};
+  DefinirPastaPrograma(QString());
+  EXPECT_EQ(FuncPastaPrograma(), QCoreApplication::applicationDirPath());
+}
+
+TEST(Pastas, PastasDoWindows) {
+  const QString pessoal = QDir::homePath() + QStringLiteral("/.config");
+  struct Caso {
+    std::optional<QByteArray> xdg;
+    QString pasta;
+  } casos[] = {
+      {QByteArray("/x/cfg/"), QStringLiteral("/x/cfg")},
+      {QByteArray(""), pessoal},     // set but empty
+      {QByteArray("cfg"), pessoal},  // relative: ignored, as the XDG rule says
+      {std::nullopt, pessoal},
+  };
+  for (const Caso& c : casos) {
+    VariavelAmbiente xdg("XDG_CONFIG_HOME", c.xdg);
+    EXPECT_EQ(FuncPastaWindows(), c.pasta);
+    EXPECT_EQ(FuncPastaWindowsCommand(), c.pasta + QStringLiteral("/COMMAND"));
+    EXPECT_EQ(FuncPastaConfiguracaoUsuario(), c.pasta + QStringLiteral("/dravelt"));
+  }
+  EXPECT_EQ(FuncPastaSystem(), QStringLiteral("/usr/share"));
+
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  VariavelAmbiente tmpdir("TMPDIR", QFile::encodeName(temp.path() + QStringLiteral("/")));
+  EXPECT_EQ(FuncPastaTemp(), temp.path());
+}
+
+TEST(Pastas, Identidade) {
+  EXPECT_EQ(FuncVersaoPrograma(), QStringLiteral("2.0.27"));
+  EXPECT_EQ(FuncProdutoVersaoCurta(), QStringLiteral("Dravelt 2.0"));
+  EXPECT_EQ(FuncProdutoVersao(), QStringLiteral("Dravelt 2.0.27"));
+}
+
+}  // namespace
+
+TEST(AmbienteCorrompido, DizOQueRemover) {
+  QTemporaryDir dir;
+  const QString arquivo = dir.filePath("Funcoes/f01.ini");
+  QDir().mkpath(dir.filePath("Funcoes"));
+  QFile f(arquivo);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  RoteiroMensagens r;
+  ProcAmbienteCorrompido(dir.filePath("Funcoes"), "faltam funções");
+  ProcAmbienteCorrompido(arquivo, "x");
+  ProcAmbienteCorrompido(dir.filePath("nada"), "y");
+  ASSERT_EQ(r->caixas.size(), 3);
+  EXPECT_EQ(r->caixas[0].titulo, "Erro");
+  EXPECT_EQ(r->caixas[0].texto, "AMBIENTE DO PROGRAMA CORROMPIDO !\r\rANTES DE REINSTALAR REMOVA A PASTA:\r\r" +
+                                    dir.filePath("Funcoes").toUpper() + "\r\rERRO: FALTAM FUNÇÕES");
+  EXPECT_TRUE(r->caixas[1].texto.contains("REMOVA O ARQUIVO:"));
+  EXPECT_TRUE(r->caixas[2].texto.contains("REMOVA ?:"));
+}

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "engine/edicao/DespachoFuncoes.h"
+#include "engine/edicao/FuncoesEdicaoArquivos.h"
+#include "engine/ambiente/InformacoesSistema.h"
+#include "engine/projeto/Projeto.h"
+
+namespace {
+
+QString F(int tipo, const QString& v, const QString& p1 = {}, const QString& p2 = {}, const QString& p3 = {},
+          const QString& p4 = {}, const QString& p5 = {}, const QString& p6 = {}) {
+  return FuncAplicarFuncaoEdicao(tipo, v, p1, p2, p3, p4, p5, p6, 0, 0, 0, 0, 0, 0);
+}
+
+class FuncoesArquivos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProcRegistrarFuncoesEdicaoArquivos();
+    ASSERT_TRUE(dir.isValid());
+    salvo = InformacoesSistema.EditArqProjeto;
+    InformacoesSistema.EditArqProjeto = dir.filePath("p.vqp");
+  }
+  void TearDown() override {
+    InformacoesSistema.EditArqProjeto = salvo;
+    Projeto.CtlGrpExe = false;
+    FlagRenovandoListas = false;
+  }
+  void Gravar(const QString& nome, const QByteArray& dados) {
+    QDir(dir.path()).mkpath(QFileInfo(dir.filePath(nome)).path());
+    QFile f(dir.filePath(nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dados);
+  }
+  QTemporaryDir dir;
+  QString salvo;
+};
+
+TEST_F(FuncoesArquivos, TabelaIniComparaInteirosTextosEIntervalos) {
+  Gravar("tab.ini", "[S]\r\n10=dez\r\n20&29=vinte\r\n\"ab\"=texto\r\n=semnome\r\n");
+  struct { const char* v; const char* esperado; } casos[] = {
+      {"10", "<dez>"}, {" 010 ", "<dez>"}, {"25", "<vinte>"}, {"29", "<vinte>"},
+      {"ab", "<texto>"}, {"30", "nao 30"}, {"x", "nao x"}, {"", "nao "}};
+  for (const auto& c : casos)
+    EXPECT_EQ(F(13, c.v, "tab.ini", "s", "<[|]>", "nao |"), QString::fromUtf8(c.esperado)) << c.v;
+  EXPECT_EQ(F(13, "10", "falta.ini", "S", "<[|]>", "nao"), "nao");
+  EXPECT_EQ(F(13, "10", "tab.ini", "S", "", "nao"), "");
+}
+
+TEST_F(FuncoesArquivos, PsqbinPesquisaRegistrosOrdenados) {
+  Gravar("b.txt", "AAA joao  \r\nBBB maria \r\nCCC pedro \r\n");
+  EXPECT_EQ(F(30, "bbb", "b.txt", "1", "3", "|=[5+6]", "nao |"), "bbb=maria");
+  EXPECT_EQ(F(30, "ccc", "b.txt", "1", "3", "[1+3][5+6]", "nao"), "CCCpedro");
+  EXPECT_EQ(F(30, "aaa", "b.txt", "1", "3", "[1+3]", "nao"), "AAA");
+  EXPECT_EQ(F(30, "zzz", "b.txt", "1", "3", "x", "nao [|]|"), "nao zzz");
+  EXPECT_EQ(F(30, "a", "falta.txt", "1", "3", "x", "y"),
+            QStringLiteral("PSQBIN : ARQUIVO AUSENTE : ") + dir.filePath("falta.txt").toUpper());
+  Gravar("r.txt", "AAA\r\nBB\r\n");
+  EXPECT_EQ(F(30, "a", "r.txt", "1", "3", "x", "y"), QStringLiteral("PSQBIN : NÃO BLOCADO : 9 / 5 = RESTO 4"));
+  Gravar("v.txt", "\r\n\r\n");
+  EXPECT_EQ(F(30, "a", "v.txt", "1", "3", "x", "y"), "PSQBIN : LINHA VAZIA");
+  Gravar("q.txt", "AAAA\nBBBB\n");
+  EXPECT_TRUE(F(30, "a", "q.txt", "1", "3", "x", "y").startsWith("PSQBIN : QUEBRA LINHA"));
+}
+
+TEST_F(FuncoesArquivos, ArquivoImagemDevolveOPrimeiroCandidatoExistente) {
+  Gravar("foto2.jpg", "x");
+  EXPECT_EQ(F(46, "1", "foto|,x[|]y,foto2"), "foto2");
+  EXPECT_EQ(F(46, "foto2"), "foto2");
+  EXPECT_EQ(F(46, "nada", "a|"), "nada");
+  FlagRenovandoListas = true;
+  EXPECT_EQ(F(46, "2", "foto|"), "2");
+}
+
+TEST_F(FuncoesArquivos, ArquivoTextoLeOTextoSemQuebrasFinais) {
+  Gravar("Textos/ab.txt", "linha 1\r\nlinha 2\r\n\r\n");
+  EXPECT_EQ(F(62, "AB", "textos"), "linha 1\r\nlinha 2");
+  EXPECT_EQ(F(62, "cd", "textos"), "cd");
+  EXPECT_EQ(F(62, "ab", ""), "ab");
+}
+
+TEST_F(FuncoesArquivos, ArquivoTextoRecusaNomesQueSaemDaPasta) {
+  Gravar("segredo.txt", "secreto");
+  Gravar("t/x.txt", "ok");
+  const char* valores[] = {"../segredo", "..\\segredo", "/etc/passwd", "\\segredo", "a/../../segredo", "C:segredo"};
+  for (const char* v : valores) {
+    const QString r = F(62, v, "t");
+    EXPECT_TRUE(r.startsWith("$FE?")) << v << " -> " << r.toStdString();
+    EXPECT_FALSE(r.contains("secreto"));
+  }
+  EXPECT_TRUE(F(62, "x", "../t").startsWith("$FE?"));
+  EXPECT_EQ(F(62, "x", "t"), "ok");
+}
+
+TEST_F(FuncoesArquivos, ControleGrupoPelaLista) {
+  EXPECT_EQ(F(68, "A", "*"), "CTLGRP : EXECUTAR DESLIGADO");
+  const QString salvoNome = Projeto.Campos[2].Nome;
+  Projeto.Campos[2].Nome = QStringLiteral("Nome");
+  const QStringList l{"A=1;x", "B=2;y", "B=3;z", "C=4"};
+  EXPECT_EQ(FuncControleGrupo("b", "*", 0, l), "2");
+  EXPECT_EQ(FuncControleGrupo("b", "*", 1, l), "1");
+  EXPECT_EQ(FuncControleGrupo("b", "nome", 1, l), "z");
+  EXPECT_EQ(FuncControleGrupo("b", "nome", 2, l), "");
+  EXPECT_EQ(FuncControleGrupo("c", "nome", 0, l), "CTLGRP : CAMPO AUSENTE (NOME)");
+  EXPECT_EQ(FuncControleGrupo("b", "outro", 0, l), "CTLGRP : CAMPO AUSENTE (OUTRO)");
+  EXPECT_EQ(FuncControleGrupo("z", "nome", 0, l), "");
+  EXPECT_EQ(FuncControleGrupo("b", "", 0, l), "CTLGRP : CAMPO AUSENTE (INDEFINIDO)");
+  Projeto.Campos[2].Nome = salvoNome;
+}
+
+TEST_F(FuncoesArquivos, ValoresEParametrosEstranhosDaoUmTexto) {
+  Gravar("b.txt", "AAA\r\n");
+  Gravar("tab.ini", "[S]\r\n1=um\r\n");
+  Projeto.CtlGrpExe = true;
+  const QString longo(100000, QLatin1Char('9'));
+  const QString estranhos[] = {QString(), longo, "-5", "99999999999999999999", "[", "|", "\"", "&", "a,b,,"};
+  for (int tipo : {13, 30, 46, 62, 68})
+    for (const QString& v : estranhos)
+      for (const QString& p : estranhos) {
+        (void)F(tipo, v, "tab.ini", p, p, p, p, p);
+        (void)F(tipo, v, "b.txt", p, p, "[0+99999999999]", p, p);
+        (void)F(tipo, v, p, p, p, p, p, p);
+      }
+  SUCCEED();
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// Edit functions that reach outside the value: the database lookups 17 and 53
+// on a real SQLite file (values that try to end a literal or add a command,
+// names that are not identifiers) and the converters 56 and 71 (one run per
+// key, then the cache, in the converters' own folder).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "engine/edicao/DespachoFuncoes.h"
+#include "engine/edicao/FuncoesEdicaoExternas.h"
+#include "engine/ambiente/Pastas.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/ambiente/Tarefa.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+QString Aplicar(int tipo, const QString& v, const QString& p1, const QString& p2 = {}, const QString& p3 = {},
+                const QString& p4 = {}, const QString& p5 = {}, const QString& p6 = {}) {
+  return FuncAplicarFuncaoEdicao(tipo, v, p1, p2, p3, p4, p5, p6, 0, 0, 0, 0, 0, 0);
+}
+
+class ConsultaBancoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProcRegistrarFuncoesEdicaoExternas();
+    ASSERT_TRUE(pasta_.isValid());
+    banco_ = pasta_.filePath("fixture.db");
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture_externas");
+      db.setDatabaseName(banco_);
+      ASSERT_TRUE(db.open());
+      QSqlQuery q(db);
+      for (const char* sql : {"CREATE TABLE pessoas (id INTEGER, nome TEXT, cidade TEXT)",
+                              "INSERT INTO pessoas VALUES (1, 'Ana', 'Rio'), (2, 'O''Brien', 'Cork'), (3, 'Bia', 'Rio')",
+                              "CREATE TABLE t (n INTEGER)", "INSERT INTO t VALUES (0)"})
+        ASSERT_TRUE(q.exec(sql)) << sql;
+    }
+    QSqlDatabase::removeDatabase("fixture_externas");
+    ProcZerarProjeto();
+    Projeto.EstiloProjetoDados = 2;
+    Projeto.Conexao.BancoConectar = true;
+    Projeto.Conexao.BancoNome = banco_;
+  }
+  void TearDown() override { ProcZerarProjeto(); }
+
+  QString Consultar(const QString& sql) const {
+    QString r;
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "leitura_externas");
+      db.setDatabaseName(banco_);
+      if (db.open()) {
+        QSqlQuery q(db);
+        if (q.exec(sql) && q.next()) r = q.value(0).toString();
+      }
+    }
+    QSqlDatabase::removeDatabase("leitura_externas");
+    return r;
+  }
+  void TabelasIntactas() const {
+    EXPECT_EQ(Consultar("SELECT COUNT(*) FROM pessoas"), "3");
+    EXPECT_EQ(Consultar("SELECT COUNT(*) FROM t"), "1");
+  }
+
+  QTemporaryDir pasta_;
+  QString banco_;
+};
+
+TEST_F(ConsultaBancoTest, Funcao17LinhasEModelos) {
+  EXPECT_EQ(Aplicar(17, "Rio", "pessoas", "id, nome", "cidade", "<[|]>|", "nada", "ORDER BY id"),
+            "<1,Ana\r\n3,Bia>Rio");
+  EXPECT_EQ(Aplicar(17, "Lima", "pessoas", "nome", "cidade", "<[|]>", "nada |"), "nada Lima");
+  // A number written as text still finds an integer key.
+  EXPECT_EQ(Aplicar(17, "2", "pessoas", "nome", "id", "[|]", "nada"), "O'Brien");
+  EXPECT_EQ(Aplicar(17, "2", "main.pessoas", "*", "id", "[|]", ""), "2,O'Brien,Cork");
+  const QString erro = Aplicar(17, "1", "nada", "x", "id", "[|]", "");
+  EXPECT_TRUE(erro.startsWith("$CS?=")) << erro.toStdString();
+  Projeto.Conexao.BancoConectar = false;
+  EXPECT_EQ(Aplicar(17, "1", "pessoas", "nome", "id", "[|]", ""), "$CS?");
+  EXPECT_EQ(Aplicar(53, "1", "SELECT 1", "[|]", ""), "$CS?");
+}
+
+TEST_F(ConsultaBancoTest, Funcao53Modelo) {
+  EXPECT_EQ(Aplicar(53, "Rio", "SELECT nome FROM pessoas WHERE cidade = '|' ORDER BY id", "[|]", "nada"), "Ana\r\nBia");
+  EXPECT_EQ(Aplicar(53, "3", "SELECT nome FROM pessoas WHERE id = |", "[|]", "nada"), "Bia");
+  EXPECT_EQ(Aplicar(53, "Lima", "SELECT nome FROM pessoas WHERE cidade = |", "[|]", "sem |"), "sem Lima");
+  // Inside a longer literal the value stays a literal.
+  EXPECT_EQ(Aplicar(53, "O'B", "SELECT COUNT(*) FROM pessoas WHERE nome LIKE '|%'", "[|]", ""), "1");
+  EXPECT_EQ(Aplicar(53, "x", "SELECT '[|]'", "[|]", ""), "$CS?");
+}
+
+// Record values never change the command, in either function.
+TEST_F(ConsultaBancoTest, ValoresNaoMudamOComando) {
+  const char* valores[] = {"O'Brien", "x'); DROP TABLE t; --", "x' OR '1'='1", "1 OR 1=1", "1; DROP TABLE t",
+                           "'", "|", "?"};
+  for (const char* valor : valores) {
+    const QString v = QString::fromUtf8(valor);
+    const QString esperado = v == "O'Brien" ? "1" : "0";
+    EXPECT_EQ(Aplicar(17, v, "pessoas", "COUNT(*)", "nome", "[|]", "").left(1), "$") << valor;  // COUNT(*) is no name
+    EXPECT_EQ(Aplicar(17, v, "pessoas", "nome", "nome", "achou", "nada"), v == "O'Brien" ? "achou" : "nada") << valor;
+    EXPECT_EQ(Aplicar(17, v, "pessoas", "id", "id", "achou", "nada"), "nada") << valor;
+    EXPECT_EQ(Aplicar(53, v, "SELECT COUNT(*) FROM pessoas WHERE nome = '|'", "[|]", ""), esperado) << valor;
+    EXPECT_EQ(Aplicar(53, v, "SELECT COUNT(*) FROM pessoas WHERE nome = |", "[|]", ""), esperado) << valor;
+    EXPECT_EQ(Aplicar(53, v, "SELECT COUNT(*) FROM pessoas WHERE nome LIKE '%|'", "[|]", ""), esperado) << valor;
+    TabelasIntactas();
+  }
+}
+
+TEST_F(ConsultaBancoTest, NomesQueNaoSaoIdentificadoresSaoRecusados) {
+  struct {
+    const char *tabela, *colunas, *chave;
+  } const casos[] = {
+      {"pessoas; DROP TABLE t", "nome", "id"}, {"pessoas", "nome FROM t; --", "id"},
+      {"pessoas", "nome", "id = 1 OR 1"},      {"minha tabela", "nome", "id"},
+      {"\"pessoas\"", "nome", "id"},           {"", "nome", "id"},
+      {"pessoas", "", "id"},                   {"pessoas", "nome", ""},
+      {"1pessoas", "nome", "id"},              {"pessoas.", "nome", "id"},
+  };
+  for (const auto& caso : casos) {
+    const QString r = Aplicar(17, "1", caso.tabela, caso.colunas, caso.chave, "[|]", "nada");
+    EXPECT_TRUE(r.startsWith(QString::fromUtf8("$CS?=NOME INVÁLIDO"))) << caso.tabela << " / " << r.toStdString();
+    TabelasIntactas();
+  }
+}
+
+TEST_F(ConsultaBancoTest, ValoresVaziosELongosDaoTexto) {
+  const QString longo(100000, u'x');
+  EXPECT_EQ(Aplicar(17, "", "pessoas", "nome", "nome", "achou", "nada"), "nada");
+  EXPECT_EQ(Aplicar(17, longo, "pessoas", "nome", "nome", "achou", "nada"), "nada");
+  EXPECT_EQ(Aplicar(53, longo, "SELECT COUNT(*) FROM pessoas WHERE nome = '|'", "[|]", ""), "0");
+  EXPECT_EQ(Aplicar(53, "", "", "[|]", "nada").left(4), "$CS?");
+  EXPECT_EQ(Aplicar(53, "a", "'''|", "[|]", "nada").left(4), "$CS?");
+  EXPECT_EQ(Aplicar(17, "1", longo, longo, longo, "[|]", "").left(4), "$CS?");
+  TabelasIntactas();
+}
+
+// ---- Converters ----
+
+class ConversorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProcRegistrarFuncoesEdicaoExternas();
+    ASSERT_TRUE(raiz_.isValid());
+    trabalho_ = raiz_.filePath("tarefa");
+    ASSERT_TRUE(QDir().mkpath(trabalho_));
+    ProcDefinirPastaConversores(trabalho_);
+    contador_ = raiz_.filePath("contador");
+  }
+  void TearDown() override {
+    ProcDefinirPastaConversores({});
+    DefinirPastaPrograma({});
+  }
+
+  QString Script(const QString& caminho, const QByteArray& corpo) {
+    EXPECT_TRUE(GravarArquivo(caminho, "#!/bin/sh\n" + corpo + '\n'));
+    EXPECT_TRUE(QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    return caminho;
+  }
+  int Execucoes() const { return LerArquivo(contador_).count('\n'); }
+
+  // Answers the key K with "AB" + K (record length 6: key of 4 digits).
+  QByteArray Resposta(const QByteArray& entrada, const QByteArray& saida) const {
+    return "echo x >> '" + contador_.toUtf8() + "'\nk=$(tr -d '\\r\\n' < " + entrada + ")\nprintf '%s,AB%s\\r\\n' \"$k\" \"$k\" > " +
+           saida + "\n";
+  }
+
+  QTemporaryDir raiz_;
+  QString trabalho_, contador_;
+};
+
+TEST_F(ConversorTest, Funcao56RodaUmaVezDepoisCache) {
+  const QString cvt = Script(raiz_.filePath("CVT.EXE"), Resposta("\"$1\"", "\"$2\""));
+  EXPECT_EQ(Aplicar(56, "12-34", cvt, "6"), "AB1234");
+  EXPECT_EQ(Execucoes(), 1);
+  EXPECT_EQ(Aplicar(56, "1234", cvt, "6"), "AB1234");
+  EXPECT_EQ(Aplicar(56, "991234", cvt, "6"), "AB1234");  // the key keeps the last digits
+  EXPECT_EQ(Execucoes(), 1);
+  EXPECT_EQ(Aplicar(56, "7", cvt, "6"), "AB0007");
+  EXPECT_EQ(Execucoes(), 2);
+  // The cache lives in the converters' folder, sorted, beside nothing else.
+  EXPECT_EQ(FuncArquivoCacheConversor(cvt), QDir(trabalho_).filePath("CVT.txt"));
+  EXPECT_EQ(LerArquivo(FuncArquivoCacheConversor(cvt)), "0007,AB0007\r\n1234,AB1234\r\n");
+  EXPECT_EQ(QDir(trabalho_).entryList(QDir::Files), QStringList{"CVT.txt"});
+  EXPECT_FALSE(QFile::exists(raiz_.filePath("CVT.txt")));
+  // Deleting the cache makes it run again.
+  QFile::remove(FuncArquivoCacheConversor(cvt));
+  EXPECT_EQ(Aplicar(56, "1234", cvt, "6"), "AB1234");
+  EXPECT_EQ(Execucoes(), 3);
+}
+
+TEST_F(ConversorTest, Funcao56Falhas) {
+  EXPECT_EQ(Aplicar(56, "", "", "6"), "");
+  EXPECT_EQ(Aplicar(56, "1", "", "6"), QString::fromUtf8("OSRCVT : CVT.EXE NÃO INFORMADO"));
+  const QString ausente = raiz_.filePath("NADA.EXE");
+  EXPECT_EQ(Aplicar(56, "1", ausente, "6"), "OSRCVT : AUSENTE : " + ausente);
+  const QString mudo = Script(raiz_.filePath("MUDO.EXE"), "exit 0");
+  EXPECT_EQ(Aplicar(56, "1", mudo, "6"), "OSRCVT : AUSENTE : " + QDir(trabalho_).filePath("~2MUDO.txt"));
+  // Answers of the wrong length are dropped, so the key stays unanswered.
+  const QString torto = Script(raiz_.filePath("TORTO.EXE"), "printf '0001,X\\r\\nlixo\\r\\n' > \"$2\"");
+  EXPECT_EQ(Aplicar(56, "1", torto, "6"), "");
+  EXPECT_EQ(LerArquivo(QDir(trabalho_).filePath("TORTO.txt")), "");
+  // Malformed record lengths give a text, never a crash or a huge key.
+  for (const char* n : {"0", "2", "-5", "x", "99999999999"}) {
+    const QString r = Aplicar(56, "1", mudo, n);
+    EXPECT_TRUE(r.startsWith("$FE?")) << n << " " << r.toStdString();
+  }
+  EXPECT_EQ(Execucoes(), 0);
+}
+
+TEST_F(ConversorTest, Funcao71CopiaPrivadaRodaUmaVez) {
+  // The installation's "Pgm" folder, beside the program folder.
+  const QDir instalacao(raiz_.filePath("inst"));
+  ASSERT_TRUE(QDir().mkpath(instalacao.filePath("Programas")));
+  ASSERT_TRUE(QDir().mkpath(instalacao.filePath("Pgm")));
+  DefinirPastaPrograma(instalacao.filePath("Programas"));
+  Script(instalacao.filePath("Pgm/PGM.EXE"),
+         "[ \"$1 $2\" = '/A /C' ] || exit 1\ngrep -q CLIENTE CLIENTE.CFG || exit 1\n"
+         "e=$(sed -n 1p FILES.CFG | tr -d '\\r')\ns=$(sed -n 2p FILES.CFG | tr -d '\\r')\n" +
+             Resposta("\"$e\"", "\"$s\""));
+  const QString cliente = raiz_.filePath("CLIENTE.CFG");
+  ASSERT_TRUE(GravarArquivo(cliente, "CLIENTE\n"));
+
+  EXPECT_EQ(Aplicar(71, "", cliente, "6"), "");
+  EXPECT_EQ(Aplicar(71, "5", "", "6"), QString::fromUtf8("OSRPGM : CLIENTE.CFG NÃO INFORMADO"));
+  EXPECT_EQ(Aplicar(71, "5", raiz_.filePath("X.CFG"), "6"), "OSRPGM : AUSENTE : " + raiz_.filePath("X.CFG"));
+  EXPECT_EQ(Aplicar(71, "5", cliente, "6"), "AB0005");
+  EXPECT_EQ(Aplicar(71, "0005", cliente, "6"), "AB0005");
+  EXPECT_EQ(Execucoes(), 1);
+  // The copy and its fixed names are inside the converters' folder.
+  const QDir pgm(QDir(trabalho_).filePath("PGM"));
+  EXPECT_TRUE(QFile::exists(pgm.filePath("PGM.EXE")));
+  EXPECT_EQ(LerArquivo(pgm.filePath("FILES.CFG")),
+            (pgm.filePath("~ENT.TXT") + "\r\n" + pgm.filePath("~SAI.TXT") + "\r\n").toUtf8());
+  EXPECT_EQ(LerArquivo(QDir(trabalho_).filePath("CLIENTE.txt")), "0005,AB0005\r\n");
+}
+
+// Two instances with their own folders keep their own caches.
+TEST_F(ConversorTest, PastasSeparadasNaoSeMisturam) {
+  const QString cvt = Script(raiz_.filePath("CVT.EXE"), Resposta("\"$1\"", "\"$2\""));
+  EXPECT_EQ(Aplicar(56, "1", cvt, "6"), "AB0001");
+  const QString outra = raiz_.filePath("outra");
+  ASSERT_TRUE(QDir().mkpath(outra));
+  ProcDefinirPastaConversores(outra);
+  EXPECT_EQ(Aplicar(56, "2", cvt, "6"), "AB0002");
+  EXPECT_EQ(LerArquivo(QDir(outra).filePath("CVT.txt")), "0002,AB0002\r\n");
+  EXPECT_EQ(LerArquivo(QDir(trabalho_).filePath("CVT.txt")), "0001,AB0001\r\n");
+}
+
+// Without a folder of its own the converter works in the task's folder.
+TEST(ConversorTarefaTest, UsaAPastaDaTarefa) {
+  ProcRegistrarFuncoesEdicaoExternas();
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  ProcFinalizarTarefa();
+  const QByteArray antigo = qgetenv("XDG_RUNTIME_DIR");
+  const bool havia = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  {
+    RoteiroMensagens r;
+    const QString pasta = FuncPastaTarefa();
+    ASSERT_TRUE(pasta.startsWith(runtime.path())) << pasta.toStdString();
+    EXPECT_EQ(FuncPastaConversores(), pasta);
+    const QString cvt = runtime.filePath("CVT.EXE");
+    ASSERT_TRUE(GravarArquivo(cvt, "#!/bin/sh\nk=$(tr -d '\\r\\n' < \"$1\")\nprintf '%s,ZZ%s\\r\\n' \"$k\" \"$k\" > \"$2\"\n"));
+    ASSERT_TRUE(QFile::setPermissions(cvt, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    EXPECT_EQ(Aplicar(56, "42", cvt, "6"), "ZZ0042");
+    EXPECT_TRUE(QFile::exists(QDir(pasta).filePath("CVT.txt")));
+    EXPECT_FALSE(QFile::exists(runtime.filePath("CVT.txt")));
+    ProcFinalizarTarefa();
+  }
+  if (havia)
+    qputenv("XDG_RUNTIME_DIR", antigo);
+  else
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+}  // namespace

@@ -33,7 +33,7 @@ bool FuncParametroDadosInformado() { return !FuncCaminhoParametro(ParametroDados
 
 QString FuncCaminhoParametro(const QString& parametro) {
   if (parametro.size() < 4) return {};
-  return FuncExpandirMacrosPasta(parametro.mid(3));
+  return FuncExpandirMacrosPasta(parametro.mid(3), false);
 }
 
 void ProcLimparLinhaComando() {
@@ -77,11 +77,11 @@ struct Leitura {
         if (!ModosInterativos.contains(ModoLinhaComando) && !ModosImprimir.contains(ModoLinhaComando) && informar)
           Erro(FuncMaiusculas(ModoLinhaComando));
       } else if (chave == QLatin1String("/P:")) {
-        ParametroProjeto = chave + FuncExpandirMacrosPasta(valor);
+        ParametroProjeto = chave + FuncExpandirMacrosPasta(valor, false);
       } else if (chave == QLatin1String("/A:")) {
-        ParametroDados = chave + FuncExpandirMacrosPasta(valor);
+        ParametroDados = chave + FuncExpandirMacrosPasta(valor, false);
       } else if (chave == QLatin1String("/R:")) {
-        ParametroArquivo = chave + FuncExpandirMacrosPasta(valor);
+        ParametroArquivo = chave + FuncExpandirMacrosPasta(valor, false);
       } else if (informar) {
         Erro(QStringLiteral("PARÂMETRO: ") + maiuscula);
       }

@@ -6,7 +6,6 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/comum/Processamento.h"
-#include "engine/projeto/Projeto.h"
 
 namespace {
 
@@ -66,9 +65,9 @@ QString SubstituirPasta(const QString& texto, const QString& pasta, const QStrin
 
 }  // namespace
 
-QString FuncExpandirMacrosPasta(const QString& caminho) {
+QString FuncExpandirMacrosPasta(const QString& caminho, bool comProjeto) {
   QString r = caminho;
-  for (const Macro& m : Macros(FuncProjetoAberto())) r = FuncSubstituirSemCaixa(r, m.macro, m.pasta);
+  for (const Macro& m : Macros(comProjeto)) r = FuncSubstituirSemCaixa(r, m.macro, m.pasta);
   return FuncAparar(r);
 }
 
@@ -78,6 +77,6 @@ QString FuncComprimirMacrosPasta(const QString& caminho, bool comProjeto) {
   return FuncAparar(r);
 }
 
-QString FuncCaminhoMenuReabrir(const QString& texto) {
-  return texto.size() < 4 ? QString() : FuncExpandirMacrosPasta(texto.mid(3));
+QString FuncCaminhoMenuReabrir(const QString& texto, bool comProjeto) {
+  return texto.size() < 4 ? QString() : FuncExpandirMacrosPasta(texto.mid(3), comProjeto);
 }

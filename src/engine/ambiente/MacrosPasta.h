@@ -21,10 +21,11 @@
 #include <QString>
 
 // Replaces every macro, in any letter case, by its folder; "[PP]" and "[PA]"
-// only while a project is open (otherwise they stay as written). The text
+// only when comProjeto (callers pass FuncProjetoAberto(); otherwise they
+// stay as written). The text
 // keeps its separators ("[PP]\x" gives the folder followed by "\x"), and is
 // trimmed.
-QString FuncExpandirMacrosPasta(const QString& caminho);
+QString FuncExpandirMacrosPasta(const QString& caminho, bool comProjeto);
 
 // Replaces each folder, in any letter case, by its macro, the project folder
 // and its parent only when comProjeto. A folder is replaced only where it is
@@ -35,4 +36,4 @@ QString FuncComprimirMacrosPasta(const QString& caminho, bool comProjeto);
 
 // A caption of the reopen list ("&1 " and the path): the path from the fourth
 // character on, expanded; empty when the caption has fewer than 4 characters.
-QString FuncCaminhoMenuReabrir(const QString& texto);
+QString FuncCaminhoMenuReabrir(const QString& texto, bool comProjeto);

@@ -201,7 +201,7 @@ QString FuncPastaTarefa() {
   int pedido = 0;
   for (const QString& argumento : ArgumentosLinhaComando()) {
     if (!FuncMaiusculas(argumento).contains(QStringLiteral("/T:"))) continue;
-    const QString valor = FuncExpandirMacrosPasta(argumento.mid(3));
+    const QString valor = FuncExpandirMacrosPasta(argumento.mid(3), false);
     if (valor.isEmpty()) continue;
     bool numero = false;
     const int n = valor.toInt(&numero);

@@ -59,12 +59,12 @@ QString FuncVersaoArquivoProjeto();
 // Folder macros are taken relative to the open project's path
 // (InformacoesSistema.EditArqProjeto), which Save As sets before it saves.
 // On success the record takes the stamp, the password hash and the version
-// that were written, the windows are refreshed, the modified flag is cleared
-// and true is returned. On failure (read-only file, a length beyond the
+// that were written and true is returned (FuncSalvarProjeto, in
+// engine/sessao/SalvarProjeto.h, adds the refresh and the modified flag). On failure (read-only file, a length beyond the
 // limit, the password not hashed, the file not written) the error box is
 // shown, *erro gets the same text, the record and its modified flag are left
 // as they were and false is returned.
-bool FuncSalvarProjeto(const QString& arquivo, QString* erro = nullptr);
+bool FuncGravarArquivoProjeto(const QString& arquivo, QString* erro = nullptr);
 
 // The whole project document of Projeto as it is, built in memory (the save
 // uses it; so do the tests). A clear password is hashed on the way; the

@@ -14,7 +14,6 @@
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/comum/Processamento.h"
 #include "engine/comum/Progresso.h"
-#include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/IniFile.h"
 #include "platform/Protecao.h"
@@ -667,7 +666,7 @@ bool FuncMontarDocumentoProjeto(IniFile& ini, QString* erro) {
   return true;
 }
 
-bool FuncSalvarProjeto(const QString& arquivo, QString* erro) {
+bool FuncGravarArquivoProjeto(const QString& arquivo, QString* erro) {
   if (FuncTextoVazio(arquivo)) {
     if (erro) *erro = QStringLiteral("NOME DO ARQUIVO DO PROJETO NÃO INFORMADO !");
     return false;
@@ -698,7 +697,5 @@ bool FuncSalvarProjeto(const QString& arquivo, QString* erro) {
     return false;
   }
   p.Produto.Versao = FuncVersaoArquivoProjeto();
-  ProcAtualizarJanelas(true);
-  ProcProjetoAlterado(false);
   return true;
 }

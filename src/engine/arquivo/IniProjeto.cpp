@@ -55,7 +55,7 @@ struct Chave {
 
 // Stored paths may come from Windows: their "\" become "/".
 QString CaminhoLido(const QString& valor, unsigned opcoes) {
-  QString r = FuncExpandirMacrosPasta(valor);
+  QString r = FuncExpandirMacrosPasta(valor, FuncProjetoAberto());
   if (!(opcoes & Nome)) r.replace(u'\\', u'/');
   return r;
 }

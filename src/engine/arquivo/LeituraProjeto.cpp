@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/arquivo/EstiloProjeto.h"
 #include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
@@ -388,7 +389,7 @@ void LerComponenteTexto(const Secao& s, TPropriedadesComponente& c) {
 }
 
 void LerComponenteImagemBarras(const Secao& s, TPropriedadesComponente& c) {
-  c.Imagem.Arquivo = FuncExpandirMacrosPasta(s.Texto("Imagem.Arquivo")).replace(QLatin1Char('\\'), QLatin1Char('/'));
+  c.Imagem.Arquivo = FuncExpandirMacrosPasta(s.Texto("Imagem.Arquivo"), FuncProjetoAberto()).replace(QLatin1Char('\\'), QLatin1Char('/'));
   s.Ler("Imagem.Ajustar", c.Imagem.Ajustar);
   s.Ler("Imagem.Ausente", c.Imagem.Ausente);
   s.Ler("Imagem.SomenteDados", c.Imagem.SomenteDados);

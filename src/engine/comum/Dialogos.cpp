@@ -63,3 +63,7 @@ bool FuncConfirmarExclusao(const QString& nome) {
 bool FuncConfirmarSobrepor(const QString& nome) {
   return FuncConfirmar(FuncMaiusculas(QStringLiteral("JÁ EXISTE !\r\r%1\r\rDESEJA SOBREPOR ?").arg(nome)), 1);
 }
+
+void ProcErroInterno(const QString& condicao) {
+  ProcErro(QStringLiteral("ENTRE EM CONTATO COM SUPORTE TÉCNICO !\r\rERRO: ") + condicao);
+}

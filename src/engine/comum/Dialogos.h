@@ -28,3 +28,7 @@ void ProcDiagnostico(const QString& texto);
 // upper-cased, No preselected.
 bool FuncConfirmarExclusao(const QString& nome);
 bool FuncConfirmarSobrepor(const QString& nome);
+
+// The internal consistency check: "ENTRE EM CONTATO COM SUPORTE TÉCNICO !"
+// with the condition that failed.
+void ProcErroInterno(const QString& condicao);

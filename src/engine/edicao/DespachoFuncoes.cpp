@@ -122,7 +122,7 @@ QString FuncAplicarModelo(QString modelo, const QString& resultado, const QStrin
 QString FuncCaminhoArquivoParametro(const QString& nome) {
   const QString n = nome.trimmed();
   if (n.isEmpty()) return {};
-  if (n.contains(QLatin1Char('\\')) || n.contains(QLatin1Char('/'))) return FuncCaminhoReal(FuncExpandirMacrosPasta(n));
+  if (n.contains(QLatin1Char('\\')) || n.contains(QLatin1Char('/'))) return FuncCaminhoReal(FuncExpandirMacrosPasta(n, FuncProjetoAberto()));
   return FuncEntradaNaPasta(FuncPastaProjeto(), n);
 }
 

@@ -152,12 +152,12 @@ QString RastrearImagem(const QString& nome) {
   if (!NomeImagemValido(n)) return {};
   QStringList pastas;
   if (n.contains(QLatin1Char('\\'))) {
-    if (const QString r = PrimeiroExistente(FuncExpandirMacrosPasta(n)); !r.isEmpty()) return r;
+    if (const QString r = PrimeiroExistente(FuncExpandirMacrosPasta(n, FuncProjetoAberto())); !r.isEmpty()) return r;
     return {};
   }
   if (n.left(7).compare(QStringLiteral("EXEMPLO"), Qt::CaseInsensitive) == 0) pastas << FuncPastaExemplos();
   if (!Projeto.Conexao.ImagensDadosPasta.trimmed().isEmpty())
-    pastas << FuncCaminhoReal(FuncExpandirMacrosPasta(Projeto.Conexao.ImagensDadosPasta));
+    pastas << FuncCaminhoReal(FuncExpandirMacrosPasta(Projeto.Conexao.ImagensDadosPasta, FuncProjetoAberto()));
   pastas << FuncPastaProjeto() << FuncPastaPrograma();
   for (const QString& p : pastas)
     if (const QString r = PrimeiroExistente(FuncEntradaNaPasta(p, n)); !r.isEmpty()) return r;

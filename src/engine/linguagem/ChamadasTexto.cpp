@@ -9,7 +9,7 @@
 #include "engine/linguagem/Expansao.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/comum/Processamento.h"
-#include "engine/sessao/ProtocoloDialogo.h"
+#include "engine/projeto/Avisos.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/ConexaoBanco.h"
 

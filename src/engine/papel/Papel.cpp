@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/arquivo/EstruturaDados.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/comum/Processamento.h"
@@ -29,50 +28,8 @@ constexpr double AlturaA4 = 297;
 constexpr double MaiorFolha = 10000;
 constexpr int MaxCarreiras = 400;
 
-// The file's folder against the models folder, as Windows compares names.
-bool NaPastaModelos(const QString& arquivo) {
-  return FuncTextosIguais(QDir::cleanPath(QFileInfo(arquivo).absolutePath()),
-                          QDir::cleanPath(QDir(FuncPastaModelos()).absolutePath()));
-}
-
 double LerMedida(const IniFile& ini, const QString& chave) { return ini.ReadInteger(Geral, chave, 0) / 1000.0; }
 
-void AvisarEstiloProjeto() {
-  ProcAviso(QStringLiteral("ATENÇÃO !\r\rFoi implementado em \"Propriedades do Projeto\" a guia \"Geral\".\r"
-                           "Com isto, a interface do \"") +
-            FuncProdutoVersaoCurta() +
-            QStringLiteral("\" se adapta automaticamente ao \"Estilo do Projeto\" (Etiqueta/Cartão/Documento, "
-                           "Múltiplo/Simples, Frente/Frente e Verso, Dados Fixos/Arquivo de Dados Texto/Banco de "
-                           "Dados),\r") +
-            QStringLiteral("acabando com a confusão de raciocínio do \"Componente Perfil\" (que não existe mais).\r") +
-            QStringLiteral("Sendo assim, selecione o estilo desejado e salve o projeto para não exibir este aviso "
-                           "novamente !"));
-}
-
-// A model file never has data, so it never looks for a data-structure file.
-int PadraoEstiloDados(const IniFile& ini, bool modelo) {
-  const QString formato = ini.ReadString(Geral, QStringLiteral("Conexao.Formato"), QString());
-  if (FuncTextoVazio(formato) || modelo) return 0;
-  return FuncEstiloEstruturaDados(FuncArquivoEstruturaDados(formato)) == 3 ? 2 : 1;
-}
-
-void LerEstilo(TProjeto& p, const IniFile& ini) {
-  const bool modelo = NaPastaModelos(ini.FileName());
-  const int padraoLados =
-      ini.ReadString(QStringLiteral("Lado2Componente1"), QStringLiteral("Nome"), QString()).isEmpty() ? 0 : 1;
-  // The data style's default may ask about a missing data-structure file:
-  // work it out only when the key is absent.
-  const QString chaveDados = QStringLiteral("EstiloProjetoDados");
-  const int padraoDados = ini.ValueExists(Geral, chaveDados) ? 0 : PadraoEstiloDados(ini, modelo);
-  if (!modelo && !ini.ValueExists(Geral, QStringLiteral("EstiloProjetoMidia"))) AvisarEstiloProjeto();
-  p.EstiloProjetoMidia = quint8(ini.ReadInteger(Geral, QStringLiteral("EstiloProjetoMidia"), 0));
-  p.EstiloProjetoForma = quint8(ini.ReadInteger(Geral, QStringLiteral("EstiloProjetoForma"), 0));
-  p.EstiloProjetoLados = quint8(ini.ReadInteger(Geral, QStringLiteral("EstiloProjetoLados"), padraoLados));
-  p.EstiloProjetoDados = quint8(ini.ReadInteger(Geral, chaveDados, padraoDados));
-}
-
-// The grid only: the paper name, the cut marks and LadosMarcas come from the
-// project file alone.
 void LerPapel(TPropriedadesPapel& pp, const IniFile& ini) {
   pp.Carreiras.X = ini.ReadInteger(Geral, QStringLiteral("Papel.Carreiras.X"), 0);
   pp.Carreiras.Y = ini.ReadInteger(Geral, QStringLiteral("Papel.Carreiras.Y"), 0);
@@ -240,17 +197,8 @@ int QtdEtiquetas(const TPropriedadesPapel& pp) {
 
 }  // namespace
 
-void ProcLerEstiloPapel(TProjeto& projeto, const QString& arquivo, bool lerEstilo, bool lerPapel) {
-  if ((lerEstilo || lerPapel) && QFileInfo(arquivo).isFile()) {
-    ProcLerEstiloPapel(projeto, IniFile(arquivo), lerEstilo, lerPapel);
-    return;
-  }
-  ProcReconstruirLados(projeto);
-}
-
-void ProcLerEstiloPapel(TProjeto& projeto, const IniFile& ini, bool lerEstilo, bool lerPapel) {
-  if (lerEstilo) LerEstilo(projeto, ini);
-  if (lerPapel) LerPapel(projeto.Papel, ini);
+void ProcLerPapel(TProjeto& projeto, const IniFile& ini) {
+  LerPapel(projeto.Papel, ini);
   ProcReconstruirLados(projeto);
 }
 
@@ -294,7 +242,10 @@ QString FuncArquivoModelo() { return FuncEntradaNaPasta(FuncPastaModelos(), Proj
 
 void ProcNormalizarPapel() {
   const QString modelo = FuncArquivoModelo();
-  if (modelo != ModeloPapelLido) ProcLerEstiloPapel(Projeto, modelo, false, true);
+  if (modelo != ModeloPapelLido) {
+    if (QFileInfo(modelo).isFile()) LerPapel(Projeto.Papel, IniFile(modelo));
+    ProcReconstruirLados(Projeto);
+  }
   ModeloPapelLido = modelo;
   AplicarPadroes(Projeto);
   ProcReconstruirLados(Projeto);

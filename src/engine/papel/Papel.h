@@ -16,14 +16,9 @@
 class IniFile;
 struct TProjeto;
 
-// Reads the style bytes and/or the paper from [Geral] of a project file into
-// the record when the file exists and either is asked for, then rebuilds both
-// sides. Reading the style of a file outside the models folder that has no
-// "EstiloProjetoMidia" key shows the note about the project style.
-void ProcLerEstiloPapel(TProjeto& projeto, const QString& arquivo, bool lerEstilo, bool lerPapel);
-// The same on a file already loaded (its FileName() tells whether it lies in
-// the models folder).
-void ProcLerEstiloPapel(TProjeto& projeto, const IniFile& ini, bool lerEstilo, bool lerPapel);
+// Reads the paper from [Geral] of a project file already loaded into the
+// record, then rebuilds both sides.
+void ProcLerPapel(TProjeto& projeto, const IniFile& ini);
 
 // The open project's paper: reloaded from the chosen model when the model
 // changed, given its defaults and limits, and both sides rebuilt.

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include "engine/projeto/Componente.h"
-#include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/projeto/RegistrosProjeto.h"
 #include "engine/comum/Vetor.h"
 
@@ -375,12 +374,6 @@ QString FuncDataHoraArquivo(const QString& arquivo);
 constexpr int ReferenciaCampoDados = 1;
 constexpr int ReferenciaVarPrj = 2;
 constexpr int ReferenciaSmartCard = 6;
-
-// Gives a data field, project variable or smart-card field a new name in every
-// setting and text of the project; the references are the tokens as they
-// appear inside texts ("<Nome>", "=Contador=", "&Campo&").
-void ProcRenomearReferencia(int tipo, const QString& nomeAntigo, const QString& nomeNovo,
-                            const QString& referenciaAntiga, const QString& referenciaNova);
 
 // Work files of the data file in the task work folder: the data file's own
 // name (extension kept) followed by ".vqj", ".vql", ".vqn" or ".vqx".

@@ -6,6 +6,7 @@
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/sessao/SalvarProjeto.h"
 #include "engine/sessao/SenhaProjeto.h"
 
 int FlagAplicarNao = 0;
@@ -26,9 +27,6 @@ void ProcAtualizarJanelas(bool reabastecer) {
   if (AtualizarJanelas()) AtualizarJanelas()(reabastecer);
 }
 
-void ProcErroInterno(const QString& condicao) {
-  ProcErro(QStringLiteral("ENTRE EM CONTATO COM SUPORTE TÉCNICO !\r\rERRO: ") + condicao);
-}
 
 void ProcAplicarNaoEntrar() {
   if (FlagAplicarNao < 0) ProcErroInterno(QStringLiteral("FlagAplicarNao<0"));
@@ -71,13 +69,3 @@ bool FuncFecharProjeto() {
   return fechar;
 }
 
-void ProcAvisarUmaVez(const QString& texto) {
-  // One upper-cased notice per line; a line break inside a notice cannot end
-  // its record early because the records are separated by a character that
-  // no message holds.
-  constexpr QChar separador(0x1E);
-  const QString registro = FuncMaiusculas(texto) + separador;
-  if (Projeto.AvisosExibidos.startsWith(registro) || Projeto.AvisosExibidos.contains(separador + registro)) return;
-  Projeto.AvisosExibidos += registro;
-  ProcAviso(texto);
-}

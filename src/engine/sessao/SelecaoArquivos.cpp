@@ -14,7 +14,7 @@ static bool PastaExiste(const QString& arquivo) {
 
 bool FuncSelecionarArquivoDados(QString& arquivo) {
   PedidoArquivo pedido;
-  const QString dado = FuncExpandirMacrosPasta(arquivo);
+  const QString dado = FuncExpandirMacrosPasta(arquivo, FuncProjetoAberto());
   if (PastaExiste(dado)) {
     pedido.pasta = QFileInfo(dado).absolutePath();
     pedido.nome = QFileInfo(dado).fileName();

@@ -121,31 +121,31 @@ TEST_F(MacrosPastaTest, Expandir) {
       {"  [PP]/x  ", pp + "/x"},
       {"/opt/x", "/opt/x"},
   };
-  for (const Caso& c : casos) EXPECT_EQ(FuncExpandirMacrosPasta(c.caminho), c.esperado) << c.caminho.toStdString();
+  for (const Caso& c : casos) EXPECT_EQ(FuncExpandirMacrosPasta(c.caminho, FuncProjetoAberto()), c.esperado) << c.caminho.toStdString();
 
   for (const QString& p : {pp + "/fotos/a.jpg", prog + "/Modelos/A.vqp", r + "/cfg/COMMAND/x"})
-    EXPECT_EQ(FuncExpandirMacrosPasta(FuncComprimirMacrosPasta(p, true)), p) << p.toStdString();
+    EXPECT_EQ(FuncExpandirMacrosPasta(FuncComprimirMacrosPasta(p, true), FuncProjetoAberto()), p) << p.toStdString();
 }
 
 TEST_F(MacrosPastaTest, SemProjetoAbertoPPEPAFicam) {
   ProcZerarProjeto();
-  EXPECT_EQ(FuncExpandirMacrosPasta(QStringLiteral("[pp]\\x.txt")), QStringLiteral("[pp]\\x.txt"));
-  EXPECT_EQ(FuncExpandirMacrosPasta(QStringLiteral("[PA]/y")), QStringLiteral("[PA]/y"));
-  EXPECT_EQ(FuncExpandirMacrosPasta(QStringLiteral("../y")), prog + QStringLiteral("/y"));
+  EXPECT_EQ(FuncExpandirMacrosPasta(QStringLiteral("[pp]\\x.txt"), FuncProjetoAberto()), QStringLiteral("[pp]\\x.txt"));
+  EXPECT_EQ(FuncExpandirMacrosPasta(QStringLiteral("[PA]/y"), FuncProjetoAberto()), QStringLiteral("[PA]/y"));
+  EXPECT_EQ(FuncExpandirMacrosPasta(QStringLiteral("../y"), FuncProjetoAberto()), prog + QStringLiteral("/y"));
 }
 
 TEST_F(MacrosPastaTest, PastaDoWindowsComVariavelVazia) {
   VariavelAmbiente vazia("XDG_CONFIG_HOME", QByteArray());
   const QString pessoal = QDir::homePath() + QStringLiteral("/.config");
-  EXPECT_EQ(FuncExpandirMacrosPasta(QStringLiteral("[WD]/a")), pessoal + QStringLiteral("/a"));
+  EXPECT_EQ(FuncExpandirMacrosPasta(QStringLiteral("[WD]/a"), FuncProjetoAberto()), pessoal + QStringLiteral("/a"));
   EXPECT_EQ(FuncComprimirMacrosPasta(pessoal + QStringLiteral("/COMMAND/b"), false), QStringLiteral("[WC]/b"));
 }
 
 TEST_F(MacrosPastaTest, CaminhoMenuReabrir) {
-  EXPECT_EQ(FuncCaminhoMenuReabrir(QStringLiteral("&1 [PP]/A.vqp")), prog + QStringLiteral("/Exemplos/A.vqp"));
-  EXPECT_EQ(FuncCaminhoMenuReabrir(QStringLiteral("&1 ")), QString());
-  EXPECT_EQ(FuncCaminhoMenuReabrir(QStringLiteral("&1")), QString());
-  EXPECT_EQ(FuncCaminhoMenuReabrir(QStringLiteral("&2 x")), QStringLiteral("x"));
+  EXPECT_EQ(FuncCaminhoMenuReabrir(QStringLiteral("&1 [PP]/A.vqp"), FuncProjetoAberto()), prog + QStringLiteral("/Exemplos/A.vqp"));
+  EXPECT_EQ(FuncCaminhoMenuReabrir(QStringLiteral("&1 "), FuncProjetoAberto()), QString());
+  EXPECT_EQ(FuncCaminhoMenuReabrir(QStringLiteral("&1"), FuncProjetoAberto()), QString());
+  EXPECT_EQ(FuncCaminhoMenuReabrir(QStringLiteral("&2 x"), FuncProjetoAberto()), QStringLiteral("x"));
 }
 
 }  // namespace

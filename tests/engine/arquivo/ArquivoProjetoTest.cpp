@@ -20,6 +20,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/sessao/SalvarProjeto.h"
 #include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/LinhaComando.h"

@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "engine/arquivo/EstiloProjeto.h"
 #include "engine/arquivo/EstruturaDados.h"
 #include "engine/papel/Papel.h"
 #include "engine/ambiente/Pastas.h"

@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/arquivo/EstiloProjeto.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/papel/Papel.h"
 #include "engine/projeto/Projeto.h"

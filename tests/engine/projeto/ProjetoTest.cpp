@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "engine/sessao/RenomearReferencia.h"
 #include "engine/projeto/Projeto.h"
 #include "support/TestSupport.h"
 

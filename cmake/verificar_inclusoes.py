@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Checks that includes between the engine's folders point one way.
+
+Each folder of src/engine may include its own headers and those of the
+folders before it in ORDEM; an include of a later folder is an error. The
+layers above the engine (production, designer) may include any engine
+folder, and the engine never includes them. Exit status 1 lists every
+include that points up.
+"""
+import pathlib
+import re
+import sys
+
+ORDEM = ["comum", "ambiente", "projeto", "papel", "arquivo", "linguagem", "edicao",
+         "desenho", "imagens", "barras", "pintura", "sessao"]
+CAMADAS = ["platform", "platform_ui", "engine", "production", "designer"]
+# platform_ui is beside the engine, not under it: the engine never uses widgets.
+ACIMA_DO_MOTOR = {"platform_ui", "production", "designer", "fenwisp"}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/(?:([a-z]+)/)?[^"]+"', re.M)
+
+
+def erros_de(raiz: pathlib.Path):
+    src = raiz / "src"
+    for arquivo in sorted(src.rglob("*")):
+        if arquivo.suffix not in (".h", ".cpp"):
+            continue
+        partes = arquivo.relative_to(src).parts
+        camada = partes[0]
+        texto = arquivo.read_text(encoding="utf-8", errors="replace")
+        for m in INCLUDE.finditer(texto):
+            alvo_camada, alvo_pasta = m.group(1), m.group(2)
+            linha = texto.count("\n", 0, m.start()) + 1
+            onde = f"{arquivo.relative_to(raiz)}:{linha}: {m.group(0).strip()}"
+            if camada in ("platform", "engine") and alvo_camada in ACIMA_DO_MOTOR:
+                yield f"{onde}  ({camada} may not include {alvo_camada})"
+                continue
+            if camada == "platform" and alvo_camada == "engine":
+                yield f"{onde}  (platform may not include the engine)"
+                continue
+            if camada != "engine" or alvo_camada != "engine":
+                continue
+            pasta = partes[1] if len(partes) > 2 else None
+            if pasta not in ORDEM:
+                yield f"{onde}  (file outside the engine's folders)"
+                continue
+            if alvo_pasta not in ORDEM:
+                yield f"{onde}  (include names no engine folder)"
+                continue
+            if ORDEM.index(alvo_pasta) > ORDEM.index(pasta):
+                yield f"{onde}  ({pasta} may not include {alvo_pasta})"
+
+
+def main():
+    raiz = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
+    erros = list(erros_de(raiz))
+    for e in erros:
+        print(e)
+    if erros:
+        print(f"{len(erros)} include(s) point up the order: " + " < ".join(ORDEM))
+        return 1
+    print("includes point one way: " + " < ".join(ORDEM))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

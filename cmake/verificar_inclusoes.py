@@ -51,7 +51,31 @@ def erros_de(raiz: pathlib.Path):
                 yield f"{onde}  ({pasta} may not include {alvo_pasta})"
 
 
+def autoteste():
+    """The check itself: a tree whose includes point down passes, and the
+    same tree with one include planted up the order fails, naming it."""
+    import tempfile
+    with tempfile.TemporaryDirectory() as pasta:
+        raiz = pathlib.Path(pasta)
+        (raiz / "src/engine/comum").mkdir(parents=True)
+        (raiz / "src/engine/sessao").mkdir(parents=True)
+        (raiz / "src/engine/comum/A.h").write_text('#include "platform/IniFile.h"\n')
+        (raiz / "src/engine/sessao/B.cpp").write_text('#include "engine/comum/A.h"\n')
+        if list(erros_de(raiz)):
+            print("autoteste: a tree that points down was refused")
+            return 1
+        (raiz / "src/engine/comum/A.cpp").write_text('#include "engine/comum/A.h"\n#include "engine/sessao/B.h"\n')
+        erros = list(erros_de(raiz))
+        if len(erros) != 1 or "src/engine/comum/A.cpp:2" not in erros[0]:
+            print("autoteste: a planted upward include was not reported:", erros)
+            return 1
+    print("autoteste: ok")
+    return 0
+
+
 def main():
+    if sys.argv[1:] == ["--autoteste"]:
+        return autoteste()
     raiz = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     erros = list(erros_de(raiz))
     for e in erros:

@@ -126,7 +126,9 @@ QString FuncComspec() {
 
 QString FuncPastaConfiguracaoUsuario() { return FuncPastaWindows() + QStringLiteral("/dravelt"); }
 
-QString FuncVersaoPrograma() { return QStringLiteral("2.0.27"); }
+QString FuncVersaoPrograma() { return QStringLiteral(DRAVELT_VERSAO); }
+
+QString FuncVersaoCurta(const QString& versao) { return versao.left(6); }
 QString FuncProdutoVersaoCurta() { return QStringLiteral("Dravelt 2.0"); }
 QString FuncProdutoVersao() { return FuncProdutoVersaoCurta() + QStringLiteral(".27"); }
 

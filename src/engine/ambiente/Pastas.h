@@ -70,6 +70,9 @@ QString FuncPastaConfiguracaoUsuario();
 
 // Identity.
 QString FuncVersaoPrograma();      // "2.0.27"
+// The first six characters of a version ("2.0.27"), the part that two
+// versions are compared by and that the catalogue files carry.
+QString FuncVersaoCurta(const QString& versao);
 QString FuncProdutoVersaoCurta();  // "Dravelt 2.0"
 QString FuncProdutoVersao();       // "Dravelt 2.0.27"
 

@@ -633,12 +633,6 @@ void Falhar(const QString& mensagem, QString* erro) {
   if (erro) *erro = mensagem;
 }
 
-// The read-only attribute of Windows: no write permission for the owner
-// (also for root, who could write over it anyway), or none for us.
-bool SomenteLeitura(const QFileInfo& info) {
-  return info.exists() && (!(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable());
-}
-
 }  // namespace
 
 bool FuncMontarDocumentoProjeto(IniFile& ini, QString* erro) {
@@ -672,7 +666,7 @@ bool FuncGravarArquivoProjeto(const QString& arquivo, QString* erro) {
     return false;
   }
   const QFileInfo info(arquivo);
-  if (SomenteLeitura(info)) {
+  if (FuncArquivoSomenteLeitura(arquivo)) {
     Falhar(FuncMaiusculas(QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r%1").arg(arquivo)), erro);
     return false;
   }

@@ -328,9 +328,7 @@ bool FuncSalvarIniProjeto(bool salvando) {
   if (arquivo.isEmpty()) return false;
   const QFileInfo info(arquivo);
   if (!QFileInfo(info.absolutePath()).isDir()) return false;
-  // The read-only attribute: no write permission for the owner (which even
-  // the superuser respects here) or none for this user.
-  if (info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))) {
+  if (FuncArquivoSomenteLeitura(arquivo)) {
     ProcErro(FuncMaiusculas(QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r%1").arg(arquivo)));
     return false;
   }

@@ -292,6 +292,11 @@ bool FuncArquivoBloqueado(const QString& caminho, bool avisar) {
   return bloqueado;
 }
 
+bool FuncArquivoSomenteLeitura(const QString& caminho) {
+  const QFileInfo info(caminho);
+  return info.exists() && (!(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable());
+}
+
 bool FuncCriarPasta(const QString& caminho) {
   if (!caminho.isEmpty()) QDir().mkpath(caminho);
   if (!caminho.isEmpty() && QFileInfo(caminho).isDir()) return true;

@@ -68,6 +68,10 @@ qint64 FuncDataArquivo(const QString& caminho);
 // True when another open holds the file exclusively (an flock of its own) or
 // the file cannot be opened for reading and writing; warns when asked.
 bool FuncArquivoBloqueado(const QString& caminho, bool avisar);
+// The read-only attribute of Windows: the file exists and has no write
+// permission for its owner (which even the superuser respects here) or none
+// for this user.
+bool FuncArquivoSomenteLeitura(const QString& caminho);
 bool FuncCriarPasta(const QString& caminho);  // with every parent; error box on failure
 
 // Opens a document, folder or address with the desktop's program for it, or

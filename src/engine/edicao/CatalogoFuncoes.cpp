@@ -34,7 +34,7 @@ quint8 TipoNaPasta(const QString& pasta, const QString& nome) {
   if (!QFileInfo(arquivo).isFile()) return 0;
   const IniFile ini(arquivo);
   const QString geral = QStringLiteral("Geral");
-  if (ini.ReadString(geral, QStringLiteral("Versao"), QString()) != FuncVersaoPrograma().left(6)) return 0;
+  if (ini.ReadString(geral, QStringLiteral("Versao"), QString()) != FuncVersaoCurta(FuncVersaoPrograma())) return 0;
   const int tipo = ini.ReadInteger(geral, QStringLiteral("TipoFuncao"), 0);
   return tipo >= 1 && tipo <= MaxTiposFuncao ? static_cast<quint8>(tipo) : 0;
 }

@@ -134,9 +134,7 @@ class VariaveisPrograma {
       case H: return QString::number(Agora().time().hour());
       case HH: return dois(Agora().time().hour());
       case LD:
-        return Projeto.LadoDesenho == 1   ? QStringLiteral("Frente")
-               : Projeto.LadoDesenho == 2 ? QStringLiteral("Verso")
-                                          : QStringLiteral("?");
+        return FuncNomeLado(Projeto.LadoDesenho);
       case LR: return QString::number(Projeto.LinhaRegistro);
       case M: return QString::number(Agora().date().month());
       case MM: return dois(Agora().date().month());

@@ -32,15 +32,6 @@ QString FuncLegendaTipoComponente(int tipo, const QString& palavraMidia) {
   return FuncTipoComponente(tipo).Legenda.toString();
 }
 
-int FuncCapacidadeTrilha(int trilha) {
-  switch (trilha) {
-    case 1: return 76;
-    case 2: return 37;
-    case 3: return 104;
-    default: return 0;
-  }
-}
-
 TPropriedadesComponente FuncNovoComponente(quint8 tipo, double larguraCartao, double alturaCartao,
                                            double larguraReferencia, double alturaReferencia,
                                            const QString& campo) {

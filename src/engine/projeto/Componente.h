@@ -42,9 +42,6 @@ const TTipoComponente& FuncTipoComponente(int tipo);
 // give an empty text.
 QString FuncLegendaTipoComponente(int tipo, const QString& palavraMidia);
 
-// Characters a magnetic-stripe track holds: 76, 37 and 104 for tracks 1, 2
-// and 3; 0 for any other number.
-int FuncCapacidadeTrilha(int trilha);
 
 // Horizontal placement; TComponenteAlinhaY is the same for the vertical axis.
 struct TComponenteAlinhaX {

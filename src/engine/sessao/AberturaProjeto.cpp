@@ -26,10 +26,6 @@
 
 bool FlagAbrindoProjeto = false;
 
-static const QString VersaoPrograma = QStringLiteral("2.0.27");
-
-QString FuncVersaoCurta(const QString& versao) { return versao.left(6); }
-
 int FuncQtdComponentesArquivo(const QString& arquivo) {
   const IniFile ini(arquivo);
   if (!ini.ValueExists(QStringLiteral("Lado1"), QStringLiteral("ComponenteFinal"))) return 400;
@@ -204,11 +200,11 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
   Projeto.AvisosExibidos.clear();
   ProcAtualizarJanelas(true);
 
-  if (FuncVersaoCurta(VersaoPrograma) < FuncVersaoCurta(Projeto.Produto.Versao))
+  if (FuncVersaoCurta(FuncVersaoPrograma()) < FuncVersaoCurta(Projeto.Produto.Versao))
     ProcAviso(QStringLiteral("ATENÇÃO !\r\rVersão do Projeto: %1\r\rVersão do Programa: %2\r\rEste projeto foi criado "
                              "ou modificado com versão superior do programa.\rVerifique se o funcionamento deste projeto "
                              "está correto e se desconfigurou algo.\rPara não exibir este aviso, salve este projeto com "
                              "a versão atual do programa.")
-                  .arg(Projeto.Produto.Versao, VersaoPrograma));
+                  .arg(Projeto.Produto.Versao, FuncVersaoPrograma()));
   return true;
 }

@@ -24,4 +24,3 @@ void ProcLimparProjeto();
 int FuncQtdComponentesArquivo(const QString& arquivo);
 
 // The first 6 characters of a version text.
-QString FuncVersaoCurta(const QString& versao);

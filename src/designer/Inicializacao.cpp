@@ -59,7 +59,7 @@ static int Executar() {
   if (FuncPastaTarefa().isEmpty()) return 1;  // the task-slot code has said why
 
   for (const QString& argumento : ArgumentosLinhaComando())
-    if (FuncMaiusculas(argumento).contains(QLatin1String("/D:")))
+    if (FuncMaiusculas(argumento).startsWith(QLatin1String("/D:")))
       ProcDiagnostico(QStringLiteral("DIAGNÓSTICO ATIVADO ! (%1)").arg(FuncMaiusculas(argumento)));
 
   if (!FuncLerLinhaComando()) return 1;

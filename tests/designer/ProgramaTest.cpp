@@ -130,6 +130,24 @@ TEST(Programa, RestaurarPadroesApagaAsConfiguracoesDeTodasAsTarefas) {
   for (int n : {0, 3, 9}) EXPECT_FALSE(QFile::exists(inst.Ini(n))) << n;
 }
 
+TEST(Programa, ChavesSoNoInicioDoArgumento) {
+  const QStringList restaurar{"RESTAURAR PADRÕES -> TODAS TAREFAS ?", "PROGRAMA SERÁ FINALIZADO !"};
+  struct {
+    QStringList args;
+    QStringList textos;
+  } casos[] = {
+      // Folders named "t:1" and "d:2" inside a path are neither a task number
+      // nor a diagnostic key.
+      {{"/C:INI", "/P:/projetos/t:1/d:2/a.vqp"}, restaurar},
+      {{"/C:INI", "/d:img"}, QStringList{"DIAGNÓSTICO ATIVADO ! (/D:IMG)"} + restaurar},
+  };
+  for (const auto& c : casos) {
+    Instalacao inst;
+    EXPECT_EQ(inst.Rodar(c.args), 0) << c.args.join(' ').toStdString();
+    EXPECT_EQ(inst.Textos(), c.textos) << c.args.join(' ').toStdString();
+  }
+}
+
 TEST(Programa, ImprimirComProjetoAusenteTerminaSemImprimir) {
   Instalacao inst;
   const QString projeto = inst.Pasta("nao existe.vqp");

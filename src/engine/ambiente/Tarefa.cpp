@@ -101,7 +101,8 @@ void RecusarPasta(const QString& pasta) {
                           pasta));
 }
 
-enum class Tomada { Sim, EmUso, Falhou };
+// Recusada: the slot's folder is a link or another user's (already reported).
+enum class Tomada { Sim, EmUso, Recusada, Falhou };
 
 void RegistrarTarefa(const QString& pasta, Descritor trava) {
   EstadoTarefa& estado = Estado();
@@ -132,12 +133,12 @@ Tomada TomarTarefa(int n) {
     if (!dir.Valido()) {
       if (errno == ENOENT) continue;
       RecusarPasta(pasta);
-      return Tomada::Falhou;
+      return Tomada::Recusada;
     }
     struct stat infoPasta {};
     if (::fstat(dir.fd(), &infoPasta) != 0 || !S_ISDIR(infoPasta.st_mode) || infoPasta.st_uid != ::geteuid()) {
       RecusarPasta(pasta);
-      return Tomada::Falhou;
+      return Tomada::Recusada;
     }
     if ((infoPasta.st_mode & 07777) != 0700) ::fchmod(dir.fd(), 0700);
 
@@ -200,7 +201,7 @@ QString FuncPastaTarefa() {
 
   int pedido = 0;
   for (const QString& argumento : ArgumentosLinhaComando()) {
-    if (!FuncMaiusculas(argumento).contains(QStringLiteral("/T:"))) continue;
+    if (!FuncMaiusculas(argumento).startsWith(QLatin1String("/T:"))) continue;
     const QString valor = FuncExpandirMacrosPasta(argumento.mid(3));
     if (valor.isEmpty()) continue;
     bool numero = false;
@@ -224,6 +225,7 @@ QString FuncPastaTarefa() {
       case Tomada::EmUso:
         ErroEmUso(pedido);
         return QString();
+      case Tomada::Recusada:
       case Tomada::Falhou:
         return QString();
       case Tomada::Sim:
@@ -233,7 +235,8 @@ QString FuncPastaTarefa() {
   } else {
     for (int n = 1; n <= MaxTarefas && NumeroTarefa == 0; ++n) {
       if (!FuncLiberarTarefa(n)) continue;
-      // Taken by another instance after we looked: try the next one.
+      // Taken by another instance after we looked, or a folder that is not
+      // ours (reported): try the next one.
       const Tomada tomada = TomarTarefa(n);
       if (tomada == Tomada::Falhou) return QString();
       if (tomada == Tomada::Sim) NumeroTarefa = n;

@@ -182,6 +182,9 @@ TEST_F(TarefaTest, NumeroPedidoComT) {
       {{"/T:  "}, 1, 0, {}},
       {{"/T:4"}, 4, 4, {}},
       {{"EDITAR", "/T:2", "/t:5"}, 5, 5, {}},  // the last one wins
+      // Only an argument that starts with the switch is one: a folder named
+      // "t:1" inside a path is not a task number.
+      {{"/P:/projetos/t:1/a.vqp", "x/T:3"}, 1, 0, {}},
   };
   for (const Caso& c : casos) {
     DefinirArgumentosLinhaComando(c.argumentos);
@@ -204,17 +207,31 @@ TEST_F(TarefaTest, PastaQueNaoEDoUsuarioERecusada) {
   const QString pasta = FuncPastaTarefaNumero(1);
   ASSERT_TRUE(QFile::link(alheia.path(), pasta));
   {
+    // Asked for with /T:, the slot is refused and no other is taken.
+    DefinirArgumentosLinhaComando({QStringLiteral("/T:1")});
     RoteiroMensagens r;
     EXPECT_EQ(FuncPastaTarefa(), QString());
     ASSERT_EQ(r->caixas.size(), 1);
     EXPECT_TRUE(r->caixas[0].texto.startsWith(QStringLiteral("PASTA DA TAREFA RECUSADA"))) << r->caixas[0].texto.toStdString();
     EXPECT_TRUE(QDir(alheia.path()).isEmpty());  // nothing made through the link
   }
+  {
+    // Chosen automatically, the refused slot is reported and the next one taken.
+    DefinirArgumentosLinhaComando({});
+    RoteiroMensagens r;
+    EXPECT_EQ(FuncPastaTarefa(), FuncPastaTarefaNumero(2));
+    EXPECT_EQ(NumeroTarefa, 2);
+    ASSERT_EQ(r->caixas.size(), 1);
+    EXPECT_TRUE(r->caixas[0].texto.startsWith(QStringLiteral("PASTA DA TAREFA RECUSADA")));
+    EXPECT_TRUE(QDir(alheia.path()).isEmpty());
+    ProcFinalizarTarefa();
+  }
   if (::geteuid() == 0) {
     // Only root can give a folder to another user.
     ASSERT_TRUE(QFile::remove(pasta));
     ASSERT_TRUE(QDir().mkpath(pasta));
     ASSERT_EQ(::chown(QFile::encodeName(pasta).constData(), 65534, 65534), 0);
+    DefinirArgumentosLinhaComando({QStringLiteral("/T:1")});
     RoteiroMensagens r;
     EXPECT_EQ(FuncPastaTarefa(), QString());
     EXPECT_EQ(r->caixas.size(), 1);

@@ -34,11 +34,15 @@ namespace {
 constexpr char VariavelPortador[] = "DRAVELT_TESTE_PORTADOR_TAREFA";
 constexpr char VariavelArgumentos[] = "DRAVELT_TESTE_ARGUMENTOS";
 
+// Sets (or, with no value, removes) an environment variable for a scope.
 class VariavelAmbiente {
  public:
-  VariavelAmbiente(const char* nome, const QByteArray& valor) : nome_(nome) {
+  VariavelAmbiente(const char* nome, const std::optional<QByteArray>& valor) : nome_(nome) {
     if (qEnvironmentVariableIsSet(nome)) antigo_ = qgetenv(nome);
-    qputenv(nome, valor);
+    if (valor)
+      qputenv(nome, *valor);
+    else
+      qunsetenv(nome);
   }
   ~VariavelAmbiente() {
     if (antigo_)
@@ -236,6 +240,56 @@ TEST_F(TarefaTest, PastaQueNaoEDoUsuarioERecusada) {
     EXPECT_EQ(FuncPastaTarefa(), QString());
     EXPECT_EQ(r->caixas.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(FuncArquivoTravaTarefa(1)));
+  }
+}
+
+TEST_F(TarefaTest, SemPastaDeExecucaoUsaUmaPastaDoUsuarioNoTemporario) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const VariavelAmbiente semRuntime("XDG_RUNTIME_DIR", std::nullopt);
+  const VariavelAmbiente tmpdir("TMPDIR", QFile::encodeName(temp.path()));
+  const QString base = temp.filePath(QStringLiteral("dravelt-%1").arg(::geteuid()));
+  auto modo = [](const QString& pasta) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(pasta).constData(), &info) == 0 ? info.st_mode & 07777 : 0u;
+  };
+  {
+    RoteiroMensagens r;
+    EXPECT_EQ(FuncPastaTarefa(), base + QStringLiteral("/TESTS_ENGINE[1]"));
+    EXPECT_EQ(modo(base), 0700u);
+    EXPECT_TRUE(r->caixas.isEmpty());
+    ProcFinalizarTarefa();
+  }
+  {
+    // Ours but open to others: closed again before use.
+    ASSERT_EQ(::chmod(QFile::encodeName(base).constData(), 0777), 0);
+    RoteiroMensagens r;
+    EXPECT_EQ(FuncPastaTarefa(), base + QStringLiteral("/TESTS_ENGINE[1]"));
+    EXPECT_EQ(modo(base), 0700u);
+    ProcFinalizarTarefa();
+  }
+  // A link planted under the folder's name is refused and nothing is made
+  // behind it.
+  QTemporaryDir alheia;
+  ASSERT_TRUE(QDir(base).removeRecursively());
+  ASSERT_TRUE(QFile::link(alheia.path(), base));
+  {
+    RoteiroMensagens r;
+    EXPECT_EQ(FuncPastaTarefa(), QString());
+    ASSERT_EQ(r->caixas.size(), 1);
+    EXPECT_EQ(r->caixas[0].texto, QStringLiteral("PASTA DA TAREFA RECUSADA (LINK SIMBÓLICO OU DE OUTRO USUÁRIO) !\r\rPASTA: ") +
+                                      FuncMaiusculas(base));
+    EXPECT_TRUE(QDir(alheia.path()).isEmpty());
+  }
+  if (::geteuid() == 0) {
+    // Only root can give a folder to another user.
+    ASSERT_TRUE(QFile::remove(base));
+    ASSERT_TRUE(QDir().mkpath(base));
+    ASSERT_EQ(::chown(QFile::encodeName(base).constData(), 65534, 65534), 0);
+    RoteiroMensagens r;
+    EXPECT_EQ(FuncPastaTarefa(), QString());
+    EXPECT_EQ(r->caixas.size(), 1);
+    EXPECT_TRUE(QDir(base).isEmpty());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -42,14 +43,29 @@ static void ProcRestaurarPadroes() {
   ProcAviso(QStringLiteral("PROGRAMA SERÁ FINALIZADO !"));
 }
 
+// True while the message loop runs the main window.
+static bool FlagLacoPrincipal = false;
+
+// A stop asked for from outside. While the main window runs, it is closed as
+// the user would close it. Before that (a box or dialog of the start-up is
+// open with its own loop, or the start-up is about to reach the loop) there
+// is nothing to save yet: the task slot is released and the program ends at
+// once, from whatever step it was in.
+static void AoSinalTermino() {
+  if (FlagLacoPrincipal && FormPrincipal) {
+    FormPrincipal->close();
+    return;
+  }
+  ProcFinalizarTarefa();
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
 static int Executar() {
   std::srand(unsigned(std::time(nullptr)));
   ProcInstalarServicosJanela();
-  // Installed first, so a stop asked for during start-up is not lost: it is
-  // handled as soon as the message loop runs, by closing the main window.
-  ProcInstalarSinaisTermino([] {
-    if (FormPrincipal) FormPrincipal->close();
-  });
+  // Installed first, so a stop asked for during start-up is not lost.
+  ProcInstalarSinaisTermino(AoSinalTermino);
 
   if (ListaImpressoras().isEmpty() || ImpressoraPadrao().isEmpty()) {
     ProcErro(QStringLiteral("NENHUMA IMPRESSORA INSTALADA OU FALTA DEFINIR IMPRESSORA PADRÃO !"));
@@ -120,7 +136,9 @@ static int Executar() {
   } else {
     principal.show();
     QApplication::setQuitOnLastWindowClosed(true);
+    FlagLacoPrincipal = true;
     codigo = QApplication::exec();
+    FlagLacoPrincipal = false;
   }
 
   ProcTituloAplicacao(QStringLiteral("Terminando"));

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/IniFile.h"
@@ -146,6 +147,27 @@ TEST(Programa, ChavesSoNoInicioDoArgumento) {
     EXPECT_EQ(inst.Rodar(c.args), 0) << c.args.join(' ').toStdString();
     EXPECT_EQ(inst.Textos(), c.textos) << c.args.join(' ').toStdString();
   }
+}
+
+TEST(Programa, ArquivoDeParametrosQueNaoEArquivoComumEInformado) {
+  Instalacao inst;
+  const QString fifo = inst.Pasta("parametros");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  EXPECT_EQ(inst.Rodar({"/C:EDT", "/R:" + fifo}), 1);
+  EXPECT_EQ(inst.Textos(), QStringList{"LINHA DE COMANDO !\\r\\rARQUIVO NÃO EXISTE !\\r\\r" + fifo});
+  EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
+}
+
+TEST(Programa, SinalDuranteUmaCaixaDoInicioEncerra) {
+  Instalacao inst;
+  // No log: the real box opens and waits for a person who never comes.
+  auto p = inst.Iniciar({}, 0, {"DRAVELT_MENSAGENS="});
+  ASSERT_TRUE(Esperar([&] { return QFile::exists(inst.PastaTarefa(1) + "/LOCK"); }));
+  ::kill(pid_t(p->processId()), SIGTERM);
+  ASSERT_TRUE(p->waitForFinished(20000));
+  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p->exitCode(), 1);
+  EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
 }
 
 TEST(Programa, ImprimirComProjetoAusenteTerminaSemImprimir) {

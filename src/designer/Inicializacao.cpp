@@ -19,6 +19,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/edicao/FuncoesEdicao.h"
 #include "engine/ambiente/InformacoesSistema.h"
+#include "engine/arquivo/IniProjeto.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Progresso.h"
 #include "engine/projeto/Projeto.h"
@@ -125,7 +126,11 @@ static int Executar() {
     if (FuncModoInterativo()) {
       FlagFinalizarPrograma = false;
     } else if (FuncProjetoAberto() || FuncAbrirProjeto(QString(), false, false)) {
-      // Printing from the command line comes with the print run.
+      // The after-open steps and the print run come with the print run's
+      // own code; the run ends, as every print run does, by writing the
+      // project's companion file (the main window never closes in this
+      // mode, so nothing else writes it).
+      FuncSalvarIniProjeto(false);
     }
   }
 

@@ -227,16 +227,36 @@ TEST(Programa, TarefasSimultaneasETravaLiberadaAposKill) {
   for (int n = 1; n <= 3; ++n) EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(n))) << n;
 }
 
+// A copy of the complete sample project without its password, since no
+// person is there to type it; its group's companion file is "Crachás.ini".
+QString ProjetoSemSenha(const Instalacao& inst) {
+  const QString projeto = inst.Pasta("completo.vqp");
+  if (!QFile::copy(CaminhoFixture("projetos/completo.vqp"), projeto)) return {};
+  IniFile ini(projeto);
+  for (const char* chave : {"SenPrjAtv", "SenPrjAbr", "SenPrjEdt", "SenPrjAlt"}) ini.DeleteKey("Geral", chave);
+  return ini.UpdateFile() ? projeto : QString();
+}
+
+TEST(Programa, ModosDeImpressaoGravamOCompanheiroAoTerminar) {
+  for (const char* modo : {"/C:IE1", "/C:IE2", "/C:IE3"}) {
+    Instalacao inst;
+    const QString projeto = ProjetoSemSenha(inst);
+    ASSERT_FALSE(projeto.isEmpty());
+    EXPECT_EQ(inst.Rodar({modo, "/P:" + projeto}), 0) << modo;
+    const QStringList textos = inst.Textos();
+    ASSERT_EQ(textos.size(), 1) << modo << textos.join(" | ").toStdString();
+    EXPECT_TRUE(textos[0].startsWith("VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !")) << modo;
+    EXPECT_TRUE(QFile::exists(inst.Pasta("Crachás.ini"))) << modo;
+    // A print from the command line never replaces the workstation's data source.
+    EXPECT_FALSE(LerArquivo(inst.Pasta("Crachás.ini")).contains("Conexao.")) << modo;
+    EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1))) << modo;
+  }
+}
+
 TEST(Programa, AbreOProjetoDaLinhaDeComandoEGravaOCompanheiroAoFechar) {
   Instalacao inst;
-  const QString projeto = inst.Pasta("completo.vqp");
-  ASSERT_TRUE(QFile::copy(CaminhoFixture("projetos/completo.vqp"), projeto));
-  {
-    // No person is there to type the password: this run opens it unprotected.
-    IniFile ini(projeto);
-    for (const char* chave : {"SenPrjAtv", "SenPrjAbr", "SenPrjEdt", "SenPrjAlt"}) ini.DeleteKey("Geral", chave);
-    ASSERT_TRUE(ini.UpdateFile());
-  }
+  const QString projeto = ProjetoSemSenha(inst);
+  ASSERT_FALSE(projeto.isEmpty());
   const QByteArray original = LerArquivo(projeto);
   auto p = inst.Iniciar({"/C:EDT", "/P:" + projeto});
   ASSERT_TRUE(Esperar([&] { return QFile::exists(inst.Log()); }));  // the missing companion is reported

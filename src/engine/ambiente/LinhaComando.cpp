@@ -15,6 +15,7 @@
 #include "engine/ambiente/Pastas.h"
 #include "engine/comum/Processamento.h"
 #include "engine/ambiente/Tarefa.h"
+#include "platform/Caminhos.h"
 #include "platform/Cp1252.h"
 
 QString ModoLinhaComando;
@@ -39,7 +40,9 @@ bool FuncParametroDadosInformado() { return !FuncCaminhoParametro(ParametroDados
 
 QString FuncCaminhoParametro(const QString& parametro) {
   if (parametro.size() < 4) return {};
-  return FuncExpandirMacrosPasta(parametro.mid(3));
+  // Written as on Windows, like the paths stored in projects: "\\" between
+  // folders and names in any letter case.
+  return FuncCaminhoReal(FuncExpandirMacrosPasta(parametro.mid(3)));
 }
 
 void ProcLimparLinhaComando() {

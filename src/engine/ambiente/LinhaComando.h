@@ -35,8 +35,10 @@ bool FuncModoInterativo();
 bool FuncDesenhoEdicao(int modoPintura);
 bool FuncParametroDadosInformado();
 
-// The path of a stored parameter: its first three characters dropped and its
-// folder macros expanded again; empty for values shorter than four characters.
+// The path of a stored parameter: its first three characters dropped, its
+// folder macros expanded again and the file looked up as stored paths are
+// ("\\" turned into "/", names matched ignoring case, platform/Caminhos.h);
+// empty for values shorter than four characters.
 QString FuncCaminhoParametro(const QString& parametro);
 
 // Reads the command line (ArgumentosLinhaComando()) into the run state; false

@@ -2,6 +2,7 @@
 // errors each bad argument gives (once).
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -89,6 +90,24 @@ TEST(LinhaComando, ValoresMantemCaixaEPerdemAspas) {
   EXPECT_EQ(FuncCaminhoParametro(ParametroDados), "/dados/Lista.TXT");
   EXPECT_TRUE(FuncParametroDadosInformado());
   EXPECT_EQ(FuncCaminhoParametro("/P:"), "");
+}
+
+TEST(LinhaComando, CaminhosComBarrasInvertidasECaixaTrocada) {
+  // The paths of the command line are looked up as stored paths are: "\\"
+  // between folders and any letter case.
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("Projetos")));
+  const QString projeto = dir.filePath("Projetos/Crachá.vqp");
+  const QString parametros = dir.filePath("Projetos/param.txt");
+  ASSERT_TRUE(GravarArquivo(projeto, "[Geral]\r\n"));
+  ASSERT_TRUE(GravarArquivo(parametros, "/C:PRC\r\n"));
+  Linha l({"/P:" + dir.path() + "\\projetos\\CRACHÁ.VQP", "/A:" + dir.path() + "/PROJETOS/crachá.vqp",
+           "/R:" + dir.path() + "\\Projetos\\PARAM.TXT"});
+  EXPECT_TRUE(l.resultado);
+  EXPECT_EQ(ModoLinhaComando, "/C:PRC");
+  EXPECT_EQ(FuncCaminhoParametro(ParametroProjeto), projeto);
+  EXPECT_EQ(FuncCaminhoParametro(ParametroDados), projeto);
+  EXPECT_EQ(FuncCaminhoParametro(ParametroArquivo), parametros);
 }
 
 TEST(LinhaComando, ArquivoDeParametros) {

@@ -69,12 +69,15 @@ class Instalacao {
     return p->exitCode();
   }
 
-  QStringList Textos(int log = 0) const {
-    QStringList textos;
+  // One field of every record of the log ("texto", "título", "resposta" ...).
+  QStringList Campos(const QString& campo, int log = 0) const {
+    const QString prefixo = campo + ": ";
+    QStringList valores;
     for (const QString& linha : QString::fromUtf8(LerArquivo(Log(log))).split('\n'))
-      if (linha.startsWith("texto: ")) textos << linha.mid(7);
-    return textos;
+      if (linha.startsWith(prefixo)) valores << linha.mid(prefixo.size());
+    return valores;
   }
+  QStringList Textos(int log = 0) const { return Campos("texto", log); }
 
  private:
   QTemporaryDir dir_;
@@ -174,7 +177,10 @@ TEST(Programa, ImprimirComProjetoAusenteTerminaSemImprimir) {
   Instalacao inst;
   const QString projeto = inst.Pasta("nao existe.vqp");
   EXPECT_NE(inst.Rodar({"/C:IE2", "/P:" + projeto}), -1);
-  EXPECT_EQ(inst.Textos(), QStringList{"PROJETO NÃO EXISTE !\\r\\r" + projeto.toUpper()});
+  // The warning, then the open dialog for another project, cancelled.
+  EXPECT_EQ(inst.Campos("título"), (QStringList{"Aviso", "Abrir Projeto"}));
+  EXPECT_EQ(inst.Textos().value(0), "PROJETO NÃO EXISTE !\\r\\r" + projeto.toUpper());
+  EXPECT_EQ(inst.Campos("resposta"), (QStringList{"OK", "Cancelar"}));
   EXPECT_FALSE(QFile::exists(inst.Pasta("saida.pdf")));
 }
 
@@ -278,6 +284,16 @@ TEST(Programa, SenhaSemNinguemParaDigitarNaoAbreOProjeto) {
   ASSERT_TRUE(QFile::copy(CaminhoFixture("projetos/completo.vqp"), projeto));
   EXPECT_EQ(inst.Rodar({"/C:EDT", "/P:" + projeto}), 1);  // the prompt is cancelled: the program ends
   EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
+  // The cancelled prompt is in the log, after the box about the companion file.
+  EXPECT_EQ(inst.Campos("título"), (QStringList{"Erro", "Senha do Projeto"}));
+  EXPECT_EQ(inst.Campos("resposta"), (QStringList{"OK", "Cancelar"}));
+}
+
+TEST(Programa, ImprimirSemProjetoRegistraODialogoCancelado) {
+  Instalacao inst;
+  EXPECT_EQ(inst.Rodar({"/C:IE1"}), 1);
+  EXPECT_EQ(inst.Campos("título"), QStringList{"Abrir Projeto"});
+  EXPECT_EQ(inst.Campos("resposta"), QStringList{"Cancelar"});
 }
 
 TEST(Programa, CatalogoDeFuncoesDanificadoEncerra) {

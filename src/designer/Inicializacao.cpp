@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "designer/AplicacaoDravelt.h"
 #include "designer/FormPrincipal.h"
 #include "designer/FormProgresso.h"
 #include "designer/ServicosJanela.h"
@@ -151,7 +152,15 @@ static int Executar() {
 }
 
 int ExecutarDravelt() {
-  const int codigo = Executar();
+  int codigo = 1;
+  // The windows' handlers are guarded by the application object; this
+  // guards the start-up steps that run before the message loop, which then
+  // end the program after the internal-error box.
+  try {
+    codigo = Executar();
+  } catch (...) {
+    ProcMostrarExcecaoAtual();
+  }
   ProcFinalizarTarefa();
   return codigo;
 }

@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <cstdio>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -27,12 +23,6 @@
 #include "support/TestSupport.h"
 
 namespace {
-
-// The multi-process test runs this same test binary as the other instances
-// of the program, each running only TarefaPortador.ProcessoAuxiliar with
-// these variables set.
-constexpr char VariavelPortador[] = "DRAVELT_TESTE_PORTADOR_TAREFA";
-constexpr char VariavelArgumentos[] = "DRAVELT_TESTE_ARGUMENTOS";
 
 // Sets (or, with no value, removes) an environment variable for a scope.
 class VariavelAmbiente {
@@ -354,7 +344,7 @@ TEST_F(TarefaTest, ArquivoIniAoLadoDoProgramaOuNaConfiguracaoDoUsuario) {
   DefinirPastaPrograma(QString());
 }
 
-// One instance of the program, as another process.
+// One instance of the program, as another process (tests/support/PortadorTarefa.cpp).
 struct Instancia {
   std::unique_ptr<QProcess> processo = std::make_unique<QProcess>();
   int tarefa = -1;  // -1 until it told; 0 when it took none
@@ -366,15 +356,11 @@ std::unique_ptr<Instancia> Iniciar(const QString& runtime, const QStringList& ar
   auto instancia = std::make_unique<Instancia>();
   QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
   ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-  ambiente.insert(QLatin1String(VariavelPortador), QStringLiteral("1"));
-  ambiente.insert(QLatin1String(VariavelArgumentos), argumentos.join(u'\n'));
-  ambiente.remove(QStringLiteral("GTEST_OUTPUT"));
   instancia->processo->setProcessEnvironment(ambiente);
   instancia->processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   // Another test may have left this process in a folder that is gone.
   instancia->processo->setWorkingDirectory(QDir::tempPath());
-  instancia->processo->start(QCoreApplication::applicationFilePath(),
-                             {QStringLiteral("--gtest_filter=TarefaPortador.ProcessoAuxiliar")});
+  instancia->processo->start(QStringLiteral(DRAVELT_PORTADOR_TAREFA), argumentos);
   return instancia;
 }
 
@@ -441,26 +427,6 @@ TEST_F(TarefaTest, VariasInstanciasAoMesmoTempo) {
   // Every instance that ended removed its work folder.
   EXPECT_TRUE(QDir(runtime.path()).isEmpty())
       << QDir(runtime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ').toStdString();
-}
-
-// The other instance of VariasInstanciasAoMesmoTempo: takes a slot with the
-// arguments it was given, tells the slot and its boxes on standard output,
-// holds the slot until its standard input closes, then releases it. In a
-// normal run of the suite the variable is not set and it does nothing.
-TEST(TarefaPortador, ProcessoAuxiliar) {
-  if (!qEnvironmentVariableIsSet(VariavelPortador)) return;
-  const QString argumentos = qEnvironmentVariable(VariavelArgumentos);
-  DefinirArgumentosLinhaComando(argumentos.isEmpty() ? QStringList() : argumentos.split(u'\n'));
-  RoteiroMensagens r;
-  const QString pasta = FuncPastaTarefa();
-  for (const CaixaMensagem& c : r->caixas)
-    std::printf("CAIXA:%s\n", QString(c.texto).replace(u'\r', QStringLiteral("\\r")).toUtf8().constData());
-  std::printf("TAREFA:%d:%s\n", pasta.isEmpty() ? 0 : NumeroTarefa, pasta.toUtf8().constData());
-  std::fflush(stdout);
-  if (pasta.isEmpty()) return;
-  for (std::string linha; std::getline(std::cin, linha);) {
-  }
-  ProcFinalizarTarefa();
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
+#include "designer/AplicacaoDravelt.h"
 #include "designer/FormPrincipal.h"
 #include "designer/FormProgresso.h"
 #include "designer/ServicosJanela.h"
@@ -18,6 +20,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/edicao/FuncoesEdicao.h"
 #include "engine/ambiente/InformacoesSistema.h"
+#include "engine/arquivo/IniProjeto.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Progresso.h"
 #include "engine/projeto/Projeto.h"
@@ -42,14 +45,29 @@ static void ProcRestaurarPadroes() {
   ProcAviso(QStringLiteral("PROGRAMA SERÁ FINALIZADO !"));
 }
 
+// True while the message loop runs the main window.
+static bool FlagLacoPrincipal = false;
+
+// A stop asked for from outside. While the main window runs, it is closed as
+// the user would close it. Before that (a box or dialog of the start-up is
+// open with its own loop, or the start-up is about to reach the loop) there
+// is nothing to save yet: the task slot is released and the program ends at
+// once, from whatever step it was in.
+static void AoSinalTermino() {
+  if (FlagLacoPrincipal && FormPrincipal) {
+    FormPrincipal->close();
+    return;
+  }
+  ProcFinalizarTarefa();
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
 static int Executar() {
   std::srand(unsigned(std::time(nullptr)));
   ProcInstalarServicosJanela();
-  // Installed first, so a stop asked for during start-up is not lost: it is
-  // handled as soon as the message loop runs, by closing the main window.
-  ProcInstalarSinaisTermino([] {
-    if (FormPrincipal) FormPrincipal->close();
-  });
+  // Installed first, so a stop asked for during start-up is not lost.
+  ProcInstalarSinaisTermino(AoSinalTermino);
 
   if (ListaImpressoras().isEmpty() || ImpressoraPadrao().isEmpty()) {
     ProcErro(QStringLiteral("NENHUMA IMPRESSORA INSTALADA OU FALTA DEFINIR IMPRESSORA PADRÃO !"));
@@ -59,7 +77,7 @@ static int Executar() {
   if (FuncPastaTarefa().isEmpty()) return 1;  // the task-slot code has said why
 
   for (const QString& argumento : ArgumentosLinhaComando())
-    if (FuncMaiusculas(argumento).contains(QLatin1String("/D:")))
+    if (FuncMaiusculas(argumento).startsWith(QLatin1String("/D:")))
       ProcDiagnostico(QStringLiteral("DIAGNÓSTICO ATIVADO ! (%1)").arg(FuncMaiusculas(argumento)));
 
   if (!FuncLerLinhaComando()) return 1;
@@ -109,7 +127,11 @@ static int Executar() {
     if (FuncModoInterativo()) {
       FlagFinalizarPrograma = false;
     } else if (FuncProjetoAberto() || FuncAbrirProjeto(QString(), false, false)) {
-      // Printing from the command line comes with the print run.
+      // The after-open steps and the print run come with the print run's
+      // own code; the run ends, as every print run does, by writing the
+      // project's companion file (the main window never closes in this
+      // mode, so nothing else writes it).
+      FuncSalvarIniProjeto(false);
     }
   }
 
@@ -120,7 +142,9 @@ static int Executar() {
   } else {
     principal.show();
     QApplication::setQuitOnLastWindowClosed(true);
+    FlagLacoPrincipal = true;
     codigo = QApplication::exec();
+    FlagLacoPrincipal = false;
   }
 
   ProcTituloAplicacao(QStringLiteral("Terminando"));
@@ -128,7 +152,15 @@ static int Executar() {
 }
 
 int ExecutarDravelt() {
-  const int codigo = Executar();
+  int codigo = 1;
+  // The windows' handlers are guarded by the application object; this
+  // guards the start-up steps that run before the message loop, which then
+  // end the program after the internal-error box.
+  try {
+    codigo = Executar();
+  } catch (...) {
+    ProcMostrarExcecaoAtual();
+  }
   ProcFinalizarTarefa();
   return codigo;
 }

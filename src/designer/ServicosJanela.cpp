@@ -10,19 +10,61 @@
 #include "engine/sessao/SenhaProjeto.h"
 #include "platform/Mensagens.h"
 
+namespace {
+
 // "Projeto (*.vqp)|*.vqp|Todos (*.*)|*.*" becomes Qt's "Projeto (*.vqp);;Todos (*.*)".
-static QString FiltroQt(const QString& filtro) {
+QString FiltroQt(const QString& filtro) {
   const QStringList partes = filtro.split(QLatin1Char('|'));
   QStringList itens;
   for (int i = 0; i + 1 < partes.size(); i += 2) itens << partes[i];
   return itens.join(QLatin1String(";;"));
 }
 
+// What each dialog shows: its caption and its text (the initial choice for
+// the file and folder browsers), the same for the real dialog and for the
+// record of an unattended run.
+struct Apresentacao {
+  QString titulo;
+  QString texto;
+};
+
+Apresentacao DoArquivo(const PedidoArquivo& p) {
+  return {p.titulo, p.nome.isEmpty() ? p.pasta : QDir(p.pasta).filePath(p.nome)};
+}
+
+Apresentacao DaPasta(const PedidoPasta& p) {
+  if (p.comoTexto) return {QStringLiteral("Informe Pasta"), p.legenda};
+  return {p.legenda, p.inicial};
+}
+
+Apresentacao DaSenha(const QString& autenticacao) {
+  return {QStringLiteral("Senha do Projeto"),
+          QStringLiteral("Senha do Projeto\n\nAutenticação do Projeto: %1").arg(autenticacao)};
+}
+
+// No person is there: the dialog is cancelled and written to the log.
+template <typename Pedido>
+auto Cancelado(const QString& log, Apresentacao (*apresentar)(const Pedido&)) {
+  return [log, apresentar](const Pedido& pedido) -> std::optional<QString> {
+    const Apresentacao a = apresentar(pedido);
+    RegistrarDialogoCancelado(log, a.titulo, a.texto);
+    return std::nullopt;
+  };
+}
+
+}  // namespace
+
 void ProcInstalarServicosJanela() {
-  if (ModoMensagensAutomatico()) return;
+  if (ModoMensagensAutomatico()) {
+    const QString log = qEnvironmentVariable("DRAVELT_MENSAGENS");
+    DefinirDialogoAbrirArquivo(Cancelado(log, DoArquivo));
+    DefinirDialogoPasta(Cancelado(log, DaPasta));
+    DefinirDialogoSenha(Cancelado(log, DaSenha));
+    return;
+  }
 
   DefinirDialogoAbrirArquivo([](const PedidoArquivo& p) -> std::optional<QString> {
-    QFileDialog dialogo(QApplication::activeWindow(), p.titulo, p.pasta, FiltroQt(p.filtro));
+    QFileDialog dialogo(QApplication::activeWindow(), DoArquivo(p).titulo, p.pasta, FiltroQt(p.filtro));
     dialogo.setFileMode(QFileDialog::ExistingFile);
     dialogo.setDefaultSuffix(p.extensaoPadrao);
     if (!p.nome.isEmpty()) dialogo.selectFile(p.nome);
@@ -31,23 +73,23 @@ void ProcInstalarServicosJanela() {
   });
 
   DefinirDialogoPasta([](const PedidoPasta& p) -> std::optional<QString> {
+    const Apresentacao a = DaPasta(p);
     if (p.comoTexto) {
       bool ok = false;
-      const QString t = QInputDialog::getText(QApplication::activeWindow(), QStringLiteral("Informe Pasta"), p.legenda,
-                                              QLineEdit::Normal, p.inicial, &ok);
+      const QString t =
+          QInputDialog::getText(QApplication::activeWindow(), a.titulo, a.texto, QLineEdit::Normal, p.inicial, &ok);
       return ok ? std::optional<QString>(t) : std::nullopt;
     }
-    const QString pasta = QFileDialog::getExistingDirectory(QApplication::activeWindow(), p.legenda, p.inicial);
+    const QString pasta = QFileDialog::getExistingDirectory(QApplication::activeWindow(), a.titulo, p.inicial);
     return pasta.isEmpty() ? std::nullopt : std::optional<QString>(pasta);
   });
 
   DefinirDialogoSenha([](const QString& autenticacao) -> std::optional<QString> {
     QApplication::beep();
+    const Apresentacao a = DaSenha(autenticacao);
     bool ok = false;
-    const QString t = QInputDialog::getText(
-        QApplication::activeWindow(), QStringLiteral("Senha do Projeto"),
-        QStringLiteral("Senha do Projeto\n\nAutenticação do Projeto: %1").arg(autenticacao), QLineEdit::Password,
-        QString(), &ok);
+    const QString t =
+        QInputDialog::getText(QApplication::activeWindow(), a.titulo, a.texto, QLineEdit::Password, QString(), &ok);
     return ok ? std::optional<QString>(t) : std::nullopt;
   });
 }

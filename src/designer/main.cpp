@@ -1,10 +1,9 @@
-#include <QApplication>
-
+#include "designer/AplicacaoDravelt.h"
 #include "designer/Inicializacao.h"
 #include "platform_ui/MensagensJanela.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  TAplicacaoDravelt app(argc, argv);
   InstalarServicoMensagensPrograma();
   return ExecutarDravelt();
 }

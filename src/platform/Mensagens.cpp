@@ -42,6 +42,32 @@ QString RegistroMensagem(const CaixaMensagem& caixa, BotaoMensagem resposta) {
            NomeBotaoMensagem(caixa.botaoPadrao()), NomeBotaoMensagem(resposta));
 }
 
+// Appends one record to the unattended log, or to standard error when no
+// file is named.
+static void AnotarRegistro(const QString& arquivo, const QByteArray& registro) {
+  if (arquivo.isEmpty()) {
+    std::fwrite(registro.constData(), 1, size_t(registro.size()), stderr);
+    std::fflush(stderr);
+    return;
+  }
+  QFile f(arquivo);
+  if (f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    f.write(registro);
+  } else {
+    // The log is the only witness of an unattended run: say so where a
+    // person can still read it.
+    std::fprintf(stderr, "DRAVELT_MENSAGENS: cannot append to %s\n%s", qPrintable(arquivo), registro.constData());
+  }
+}
+
+void RegistrarDialogoCancelado(const QString& arquivo, const QString& titulo, const QString& texto) {
+  CaixaMensagem caixa;
+  caixa.titulo = titulo;
+  caixa.texto = texto;
+  caixa.botoes = {BotaoMensagem::Ok, BotaoMensagem::Cancelar};
+  AnotarRegistro(arquivo, RegistroMensagem(caixa, BotaoMensagem::Cancelar).toUtf8());
+}
+
 ServicoMensagensAutomatico::ServicoMensagensAutomatico(QString arquivo, QStringList respostas)
     : arquivo_(std::move(arquivo)), respostas_(std::move(respostas)) {}
 
@@ -52,21 +78,7 @@ BotaoMensagem ServicoMensagensAutomatico::Mostrar(const CaixaMensagem& caixa) {
     for (BotaoMensagem b : caixa.botoes)
       if (NomeBotaoMensagem(b).compare(roteiro, Qt::CaseInsensitive) == 0) resposta = b;
   }
-  const QByteArray registro = RegistroMensagem(caixa, resposta).toUtf8();
-  if (arquivo_.isEmpty()) {
-    std::fwrite(registro.constData(), 1, size_t(registro.size()), stderr);
-    std::fflush(stderr);
-    return resposta;
-  }
-  QFile f(arquivo_);
-  if (f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-    f.write(registro);
-  } else {
-    // The log is the only witness of an unattended run: say so where a
-    // person can still read it.
-    std::fprintf(stderr, "DRAVELT_MENSAGENS: cannot append to %s\n%s", qPrintable(arquivo_),
-                 registro.constData());
-  }
+  AnotarRegistro(arquivo_, RegistroMensagem(caixa, resposta).toUtf8());
   return resposta;
 }
 

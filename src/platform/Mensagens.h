@@ -90,3 +90,9 @@ class ServicoMensagensRoteiro : public ServicoMensagens {
 
 // True when DRAVELT_MENSAGENS asks for the unattended mode.
 bool ModoMensagensAutomatico();
+
+// In the unattended mode a dialog (open file, folder, password) has no one to
+// answer it and is cancelled; this appends its record to the log file in the
+// shape of a box's: its caption, what it asks, the buttons "OK, Cancelar" and
+// the answer "Cancelar". Standard error when the file name is empty.
+void RegistrarDialogoCancelado(const QString& arquivo, const QString& titulo, const QString& texto);

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/IniFile.h"
@@ -68,12 +69,15 @@ class Instalacao {
     return p->exitCode();
   }
 
-  QStringList Textos(int log = 0) const {
-    QStringList textos;
+  // One field of every record of the log ("texto", "título", "resposta" ...).
+  QStringList Campos(const QString& campo, int log = 0) const {
+    const QString prefixo = campo + ": ";
+    QStringList valores;
     for (const QString& linha : QString::fromUtf8(LerArquivo(Log(log))).split('\n'))
-      if (linha.startsWith("texto: ")) textos << linha.mid(7);
-    return textos;
+      if (linha.startsWith(prefixo)) valores << linha.mid(prefixo.size());
+    return valores;
   }
+  QStringList Textos(int log = 0) const { return Campos("texto", log); }
 
  private:
   QTemporaryDir dir_;
@@ -130,11 +134,53 @@ TEST(Programa, RestaurarPadroesApagaAsConfiguracoesDeTodasAsTarefas) {
   for (int n : {0, 3, 9}) EXPECT_FALSE(QFile::exists(inst.Ini(n))) << n;
 }
 
+TEST(Programa, ChavesSoNoInicioDoArgumento) {
+  const QStringList restaurar{"RESTAURAR PADRÕES -> TODAS TAREFAS ?", "PROGRAMA SERÁ FINALIZADO !"};
+  struct {
+    QStringList args;
+    QStringList textos;
+  } casos[] = {
+      // Folders named "t:1" and "d:2" inside a path are neither a task number
+      // nor a diagnostic key.
+      {{"/C:INI", "/P:/projetos/t:1/d:2/a.vqp"}, restaurar},
+      {{"/C:INI", "/d:img"}, QStringList{"DIAGNÓSTICO ATIVADO ! (/D:IMG)"} + restaurar},
+  };
+  for (const auto& c : casos) {
+    Instalacao inst;
+    EXPECT_EQ(inst.Rodar(c.args), 0) << c.args.join(' ').toStdString();
+    EXPECT_EQ(inst.Textos(), c.textos) << c.args.join(' ').toStdString();
+  }
+}
+
+TEST(Programa, ArquivoDeParametrosQueNaoEArquivoComumEInformado) {
+  Instalacao inst;
+  const QString fifo = inst.Pasta("parametros");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  EXPECT_EQ(inst.Rodar({"/C:EDT", "/R:" + fifo}), 1);
+  EXPECT_EQ(inst.Textos(), QStringList{"LINHA DE COMANDO !\\r\\rARQUIVO NÃO EXISTE !\\r\\r" + fifo});
+  EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
+}
+
+TEST(Programa, SinalDuranteUmaCaixaDoInicioEncerra) {
+  Instalacao inst;
+  // No log: the real box opens and waits for a person who never comes.
+  auto p = inst.Iniciar({}, 0, {"DRAVELT_MENSAGENS="});
+  ASSERT_TRUE(Esperar([&] { return QFile::exists(inst.PastaTarefa(1) + "/LOCK"); }));
+  ::kill(pid_t(p->processId()), SIGTERM);
+  ASSERT_TRUE(p->waitForFinished(20000));
+  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p->exitCode(), 1);
+  EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
+}
+
 TEST(Programa, ImprimirComProjetoAusenteTerminaSemImprimir) {
   Instalacao inst;
   const QString projeto = inst.Pasta("nao existe.vqp");
   EXPECT_NE(inst.Rodar({"/C:IE2", "/P:" + projeto}), -1);
-  EXPECT_EQ(inst.Textos(), QStringList{"PROJETO NÃO EXISTE !\\r\\r" + projeto.toUpper()});
+  // The warning, then the open dialog for another project, cancelled.
+  EXPECT_EQ(inst.Campos("título"), (QStringList{"Aviso", "Abrir Projeto"}));
+  EXPECT_EQ(inst.Textos().value(0), "PROJETO NÃO EXISTE !\\r\\r" + projeto.toUpper());
+  EXPECT_EQ(inst.Campos("resposta"), (QStringList{"OK", "Cancelar"}));
   EXPECT_FALSE(QFile::exists(inst.Pasta("saida.pdf")));
 }
 
@@ -187,16 +233,36 @@ TEST(Programa, TarefasSimultaneasETravaLiberadaAposKill) {
   for (int n = 1; n <= 3; ++n) EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(n))) << n;
 }
 
+// A copy of the complete sample project without its password, since no
+// person is there to type it; its group's companion file is "Crachás.ini".
+QString ProjetoSemSenha(const Instalacao& inst) {
+  const QString projeto = inst.Pasta("completo.vqp");
+  if (!QFile::copy(CaminhoFixture("projetos/completo.vqp"), projeto)) return {};
+  IniFile ini(projeto);
+  for (const char* chave : {"SenPrjAtv", "SenPrjAbr", "SenPrjEdt", "SenPrjAlt"}) ini.DeleteKey("Geral", chave);
+  return ini.UpdateFile() ? projeto : QString();
+}
+
+TEST(Programa, ModosDeImpressaoGravamOCompanheiroAoTerminar) {
+  for (const char* modo : {"/C:IE1", "/C:IE2", "/C:IE3"}) {
+    Instalacao inst;
+    const QString projeto = ProjetoSemSenha(inst);
+    ASSERT_FALSE(projeto.isEmpty());
+    EXPECT_EQ(inst.Rodar({modo, "/P:" + projeto}), 0) << modo;
+    const QStringList textos = inst.Textos();
+    ASSERT_EQ(textos.size(), 1) << modo << textos.join(" | ").toStdString();
+    EXPECT_TRUE(textos[0].startsWith("VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !")) << modo;
+    EXPECT_TRUE(QFile::exists(inst.Pasta("Crachás.ini"))) << modo;
+    // A print from the command line never replaces the workstation's data source.
+    EXPECT_FALSE(LerArquivo(inst.Pasta("Crachás.ini")).contains("Conexao.")) << modo;
+    EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1))) << modo;
+  }
+}
+
 TEST(Programa, AbreOProjetoDaLinhaDeComandoEGravaOCompanheiroAoFechar) {
   Instalacao inst;
-  const QString projeto = inst.Pasta("completo.vqp");
-  ASSERT_TRUE(QFile::copy(CaminhoFixture("projetos/completo.vqp"), projeto));
-  {
-    // No person is there to type the password: this run opens it unprotected.
-    IniFile ini(projeto);
-    for (const char* chave : {"SenPrjAtv", "SenPrjAbr", "SenPrjEdt", "SenPrjAlt"}) ini.DeleteKey("Geral", chave);
-    ASSERT_TRUE(ini.UpdateFile());
-  }
+  const QString projeto = ProjetoSemSenha(inst);
+  ASSERT_FALSE(projeto.isEmpty());
   const QByteArray original = LerArquivo(projeto);
   auto p = inst.Iniciar({"/C:EDT", "/P:" + projeto});
   ASSERT_TRUE(Esperar([&] { return QFile::exists(inst.Log()); }));  // the missing companion is reported
@@ -218,6 +284,16 @@ TEST(Programa, SenhaSemNinguemParaDigitarNaoAbreOProjeto) {
   ASSERT_TRUE(QFile::copy(CaminhoFixture("projetos/completo.vqp"), projeto));
   EXPECT_EQ(inst.Rodar({"/C:EDT", "/P:" + projeto}), 1);  // the prompt is cancelled: the program ends
   EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
+  // The cancelled prompt is in the log, after the box about the companion file.
+  EXPECT_EQ(inst.Campos("título"), (QStringList{"Erro", "Senha do Projeto"}));
+  EXPECT_EQ(inst.Campos("resposta"), (QStringList{"OK", "Cancelar"}));
+}
+
+TEST(Programa, ImprimirSemProjetoRegistraODialogoCancelado) {
+  Instalacao inst;
+  EXPECT_EQ(inst.Rodar({"/C:IE1"}), 1);
+  EXPECT_EQ(inst.Campos("título"), QStringList{"Abrir Projeto"});
+  EXPECT_EQ(inst.Campos("resposta"), QStringList{"Cancelar"});
 }
 
 TEST(Programa, CatalogoDeFuncoesDanificadoEncerra) {

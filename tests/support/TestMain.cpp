@@ -6,7 +6,11 @@
 
 #include <QLocale>
 
-#if __has_include(<QApplication>)
+#if defined(DRAVELT_APLICACAO_DESIGNER)
+// The designer's suite runs under the program's own application object.
+#include "designer/AplicacaoDravelt.h"
+using AplicacaoTeste = TAplicacaoDravelt;
+#elif __has_include(<QApplication>)
 #include <QApplication>
 using AplicacaoTeste = QApplication;
 #else

@@ -3,12 +3,19 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/comum/Processamento.h"
 #include "engine/ambiente/Tarefa.h"
+#include "platform/Caminhos.h"
 #include "platform/Cp1252.h"
 
 QString ModoLinhaComando;
@@ -33,7 +40,9 @@ bool FuncParametroDadosInformado() { return !FuncCaminhoParametro(ParametroDados
 
 QString FuncCaminhoParametro(const QString& parametro) {
   if (parametro.size() < 4) return {};
-  return FuncExpandirMacrosPasta(parametro.mid(3), false);
+  // Written as on Windows, like the paths stored in projects: "\\" between
+  // folders and names in any letter case.
+  return FuncCaminhoReal(FuncExpandirMacrosPasta(parametro.mid(3), false));
 }
 
 void ProcLimparLinhaComando() {
@@ -89,11 +98,26 @@ struct Leitura {
   }
 };
 
-QStringList LinhasArquivo(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QString texto = DecodificarTextoDados(f.readAll());
-  QStringList linhas = texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+// The lines of the parameter file, or nothing when it is not a readable
+// regular file of at most TamanhoMaximoArquivoParametros bytes. It is opened
+// without blocking and checked on the open file, so a FIFO, a device (such as
+// /dev/zero) or a folder given by mistake can neither hang the start-up nor
+// be read without end.
+std::optional<QStringList> LinhasArquivo(const QString& caminho) {
+  const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  QFile f;
+  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > TamanhoMaximoArquivoParametros)
+    return std::nullopt;
+  // The size is read again from the file itself, which may have grown.
+  const QByteArray dados = f.read(TamanhoMaximoArquivoParametros + 1);
+  if (dados.size() > TamanhoMaximoArquivoParametros || f.error() != QFileDevice::NoError) return std::nullopt;
+  QStringList linhas = DecodificarTextoDados(dados).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
   if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
   return linhas;
 }
@@ -106,12 +130,13 @@ bool FuncLerLinhaComando() {
 
   const QString arquivo = FuncCaminhoParametro(ParametroArquivo);
   if (!arquivo.isEmpty()) {
-    if (QFile::exists(arquivo)) {
+    if (const std::optional<QStringList> doArquivo = LinhasArquivo(arquivo)) {
       // The file's lines come first and the real arguments after them, so
       // the arguments win; only the file's own lines can add new errors.
-      const QStringList doArquivo = LinhasArquivo(arquivo);
-      leitura.Analisar(doArquivo + argumentos, 0, int(doArquivo.size()) - 1);
+      leitura.Analisar(*doArquivo + argumentos, 0, int(doArquivo->size()) - 1);
     } else {
+      // Missing, unreadable, not a regular file or too big: all the same to
+      // the user, the file named cannot serve.
       leitura.Erro(QStringLiteral("ARQUIVO NÃO EXISTE !\r\r") + arquivo);
     }
   }

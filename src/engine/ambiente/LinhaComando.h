@@ -6,12 +6,18 @@
 //             IMPRIMIR, RESTAURAR as a whole argument)
 //   /P:file   project to open          /A:file  data file to use
 //   /R:file   parameter file: one argument per line, read before the real
-//             arguments so that those win
+//             arguments so that those win; only a regular file of at most
+//             TamanhoMaximoArquivoParametros bytes is read, anything else is
+//             reported as a missing file
 //   /T:n      task slot (read by the task-slot code)
 //   /D:key    diagnostics (read where they are needed)
 
 #include <QString>
 #include <QStringList>
+
+// The largest parameter file read (bytes): far more than any list of
+// arguments, small enough that a wrong file cannot exhaust the memory.
+constexpr qint64 TamanhoMaximoArquivoParametros = 1024 * 1024;
 
 extern QString ModoLinhaComando;   // "/C:" + mode, empty until read
 extern QString ParametroProjeto;   // "/P:" + path, macros expanded; empty when not given
@@ -29,8 +35,10 @@ bool FuncModoInterativo();
 bool FuncDesenhoEdicao(int modoPintura);
 bool FuncParametroDadosInformado();
 
-// The path of a stored parameter: its first three characters dropped and its
-// folder macros expanded again; empty for values shorter than four characters.
+// The path of a stored parameter: its first three characters dropped, its
+// folder macros expanded again and the file looked up as stored paths are
+// ("\\" turned into "/", names matched ignoring case, platform/Caminhos.h);
+// empty for values shorter than four characters.
 QString FuncCaminhoParametro(const QString& parametro);
 
 // Reads the command line (ArgumentosLinhaComando()) into the run state; false

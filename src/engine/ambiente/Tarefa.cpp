@@ -62,11 +62,21 @@ EstadoTarefa& Estado() {
   return estado;
 }
 
-QString PastaBaseTarefas() {
+// The user's runtime folder is private by its definition; the shared
+// temporary folder is not, so there the slots live in a folder of this
+// user's ("dravelt-<uid>"): another user's folders, or links planted under
+// the slots' names, can then neither block nor redirect ours.
+bool TemPastaExecucao(QString* pasta = nullptr) {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
-    return QDir::cleanPath(runtime);
-  return FuncPastaTemp();
+  const bool tem = !runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir();
+  if (tem && pasta) *pasta = QDir::cleanPath(runtime);
+  return tem;
+}
+
+QString PastaBaseTarefas() {
+  QString runtime;
+  if (TemPastaExecucao(&runtime)) return runtime;
+  return FuncPastaTemp() + QStringLiteral("/dravelt-%1").arg(::geteuid());
 }
 
 // Deletes everything in the folder that is not a real sub-folder (files,
@@ -82,6 +92,47 @@ void ApagarArquivos(const QString& pasta, const QString& exceto) {
 
 bool MesmoObjeto(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+enum class Pasta { Aberta, Sumiu, Recusada, Falhou };
+
+void RecusarPasta(const QString& pasta) {
+  ProcErro(FuncMaiusculas(QStringLiteral("PASTA DA TAREFA RECUSADA (LINK SIMBÓLICO OU DE OUTRO USUÁRIO) !\r\rPASTA: ") +
+                          pasta));
+}
+
+// Makes the folder (mode 0700) when it is missing and opens it, refusing
+// (with a box) a link, anything that is not a folder, or a folder of another
+// user; a folder of ours that others may enter is closed to them again.
+// Sumiu: it went away between making and opening (try again).
+Pasta AbrirPastaPropria(const QString& pasta, Descritor& dir, struct stat& info) {
+  const QByteArray nativa = QFile::encodeName(pasta);
+  if (::mkdir(nativa.constData(), 0700) != 0 && errno != EEXIST && !FuncCriarPasta(pasta)) return Pasta::Falhou;
+  dir = Descritor(::open(nativa.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!dir.Valido() && errno == ENOENT) return Pasta::Sumiu;
+  if (!dir.Valido() || ::fstat(dir.fd(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
+    RecusarPasta(pasta);
+    return Pasta::Recusada;
+  }
+  if ((info.st_mode & 07777) != 0700) ::fchmod(dir.fd(), 0700);
+  return Pasta::Aberta;
+}
+
+// The folder that holds the slots' folders, made and checked (see
+// PastaBaseTarefas); false after a box.
+bool PrepararPastaBase() {
+  if (TemPastaExecucao()) return true;
+  for (int tentativa = 0; tentativa < 10; ++tentativa) {
+    Descritor dir;
+    struct stat info {};
+    switch (AbrirPastaPropria(PastaBaseTarefas(), dir, info)) {
+      case Pasta::Aberta: return true;
+      case Pasta::Sumiu: continue;
+      case Pasta::Recusada:
+      case Pasta::Falhou: return false;
+    }
+  }
+  return false;
+}
+
 enum class Trava { Travada, Ocupada, SemSuporte };
 
 // Another instance only ever holds a LOCK's lock for a moment while it asks
@@ -96,12 +147,8 @@ Trava TravarExclusivo(int fd) {
   return Trava::Ocupada;
 }
 
-void RecusarPasta(const QString& pasta) {
-  ProcErro(FuncMaiusculas(QStringLiteral("PASTA DA TAREFA RECUSADA (LINK SIMBÓLICO OU DE OUTRO USUÁRIO) !\r\rPASTA: ") +
-                          pasta));
-}
-
-enum class Tomada { Sim, EmUso, Falhou };
+// Recusada: the slot's folder is a link or another user's (already reported).
+enum class Tomada { Sim, EmUso, Recusada, Falhou };
 
 void RegistrarTarefa(const QString& pasta, Descritor trava) {
   EstadoTarefa& estado = Estado();
@@ -127,19 +174,14 @@ Tomada TomarTarefa(int n) {
   // holds the lock: when the folder or the LOCK we locked is no longer the
   // one its path names, start again on the new ones.
   for (int tentativa = 0; tentativa < 10; ++tentativa) {
-    if (::mkdir(nativa.constData(), 0700) != 0 && errno != EEXIST && !FuncCriarPasta(pasta)) return Tomada::Falhou;
-    Descritor dir(::open(nativa.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!dir.Valido()) {
-      if (errno == ENOENT) continue;
-      RecusarPasta(pasta);
-      return Tomada::Falhou;
-    }
+    Descritor dir;
     struct stat infoPasta {};
-    if (::fstat(dir.fd(), &infoPasta) != 0 || !S_ISDIR(infoPasta.st_mode) || infoPasta.st_uid != ::geteuid()) {
-      RecusarPasta(pasta);
-      return Tomada::Falhou;
+    switch (AbrirPastaPropria(pasta, dir, infoPasta)) {
+      case Pasta::Aberta: break;
+      case Pasta::Sumiu: continue;
+      case Pasta::Recusada: return Tomada::Recusada;
+      case Pasta::Falhou: return Tomada::Falhou;
     }
-    if ((infoPasta.st_mode & 07777) != 0700) ::fchmod(dir.fd(), 0700);
 
     Descritor trava(::openat(dir.fd(), NomeTrava, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
     if (!trava.Valido() && errno == ENOENT) continue;
@@ -200,7 +242,7 @@ QString FuncPastaTarefa() {
 
   int pedido = 0;
   for (const QString& argumento : ArgumentosLinhaComando()) {
-    if (!FuncMaiusculas(argumento).contains(QStringLiteral("/T:"))) continue;
+    if (!FuncMaiusculas(argumento).startsWith(QLatin1String("/T:"))) continue;
     const QString valor = FuncExpandirMacrosPasta(argumento.mid(3), false);
     if (valor.isEmpty()) continue;
     bool numero = false;
@@ -214,6 +256,7 @@ QString FuncPastaTarefa() {
   }
   TarefaSolicitada = pedido;
   NumeroTarefa = 0;
+  if (!PrepararPastaBase()) return QString();
 
   if (pedido > 0) {
     if (!FuncLiberarTarefa(pedido)) {
@@ -224,6 +267,7 @@ QString FuncPastaTarefa() {
       case Tomada::EmUso:
         ErroEmUso(pedido);
         return QString();
+      case Tomada::Recusada:
       case Tomada::Falhou:
         return QString();
       case Tomada::Sim:
@@ -233,7 +277,8 @@ QString FuncPastaTarefa() {
   } else {
     for (int n = 1; n <= MaxTarefas && NumeroTarefa == 0; ++n) {
       if (!FuncLiberarTarefa(n)) continue;
-      // Taken by another instance after we looked: try the next one.
+      // Taken by another instance after we looked, or a folder that is not
+      // ours (reported): try the next one.
       const Tomada tomada = TomarTarefa(n);
       if (tomada == Tomada::Falhou) return QString();
       if (tomada == Tomada::Sim) NumeroTarefa = n;

@@ -4,8 +4,9 @@
 // settings file of the task number asked for on the command line.
 //
 // The work folder of slot n is "%S[%D]" (program name, n) under the user's
-// runtime folder ($XDG_RUNTIME_DIR, else the temporary folder), mode 0700 and
-// checked to be a real folder of this user. Its file "LOCK" holds its own
+// runtime folder ($XDG_RUNTIME_DIR, else the folder "dravelt-<uid>" of this
+// user in the temporary folder), mode 0700 and checked to be a real folder of
+// this user, as is "dravelt-<uid>". Its file "LOCK" holds its own
 // path and stays locked (flock) for the whole run: a slot is free when it has
 // no LOCK or nobody holds the LOCK's lock, so the slot of a program that died,
 // even by SIGKILL, is free again, since the kernel drops its lock.

@@ -2,7 +2,18 @@
 // errors each bad argument gives (once).
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/comum/Ferramentas.h"
 #include "engine/ambiente/LinhaComando.h"
@@ -81,6 +92,24 @@ TEST(LinhaComando, ValoresMantemCaixaEPerdemAspas) {
   EXPECT_EQ(FuncCaminhoParametro("/P:"), "");
 }
 
+TEST(LinhaComando, CaminhosComBarrasInvertidasECaixaTrocada) {
+  // The paths of the command line are looked up as stored paths are: "\\"
+  // between folders and any letter case.
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("Projetos")));
+  const QString projeto = dir.filePath("Projetos/Crachá.vqp");
+  const QString parametros = dir.filePath("Projetos/param.txt");
+  ASSERT_TRUE(GravarArquivo(projeto, "[Geral]\r\n"));
+  ASSERT_TRUE(GravarArquivo(parametros, "/C:PRC\r\n"));
+  Linha l({"/P:" + dir.path() + "\\projetos\\CRACHÁ.VQP", "/A:" + dir.path() + "/PROJETOS/crachá.vqp",
+           "/R:" + dir.path() + "\\Projetos\\PARAM.TXT"});
+  EXPECT_TRUE(l.resultado);
+  EXPECT_EQ(ModoLinhaComando, "/C:PRC");
+  EXPECT_EQ(FuncCaminhoParametro(ParametroProjeto), projeto);
+  EXPECT_EQ(FuncCaminhoParametro(ParametroDados), projeto);
+  EXPECT_EQ(FuncCaminhoParametro(ParametroArquivo), parametros);
+}
+
 TEST(LinhaComando, ArquivoDeParametros) {
   QTemporaryDir dir;
   const QString arq = dir.filePath("param.txt");
@@ -100,4 +129,56 @@ TEST(LinhaComando, ArquivoDeParametros) {
     EXPECT_FALSE(l.resultado);
     EXPECT_EQ(l.Erros(), QStringList{"LINHA DE COMANDO !\r\rARQUIVO NÃO EXISTE !\r\r" + dir.filePath("falta.txt")});
   }
+}
+
+TEST(LinhaComando, ArquivoDeParametrosSoUmArquivoComumDeAteUmMiB) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("fifo");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString grande = dir.filePath("grande.txt");
+  const QString limite = dir.filePath("limite.txt");
+  const QByteArray modo = "/C:PRC\n";
+  ASSERT_TRUE(GravarArquivo(grande, modo + QByteArray(1024 * 1024, ' ')));
+  ASSERT_TRUE(GravarArquivo(limite, modo + QByteArray(1024 * 1024 - modo.size(), ' ')));
+  const QString fechado = dir.filePath("fechado.txt");
+  ASSERT_TRUE(GravarArquivo(fechado, modo));
+  ASSERT_EQ(::chmod(QFile::encodeName(fechado).constData(), 0), 0);
+
+  // Should the reader ever block on the FIFO again, a writer that comes and
+  // goes releases it, so the suite fails instead of hanging.
+  std::mutex m;
+  std::condition_variable cv;
+  bool fim = false;
+  std::thread guarda([&] {
+    std::unique_lock<std::mutex> trava(m);
+    if (cv.wait_for(trava, std::chrono::seconds(20), [&] { return fim; })) return;
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0) ::close(fd);
+  });
+
+  struct {
+    QString arquivo;
+    bool lido;
+  } casos[] = {
+      {limite, true},
+      {grande, false},
+      {fifo, false},
+      {dir.path(), false},
+      {"/dev/zero", false},
+      {fechado, ::geteuid() == 0},  // root reads it anyway
+  };
+  for (const auto& c : casos) {
+    Linha l({"/R:" + c.arquivo});
+    EXPECT_EQ(l.resultado, c.lido) << c.arquivo.toStdString();
+    EXPECT_EQ(ModoLinhaComando, c.lido ? "/C:PRC" : "") << c.arquivo.toStdString();
+    QStringList erros{"LINHA DE COMANDO !\r\rFALTA PARÂMETROS OU ESTÃO INCORRETOS !"};
+    erros.prepend("LINHA DE COMANDO !\r\rARQUIVO NÃO EXISTE !\r\r" + c.arquivo);
+    EXPECT_EQ(l.Erros(), c.lido ? QStringList() : erros) << c.arquivo.toStdString();
+  }
+  {
+    std::lock_guard<std::mutex> trava(m);
+    fim = true;
+  }
+  cv.notify_one();
+  guarda.join();
 }

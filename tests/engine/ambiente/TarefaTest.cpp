@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <cstdio>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -28,17 +24,15 @@
 
 namespace {
 
-// The multi-process test runs this same test binary as the other instances
-// of the program, each running only TarefaPortador.ProcessoAuxiliar with
-// these variables set.
-constexpr char VariavelPortador[] = "DRAVELT_TESTE_PORTADOR_TAREFA";
-constexpr char VariavelArgumentos[] = "DRAVELT_TESTE_ARGUMENTOS";
-
+// Sets (or, with no value, removes) an environment variable for a scope.
 class VariavelAmbiente {
  public:
-  VariavelAmbiente(const char* nome, const QByteArray& valor) : nome_(nome) {
+  VariavelAmbiente(const char* nome, const std::optional<QByteArray>& valor) : nome_(nome) {
     if (qEnvironmentVariableIsSet(nome)) antigo_ = qgetenv(nome);
-    qputenv(nome, valor);
+    if (valor)
+      qputenv(nome, *valor);
+    else
+      qunsetenv(nome);
   }
   ~VariavelAmbiente() {
     if (antigo_)
@@ -182,6 +176,9 @@ TEST_F(TarefaTest, NumeroPedidoComT) {
       {{"/T:  "}, 1, 0, {}},
       {{"/T:4"}, 4, 4, {}},
       {{"EDITAR", "/T:2", "/t:5"}, 5, 5, {}},  // the last one wins
+      // Only an argument that starts with the switch is one: a folder named
+      // "t:1" inside a path is not a task number.
+      {{"/P:/projetos/t:1/a.vqp", "x/T:3"}, 1, 0, {}},
   };
   for (const Caso& c : casos) {
     DefinirArgumentosLinhaComando(c.argumentos);
@@ -204,21 +201,85 @@ TEST_F(TarefaTest, PastaQueNaoEDoUsuarioERecusada) {
   const QString pasta = FuncPastaTarefaNumero(1);
   ASSERT_TRUE(QFile::link(alheia.path(), pasta));
   {
+    // Asked for with /T:, the slot is refused and no other is taken.
+    DefinirArgumentosLinhaComando({QStringLiteral("/T:1")});
     RoteiroMensagens r;
     EXPECT_EQ(FuncPastaTarefa(), QString());
     ASSERT_EQ(r->caixas.size(), 1);
     EXPECT_TRUE(r->caixas[0].texto.startsWith(QStringLiteral("PASTA DA TAREFA RECUSADA"))) << r->caixas[0].texto.toStdString();
     EXPECT_TRUE(QDir(alheia.path()).isEmpty());  // nothing made through the link
   }
+  {
+    // Chosen automatically, the refused slot is reported and the next one taken.
+    DefinirArgumentosLinhaComando({});
+    RoteiroMensagens r;
+    EXPECT_EQ(FuncPastaTarefa(), FuncPastaTarefaNumero(2));
+    EXPECT_EQ(NumeroTarefa, 2);
+    ASSERT_EQ(r->caixas.size(), 1);
+    EXPECT_TRUE(r->caixas[0].texto.startsWith(QStringLiteral("PASTA DA TAREFA RECUSADA")));
+    EXPECT_TRUE(QDir(alheia.path()).isEmpty());
+    ProcFinalizarTarefa();
+  }
   if (::geteuid() == 0) {
     // Only root can give a folder to another user.
     ASSERT_TRUE(QFile::remove(pasta));
     ASSERT_TRUE(QDir().mkpath(pasta));
     ASSERT_EQ(::chown(QFile::encodeName(pasta).constData(), 65534, 65534), 0);
+    DefinirArgumentosLinhaComando({QStringLiteral("/T:1")});
     RoteiroMensagens r;
     EXPECT_EQ(FuncPastaTarefa(), QString());
     EXPECT_EQ(r->caixas.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(FuncArquivoTravaTarefa(1)));
+  }
+}
+
+TEST_F(TarefaTest, SemPastaDeExecucaoUsaUmaPastaDoUsuarioNoTemporario) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const VariavelAmbiente semRuntime("XDG_RUNTIME_DIR", std::nullopt);
+  const VariavelAmbiente tmpdir("TMPDIR", QFile::encodeName(temp.path()));
+  const QString base = temp.filePath(QStringLiteral("dravelt-%1").arg(::geteuid()));
+  auto modo = [](const QString& pasta) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(pasta).constData(), &info) == 0 ? info.st_mode & 07777 : 0u;
+  };
+  {
+    RoteiroMensagens r;
+    EXPECT_EQ(FuncPastaTarefa(), base + QStringLiteral("/TESTS_ENGINE[1]"));
+    EXPECT_EQ(modo(base), 0700u);
+    EXPECT_TRUE(r->caixas.isEmpty());
+    ProcFinalizarTarefa();
+  }
+  {
+    // Ours but open to others: closed again before use.
+    ASSERT_EQ(::chmod(QFile::encodeName(base).constData(), 0777), 0);
+    RoteiroMensagens r;
+    EXPECT_EQ(FuncPastaTarefa(), base + QStringLiteral("/TESTS_ENGINE[1]"));
+    EXPECT_EQ(modo(base), 0700u);
+    ProcFinalizarTarefa();
+  }
+  // A link planted under the folder's name is refused and nothing is made
+  // behind it.
+  QTemporaryDir alheia;
+  ASSERT_TRUE(QDir(base).removeRecursively());
+  ASSERT_TRUE(QFile::link(alheia.path(), base));
+  {
+    RoteiroMensagens r;
+    EXPECT_EQ(FuncPastaTarefa(), QString());
+    ASSERT_EQ(r->caixas.size(), 1);
+    EXPECT_EQ(r->caixas[0].texto, QStringLiteral("PASTA DA TAREFA RECUSADA (LINK SIMBÓLICO OU DE OUTRO USUÁRIO) !\r\rPASTA: ") +
+                                      FuncMaiusculas(base));
+    EXPECT_TRUE(QDir(alheia.path()).isEmpty());
+  }
+  if (::geteuid() == 0) {
+    // Only root can give a folder to another user.
+    ASSERT_TRUE(QFile::remove(base));
+    ASSERT_TRUE(QDir().mkpath(base));
+    ASSERT_EQ(::chown(QFile::encodeName(base).constData(), 65534, 65534), 0);
+    RoteiroMensagens r;
+    EXPECT_EQ(FuncPastaTarefa(), QString());
+    EXPECT_EQ(r->caixas.size(), 1);
+    EXPECT_TRUE(QDir(base).isEmpty());
   }
 }
 
@@ -283,7 +344,7 @@ TEST_F(TarefaTest, ArquivoIniAoLadoDoProgramaOuNaConfiguracaoDoUsuario) {
   DefinirPastaPrograma(QString());
 }
 
-// One instance of the program, as another process.
+// One instance of the program, as another process (tests/support/PortadorTarefa.cpp).
 struct Instancia {
   std::unique_ptr<QProcess> processo = std::make_unique<QProcess>();
   int tarefa = -1;  // -1 until it told; 0 when it took none
@@ -295,15 +356,11 @@ std::unique_ptr<Instancia> Iniciar(const QString& runtime, const QStringList& ar
   auto instancia = std::make_unique<Instancia>();
   QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
   ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-  ambiente.insert(QLatin1String(VariavelPortador), QStringLiteral("1"));
-  ambiente.insert(QLatin1String(VariavelArgumentos), argumentos.join(u'\n'));
-  ambiente.remove(QStringLiteral("GTEST_OUTPUT"));
   instancia->processo->setProcessEnvironment(ambiente);
   instancia->processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   // Another test may have left this process in a folder that is gone.
   instancia->processo->setWorkingDirectory(QDir::tempPath());
-  instancia->processo->start(QCoreApplication::applicationFilePath(),
-                             {QStringLiteral("--gtest_filter=TarefaPortador.ProcessoAuxiliar")});
+  instancia->processo->start(QStringLiteral(DRAVELT_PORTADOR_TAREFA), argumentos);
   return instancia;
 }
 
@@ -370,26 +427,6 @@ TEST_F(TarefaTest, VariasInstanciasAoMesmoTempo) {
   // Every instance that ended removed its work folder.
   EXPECT_TRUE(QDir(runtime.path()).isEmpty())
       << QDir(runtime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ').toStdString();
-}
-
-// The other instance of VariasInstanciasAoMesmoTempo: takes a slot with the
-// arguments it was given, tells the slot and its boxes on standard output,
-// holds the slot until its standard input closes, then releases it. In a
-// normal run of the suite the variable is not set and it does nothing.
-TEST(TarefaPortador, ProcessoAuxiliar) {
-  if (!qEnvironmentVariableIsSet(VariavelPortador)) return;
-  const QString argumentos = qEnvironmentVariable(VariavelArgumentos);
-  DefinirArgumentosLinhaComando(argumentos.isEmpty() ? QStringList() : argumentos.split(u'\n'));
-  RoteiroMensagens r;
-  const QString pasta = FuncPastaTarefa();
-  for (const CaixaMensagem& c : r->caixas)
-    std::printf("CAIXA:%s\n", QString(c.texto).replace(u'\r', QStringLiteral("\\r")).toUtf8().constData());
-  std::printf("TAREFA:%d:%s\n", pasta.isEmpty() ? 0 : NumeroTarefa, pasta.toUtf8().constData());
-  std::fflush(stdout);
-  if (pasta.isEmpty()) return;
-  for (std::string linha; std::getline(std::cin, linha);) {
-  }
-  ProcFinalizarTarefa();
 }
 
 }  // namespace

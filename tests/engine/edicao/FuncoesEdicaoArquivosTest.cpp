@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/edicao/FuncoesEdicaoArquivos.h"
@@ -117,16 +120,35 @@ TEST_F(FuncoesArquivos, ValoresEParametrosEstranhosDaoUmTexto) {
   Gravar("b.txt", "AAA\r\n");
   Gravar("tab.ini", "[S]\r\n1=um\r\n");
   Projeto.CtlGrpExe = true;
+  // Every file of the folder with its contents.
+  auto conteudo = [&] {
+    QMap<QString, QByteArray> arquivos;
+    for (const QString& nome : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+      QFile f(dir.filePath(nome));
+      arquivos[nome] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?");
+    }
+    return arquivos;
+  };
+  const QMap<QString, QByteArray> antes = conteudo();
   const QString longo(100000, QLatin1Char('9'));
   const QString estranhos[] = {QString(), longo, "-5", "99999999999999999999", "[", "|", "\"", "&", "a,b,,"};
+  // These functions only read: a call gives the same text when repeated and
+  // leaves every file as it was, whatever it is given.
   for (int tipo : {13, 30, 46, 62, 68})
     for (const QString& v : estranhos)
       for (const QString& p : estranhos) {
-        (void)F(tipo, v, "tab.ini", p, p, p, p, p);
-        (void)F(tipo, v, "b.txt", p, p, "[0+99999999999]", p, p);
-        (void)F(tipo, v, p, p, p, p, p, p);
+        const auto chamadas = {
+            std::function<QString()>([&] { return F(tipo, v, "tab.ini", p, p, p, p, p); }),
+            std::function<QString()>([&] { return F(tipo, v, "b.txt", p, p, "[0+99999999999]", p, p); }),
+            std::function<QString()>([&] { return F(tipo, v, p, p, p, p, p, p); }),
+        };
+        for (const auto& chamar : chamadas) {
+          const QString primeira = chamar();
+          EXPECT_EQ(chamar(), primeira) << "função " << tipo << " valor " << v.left(20).toStdString() << " parâmetro "
+                                        << p.left(20).toStdString();
+        }
       }
-  SUCCEED();
+  EXPECT_EQ(conteudo(), antes);
 }
 
 }  // namespace

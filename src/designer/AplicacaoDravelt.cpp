@@ -1,0 +1,24 @@
+#include "designer/AplicacaoDravelt.h"
+
+#include <exception>
+
+#include "engine/sessao/ProtocoloDialogo.h"
+
+void ProcMostrarExcecaoAtual() {
+  try {
+    throw;
+  } catch (const std::exception& erro) {
+    ProcErroInterno(QString::fromLocal8Bit(erro.what()));
+  } catch (...) {
+    ProcErroInterno(QStringLiteral("EXCEÇÃO DESCONHECIDA"));
+  }
+}
+
+bool TAplicacaoDravelt::notify(QObject* receptor, QEvent* evento) {
+  try {
+    return QApplication::notify(receptor, evento);
+  } catch (...) {
+    ProcMostrarExcecaoAtual();
+    return false;
+  }
+}

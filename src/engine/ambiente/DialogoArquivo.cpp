@@ -1,36 +1,23 @@
 #include "engine/ambiente/DialogoArquivo.h"
 
-static ServicoDialogoArquivo& Servico() {
-  static ServicoDialogoArquivo servico;
-  return servico;
-}
-
-ServicoDialogoArquivo DefinirDialogoAbrirArquivo(ServicoDialogoArquivo servico) {
-  ServicoDialogoArquivo anterior = std::move(Servico());
-  Servico() = std::move(servico);
-  return anterior;
-}
-
-std::optional<QString> FuncDialogoAbrirArquivo(const PedidoArquivo& pedido) {
-  if (!Servico()) return std::nullopt;
-  return Servico()(pedido);
-}
-
 #include <QFileInfo>
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/comum/Gancho.h"
 
-static ServicoDialogoPasta& ServicoPasta() {
-  static ServicoDialogoPasta servico;
-  return servico;
+namespace {
+Gancho<std::optional<QString>(const PedidoArquivo&)> GanchoAbrirArquivo;
+Gancho<std::optional<QString>(const PedidoPasta&)> GanchoPasta;
+}  // namespace
+
+ServicoDialogoArquivo DefinirDialogoAbrirArquivo(ServicoDialogoArquivo servico) {
+  return GanchoAbrirArquivo.Definir(std::move(servico));
 }
 
-ServicoDialogoPasta DefinirDialogoPasta(ServicoDialogoPasta servico) {
-  ServicoDialogoPasta anterior = std::move(ServicoPasta());
-  ServicoPasta() = std::move(servico);
-  return anterior;
-}
+std::optional<QString> FuncDialogoAbrirArquivo(const PedidoArquivo& pedido) { return GanchoAbrirArquivo(pedido); }
+
+ServicoDialogoPasta DefinirDialogoPasta(ServicoDialogoPasta servico) { return GanchoPasta.Definir(std::move(servico)); }
 
 bool FuncInformarPasta(const QString& legenda, QString& pasta) {
   PedidoPasta pedido;
@@ -38,7 +25,7 @@ bool FuncInformarPasta(const QString& legenda, QString& pasta) {
   pedido.legenda = FuncTextoCaption(legenda);
   pedido.inicial = pedido.comoTexto ? pasta : QString();
   for (;;) {
-    std::optional<QString> resposta = ServicoPasta() ? ServicoPasta()(pedido) : std::nullopt;
+    std::optional<QString> resposta = GanchoPasta(pedido);
     if (!resposta) return false;
     QString escolhida = resposta->trimmed();
     while (escolhida.size() > 1 && (escolhida.endsWith(QLatin1Char('\\')) || escolhida.endsWith(QLatin1Char('/'))))

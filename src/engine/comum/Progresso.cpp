@@ -2,11 +2,13 @@
 
 #include <QList>
 
+#include "engine/comum/Gancho.h"
+
 namespace {
 struct Estado {
   QList<BarraProgresso*> barras;
   JanelaProgresso* janela = nullptr;
-  std::function<bool()> principalVisivel;
+  Gancho<bool()> principalVisivel;
 };
 Estado& estado() {
   static Estado e;
@@ -22,9 +24,9 @@ void ProcRemoverBarraProgresso(BarraProgresso* barra) { estado().barras.removeAl
 
 void ProcDefinirJanelaProgresso(JanelaProgresso* janela) { estado().janela = janela; }
 
-void ProcDefinirJanelaPrincipalVisivel(std::function<bool()> visivel) { estado().principalVisivel = std::move(visivel); }
+void ProcDefinirJanelaPrincipalVisivel(std::function<bool()> visivel) { estado().principalVisivel.Definir(std::move(visivel)); }
 
-bool FuncJanelaPrincipalVisivel() { return estado().principalVisivel && estado().principalVisivel(); }
+bool FuncJanelaPrincipalVisivel() { return estado().principalVisivel(); }
 
 void ProcProgressoExibir(const QString& titulo, bool forcar) {
   if (estado().janela) estado().janela->Exibir(titulo, forcar || !FuncJanelaPrincipalVisivel());

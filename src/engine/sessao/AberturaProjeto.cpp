@@ -35,13 +35,12 @@ int FuncQtdComponentesArquivo(const QString& arquivo) {
 
 void ProcLimparProjeto() {
   ProcZerarProjeto();
-  ProcAplicarNaoEntrar();
+  TravaAplicar trava;
   ProcReiniciarDados();
   ProcSelecionarImpressora();
   InformacoesSistema.EditArqProjeto.clear();
   ProcProjetoAlterado(false);
   FuncVerificarErrosProjeto(false, false);
-  ProcAplicarNaoSair();
 }
 
 void ProcReabrirProjetoAtual() {
@@ -139,7 +138,7 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
   escolhido = QFileInfo(escolhido).absoluteFilePath();
 
   FlagAbrindoProjeto = true;
-  ProcAplicarNaoEntrar();
+  TravaAplicar trava;
   ProcLimparProjeto();
   DefinirArquivoProjeto(escolhido);
   ProcProgressoExibir(QStringLiteral("Abrindo Projeto ..."), false);
@@ -153,7 +152,7 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
   } catch (const std::exception& e) {
     ProcProgressoOcultar();
     FlagAbrindoProjeto = false;
-    ProcAplicarNaoSair();
+    trava.Liberar();
     ProcErro(FuncMaiusculas(QString::fromStdString(e.what())));
     return Falhar();
   }
@@ -194,7 +193,7 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
     if (Projeto.SenPrjAbr || (Projeto.SenPrjEdt && FlagModoEditar)) resultado = FuncSenhaProjetoLiberada();
     if (resultado) resultado = FuncVerificarErrosProjeto(false, true);
   }
-  ProcAplicarNaoSair();
+  trava.Liberar();
   if (!resultado) return Falhar();
 
   Projeto.AvisosExibidos.clear();

@@ -6,26 +6,19 @@
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/comum/Gancho.h"
 #include "engine/sessao/SalvarProjeto.h"
 #include "engine/sessao/SenhaProjeto.h"
 
 int FlagAplicarNao = 0;
 
-static std::function<void(bool)>& AtualizarJanelas() {
-  static std::function<void(bool)> f;
-  return f;
-}
-static std::function<void()>& AtualizarAcaoSalvar() {
-  static std::function<void()> f;
-  return f;
-}
+static Gancho<void(bool)> GanchoAtualizarJanelas;
+static Gancho<void()> GanchoAtualizarAcaoSalvar;
 
-void DefinirAtualizarJanelas(std::function<void(bool)> atualizar) { AtualizarJanelas() = std::move(atualizar); }
-void DefinirAtualizarAcaoSalvar(std::function<void()> atualizar) { AtualizarAcaoSalvar() = std::move(atualizar); }
+void DefinirAtualizarJanelas(std::function<void(bool)> atualizar) { GanchoAtualizarJanelas.Definir(std::move(atualizar)); }
+void DefinirAtualizarAcaoSalvar(std::function<void()> atualizar) { GanchoAtualizarAcaoSalvar.Definir(std::move(atualizar)); }
 
-void ProcAtualizarJanelas(bool reabastecer) {
-  if (AtualizarJanelas()) AtualizarJanelas()(reabastecer);
-}
+void ProcAtualizarJanelas(bool reabastecer) { GanchoAtualizarJanelas(reabastecer); }
 
 
 void ProcAplicarNaoEntrar() {
@@ -49,7 +42,7 @@ bool FuncAplicarNao(bool pedirSenha) {
 
 void ProcProjetoAlterado(bool alterado) {
   Projeto.FlagProjetoAlterado = alterado && FuncProjetoAberto() && !FuncAplicarNao(true);
-  if (AtualizarAcaoSalvar()) AtualizarAcaoSalvar()();
+  GanchoAtualizarAcaoSalvar();
 }
 
 static QString TituloProjeto() {

@@ -17,6 +17,25 @@ extern int FlagAplicarNao;
 void ProcAplicarNaoEntrar();
 void ProcAplicarNaoSair();
 
+// Holds the apply lock for a scope: released at the end of the scope or by
+// Liberar, whichever comes first, so an exception thrown while it is held
+// never leaves the lock raised.
+class TravaAplicar {
+ public:
+  TravaAplicar() { ProcAplicarNaoEntrar(); }
+  ~TravaAplicar() { Liberar(); }
+  TravaAplicar(const TravaAplicar&) = delete;
+  TravaAplicar& operator=(const TravaAplicar&) = delete;
+  void Liberar() {
+    if (!presa_) return;
+    presa_ = false;
+    ProcAplicarNaoSair();
+  }
+
+ private:
+  bool presa_ = true;
+};
+
 // True means "do not apply": the lock is held, or the project asks its
 // password for changes and it was refused.
 bool FuncAplicarNao(bool pedirSenha);

@@ -5,20 +5,14 @@
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/comum/Processamento.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/comum/Gancho.h"
 #include "platform/Protecao.h"
 
-static ServicoDialogoSenha& Servico() {
-  static ServicoDialogoSenha s;
-  return s;
-}
+static Gancho<std::optional<QString>(const QString&)> GanchoSenha;
 
 static bool FlagSenhaProjetoAberta = false;
 
-ServicoDialogoSenha DefinirDialogoSenha(ServicoDialogoSenha servico) {
-  ServicoDialogoSenha anterior = std::move(Servico());
-  Servico() = std::move(servico);
-  return anterior;
-}
+ServicoDialogoSenha DefinirDialogoSenha(ServicoDialogoSenha servico) { return GanchoSenha.Definir(std::move(servico)); }
 
 // The stored password may be a hash (current files) or clear text (a new
 // password, or one read from an older file). The project dialog stores it
@@ -43,7 +37,7 @@ bool FuncConferirSenhaProjeto(const QString& senha, bool aceitarLembrada) {
   FlagSenhaProjetoAberta = true;
   bool resultado = false;
   for (;;) {
-    std::optional<QString> digitada = Servico() ? Servico()(FuncAutenticacaoProjeto()) : std::nullopt;
+    std::optional<QString> digitada = GanchoSenha(FuncAutenticacaoProjeto());
     if (!digitada) break;
     if (Confere(*digitada, senha)) {
       Projeto.SenhaDigitada = *digitada;

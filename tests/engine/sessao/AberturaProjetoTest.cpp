@@ -17,6 +17,7 @@
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SenhaProjeto.h"
 #include "platform/IniFile.h"
 #include "support/TestSupport.h"
@@ -213,4 +214,16 @@ TEST_F(AberturaProjetoTest, QuantidadeDeComponentesDoArquivo) {
     EXPECT_EQ(FuncQtdComponentesArquivo(f), c.esperado);
   }
   EXPECT_EQ(FuncVersaoCurta("2.0.271"), "2.0.27");
+}
+
+// An exception thrown while the apply lock is held (here by a window's
+// printer selection) must not leave the lock raised: afterwards every dialog
+// could never apply again.
+TEST(TravaAplicarTest, ExcecaoNaoDeixaATravaPresa) {
+  ASSERT_EQ(FlagAplicarNao, 0);
+  DefinirSelecaoImpressora([](const QString&) { throw std::out_of_range("indice"); });
+  EXPECT_THROW(ProcLimparProjeto(), std::out_of_range);
+  DefinirSelecaoImpressora({});
+  EXPECT_EQ(FlagAplicarNao, 0);
+  EXPECT_FALSE(FuncAplicarNao(false));
 }

@@ -181,15 +181,43 @@ TEST_F(ConversorTest, Funcao56RodaUmaVezDepoisCache) {
   EXPECT_EQ(Execucoes(), 1);
   EXPECT_EQ(Aplicar(56, "7", cvt, "6"), "AB0007");
   EXPECT_EQ(Execucoes(), 2);
-  // The cache lives in the converters' folder, sorted, beside nothing else.
+  // The cache lives in the converters' folder, beside nothing else; each new
+  // answer is appended to it.
   EXPECT_EQ(FuncArquivoCacheConversor(cvt), QDir(trabalho_).filePath("CVT.txt"));
-  EXPECT_EQ(LerArquivo(FuncArquivoCacheConversor(cvt)), "0007,AB0007\r\n1234,AB1234\r\n");
+  EXPECT_EQ(LerArquivo(FuncArquivoCacheConversor(cvt)), "1234,AB1234\r\n0007,AB0007\r\n");
   EXPECT_EQ(QDir(trabalho_).entryList(QDir::Files), QStringList{"CVT.txt"});
   EXPECT_FALSE(QFile::exists(raiz_.filePath("CVT.txt")));
   // Deleting the cache makes it run again.
   QFile::remove(FuncArquivoCacheConversor(cvt));
   EXPECT_EQ(Aplicar(56, "1234", cvt, "6"), "AB1234");
   EXPECT_EQ(Execucoes(), 3);
+}
+
+// The cache file only grows: what it held stays byte for byte, and a miss
+// adds one line. Its lines answer in any order; a line of another length
+// (one cut short) does not answer.
+TEST_F(ConversorTest, CacheAcrescentadoNuncaReescrito) {
+  const QString cvt = Script(raiz_.filePath("CVT.EXE"), Resposta("\"$1\"", "\"$2\""));
+  const QString cache = FuncArquivoCacheConversor(cvt);
+  const QByteArray antigo = "5555,AB5555\r\n0001,XY0001\r\n0002,curto\r\n0003,AB0003";  // no final break
+  ASSERT_TRUE(GravarArquivo(cache, antigo));
+  EXPECT_EQ(Aplicar(56, "5555", cvt, "6"), "AB5555");
+  EXPECT_EQ(Aplicar(56, "1", cvt, "6"), "XY0001");
+  EXPECT_EQ(Aplicar(56, "3", cvt, "6"), "AB0003");
+  EXPECT_EQ(Execucoes(), 0);
+
+  EXPECT_EQ(Aplicar(56, "2", cvt, "6"), "AB0002");
+  EXPECT_EQ(Execucoes(), 1);
+  EXPECT_EQ(LerArquivo(cache), antigo + "\r\n0002,AB0002\r\n");
+  EXPECT_EQ(Aplicar(56, "4", cvt, "6"), "AB0004");
+  EXPECT_EQ(Aplicar(56, "2", cvt, "6"), "AB0002");
+  EXPECT_EQ(Execucoes(), 2);
+  EXPECT_EQ(LerArquivo(cache), antigo + "\r\n0002,AB0002\r\n0004,AB0004\r\n");
+
+  // Changed by someone else: read again, not answered from memory.
+  ASSERT_TRUE(GravarArquivo(cache, "0004,ZZ0004\r\n"));
+  EXPECT_EQ(Aplicar(56, "4", cvt, "6"), "ZZ0004");
+  EXPECT_EQ(Execucoes(), 2);
 }
 
 TEST_F(ConversorTest, Funcao56Falhas) {

@@ -12,6 +12,8 @@
 
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/edicao/FuncoesEdicaoExternas.h"
+#include "engine/linguagem/ChamadasTexto.h"
+#include "engine/sessao/AberturaProjeto.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/ambiente/Tarefa.h"
@@ -135,6 +137,21 @@ TEST_F(ConsultaBancoTest, ValoresVaziosELongosDaoTexto) {
   EXPECT_EQ(Aplicar(53, "", "", "[|]", "nada").left(4), "$CS?");
   EXPECT_EQ(Aplicar(53, "a", "'''|", "[|]", "nada").left(4), "$CS?");
   EXPECT_EQ(Aplicar(17, "1", longo, longo, longo, "[|]", "").left(4), "$CS?");
+  TabelasIntactas();
+}
+
+// 17, 53 and "$CS{" share one connection per database: a temporary table
+// made by one command is there for the next, until the project closes.
+TEST_F(ConsultaBancoTest, ConexaoDaConsultaReaproveitada) {
+  EXPECT_EQ(FuncConsultaSql("CREATE TEMP TABLE marca AS SELECT 7 AS n, 'Rio' AS cidade"), "$CS?=COMANDO SEM RESULTADO");
+  EXPECT_EQ(FuncConsultaSql("SELECT n FROM marca"), "7");
+  EXPECT_EQ(Aplicar(17, "Rio", "marca", "n", "cidade", "[|]", "nada"), "7");
+  EXPECT_EQ(Aplicar(53, "Rio", "SELECT n + 1 FROM marca WHERE cidade = |", "[|]", "nada"), "8");
+  ProcLimparProjeto();
+  Projeto.EstiloProjetoDados = 2;
+  Projeto.Conexao.BancoConectar = true;
+  Projeto.Conexao.BancoNome = banco_;
+  EXPECT_TRUE(FuncConsultaSql("SELECT n FROM marca").startsWith("$CS?=")) << "the closed project's table";
   TabelasIntactas();
 }
 

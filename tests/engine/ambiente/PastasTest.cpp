@@ -51,6 +51,26 @@ TEST(Pastas, BlocoAmbienteProcuraNomeSemCaixa) {
     EXPECT_EQ(FuncProcurarVariavelBloco(bloco, QString::fromUtf8(c.nome)), QString::fromUtf8(c.valor)) << c.nome;
 }
 
+// The index keeps the search's rules: first match wins whatever the case,
+// a name may hold "=", a string may start with "=" (Windows' drive
+// variables), and a string without "=" matches nothing.
+TEST(Pastas, BlocoIndexadoComoABusca) {
+  static const char texto[] = "Path=a\0PATH=b\0A=B=C\0=C:=C:\\x\0SEMIGUAL\0X=\0x=2\0\0";
+  const QByteArray bloco(texto, sizeof(texto) - 1);
+  const IndiceAmbiente indice(bloco);
+  struct Caso {
+    const char* nome;
+    const char* valor;
+  } casos[] = {
+      {"path", "a"}, {"A", "B=C"}, {"a=b", "C"}, {"A=B=", ""}, {"", "C:=C:\\x"},
+      {"=C:", "C:\\x"}, {"SEMIGUAL", ""}, {"x", ""}, {"NADA", ""},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(indice.Valor(QString::fromUtf8(c.nome)), QString::fromUtf8(c.valor)) << c.nome;
+    EXPECT_EQ(FuncProcurarVariavelBloco(bloco, QString::fromUtf8(c.nome)), QString::fromUtf8(c.valor)) << c.nome;
+  }
+}
+
 TEST(Pastas, BlocoAmbienteExaminaSo16385Bytes) {
   // "F=" and k letters and its zero, then "Z=1" and its zero: with k = 16378
   // the zero after "Z=1" is byte 16384, the last one examined.

@@ -13,28 +13,6 @@
 
 namespace {
 
-// Sets (or, with nullopt, unsets) an environment variable for one scope.
-class VariavelAmbiente {
- public:
-  VariavelAmbiente(const char* nome, std::optional<QByteArray> valor) : nome_(nome) {
-    if (qEnvironmentVariableIsSet(nome)) antigo_ = qgetenv(nome);
-    if (valor)
-      qputenv(nome, *valor);
-    else
-      qunsetenv(nome);
-  }
-  ~VariavelAmbiente() {
-    if (antigo_)
-      qputenv(nome_, *antigo_);
-    else
-      qunsetenv(nome_);
-  }
-
- private:
-  const char* nome_;
-  std::optional<QByteArray> antigo_;
-};
-
 TEST(Pastas, BlocoAmbienteProcuraNomeSemCaixa) {
   static const char texto[] = "Path=/bin:/usr/bin\0HOME=/root\0AB=1\0ABC=2\0VAZIA=\0X=a=b\0ACAO=ação\0\0DEPOIS=1\0\0";
   const QByteArray bloco(texto, sizeof(texto) - 1);

@@ -34,24 +34,6 @@ namespace {
 constexpr char VariavelPortador[] = "DRAVELT_TESTE_PORTADOR_TAREFA";
 constexpr char VariavelArgumentos[] = "DRAVELT_TESTE_ARGUMENTOS";
 
-class VariavelAmbiente {
- public:
-  VariavelAmbiente(const char* nome, const QByteArray& valor) : nome_(nome) {
-    if (qEnvironmentVariableIsSet(nome)) antigo_ = qgetenv(nome);
-    qputenv(nome, valor);
-  }
-  ~VariavelAmbiente() {
-    if (antigo_)
-      qputenv(nome_, *antigo_);
-    else
-      qunsetenv(nome_);
-  }
-
- private:
-  const char* nome_;
-  std::optional<QByteArray> antigo_;
-};
-
 // Another instance holding slot n: its folder, and its LOCK locked on an
 // open file of its own.
 class TarefaOcupada {

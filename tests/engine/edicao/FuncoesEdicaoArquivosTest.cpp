@@ -167,10 +167,8 @@ TEST(ControleGrupoArquivo, ListaDaTarefaLidaUmaVezEDeNovoQuandoMuda) {
   QTemporaryDir runtime;
   ASSERT_TRUE(runtime.isValid());
   ProcFinalizarTarefa();
-  const bool havia = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-  const QByteArray antigo = qgetenv("XDG_RUNTIME_DIR");
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   {
+    VariavelAmbiente xdg("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     RoteiroMensagens roteiro;
     ProcZerarProjeto();
     Projeto.CtlGrpExe = true;
@@ -201,10 +199,6 @@ TEST(ControleGrupoArquivo, ListaDaTarefaLidaUmaVezEDeNovoQuandoMuda) {
     ProcFinalizarTarefa();
     ProcZerarProjeto();
   }
-  if (havia)
-    qputenv("XDG_RUNTIME_DIR", antigo);
-  else
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST_F(FuncoesArquivos, ValoresEParametrosEstranhosDaoUmTexto) {

@@ -301,10 +301,8 @@ TEST(ConversorTarefaTest, UsaAPastaDaTarefa) {
   QTemporaryDir runtime;
   ASSERT_TRUE(runtime.isValid());
   ProcFinalizarTarefa();
-  const QByteArray antigo = qgetenv("XDG_RUNTIME_DIR");
-  const bool havia = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   {
+    VariavelAmbiente xdg("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     RoteiroMensagens r;
     const QString pasta = FuncPastaTarefa();
     ASSERT_TRUE(pasta.startsWith(runtime.path())) << pasta.toStdString();
@@ -317,10 +315,6 @@ TEST(ConversorTarefaTest, UsaAPastaDaTarefa) {
     EXPECT_FALSE(QFile::exists(runtime.filePath("CVT.txt")));
     ProcFinalizarTarefa();
   }
-  if (havia)
-    qputenv("XDG_RUNTIME_DIR", antigo);
-  else
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 }  // namespace

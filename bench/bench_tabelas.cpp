@@ -7,7 +7,6 @@
 // should not grow with the number of records.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,6 +21,8 @@
 #include "engine/edicao/FuncoesEdicaoArquivos.h"
 #include "engine/edicao/FuncoesEdicaoExternas.h"
 #include "engine/projeto/Projeto.h"
+
+#include "ProgramaBench.h"
 
 namespace {
 
@@ -144,10 +145,4 @@ BENCHMARK(BM_Conversor)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return ExecutarBenchmarks(argc, argv); }

@@ -10,10 +10,9 @@
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/edicao/FuncoesEdicaoArquivos.h"
 #include "engine/ambiente/InformacoesSistema.h"
-#include "engine/ambiente/Tarefa.h"
 #include "engine/comum/LeiturasArquivo.h"
 #include "engine/projeto/Projeto.h"
-#include "support/TestSupport.h"
+#include "support/TarefaTeste.h"
 
 namespace {
 
@@ -164,12 +163,8 @@ TEST_F(FuncoesArquivos, ControleGrupoPelaLista) {
 // again when it changes, with the results of the list given directly.
 TEST(ControleGrupoArquivo, ListaDaTarefaLidaUmaVezEDeNovoQuandoMuda) {
   ProcRegistrarFuncoesEdicaoArquivos();
-  QTemporaryDir runtime;
-  ASSERT_TRUE(runtime.isValid());
-  ProcFinalizarTarefa();
   {
-    VariavelAmbiente xdg("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    RoteiroMensagens roteiro;
+    TarefaTeste tarefa;
     ProcZerarProjeto();
     Projeto.CtlGrpExe = true;
     Projeto.Conexao.Arquivo = QStringLiteral("dados.txt");
@@ -196,7 +191,6 @@ TEST(ControleGrupoArquivo, ListaDaTarefaLidaUmaVezEDeNovoQuandoMuda) {
     ASSERT_TRUE(GravarArquivo(lista, "A=Alice;chefe\r\n"));
     EXPECT_EQ(F(68, "a", "nome", "0"), "Alice");
     EXPECT_EQ(F(68, "b", "*", "0"), "0");
-    ProcFinalizarTarefa();
     ProcZerarProjeto();
   }
 }

@@ -17,7 +17,7 @@
 #include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/ambiente/Tarefa.h"
-#include "support/TestSupport.h"
+#include "support/TarefaTeste.h"
 
 namespace {
 
@@ -298,12 +298,9 @@ TEST_F(ConversorTest, PastasSeparadasNaoSeMisturam) {
 // Without a folder of its own the converter works in the task's folder.
 TEST(ConversorTarefaTest, UsaAPastaDaTarefa) {
   ProcRegistrarFuncoesEdicaoExternas();
-  QTemporaryDir runtime;
-  ASSERT_TRUE(runtime.isValid());
-  ProcFinalizarTarefa();
   {
-    VariavelAmbiente xdg("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    RoteiroMensagens r;
+    TarefaTeste tarefa;
+    const QDir runtime(tarefa.Runtime());
     const QString pasta = FuncPastaTarefa();
     ASSERT_TRUE(pasta.startsWith(runtime.path())) << pasta.toStdString();
     EXPECT_EQ(FuncPastaConversores(), pasta);

@@ -3,13 +3,14 @@
 // does for every label. The time per iteration is the time per record.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <vector>
 
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
+
+#include "ProgramaBench.h"
 
 namespace {
 
@@ -68,10 +69,4 @@ BENCHMARK(BM_ExpandirTextoSimples)->Iterations(Registros)->Unit(benchmark::kMicr
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return ExecutarBenchmarks(argc, argv); }

@@ -2,7 +2,10 @@
 // Runs one SQL command on a database and hands back its rows as text. The
 // database is named as the project names it: the name of a connection that
 // the program already holds open (QSqlDatabase), or else the path of an
-// existing SQLite file. Each call opens, runs the command once and closes.
+// existing SQLite file. Each call runs the command once. An SQLite file is
+// opened on its first command and kept open for the next ones, until another
+// file is named, the path comes to name another file, or
+// ProcFecharConexoesBanco closes it.
 
 #include <QList>
 #include <QString>
@@ -20,3 +23,6 @@ ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& coma
 // The same with the command's "?" placeholders bound, in order, to valores:
 // record values travel as values and never become part of the SQL text.
 ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando, const QVariantList& valores);
+
+// Closes the SQLite file kept open for the commands (the project closed).
+void ProcFecharConexoesBanco();

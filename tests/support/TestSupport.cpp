@@ -10,6 +10,21 @@ RoteiroMensagens::RoteiroMensagens() {
 
 RoteiroMensagens::~RoteiroMensagens() { DefinirServicoMensagens(std::move(anterior_)); }
 
+VariavelAmbiente::VariavelAmbiente(const char* nome, std::optional<QByteArray> valor) : nome_(nome) {
+  if (qEnvironmentVariableIsSet(nome)) antigo_ = qgetenv(nome);
+  if (valor)
+    qputenv(nome, *valor);
+  else
+    qunsetenv(nome);
+}
+
+VariavelAmbiente::~VariavelAmbiente() {
+  if (antigo_)
+    qputenv(nome_, *antigo_);
+  else
+    qunsetenv(nome_);
+}
+
 QString CaminhoFixture(const QString& relativo) {
   return QStringLiteral(DRAVELT_FIXTURES) + QLatin1Char('/') + relativo;
 }

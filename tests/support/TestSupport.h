@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include "platform/Mensagens.h"
 
 // Installs a fresh scripted message service for the scope of a test and puts
@@ -19,6 +21,19 @@ class RoteiroMensagens {
  private:
   ServicoMensagensRoteiro* roteiro_;
   std::unique_ptr<ServicoMensagens> anterior_;
+};
+
+// Sets (or, with nullopt, unsets) an environment variable for one scope.
+class VariavelAmbiente {
+ public:
+  VariavelAmbiente(const char* nome, std::optional<QByteArray> valor);
+  ~VariavelAmbiente();
+  VariavelAmbiente(const VariavelAmbiente&) = delete;
+  VariavelAmbiente& operator=(const VariavelAmbiente&) = delete;
+
+ private:
+  const char* nome_;
+  std::optional<QByteArray> antigo_;
 };
 
 QString CaminhoFixture(const QString& relativo);

@@ -52,24 +52,46 @@ QString NaInstalacao(const QString& nome) { return FuncPastaInstalacao() + u'/' 
 
 }  // namespace
 
-QString FuncProcurarVariavelBloco(const QByteArray& bloco, const QString& nome) {
+IndiceAmbiente::IndiceAmbiente(const QByteArray& bloco) {
   // Windows examines at most this many bytes of the block; a variable whose
   // terminating zero lies beyond them is not found.
   constexpr qsizetype LimiteBloco = 16385;
-  const QString procurado = FuncMaiusculas(nome + u'=');
   const qsizetype fim = std::min(bloco.size(), LimiteBloco);
   qsizetype inicio = 0;
   for (qsizetype i = 0; i < fim; ++i) {
     if (bloco.at(i) != '\0') continue;
     if (i == inicio) break;  // the empty string that ends the block
     const QString variavel = QString::fromLocal8Bit(bloco.constData() + inicio, i - inicio);
-    if (FuncMaiusculas(variavel.left(procurado.size())) == procurado) return variavel.mid(procurado.size());
+    const qsizetype igual = variavel.indexOf(u'=');
+    // A string without "=" can only match a name that ends where it does,
+    // which no name can (the compared text always ends with "="), so it is
+    // left out.
+    if (igual >= 0) variaveis_[FuncMaiusculas(variavel.left(igual))].append(variavel);
     inicio = i + 1;
   }
+}
+
+QString IndiceAmbiente::Valor(const QString& nome) const {
+  // The name compared with each string's start: nome + "=", both upper-cased.
+  // A string can only match when its first "=" is where nome's first "=" (or
+  // its end) is, so only the strings indexed under that part are compared,
+  // in block order.
+  const QString procurado = FuncMaiusculas(nome + u'=');
+  const auto it = variaveis_.constFind(procurado.left(procurado.indexOf(u'=')));
+  if (it == variaveis_.cend()) return QString();
+  for (const QString& variavel : *it)
+    if (FuncMaiusculas(variavel.left(procurado.size())) == procurado) return variavel.mid(procurado.size());
   return QString();
 }
 
-QString FuncVariavelAmbiente(const QString& nome) { return FuncProcurarVariavelBloco(BlocoAmbiente(), nome); }
+QString FuncProcurarVariavelBloco(const QByteArray& bloco, const QString& nome) {
+  return IndiceAmbiente(bloco).Valor(nome);
+}
+
+QString FuncVariavelAmbiente(const QString& nome) {
+  static const IndiceAmbiente indice(BlocoAmbiente());
+  return indice.Valor(nome);
+}
 
 QString FuncArquivoProgramaSemExtensao() {
   const QFileInfo exe(ArquivoExecutavel());

@@ -23,7 +23,9 @@
 //                                read once, from the environment taken at start
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 // The value of the environment variable whose name equals nome, case
 // ignored, in the environment taken when the program started (later changes
@@ -34,6 +36,18 @@ QString FuncVariavelAmbiente(const QString& nome);
 // The same search on a given block ("NAME=value\0" strings ended by an
 // empty one).
 QString FuncProcurarVariavelBloco(const QByteArray& bloco, const QString& nome);
+
+// A block read once for many lookups: the strings grouped by their upper-cased
+// text before the first "=", so a lookup compares only the strings that can
+// match, with the results of the search above.
+class IndiceAmbiente {
+ public:
+  explicit IndiceAmbiente(const QByteArray& bloco);
+  QString Valor(const QString& nome) const;
+
+ private:
+  QHash<QString, QStringList> variaveis_;  // in block order within each name
+};
 
 // The executable's file name without extension, upper-cased ("DRAVELT").
 QString FuncNomePrograma();

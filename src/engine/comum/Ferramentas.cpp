@@ -80,6 +80,35 @@ constexpr std::array<std::pair<char16_t, char16_t>, 52> TabelaAcentos{{
     {u'ç', u'c'}, {u'Ç', u'C'},
 }};
 
+// Every character that an accent table entry names lies below this code
+// (the highest is 'Ÿ', U+0178).
+constexpr std::size_t FimTabelas = 0x180;
+
+// The character itself, or its plain form.
+const std::array<char16_t, FimTabelas>& TabelaSemAcento() {
+  static const std::array<char16_t, FimTabelas> tabela = [] {
+    std::array<char16_t, FimTabelas> t{};
+    for (std::size_t k = 0; k < t.size(); ++k) t[k] = char16_t(k);
+    for (const auto& [acentuada, simples] : TabelaAcentos) t[acentuada] = simples;
+    return t;
+  }();
+  return tabela;
+}
+
+// FuncLetra for every character below FimTabelas: A-Z once the accent is
+// removed and the character upper-cased.
+const std::array<bool, FimTabelas>& TabelaLetras() {
+  static const std::array<bool, FimTabelas> tabela = [] {
+    std::array<bool, FimTabelas> t{};
+    for (std::size_t k = 0; k < t.size(); ++k) {
+      const QChar m = FuncMaiusculas(QString(QChar(TabelaSemAcento()[k]))).at(0);
+      t[k] = m >= u'A' && m <= u'Z';
+    }
+    return t;
+  }();
+  return tabela;
+}
+
 // Windows-1252 code of a character for the scramble; one that the code page
 // cannot hold counts as "?", as a conversion to the code page would give.
 int CodigoEmbaralhar(QChar c) {
@@ -96,13 +125,19 @@ int FuncIndiceTexto(const QString& texto, const QStringList& lista) {
 }
 
 bool FuncLetra(QChar c) {
-  const QChar m = FuncMaiusculas(FuncRetirarAcentos(QString(c))).at(0);
+  if (c.unicode() < TabelaLetras().size()) return TabelaLetras()[c.unicode()];
+  // Beyond the table no accent is removed and FuncMaiusculas upper-cases as
+  // QChar does.
+  const QChar m = c.toUpper();
   return m >= u'A' && m <= u'Z';
 }
 
 QString FuncRetirarAcentos(const QString& texto) {
+  // Each accented letter maps to a plain one that maps to nothing, so one
+  // pass gives what the replacements one after another would.
   QString r = texto;
-  for (const auto& [acentuada, simples] : TabelaAcentos) r.replace(QChar(acentuada), QChar(simples));
+  for (QChar& c : r)
+    if (c.unicode() < TabelaSemAcento().size()) c = QChar(TabelaSemAcento()[c.unicode()]);
   return r;
 }
 

@@ -2,13 +2,19 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
+#include <memory>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/comum/LeiturasArquivo.h"
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"
@@ -26,42 +32,121 @@ bool ArquivoExiste(const QString& caminho) { return !caminho.isEmpty() && QFileI
 
 // ---- 13 INI table ----
 
-// A name between double quotes compares as text, any other as an integer; a
-// conversion that fails is no match (nullopt).
-std::optional<int> CompararNome(const QString& chave, QString nome) {
+// One end of a table name: written between double quotes it compares as
+// text, any other as an integer; one that does not convert never matches.
+struct NomeTabela {
+  bool texto = false;
+  bool inteiro = false;  // converted as an integer
+  QString t;
+  qint64 n = 0;
+};
+
+NomeTabela LerNome(QString nome) {
+  NomeTabela r;
   nome = nome.trimmed();
   if (nome.size() >= 2 && nome.startsWith(QLatin1Char('"')) && nome.endsWith(QLatin1Char('"'))) {
-    const int r = QString::compare(chave, nome.mid(1, nome.size() - 2), Qt::CaseSensitive);
-    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+    r.texto = true;
+    r.t = nome.mid(1, nome.size() - 2);
+  } else {
+    r.n = nome.toLongLong(&r.inteiro);
   }
-  bool okA = false, okB = false;
-  const qint64 a = chave.toLongLong(&okA), b = nome.toLongLong(&okB);
-  if (!okA || !okB) return std::nullopt;
-  return a < b ? -1 : (a > b ? 1 : 0);
+  return r;
 }
 
-bool NomeCasa(const QString& chave, const QString& nome) {
-  const int e = nome.indexOf(QLatin1Char('&'));
-  if (e >= 1) {
-    const auto baixo = CompararNome(chave, nome.left(e)), alto = CompararNome(chave, nome.mid(e + 1));
-    return baixo && alto && *baixo >= 0 && *alto <= 0;
+// The key read once for all the comparisons of a lookup.
+struct ChaveTabela {
+  QString texto;
+  bool inteiro = false;
+  qint64 n = 0;
+};
+
+// The key against a name: -1, 0 or 1; nullopt when it fails to convert.
+std::optional<int> CompararNome(const ChaveTabela& chave, const NomeTabela& nome) {
+  if (nome.texto) {
+    const int r = QString::compare(chave.texto, nome.t, Qt::CaseSensitive);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
   }
-  const auto r = CompararNome(chave, nome);
-  return r && *r == 0;
+  if (!chave.inteiro || !nome.inteiro) return std::nullopt;
+  return chave.n < nome.n ? -1 : (chave.n > nome.n ? 1 : 0);
 }
+
+struct IntervaloTabela {
+  int linha = 0;
+  NomeTabela baixo, alto;
+};
+
+// A section's lines as the lookups use them: exact names in hashes (the
+// first line of each name), "low&high" ranges in line order. The indexes of
+// large files are std::unordered_map, which fills several times faster than
+// QHash.
+struct SecaoTabela {
+  QStringList valores;                         // value of each line, by line
+  std::unordered_map<QString, int> textos;     // quoted name -> first line
+  std::unordered_map<qint64, int> inteiros;    // integer name -> first line
+  std::vector<IntervaloTabela> intervalos;
+};
+
+// Lines of a name, "=" (at position 2 or later) and a value; the name
+// trimmed and upper-cased, the value trimmed.
+SecaoTabela IndexarSecao(const QStringList& linhas) {
+  SecaoTabela s;
+  for (const QString& linha : linhas) {
+    const int i = int(s.valores.size());
+    const QString l = linha.trimmed();
+    const int igual = l.indexOf(QLatin1Char('='));
+    s.valores << (igual < 1 ? QString() : l.mid(igual + 1).trimmed());
+    if (igual < 1) continue;
+    const QString nome = FuncMaiusculas(l.left(igual).trimmed());
+    const int e = nome.indexOf(QLatin1Char('&'));
+    if (e >= 1) {
+      s.intervalos.push_back({i, LerNome(nome.left(e)), LerNome(nome.mid(e + 1))});
+      continue;
+    }
+    const NomeTabela n = LerNome(nome);
+    if (n.texto) s.textos.emplace(n.t, i);  // a name already there keeps its first line
+    else if (n.inteiro) s.inteiros.emplace(n.n, i);
+  }
+  return s;
+}
+
+// The first line that matches: the earlier of the exact names' lines, unless
+// a range on an earlier line matches.
+std::optional<QString> ProcurarSecao(const SecaoTabela& s, const QString& chave) {
+  ChaveTabela k{chave};
+  k.n = chave.toLongLong(&k.inteiro);
+  int melhor = std::numeric_limits<int>::max();
+  if (const auto it = s.textos.find(k.texto); it != s.textos.end()) melhor = it->second;
+  if (k.inteiro)
+    if (const auto it = s.inteiros.find(k.n); it != s.inteiros.end()) melhor = std::min(melhor, it->second);
+  for (const IntervaloTabela& iv : s.intervalos) {
+    if (iv.linha >= melhor) break;
+    const auto baixo = CompararNome(k, iv.baixo), alto = CompararNome(k, iv.alto);
+    if (baixo && alto && *baixo >= 0 && *alto <= 0) {
+      melhor = iv.linha;
+      break;
+    }
+  }
+  if (melhor == std::numeric_limits<int>::max()) return std::nullopt;
+  return s.valores[melhor];
+}
+
+// An INI table file as read once for the run; each section is indexed on its
+// first lookup, under the section name as the lookup wrote it.
+struct TabelaIniLida {
+  IniFile ini;
+  QHash<QString, std::shared_ptr<const SecaoTabela>> secoes;
+};
+
+TabelaIniLida LerTabelaIni(const QString& caminho) { return {IniFile(caminho), {}}; }
 
 QString TabelaIni(const Chamada& c) {
   const QString chave = FuncMaiusculas(c.V.trimmed());
   const QString arquivo = FuncCaminhoArquivoParametro(c.P[1]);
   if (!chave.isEmpty() && ArquivoExiste(arquivo)) {
-    const IniFile ini(arquivo);
-    for (const QString& linha : ini.ReadSectionValues(c.P[2])) {
-      const QString l = linha.trimmed();
-      const int igual = l.indexOf(QLatin1Char('='));
-      if (igual < 1) continue;
-      if (NomeCasa(chave, FuncMaiusculas(l.left(igual).trimmed())))
-        return FuncAplicarModelo(c.P[3], l.mid(igual + 1).trimmed(), c.V);
-    }
+    const auto tabela = FuncLeituraArquivo<LerTabelaIni>(arquivo);
+    auto& secao = tabela->secoes[c.P[2]];
+    if (!secao) secao = std::make_shared<const SecaoTabela>(IndexarSecao(tabela->ini.ReadSectionValues(c.P[2])));
+    if (const auto valor = ProcurarSecao(*secao, chave)) return FuncAplicarModelo(c.P[3], *valor, c.V);
   }
   return FuncAplicarModelo(c.P[4], QString(), c.V);
 }
@@ -204,51 +289,61 @@ QString ArquivoTexto(const Chamada& c) {
 
 // ---- 68 "CTLGRP" ----
 
-QStringList LinhasListaChaves() {
-  const QString arquivo = FuncArquivoListaChaves();
-  if (!ArquivoExiste(arquivo)) return {};
-  QFile f(arquivo);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  static const QRegularExpression quebra(QStringLiteral("\r\n|\n|\r"));
-  return DecodificarTextoDados(f.readAll()).split(quebra, Qt::SkipEmptyParts);
-}
-
-QString ControleGrupo(const Chamada& c) {
-  if (!Projeto.CtlGrpExe) return QStringLiteral("CTLGRP : EXECUTAR DESLIGADO");
-  return FuncControleGrupo(c.V, c.P[1], c.N[2], LinhasListaChaves());
-}
-
 QString ChaveLinha(const QString& linha) {
   const int igual = linha.indexOf(QLatin1Char('='));
   return igual < 0 ? linha : linha.left(igual);
 }
 
-}  // namespace
+// Keys compare as FuncTextosIguais does: trimmed and upper-cased.
+QString ChaveNormal(const QString& chave) { return FuncMaiusculas(FuncAparar(chave)); }
 
-QString FuncControleGrupo(const QString& valor, const QString& campo, qint64 deslocamento,
-                          const QStringList& linhas) {
+// The group-control list as the lookups use it: each line's key already
+// compared form, and the first line of each key.
+struct ListaChaves {
+  QStringList linhas;
+  QStringList chaves;
+  std::unordered_map<QString, qsizetype> primeira;
+};
+
+ListaChaves IndexarListaChaves(QStringList linhas) {
+  ListaChaves l;
+  l.chaves.reserve(linhas.size());
+  for (const QString& linha : linhas) {
+    l.chaves << ChaveNormal(ChaveLinha(linha));
+    l.primeira.emplace(l.chaves.back(), l.chaves.size() - 1);  // a key already there keeps its first line
+  }
+  l.linhas = std::move(linhas);
+  return l;
+}
+
+ListaChaves LerListaChaves(const QString& arquivo) {
+  QFile f(arquivo);
+  if (!ArquivoExiste(arquivo) || !f.open(QIODevice::ReadOnly)) return {};
+  static const QRegularExpression quebra(QStringLiteral("\r\n|\n|\r"));
+  return IndexarListaChaves(DecodificarTextoDados(f.readAll()).split(quebra, Qt::SkipEmptyParts));
+}
+
+QString ControleGrupoNaLista(const QString& valor, const QString& campo, qint64 deslocamento, const ListaChaves& l) {
   const QString nome = campo.isEmpty() ? QStringLiteral("Indefinido") : campo;
-  qint64 inicio = -1;
-  for (int i = 0; i < linhas.size(); ++i)
-    if (FuncTextosIguais(ChaveLinha(linhas[i]), valor)) {
-      inicio = i;
-      break;
-    }
+  const QString chave = ChaveNormal(valor);
+  const auto achada = l.primeira.find(chave);
+  const qint64 inicio = achada == l.primeira.end() ? -1 : achada->second;
+  const qint64 total = l.linhas.size();
   if (nome.trimmed() == QStringLiteral("*")) {
     if (inicio < 0) return QStringLiteral("0");
     qint64 n = 0;
-    for (qint64 i = std::max<qint64>(inicio + deslocamento, 0); i < linhas.size(); ++i, ++n)
-      if (!FuncTextosIguais(ChaveLinha(linhas[int(i)]), valor)) break;
+    for (qint64 i = std::max<qint64>(inicio + deslocamento, 0); i < total; ++i, ++n)
+      if (l.chaves[i] != chave) break;
     return QString::number(n);
   }
   if (inicio < 0) return {};
   const qint64 i = inicio + deslocamento;
-  if (i < 0 || i >= linhas.size()) return {};
-  const QString& linha = linhas[int(i)];
-  if (!FuncTextosIguais(ChaveLinha(linha), valor)) return {};
+  if (i < 0 || i >= total || l.chaves[i] != chave) return {};
+  const QString& linha = l.linhas[i];
+  const QString nomeNormal = ChaveNormal(nome);
   int k = 0;
   for (int j = 1; j <= MaxCampos; ++j)
-    if (FuncTextosIguais(Projeto.Campos[j].Nome, nome)) {
+    if (ChaveNormal(Projeto.Campos[j].Nome) == nomeNormal) {
       k = j;
       break;
     }
@@ -257,6 +352,18 @@ QString FuncControleGrupo(const QString& valor, const QString& campo, qint64 des
   if (k == 0 || k > valores.size())
     return FuncMaiusculas(QStringLiteral("CTLGRP : CAMPO AUSENTE (%1)").arg(nome));
   return valores[k - 1];
+}
+
+QString ControleGrupo(const Chamada& c) {
+  if (!Projeto.CtlGrpExe) return QStringLiteral("CTLGRP : EXECUTAR DESLIGADO");
+  return ControleGrupoNaLista(c.V, c.P[1], c.N[2], *FuncLeituraArquivo<LerListaChaves>(FuncArquivoListaChaves()));
+}
+
+}  // namespace
+
+QString FuncControleGrupo(const QString& valor, const QString& campo, qint64 deslocamento,
+                          const QStringList& linhas) {
+  return ControleGrupoNaLista(valor, campo, deslocamento, IndexarListaChaves(linhas));
 }
 
 void ProcRegistrarFuncoesEdicaoArquivos() {

@@ -3,16 +3,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 #include <QVariantList>
 
-#include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/ambiente/ExecutarPrograma.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/comum/LeiturasArquivo.h"
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"
@@ -153,6 +156,13 @@ QString Chave(const QString& valor, int k) {
   return digitos.size() >= k ? digitos.right(k) : QString(k - digitos.size(), u'0') + digitos;
 }
 
+struct Conversor {
+  QString nome;      // "OSRCVT" or "OSRPGM"
+  QString cache;
+  QString chave;
+  int comprimento = 0;  // cache line length
+};
+
 QStringList LerLinhas(const QString& caminho) {
   QFile f(caminho);
   if (!f.open(QIODevice::ReadOnly)) return {};
@@ -166,42 +176,79 @@ QStringList LerLinhas(const QString& caminho) {
   return linhas;
 }
 
-// The cache lines are sorted, so the key is found by bisection; the value is
-// what follows the key and its ",", trimmed.
-bool ProcurarCache(const QString& cache, const QString& chave, QString& resultado) {
-  const QStringList linhas = LerLinhas(cache);
-  const QString prefixo = chave + u',';
-  const auto it = std::lower_bound(linhas.begin(), linhas.end(), prefixo);
-  if (it == linhas.end() || !it->startsWith(prefixo)) return false;
-  resultado = it->mid(prefixo.size()).trimmed();
+// A cache line is the key, "," and the value. Only lines of the record's
+// length answer (a line cut short by a crash while it was appended does
+// not), and of those the first line of a key.
+using ChaveCache = std::pair<QString, qsizetype>;  // key, line length
+
+struct HashChaveCache {
+  size_t operator()(const ChaveCache& c) const noexcept { return qHash(c); }
+};
+using ValoresCache = std::unordered_map<ChaveCache, QString, HashChaveCache>;  // the value trimmed
+
+struct CacheConversor {
+  ValoresCache valores;
+};
+
+ChaveCache ChaveDaLinha(const QString& linha) {
+  const qsizetype virgula = linha.indexOf(u',');
+  return {virgula < 0 ? QString() : linha.left(virgula), virgula < 0 ? -1 : linha.size()};
+}
+
+CacheConversor LerCacheConversor(const QString& caminho) {
+  CacheConversor cache;
+  for (const QString& linha : LerLinhas(caminho)) {
+    const ChaveCache chave = ChaveDaLinha(linha);
+    // A key already there keeps its first line.
+    if (chave.second >= 0) cache.valores.emplace(chave, linha.mid(chave.first.size() + 1).trimmed());
+  }
+  return cache;
+}
+
+bool ProcurarCache(const Conversor& cv, QString& resultado) {
+  const auto cache = FuncLeituraArquivo<LerCacheConversor>(cv.cache);
+  const auto it = cache->valores.find(ChaveCache(cv.chave, cv.comprimento));
+  if (it == cache->valores.end()) return false;
+  resultado = it->second;
   return true;
 }
 
-// Adds the output's lines to the cache: sorted, unique, only lines of the
-// record's length.
-bool AtualizarCache(const QString& cache, const QString& saida, int comprimento) {
-  QStringList linhas = LerLinhas(cache) + LerLinhas(saida);
-  linhas.erase(std::remove_if(linhas.begin(), linhas.end(), [&](const QString& l) { return l.size() != comprimento; }),
-               linhas.end());
-  std::sort(linhas.begin(), linhas.end());
-  linhas.erase(std::unique(linhas.begin(), linhas.end()), linhas.end());
-  QSaveFile f(cache);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  for (const QString& l : linhas) f.write(l.toLatin1() + "\r\n");
-  return f.commit();
+// Appends to the file, starting on a line of its own.
+bool Acrescentar(const QString& caminho, QByteArray texto) {
+  QFile f(caminho);
+  if (f.open(QIODevice::ReadOnly) && f.size() > 0 && f.seek(f.size() - 1)) {
+    char ultimo = 0;
+    if (f.getChar(&ultimo) && ultimo != '\n') texto.prepend("\r\n");
+  }
+  f.close();
+  return f.open(QIODevice::WriteOnly | QIODevice::Append) && f.write(texto) == texto.size() && f.flush();
+}
+
+// Appends the output's lines of the record's length whose key the cache
+// does not answer yet; the cache file is never rewritten, so the answers
+// already there stay as they are whatever happens to this write.
+bool AtualizarCache(const Conversor& cv, const QString& saida) {
+  const auto cache = FuncLeituraArquivo<LerCacheConversor>(cv.cache);
+  ValoresCache novos;
+  QByteArray texto;
+  for (const QString& linha : LerLinhas(saida)) {
+    const ChaveCache chave = ChaveDaLinha(linha);
+    if (linha.size() != cv.comprimento || chave.second < 0 || cache->valores.contains(chave) || novos.contains(chave))
+      continue;
+    novos.emplace(chave, linha.mid(chave.first.size() + 1).trimmed());
+    texto += linha.toLatin1() + "\r\n";
+  }
+  const CarimboArquivo antes = FuncCarimboArquivo(cv.cache);
+  if (!Acrescentar(cv.cache, texto)) return false;
+  cache->valores.merge(novos);
+  ProcLeituraAtualizada<LerCacheConversor>(cv.cache, antes);
+  return true;
 }
 
 bool GravarTexto(const QString& caminho, const QByteArray& texto) {
   QSaveFile f(caminho);
   return f.open(QIODevice::WriteOnly) && f.write(texto) == texto.size() && f.commit();
 }
-
-struct Conversor {
-  QString nome;      // "OSRCVT" or "OSRPGM"
-  QString cache;
-  QString chave;
-  int comprimento = 0;  // cache line length
-};
 
 // What both converters share: the key, the cache and its line length.
 void Preparar(const Chamada& c, const QString& nome, const QString& programa, Conversor& cv) {
@@ -226,18 +273,18 @@ QString Falhou(const QString& nome, const QString& caminho) {
 // of its output file in saida. Empty on success, else the message.
 using Execucao = QString (*)(const Chamada&, const Conversor&, QString& saida);
 
-// Looks the key up; when missing, runs the converter, merges its output into
+// Looks the key up; when missing, runs the converter, appends its answers to
 // the cache and looks again. A key the converter did not answer gives "".
 QString Converter(const Chamada& c, const Conversor& cv, Execucao executar) {
   QString resultado;
-  if (ProcurarCache(cv.cache, cv.chave, resultado)) return resultado;
+  if (ProcurarCache(cv, resultado)) return resultado;
   QString saida;
   const QString erro = executar(c, cv, saida);
   if (!erro.isEmpty()) return erro;
-  const bool gravou = AtualizarCache(cv.cache, saida, cv.comprimento);
+  const bool gravou = AtualizarCache(cv, saida);
   QFile::remove(saida);
   if (!gravou) return Falhou(cv.nome, cv.cache);
-  if (ProcurarCache(cv.cache, cv.chave, resultado)) return resultado;
+  if (ProcurarCache(cv, resultado)) return resultado;
   return {};
 }
 

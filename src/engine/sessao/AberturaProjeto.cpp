@@ -10,6 +10,7 @@
 #include "engine/comum/Dialogos.h"
 #include "engine/arquivo/EstruturaDados.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/comum/LeiturasArquivo.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/ambiente/LinhaComando.h"
@@ -22,6 +23,7 @@
 #include "engine/sessao/RenovacaoDados.h"
 #include "engine/sessao/SenhaProjeto.h"
 #include "engine/sessao/VerificacaoProjeto.h"
+#include "platform/ConexaoBanco.h"
 #include "platform/IniFile.h"
 
 bool FlagAbrindoProjeto = false;
@@ -35,6 +37,10 @@ int FuncQtdComponentesArquivo(const QString& arquivo) {
 
 void ProcLimparProjeto() {
   ProcZerarProjeto();
+  // What the closed project's lookups kept for its run: the database it
+  // named and the tables it read.
+  ProcFecharConexoesBanco();
+  ProcEsquecerLeiturasArquivo();
   TravaAplicar trava;
   ProcReiniciarDados();
   ProcSelecionarImpressora();

@@ -10,26 +10,9 @@
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"
+#include "support/TestSupport.h"
 
 namespace {
-
-class VariavelAmbiente {
- public:
-  VariavelAmbiente(const char* nome, const QByteArray& valor) : nome_(nome) {
-    if (qEnvironmentVariableIsSet(nome)) antigo_ = qgetenv(nome);
-    qputenv(nome, valor);
-  }
-  ~VariavelAmbiente() {
-    if (antigo_)
-      qputenv(nome_, *antigo_);
-    else
-      qunsetenv(nome_);
-  }
-
- private:
-  const char* nome_;
-  std::optional<QByteArray> antigo_;
-};
 
 // The program in <raiz>/Prog/Bin, the project in <raiz>/Prog/Exemplos, the
 // Windows folder in <raiz>/cfg and the temporary folder in <raiz>/tmp.

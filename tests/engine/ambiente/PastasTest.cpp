@@ -13,28 +13,6 @@
 
 namespace {
 
-// Sets (or, with nullopt, unsets) an environment variable for one scope.
-class VariavelAmbiente {
- public:
-  VariavelAmbiente(const char* nome, std::optional<QByteArray> valor) : nome_(nome) {
-    if (qEnvironmentVariableIsSet(nome)) antigo_ = qgetenv(nome);
-    if (valor)
-      qputenv(nome, *valor);
-    else
-      qunsetenv(nome);
-  }
-  ~VariavelAmbiente() {
-    if (antigo_)
-      qputenv(nome_, *antigo_);
-    else
-      qunsetenv(nome_);
-  }
-
- private:
-  const char* nome_;
-  std::optional<QByteArray> antigo_;
-};
-
 TEST(Pastas, BlocoAmbienteProcuraNomeSemCaixa) {
   static const char texto[] = "Path=/bin:/usr/bin\0HOME=/root\0AB=1\0ABC=2\0VAZIA=\0X=a=b\0ACAO=ação\0\0DEPOIS=1\0\0";
   const QByteArray bloco(texto, sizeof(texto) - 1);
@@ -49,6 +27,26 @@ TEST(Pastas, BlocoAmbienteProcuraNomeSemCaixa) {
   };
   for (const Caso& c : casos)
     EXPECT_EQ(FuncProcurarVariavelBloco(bloco, QString::fromUtf8(c.nome)), QString::fromUtf8(c.valor)) << c.nome;
+}
+
+// The index keeps the search's rules: first match wins whatever the case,
+// a name may hold "=", a string may start with "=" (Windows' drive
+// variables), and a string without "=" matches nothing.
+TEST(Pastas, BlocoIndexadoComoABusca) {
+  static const char texto[] = "Path=a\0PATH=b\0A=B=C\0=C:=C:\\x\0SEMIGUAL\0X=\0x=2\0\0";
+  const QByteArray bloco(texto, sizeof(texto) - 1);
+  const IndiceAmbiente indice(bloco);
+  struct Caso {
+    const char* nome;
+    const char* valor;
+  } casos[] = {
+      {"path", "a"}, {"A", "B=C"}, {"a=b", "C"}, {"A=B=", ""}, {"", "C:=C:\\x"},
+      {"=C:", "C:\\x"}, {"SEMIGUAL", ""}, {"x", ""}, {"NADA", ""},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(indice.Valor(QString::fromUtf8(c.nome)), QString::fromUtf8(c.valor)) << c.nome;
+    EXPECT_EQ(FuncProcurarVariavelBloco(bloco, QString::fromUtf8(c.nome)), QString::fromUtf8(c.valor)) << c.nome;
+  }
 }
 
 TEST(Pastas, BlocoAmbienteExaminaSo16385Bytes) {

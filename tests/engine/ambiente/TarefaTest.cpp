@@ -24,27 +24,6 @@
 
 namespace {
 
-// Sets (or, with no value, removes) an environment variable for a scope.
-class VariavelAmbiente {
- public:
-  VariavelAmbiente(const char* nome, const std::optional<QByteArray>& valor) : nome_(nome) {
-    if (qEnvironmentVariableIsSet(nome)) antigo_ = qgetenv(nome);
-    if (valor)
-      qputenv(nome, *valor);
-    else
-      qunsetenv(nome);
-  }
-  ~VariavelAmbiente() {
-    if (antigo_)
-      qputenv(nome_, *antigo_);
-    else
-      qunsetenv(nome_);
-  }
-
- private:
-  const char* nome_;
-  std::optional<QByteArray> antigo_;
-};
 
 // Another instance holding slot n: its folder, and its LOCK locked on an
 // open file of its own.

@@ -64,6 +64,22 @@ TEST(Ferramentas, RetirarAcentosCobreAs52Letras) {
   for (const char16_t c : {u'1', u'ß', u'Ø', u' ', u'_'}) EXPECT_FALSE(FuncLetra(QChar(c)));
 }
 
+// The table behind FuncLetra gives, for every character, what removing the
+// accent and upper-casing gives: A-Z accepted, anything else refused.
+TEST(Ferramentas, LetraDeCadaCaractereComoADefinicao) {
+  QString erradas;
+  for (int u = 0; u <= 0xFFFF; ++u) {
+    const QChar c(u);
+    const QChar m = FuncMaiusculas(FuncRetirarAcentos(QString(c))).at(0);
+    if (FuncLetra(c) != (m >= u'A' && m <= u'Z')) erradas += c;
+  }
+  EXPECT_TRUE(erradas.isEmpty()) << erradas.toStdString();
+  // Dotless i and long s upper-case to I and S.
+  EXPECT_TRUE(FuncLetra(QChar(0x0131)));
+  EXPECT_TRUE(FuncLetra(QChar(0x017F)));
+  EXPECT_FALSE(FuncLetra(QChar(0x0192)));  // the florin stays itself
+}
+
 TEST(Ferramentas, LimpezaDeTexto) {
   struct Caso {
     QString obtido, esperado;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -12,7 +13,9 @@
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/edicao/FuncoesEdicaoArquivos.h"
 #include "engine/ambiente/InformacoesSistema.h"
+#include "engine/comum/LeiturasArquivo.h"
 #include "engine/projeto/Projeto.h"
+#include "support/TarefaTeste.h"
 
 namespace {
 
@@ -53,6 +56,49 @@ TEST_F(FuncoesArquivos, TabelaIniComparaInteirosTextosEIntervalos) {
     EXPECT_EQ(F(13, c.v, "tab.ini", "s", "<[|]>", "nao |"), QString::fromUtf8(c.esperado)) << c.v;
   EXPECT_EQ(F(13, "10", "falta.ini", "S", "<[|]>", "nao"), "nao");
   EXPECT_EQ(F(13, "10", "tab.ini", "S", "", "nao"), "");
+}
+
+// The first line that matches wins, whether it is an exact name or a range;
+// each lookup is made cold (the file read for it) and again warm (the form
+// kept from the first), with the same result.
+TEST_F(FuncoesArquivos, TabelaIniPrimeiraLinhaQueCasaFrioOuGuardada) {
+  Gravar("tab.ini",
+         "[S]\r\n5=cinco\r\n\"A\"=texto a\r\n1&10=um a dez\r\n3=tres\r\n\"B\"&\"D\"=b a d\r\n\"C\"=c exato\r\n"
+         "X=invalido\r\n&7=sem baixo\r\n20=vinte\r\n20=vinte de novo\r\n\"20\"=vinte texto\r\n-3=menos tres\r\n"
+         "0&0=zero\r\n");
+  struct {
+    const char *v, *secao, *esperado;
+  } casos[] = {
+      {"5", "S", "<cinco>"},          {"+5", "s", "<cinco>"},      // before the range that also holds it
+      {"3", "S", "<um a dez>"},       {" 010 ", "S", "<um a dez>"}, // the range comes before "3"
+      {"7", "S", "<um a dez>"},       {"11", "S", "nao 11"},
+      {"a", "S", "<texto a>"},        {"c", "S", "<b a d>"},       // text range before the exact "C"
+      {"bb", "S", "<b a d>"},         {"e", "S", "nao e"},
+      {"x", "S", "nao x"},            {"&7", "S", "nao &7"},       // names that never convert
+      {"20", "S", "<vinte>"},         {"-3", "S", "<menos tres>"}, // first of the repeated names
+      {"0", "S", "<zero>"},           {"", "S", "nao "},
+      {"5", "outra", "nao 5"},
+  };
+  for (const auto& c : casos) {
+    ProcEsquecerLeiturasArquivo();
+    EXPECT_EQ(F(13, c.v, "tab.ini", c.secao, "<[|]>", "nao |"), QString::fromUtf8(c.esperado)) << c.v << " frio";
+    EXPECT_EQ(F(13, c.v, "tab.ini", c.secao, "<[|]>", "nao |"), QString::fromUtf8(c.esperado)) << c.v << " guardado";
+  }
+}
+
+TEST_F(FuncoesArquivos, TabelaIniMudadaELidaDeNovo) {
+  Gravar("tab.ini", "[S]\r\n1=um\r\n");
+  EXPECT_EQ(F(13, "1", "tab.ini", "S", "[|]", "nao"), "um");
+  Gravar("tab.ini", "[S]\r\n1=uno\r\n");  // another size
+  EXPECT_EQ(F(13, "1", "tab.ini", "S", "[|]", "nao"), "uno");
+  Gravar("tab.ini", "[S]\r\n1=one\r\n");  // the same size, another modification time
+  QFile f(dir.filePath("tab.ini"));
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+  f.close();
+  EXPECT_EQ(F(13, "1", "tab.ini", "S", "[|]", "nao"), "one");
+  ASSERT_TRUE(QFile::remove(dir.filePath("tab.ini")));
+  EXPECT_EQ(F(13, "1", "tab.ini", "S", "[|]", "nao"), "nao");
 }
 
 TEST_F(FuncoesArquivos, PsqbinPesquisaRegistrosOrdenados) {
@@ -114,6 +160,42 @@ TEST_F(FuncoesArquivos, ControleGrupoPelaLista) {
   EXPECT_EQ(FuncControleGrupo("z", "nome", 0, l), "");
   EXPECT_EQ(FuncControleGrupo("b", "", 0, l), "CTLGRP : CAMPO AUSENTE (INDEFINIDO)");
   Projeto.Campos[2].Nome = salvoNome;
+}
+
+// Function 68 reads the group-control list of the task's folder once and
+// again when it changes, with the results of the list given directly.
+TEST(ControleGrupoArquivo, ListaDaTarefaLidaUmaVezEDeNovoQuandoMuda) {
+  ProcRegistrarFuncoesEdicaoArquivos();
+  {
+    TarefaTeste tarefa;
+    ProcZerarProjeto();
+    Projeto.CtlGrpExe = true;
+    Projeto.Conexao.Arquivo = QStringLiteral("dados.txt");
+    Projeto.Campos[1].Nome = QStringLiteral("Nome");
+    Projeto.Campos[2].Nome = QStringLiteral("Cargo");
+    ASSERT_FALSE(FuncPastaTarefa().isEmpty());
+    const QString lista = FuncArquivoListaChaves();
+    const QByteArray texto = "A=Ana;chefe\r\nB=Bia;x\r\n b =Beto;y\r\nC=Caio\r\nB=Bruno;z\r\n";
+    ASSERT_TRUE(GravarArquivo(lista, texto));
+    const QStringList linhas = QString::fromLatin1(texto).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    struct {
+      const char *v, *campo, *deslocamento, *esperado;
+    } casos[] = {
+        {"b", "*", "0", "2"},       {"B", "*", "1", "1"},          {"b", "*", "-1", "0"},
+        {"a", "nome", "0", "Ana"},  {" B ", "cargo", "1", "y"},    {"b", "cargo", "2", ""},  // the run of "B" ended
+        {"z", "nome", "0", ""},     {"c", "cargo", "0", "CTLGRP : CAMPO AUSENTE (CARGO)"},
+        {"z", "*", "0", "0"},       {"a", "", "0", "CTLGRP : CAMPO AUSENTE (INDEFINIDO)"},
+    };
+    for (const auto& c : casos) {
+      EXPECT_EQ(F(68, c.v, c.campo, c.deslocamento), QString::fromUtf8(c.esperado)) << c.v << " " << c.campo;
+      EXPECT_EQ(FuncControleGrupo(c.v, c.campo, QString(c.deslocamento).toLongLong(), linhas),
+                QString::fromUtf8(c.esperado)) << c.v << " " << c.campo;
+    }
+    ASSERT_TRUE(GravarArquivo(lista, "A=Alice;chefe\r\n"));
+    EXPECT_EQ(F(68, "a", "nome", "0"), "Alice");
+    EXPECT_EQ(F(68, "b", "*", "0"), "0");
+    ProcZerarProjeto();
+  }
 }
 
 TEST_F(FuncoesArquivos, ValoresEParametrosEstranhosDaoUmTexto) {

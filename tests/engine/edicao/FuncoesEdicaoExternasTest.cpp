@@ -12,10 +12,12 @@
 
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/edicao/FuncoesEdicaoExternas.h"
+#include "engine/linguagem/ChamadasTexto.h"
+#include "engine/sessao/AberturaProjeto.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/ambiente/Tarefa.h"
-#include "support/TestSupport.h"
+#include "support/TarefaTeste.h"
 
 namespace {
 
@@ -138,6 +140,21 @@ TEST_F(ConsultaBancoTest, ValoresVaziosELongosDaoTexto) {
   TabelasIntactas();
 }
 
+// 17, 53 and "$CS{" share one connection per database: a temporary table
+// made by one command is there for the next, until the project closes.
+TEST_F(ConsultaBancoTest, ConexaoDaConsultaReaproveitada) {
+  EXPECT_EQ(FuncConsultaSql("CREATE TEMP TABLE marca AS SELECT 7 AS n, 'Rio' AS cidade"), "$CS?=COMANDO SEM RESULTADO");
+  EXPECT_EQ(FuncConsultaSql("SELECT n FROM marca"), "7");
+  EXPECT_EQ(Aplicar(17, "Rio", "marca", "n", "cidade", "[|]", "nada"), "7");
+  EXPECT_EQ(Aplicar(53, "Rio", "SELECT n + 1 FROM marca WHERE cidade = |", "[|]", "nada"), "8");
+  ProcLimparProjeto();
+  Projeto.EstiloProjetoDados = 2;
+  Projeto.Conexao.BancoConectar = true;
+  Projeto.Conexao.BancoNome = banco_;
+  EXPECT_TRUE(FuncConsultaSql("SELECT n FROM marca").startsWith("$CS?=")) << "the closed project's table";
+  TabelasIntactas();
+}
+
 // ---- Converters ----
 
 class ConversorTest : public ::testing::Test {
@@ -181,15 +198,43 @@ TEST_F(ConversorTest, Funcao56RodaUmaVezDepoisCache) {
   EXPECT_EQ(Execucoes(), 1);
   EXPECT_EQ(Aplicar(56, "7", cvt, "6"), "AB0007");
   EXPECT_EQ(Execucoes(), 2);
-  // The cache lives in the converters' folder, sorted, beside nothing else.
+  // The cache lives in the converters' folder, beside nothing else; each new
+  // answer is appended to it.
   EXPECT_EQ(FuncArquivoCacheConversor(cvt), QDir(trabalho_).filePath("CVT.txt"));
-  EXPECT_EQ(LerArquivo(FuncArquivoCacheConversor(cvt)), "0007,AB0007\r\n1234,AB1234\r\n");
+  EXPECT_EQ(LerArquivo(FuncArquivoCacheConversor(cvt)), "1234,AB1234\r\n0007,AB0007\r\n");
   EXPECT_EQ(QDir(trabalho_).entryList(QDir::Files), QStringList{"CVT.txt"});
   EXPECT_FALSE(QFile::exists(raiz_.filePath("CVT.txt")));
   // Deleting the cache makes it run again.
   QFile::remove(FuncArquivoCacheConversor(cvt));
   EXPECT_EQ(Aplicar(56, "1234", cvt, "6"), "AB1234");
   EXPECT_EQ(Execucoes(), 3);
+}
+
+// The cache file only grows: what it held stays byte for byte, and a miss
+// adds one line. Its lines answer in any order; a line of another length
+// (one cut short) does not answer.
+TEST_F(ConversorTest, CacheAcrescentadoNuncaReescrito) {
+  const QString cvt = Script(raiz_.filePath("CVT.EXE"), Resposta("\"$1\"", "\"$2\""));
+  const QString cache = FuncArquivoCacheConversor(cvt);
+  const QByteArray antigo = "5555,AB5555\r\n0001,XY0001\r\n0002,curto\r\n0003,AB0003";  // no final break
+  ASSERT_TRUE(GravarArquivo(cache, antigo));
+  EXPECT_EQ(Aplicar(56, "5555", cvt, "6"), "AB5555");
+  EXPECT_EQ(Aplicar(56, "1", cvt, "6"), "XY0001");
+  EXPECT_EQ(Aplicar(56, "3", cvt, "6"), "AB0003");
+  EXPECT_EQ(Execucoes(), 0);
+
+  EXPECT_EQ(Aplicar(56, "2", cvt, "6"), "AB0002");
+  EXPECT_EQ(Execucoes(), 1);
+  EXPECT_EQ(LerArquivo(cache), antigo + "\r\n0002,AB0002\r\n");
+  EXPECT_EQ(Aplicar(56, "4", cvt, "6"), "AB0004");
+  EXPECT_EQ(Aplicar(56, "2", cvt, "6"), "AB0002");
+  EXPECT_EQ(Execucoes(), 2);
+  EXPECT_EQ(LerArquivo(cache), antigo + "\r\n0002,AB0002\r\n0004,AB0004\r\n");
+
+  // Changed by someone else: read again, not answered from memory.
+  ASSERT_TRUE(GravarArquivo(cache, "0004,ZZ0004\r\n"));
+  EXPECT_EQ(Aplicar(56, "4", cvt, "6"), "ZZ0004");
+  EXPECT_EQ(Execucoes(), 2);
 }
 
 TEST_F(ConversorTest, Funcao56Falhas) {
@@ -253,14 +298,9 @@ TEST_F(ConversorTest, PastasSeparadasNaoSeMisturam) {
 // Without a folder of its own the converter works in the task's folder.
 TEST(ConversorTarefaTest, UsaAPastaDaTarefa) {
   ProcRegistrarFuncoesEdicaoExternas();
-  QTemporaryDir runtime;
-  ASSERT_TRUE(runtime.isValid());
-  ProcFinalizarTarefa();
-  const QByteArray antigo = qgetenv("XDG_RUNTIME_DIR");
-  const bool havia = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   {
-    RoteiroMensagens r;
+    TarefaTeste tarefa;
+    const QDir runtime(tarefa.Runtime());
     const QString pasta = FuncPastaTarefa();
     ASSERT_TRUE(pasta.startsWith(runtime.path())) << pasta.toStdString();
     EXPECT_EQ(FuncPastaConversores(), pasta);
@@ -272,10 +312,6 @@ TEST(ConversorTarefaTest, UsaAPastaDaTarefa) {
     EXPECT_FALSE(QFile::exists(runtime.filePath("CVT.txt")));
     ProcFinalizarTarefa();
   }
-  if (havia)
-    qputenv("XDG_RUNTIME_DIR", antigo);
-  else
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 }  // namespace

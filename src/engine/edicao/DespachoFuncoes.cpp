@@ -112,11 +112,24 @@ QString FuncAplicarFuncoesEdicao(const TEdicaoConteudo& edicao, const QString& v
   return resultado;
 }
 
-QString FuncAplicarModelo(QString modelo, const QString& resultado, const QString& valor) {
-  if (modelo.isEmpty()) return modelo;
-  modelo.replace(QStringLiteral("[|]"), resultado);
-  modelo.replace(QLatin1Char('|'), valor);
-  return modelo;
+QString FuncAplicarModelo(const QString& modelo, const QString& resultado, const QString& valor) {
+  // One pass over the template as written: what is put in is never searched
+  // for markers again, so a result or value holding "|" stays as it is.
+  QString r;
+  r.reserve(modelo.size() + resultado.size() + valor.size());
+  for (qsizetype i = 0; i < modelo.size(); ++i) {
+    const QChar ch = modelo.at(i);
+    if (ch != u'|') {
+      r += ch;
+    } else if (i > 0 && modelo.at(i - 1) == u'[' && i + 1 < modelo.size() && modelo.at(i + 1) == u']') {
+      r.chop(1);  // the "[" just copied
+      r += resultado;
+      ++i;
+    } else {
+      r += valor;
+    }
+  }
+  return r;
 }
 
 QString FuncCaminhoArquivoParametro(const QString& nome) {

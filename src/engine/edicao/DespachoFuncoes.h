@@ -45,10 +45,11 @@ QString FuncAplicarFuncaoEdicao(const TFuncaoEdicao& funcao, const QString& valo
 // Functions 1..FuncaoFinal of a field, in order, each on the previous result.
 QString FuncAplicarFuncoesEdicao(const TEdicaoConteudo& edicao, const QString& valor);
 
-// Result templates of the edit functions: first every "[|]" becomes the
-// looked-up or computed result, then every "|" the value. An empty template
-// gives an empty result.
-QString FuncAplicarModelo(QString modelo, const QString& resultado, const QString& valor);
+// Result templates of the edit functions: every "[|]" becomes the looked-up
+// or computed result and every other "|" the value, in one pass, so neither
+// is searched for markers once inserted. An empty template gives an empty
+// result.
+QString FuncAplicarModelo(const QString& modelo, const QString& resultado, const QString& valor);
 
 // A file named in a parameter: a name with a folder part has its folder
 // macros expanded and is looked up ignoring case; a bare name lives in the

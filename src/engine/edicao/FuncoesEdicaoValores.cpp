@@ -99,11 +99,8 @@ QString Preencher(const QString& valor, qint64 n, bool esquerda, QChar c, bool m
   return esquerda ? enchimento + valor : valor + enchimento;
 }
 
-QString Substituir(QString texto, const QString& valor) {
-  texto.replace(QStringLiteral("[|]"), valor);
-  texto.replace(QLatin1Char('|'), valor);
-  return texto;
-}
+// Templates whose "[|]" and "|" both stand for the value.
+QString Substituir(const QString& texto, const QString& valor) { return FuncAplicarModelo(texto, valor, valor); }
 
 QString QuebraLinha(const Chamada& c) {
   if (c.P[1].isEmpty()) return c.V;

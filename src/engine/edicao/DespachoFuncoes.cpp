@@ -135,7 +135,7 @@ QString FuncAplicarModelo(const QString& modelo, const QString& resultado, const
 QString FuncCaminhoArquivoParametro(const QString& nome) {
   const QString n = nome.trimmed();
   if (n.isEmpty()) return {};
-  if (n.contains(QLatin1Char('\\')) || n.contains(QLatin1Char('/'))) return FuncCaminhoReal(FuncExpandirMacrosPasta(n));
+  if (FuncNomeComPasta(n)) return FuncCaminhoReal(FuncExpandirMacrosPasta(n));
   return FuncEntradaNaPasta(FuncPastaProjeto(), n);
 }
 

@@ -138,12 +138,6 @@ QString PesquisaBinaria(const Chamada& c) {
 
 // ---- 46 picture file ----
 
-bool NomeImagemValido(const QString& nome) {
-  static const QString proibidos = QStringLiteral("\"*/<>?|");
-  if (nome.trimmed().isEmpty()) return false;
-  return std::none_of(nome.begin(), nome.end(), [](QChar ch) { return proibidos.contains(ch); });
-}
-
 // A name with its own extension is tried as it is; one without tries ".jpg"
 // before ".bmp".
 QString PrimeiroExistente(const QString& caminho) {
@@ -161,9 +155,9 @@ QString PrimeiroExistente(const QString& caminho) {
 
 QString RastrearImagem(const QString& nome) {
   const QString n = nome.trimmed();
-  if (!NomeImagemValido(n)) return {};
+  if (!FuncNomeArquivoValido(n)) return {};
   QStringList pastas;
-  if (n.contains(QLatin1Char('\\'))) {
+  if (FuncNomeComPasta(n)) {
     if (const QString r = PrimeiroExistente(FuncExpandirMacrosPasta(n)); !r.isEmpty()) return r;
     return {};
   }

@@ -18,6 +18,7 @@
 #include "engine/projeto/Projeto.h"
 #include "engine/ambiente/Tarefa.h"
 #include "platform/ConexaoBanco.h"
+#include "platform/Cp1252.h"
 
 namespace {
 
@@ -157,11 +158,11 @@ QStringList LerLinhas(const QString& caminho) {
   QFile f(caminho);
   if (!f.open(QIODevice::ReadOnly)) return {};
   QStringList linhas;
-  // Converters answer in the Windows code page or plain ASCII; Latin-1 keeps
-  // every byte.
+  // Converters answer in the Windows code page, as the cache is kept; every
+  // byte decodes and encodes back to itself.
   for (QByteArray linha : f.readAll().split('\n')) {
     if (linha.endsWith('\r')) linha.chop(1);
-    if (!linha.isEmpty()) linhas << QString::fromLatin1(linha);
+    if (!linha.isEmpty()) linhas << DecodificarCp1252(linha);
   }
   return linhas;
 }
@@ -177,6 +178,22 @@ bool ProcurarCache(const QString& cache, const QString& chave, QString& resultad
   return true;
 }
 
+// Replaces the file with the bytes, or leaves it as it was. commit() alone
+// does not notice a write that failed in the buffer (a full disk), so the
+// write and the flush are checked first.
+bool GravarTexto(const QString& caminho, const QByteArray& texto) {
+  QSaveFile f(caminho);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  if (f.write(texto) != texto.size() || !f.flush()) {
+    f.cancelWriting();
+    return false;
+  }
+  return f.commit();
+}
+
+// The converter's input: the key (digits) in Windows-1252, then CR LF.
+QByteArray EntradaConversor(const QString& chave) { return CodificarCp1252(chave) + "\r\n"; }
+
 // Adds the output's lines to the cache: sorted, unique, only lines of the
 // record's length.
 bool AtualizarCache(const QString& cache, const QString& saida, int comprimento) {
@@ -185,15 +202,9 @@ bool AtualizarCache(const QString& cache, const QString& saida, int comprimento)
                linhas.end());
   std::sort(linhas.begin(), linhas.end());
   linhas.erase(std::unique(linhas.begin(), linhas.end()), linhas.end());
-  QSaveFile f(cache);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  for (const QString& l : linhas) f.write(l.toLatin1() + "\r\n");
-  return f.commit();
-}
-
-bool GravarTexto(const QString& caminho, const QByteArray& texto) {
-  QSaveFile f(caminho);
-  return f.open(QIODevice::WriteOnly) && f.write(texto) == texto.size() && f.commit();
+  QByteArray texto;
+  for (const QString& l : linhas) texto += CodificarCp1252(l) + "\r\n";
+  return GravarTexto(cache, texto);
 }
 
 struct Conversor {
@@ -249,7 +260,7 @@ QString Executar56(const Chamada& c, const Conversor& cv, QString& saida) {
   saida = cache.dir().filePath(QStringLiteral("~2") + cache.fileName());
   // A stale answer from an earlier run must not pass for this one.
   QFile::remove(saida);
-  if (!GravarTexto(entrada, cv.chave.toLatin1() + "\r\n")) return Falhou(cv.nome, entrada);
+  if (!GravarTexto(entrada, EntradaConversor(cv.chave))) return Falhou(cv.nome, entrada);
   const bool rodou = FuncExecutarPrograma(programa, {entrada, saida}, QString(), 7, QString());
   QFile::remove(entrada);
   if (!rodou) return Falhou(cv.nome, programa);
@@ -290,9 +301,11 @@ QString Executar71(const Chamada& c, const Conversor& cv, QString& saida) {
   saida = pgm.filePath(QStringLiteral("~SAI.TXT"));
   QFile::remove(saida);
   const QString arquivos = pgm.filePath(QStringLiteral("FILES.CFG"));
-  if (!GravarTexto(arquivos, (entrada + QStringLiteral("\r\n") + saida + QStringLiteral("\r\n")).toUtf8()))
-    return Falhou(cv.nome, arquivos);
-  if (!GravarTexto(entrada, cv.chave.toLatin1() + "\r\n")) return Falhou(cv.nome, entrada);
+  // File names go as the file system spells them, so the converter opens
+  // exactly these files.
+  const QByteArray nomes = QFile::encodeName(entrada) + "\r\n" + QFile::encodeName(saida) + "\r\n";
+  if (!GravarTexto(arquivos, nomes)) return Falhou(cv.nome, arquivos);
+  if (!GravarTexto(entrada, EntradaConversor(cv.chave))) return Falhou(cv.nome, entrada);
   const bool rodou = FuncExecutarPrograma(programa, {QStringLiteral("/A"), QStringLiteral("/C")}, QString(), 7, QString());
   QFile::remove(entrada);
   if (!rodou) return Falhou(cv.nome, programa);

@@ -3,6 +3,9 @@
 // names that are not identifiers) and the converters 56 and 71 (one run per
 // key, then the cache, in the converters' own folder).
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +21,27 @@
 #include "support/TestSupport.h"
 
 namespace {
+
+// Caps the size of the files this process (and the programs it starts) may
+// write, for the scope of a test; a write past the cap fails with EFBIG.
+class LimiteTamanhoArquivos {
+ public:
+  explicit LimiteTamanhoArquivos(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &anterior_);
+    sinal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit novo = anterior_;
+    novo.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &novo);
+  }
+  ~LimiteTamanhoArquivos() {
+    setrlimit(RLIMIT_FSIZE, &anterior_);
+    std::signal(SIGXFSZ, sinal_);
+  }
+
+ private:
+  rlimit anterior_{};
+  void (*sinal_)(int) = SIG_DFL;
+};
 
 QString Aplicar(int tipo, const QString& v, const QString& p1, const QString& p2 = {}, const QString& p3 = {},
                 const QString& p4 = {}, const QString& p5 = {}, const QString& p6 = {}) {
@@ -209,6 +233,34 @@ TEST_F(ConversorTest, Funcao56Falhas) {
     EXPECT_TRUE(r.startsWith("$FE?")) << n << " " << r.toStdString();
   }
   EXPECT_EQ(Execucoes(), 0);
+}
+
+// The converter's answers and the cache are Windows-1252, byte for byte.
+TEST_F(ConversorTest, RespostasEmWindows1252) {
+  const QString cvt = Script(raiz_.filePath("CVT.EXE"),
+                             "k=$(tr -d '\\r\\n' < \"$1\")\nprintf '%s,\\200\\223%s\\r\\n' \"$k\" \"$k\" > \"$2\"");
+  const QString esperado = QString::fromUtf8("\u20AC\u201C0001");
+  EXPECT_EQ(Aplicar(56, "1", cvt, "6"), esperado);
+  EXPECT_EQ(LerArquivo(FuncArquivoCacheConversor(cvt)), QByteArray("0001,\x80\x93" "0001\r\n"));
+  EXPECT_EQ(Aplicar(56, "1", cvt, "6"), esperado);
+}
+
+// A cache that cannot be written whole is a failure, and the old cache stays.
+TEST_F(ConversorTest, CacheQueNaoGravaFalha) {
+  const QString cvt = Script(raiz_.filePath("CVT.EXE"), Resposta("\"$1\"", "\"$2\""));
+  QByteArray antigo;
+  for (int k = 1000; k < 1100; ++k) antigo += QByteArray::number(k) + ",AB" + QByteArray::number(k) + "\r\n";
+  const QString cache = FuncArquivoCacheConversor(cvt);
+  ASSERT_TRUE(GravarArquivo(cache, antigo));
+  QString r;
+  {
+    // Files of this process may not grow past 1 KiB while the cache is
+    // rewritten; the converter's own small files still fit.
+    LimiteTamanhoArquivos limite(1024);
+    r = Aplicar(56, "1", cvt, "6");
+  }
+  EXPECT_EQ(r, "OSRCVT : FALHOU : " + cache);
+  EXPECT_EQ(LerArquivo(cache), antigo);
 }
 
 TEST_F(ConversorTest, Funcao71CopiaPrivadaRodaUmaVez) {

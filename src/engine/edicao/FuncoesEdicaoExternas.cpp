@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "engine/comum/ComandoSql.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/ambiente/ExecutarPrograma.h"
 #include "engine/comum/Ferramentas.h"
@@ -82,57 +83,32 @@ QString Funcao17(const Chamada& c) {
     colunas << coluna;
   }
   // The value is bound, never written into the command; the rest of the
-  // command (P6) is the project's own SQL.
-  const QString comando = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? %4").arg(colunas.join(u','), tabela, chave, c.P[6]);
-  Consulta r = Consultar(comando, {c.V});
+  // command (P6) is the project's own SQL, and the values put into it are
+  // bound too.
+  QVariantList valores{c.V};
+  const QString mais = FuncComandoSql(c.Pecas[6], &valores);
+  const QString comando = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? %4").arg(colunas.join(u','), tabela, chave, mais);
+  Consulta r = Consultar(comando, valores);
   if (r.falhou) {
     // A numeric key column may need the value as a number.
     bool inteiro = false, real = false;
     const qlonglong n = c.V.trimmed().toLongLong(&inteiro);
     const double d = inteiro ? 0 : c.V.trimmed().toDouble(&real);
-    if (inteiro) r = Consultar(comando, {QVariant(n)});
-    else if (real) r = Consultar(comando, {QVariant(d)});
+    if (inteiro || real) {
+      valores[0] = inteiro ? QVariant(n) : QVariant(d);
+      r = Consultar(comando, valores);
+    }
   }
   return AplicarModelos(r, c.P[4], c.P[5], c.V);
 }
 
-// The template's "|" stands for the value: a bare "|" and a literal that is
-// just '|' become a bound value; a "|" inside any other literal becomes the
-// value with its apostrophes doubled, so it stays inside that literal.
-QString ComandoModelo(const QString& modelo, const QString& valor, QVariantList& valores) {
-  QString sql;
-  QString escapado = valor;
-  escapado.replace(QLatin1Char('\''), QLatin1String("''"));
-  bool literal = false;
-  for (int i = 0; i < modelo.size(); ++i) {
-    const QChar ch = modelo.at(i);
-    if (!literal && ch == u'\'' && modelo.mid(i, 3) == QLatin1String("'|'")) {
-      sql += u'?';
-      valores << valor;
-      i += 2;
-    } else if (ch == u'\'') {
-      literal = !literal;
-      sql += ch;
-    } else if (ch == u'|') {
-      if (literal) {
-        sql += escapado;
-      } else {
-        sql += u'?';
-        valores << valor;
-      }
-    } else {
-      sql += ch;
-    }
-  }
-  return sql;
-}
-
 QString Funcao53(const Chamada& c) {
   if (!FuncBancoDadosConectado()) return FalhaSql;
-  QString modelo = c.P[1];
-  modelo.replace(QStringLiteral("[|]"), FalhaSql);
+  // The template's "[|]" stands for "$CS?" and its "|" for the value; these
+  // and every value put into the template are data: bound where they stand
+  // bare, escaped inside a literal.
   QVariantList valores;
-  const QString comando = ComandoModelo(modelo, c.V, valores);
+  const QString comando = FuncComandoSql(FuncAplicarModeloPecas(c.Pecas[1], FalhaSql, c.V), &valores);
   return AplicarModelos(Consultar(comando, valores), c.P[2], c.P[3], c.V);
 }
 

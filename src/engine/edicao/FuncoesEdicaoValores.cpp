@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "engine/linguagem/ChamadasTexto.h"
+#include "engine/linguagem/Condicao.h"
+#include "engine/linguagem/Expansao.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/comum/DigitoVerificador.h"
 #include "engine/comum/Ferramentas.h"
@@ -382,7 +384,12 @@ QString BaseNumerica(const Chamada& c) {
 QString Condicao(const Chamada& c) {
   QString mensagem;
   bool erro = false;
-  const bool verdade = FuncAvaliarCondicoesProjeto(Substituir(c.P[1], c.V), mensagem, erro);
+  // The value and every value already in the condition are data: only the
+  // condition's own text is expanded, so a record cannot add references or
+  // calls to it.
+  const QString condicao = FuncExpandirConteudoPecas(FuncAplicarModeloPecas(c.Pecas[1], c.V, c.V));
+  const bool verdade =
+      FuncAvaliarCondicoesExpandidas(condicao, mensagem, erro, [](const QString& e) { return FuncExpressao(e); });
   if (erro) return mensagem;
   return verdade ? c.P[2] : c.P[3];
 }

@@ -134,6 +134,31 @@ TEST_F(ConsultaBancoTest, ValoresNaoMudamOComando) {
   }
 }
 
+// A field's value put into the SQL stays one value: its "|" is not the
+// template's, and nothing in it becomes part of the command.
+TEST_F(ConsultaBancoTest, CamposNoSqlSaoDados) {
+  Projeto.CampoFinal = 1;
+  Projeto.Campos[1].Nome = "Campo";
+  struct {
+    const char* campo;
+    int tipo;
+    const char *p1, *p6, *esperado;
+  } const casos[] = {
+      {"a|b", 53, "SELECT <Campo>, '|'", "", "a|b,x"},
+      {"a[|]b", 53, "SELECT '<Campo>'", "", "a[|]b"},
+      {"1 OR 1=1", 53, "SELECT COUNT(*) FROM pessoas WHERE id = <Campo>", "", "0"},
+      {"Rio' OR '1'='1", 17, "pessoas", "AND cidade = '<Campo>'", "nada"},
+      {"Rio", 17, "pessoas", "AND cidade = <Campo> -- it's", "Ana"},
+  };
+  for (const auto& c : casos) {
+    Projeto.Campos[1].ValorOriginal = QString::fromUtf8(c.campo);
+    const QString r = c.tipo == 53 ? Aplicar(53, "x", c.p1, "[|]", "nada")
+                                   : Aplicar(17, "1", c.p1, "nome", "id", "[|]", "nada", c.p6);
+    EXPECT_EQ(r, QString::fromUtf8(c.esperado)) << c.campo << " " << c.p1 << c.p6;
+    TabelasIntactas();
+  }
+}
+
 TEST_F(ConsultaBancoTest, NomesQueNaoSaoIdentificadoresSaoRecusados) {
   struct {
     const char *tabela, *colunas, *chave;

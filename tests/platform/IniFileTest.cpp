@@ -14,9 +14,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -619,28 +617,6 @@ IniFile Documento(int secoes) {
   }
   return ini;
 }
-
-// Limits the size of any file this process writes, as a full disk would.
-class LimiteDeTamanho {
- public:
-  explicit LimiteDeTamanho(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &antigo_);
-    sinalAntigo_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit novo = antigo_;
-    novo.rlim_cur = std::min<rlim_t>(bytes, antigo_.rlim_max);
-    ok_ = setrlimit(RLIMIT_FSIZE, &novo) == 0;
-  }
-  ~LimiteDeTamanho() {
-    setrlimit(RLIMIT_FSIZE, &antigo_);
-    std::signal(SIGXFSZ, sinalAntigo_);
-  }
-  bool ok() const { return ok_; }
-
- private:
-  rlimit antigo_{};
-  void (*sinalAntigo_)(int) = nullptr;
-  bool ok_ = false;
-};
 
 TEST(IniFileArquivo, DiscoCheioPreservaOArquivoAntigo) {
   const struct {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include "platform/Mensagens.h"
 
 // Installs a fresh scripted message service for the scope of a test and puts
@@ -19,6 +21,22 @@ class RoteiroMensagens {
  private:
   ServicoMensagensRoteiro* roteiro_;
   std::unique_ptr<ServicoMensagens> anterior_;
+};
+
+// Limits the size of any file this process (and the programs it starts)
+// writes, as a full disk would, for its own scope.
+class LimiteDeTamanho {
+ public:
+  explicit LimiteDeTamanho(rlim_t bytes);
+  ~LimiteDeTamanho();
+  LimiteDeTamanho(const LimiteDeTamanho&) = delete;
+  LimiteDeTamanho& operator=(const LimiteDeTamanho&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  rlimit antigo_{};
+  void (*sinalAntigo_)(int) = nullptr;
+  bool ok_ = false;
 };
 
 QString CaminhoFixture(const QString& relativo);

@@ -3,9 +3,6 @@
 // names that are not identifiers) and the converters 56 and 71 (one run per
 // key, then the cache, in the converters' own folder).
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <QDir>
 #include <QFile>
@@ -21,27 +18,6 @@
 #include "support/TestSupport.h"
 
 namespace {
-
-// Caps the size of the files this process (and the programs it starts) may
-// write, for the scope of a test; a write past the cap fails with EFBIG.
-class LimiteTamanhoArquivos {
- public:
-  explicit LimiteTamanhoArquivos(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &anterior_);
-    sinal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit novo = anterior_;
-    novo.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &novo);
-  }
-  ~LimiteTamanhoArquivos() {
-    setrlimit(RLIMIT_FSIZE, &anterior_);
-    std::signal(SIGXFSZ, sinal_);
-  }
-
- private:
-  rlimit anterior_{};
-  void (*sinal_)(int) = SIG_DFL;
-};
 
 QString Aplicar(int tipo, const QString& v, const QString& p1, const QString& p2 = {}, const QString& p3 = {},
                 const QString& p4 = {}, const QString& p5 = {}, const QString& p6 = {}) {
@@ -281,7 +257,8 @@ TEST_F(ConversorTest, CacheQueNaoGravaFalha) {
   {
     // Files of this process may not grow past 1 KiB while the cache is
     // rewritten; the converter's own small files still fit.
-    LimiteTamanhoArquivos limite(1024);
+    LimiteDeTamanho limite(1024);
+    ASSERT_TRUE(limite.ok());
     r = Aplicar(56, "1", cvt, "6");
   }
   EXPECT_EQ(r, "OSRCVT : FALHOU : " + cache);

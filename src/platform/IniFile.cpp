@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -16,6 +17,10 @@
 namespace {
 
 const QByteArray kBomUtf8("\xEF\xBB\xBF", 3);
+
+bool SomenteAscii(const QByteArray& dados) {
+  return std::all_of(dados.begin(), dados.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+}
 
 bool EhBranco(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
@@ -167,7 +172,7 @@ void IniFile::Limpar() {
   blocos_.emplace_back();
   secoes_.clear();
   removidos_ = 0;
-  utf8_ = false;
+  codificacao_ = Codificacao::Cp1252;
   modificado_ = false;
 }
 
@@ -259,15 +264,18 @@ bool IniFile::Load(const QString& caminho, QString* erro) {
   IniFile lido = FromBytes(dados);
   blocos_ = std::move(lido.blocos_);
   secoes_ = std::move(lido.secoes_);
-  utf8_ = lido.utf8_;
+  codificacao_ = lido.codificacao_;
   return true;
 }
 
 IniFile IniFile::FromBytes(const QByteArray& dados) {
   IniFile ini;
   if (dados.startsWith(kBomUtf8)) {
-    ini.utf8_ = true;
+    ini.codificacao_ = Codificacao::Utf8ComBom;
     ini.Analisar(QString::fromUtf8(dados.constData() + 3, dados.size() - 3));
+  } else if (!SomenteAscii(dados) && Utf8Valido(dados)) {
+    ini.codificacao_ = Codificacao::Utf8;
+    ini.Analisar(QString::fromUtf8(dados));
   } else {
     ini.Analisar(DecodificarCp1252(dados));
   }
@@ -287,7 +295,8 @@ QByteArray IniFile::ToBytes() const {
       texto += QLatin1String("\r\n");
     }
   }
-  if (!utf8_) {
+  if (codificacao_ == Codificacao::Utf8) return texto.toUtf8();
+  if (codificacao_ == Codificacao::Cp1252) {
     bool completo = false;
     QByteArray bytes = CodificarCp1252(texto, &completo);
     if (completo) return bytes;

@@ -16,8 +16,10 @@
 //   sections of the same name stay in the file but are not read, as Windows
 //   does), and inside it the first line of a key.
 // - Line ends: CRLF, LF or a lone CR; the last line may lack one.
-// - A file that starts with the UTF-8 byte-order mark is UTF-8, any other is
-//   Windows-1252 (where every byte is a character, so nothing is rejected).
+// - A file that starts with the UTF-8 byte-order mark is UTF-8; one without
+//   it is UTF-8 when its bytes are valid UTF-8 and not all ASCII (as Linux
+//   editors save it), otherwise Windows-1252 (where every byte is a
+//   character, so nothing is rejected).
 //
 // Writing rules:
 // - An existing key keeps its line, its place and its spelling; only the value
@@ -31,9 +33,10 @@
 //   key holding '=' or starting with ';', a key line that would read as a
 //   section line, a section name holding ']'. The document is left as it was
 //   and UltimoErro() says why.
-// - Saved text is Windows-1252 with CRLF after every line; when a character
-//   does not fit Windows-1252, or the document was read as UTF-8 with a BOM,
-//   it is saved as UTF-8 with a BOM so that nothing is lost.
+// - Saved text has CRLF after every line and the encoding the file was read
+//   in: UTF-8 with or without its BOM as it came, otherwise Windows-1252 (a
+//   new document and a pure-ASCII file too). When a character does not fit
+//   Windows-1252 the text is saved as UTF-8 with a BOM, so nothing is lost.
 //
 // Lookups use hash indexes of the folded names (sections, and keys within a
 // section), so large project files read in linear time overall.
@@ -146,6 +149,8 @@ class IniFile {
   QString arquivo_;
   QString arquivoNaoLido_;             // path whose last load failed
   QString ultimoErro_;
-  bool utf8_ = false;                  // read as UTF-8 with a BOM
+  // How the file was read, and so how it is saved.
+  enum class Codificacao { Cp1252, Utf8, Utf8ComBom };
+  Codificacao codificacao_ = Codificacao::Cp1252;
   bool modificado_ = false;
 };

@@ -14,9 +14,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -396,6 +394,37 @@ TEST(IniFileCodificacao, Cp1252OuUtf8ComBom) {
   EXPECT_EQ(IniFile::FromBytes("\r\n").ToBytes(), QByteArray("\r\n"));
 }
 
+// A file without a byte-order mark is UTF-8 when its bytes are valid UTF-8
+// (as Linux editors save it), else Windows-1252, and it is saved back in the
+// encoding it came in; a pure-ASCII file is Windows-1252.
+TEST(IniFileCodificacao, Utf8SemBomVoltaComoVeio) {
+  const QByteArray bom = B("\xEF\xBB\xBF");
+  const struct {
+    const char* regra;
+    QByteArray inicial;
+    QString lido;   // [S] t as read
+    QString valor;  // then written to [S] k
+    QByteArray esperado;
+  } casos[] = {
+      {"UTF-8 sem BOM", "[S]\r\nt=Crach\xC3\xA1s\r\n", QStringLiteral("Crachás"), QStringLiteral("ção €"),
+       "[S]\r\nt=Crach\xC3\xA1s\r\nk=\xC3\xA7\xC3\xA3o \xE2\x82\xAC\r\n"},
+      {"UTF-8 sem BOM com caractere fora do cp1252", "[S]\r\nt=\xC5\x82\n", QStringLiteral("ł"), "1",
+       "[S]\r\nt=\xC5\x82\r\nk=1\r\n"},
+      {"cp1252 que não é UTF-8", "[S]\r\nt=Crach\xE1s\r\n", QStringLiteral("Crachás"), QStringLiteral("ç"),
+       "[S]\r\nt=Crach\xE1s\r\nk=\xE7\r\n"},
+      {"ASCII é cp1252", "[S]\r\nt=a\r\n", "a", QStringLiteral("ç"), "[S]\r\nt=a\r\nk=\xE7\r\n"},
+      {"ASCII com caractere fora do cp1252", "[S]\r\nt=a\r\n", "a", QStringLiteral("ł"),
+       bom + "[S]\r\nt=a\r\nk=\xC5\x82\r\n"},
+  };
+  for (const auto& c : casos) {
+    IniFile ini = IniFile::FromBytes(c.inicial);
+    EXPECT_EQ(ini.ReadString("S", "t", kPadrao), c.lido) << c.regra;
+    ini.WriteString("S", "k", c.valor);
+    EXPECT_EQ(ini.ToBytes(), c.esperado) << c.regra;
+    EXPECT_EQ(IniFile::FromBytes(c.esperado).ReadString("S", "k", kPadrao), c.valor) << c.regra;
+  }
+}
+
 TEST(IniFileCodificacao, TodosOsBytesSobrevivem) {
   QByteArray valor;
   for (int b = 1; b < 256; ++b) {
@@ -524,6 +553,14 @@ TEST(IniFileArquivo, CarregarEGravar) {
   IniFile semNome;
   EXPECT_FALSE(semNome.UpdateFile(&erro));
   EXPECT_FALSE(erro.isEmpty());
+
+  // A file a Linux editor saved stays UTF-8 without a byte-order mark.
+  ASSERT_TRUE(GravarArquivo(arquivo, "[A]\nk=Crach\xC3\xA1s\n"));
+  IniFile editado(arquivo);
+  EXPECT_EQ(editado.ReadString("A", "k", kPadrao), QStringLiteral("Crachás"));
+  editado.WriteString("A", "j", QStringLiteral("é"));
+  ASSERT_TRUE(editado.UpdateFile(&erro)) << erro.toStdString();
+  EXPECT_EQ(LerArquivo(arquivo), QByteArray("[A]\r\nk=Crach\xC3\xA1s\r\nj=\xC3\xA9\r\n"));
 }
 
 TEST(IniFileArquivo, ArquivoIlegivelNaoESobrescrito) {
@@ -580,28 +617,6 @@ IniFile Documento(int secoes) {
   }
   return ini;
 }
-
-// Limits the size of any file this process writes, as a full disk would.
-class LimiteDeTamanho {
- public:
-  explicit LimiteDeTamanho(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &antigo_);
-    sinalAntigo_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit novo = antigo_;
-    novo.rlim_cur = std::min<rlim_t>(bytes, antigo_.rlim_max);
-    ok_ = setrlimit(RLIMIT_FSIZE, &novo) == 0;
-  }
-  ~LimiteDeTamanho() {
-    setrlimit(RLIMIT_FSIZE, &antigo_);
-    std::signal(SIGXFSZ, sinalAntigo_);
-  }
-  bool ok() const { return ok_; }
-
- private:
-  rlimit antigo_{};
-  void (*sinalAntigo_)(int) = nullptr;
-  bool ok_ = false;
-};
 
 TEST(IniFileArquivo, DiscoCheioPreservaOArquivoAntigo) {
   const struct {

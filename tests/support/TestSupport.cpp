@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <csignal>
+
 RoteiroMensagens::RoteiroMensagens() {
   auto novo = std::make_unique<ServicoMensagensRoteiro>();
   roteiro_ = novo.get();
@@ -37,4 +40,17 @@ QByteArray LerArquivo(const QString& caminho) {
 bool GravarArquivo(const QString& caminho, const QByteArray& dados) {
   QFile f(caminho);
   return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(dados) == dados.size();
+}
+
+LimiteDeTamanho::LimiteDeTamanho(rlim_t bytes) {
+  getrlimit(RLIMIT_FSIZE, &antigo_);
+  sinalAntigo_ = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit novo = antigo_;
+  novo.rlim_cur = std::min<rlim_t>(bytes, antigo_.rlim_max);
+  ok_ = setrlimit(RLIMIT_FSIZE, &novo) == 0;
+}
+
+LimiteDeTamanho::~LimiteDeTamanho() {
+  setrlimit(RLIMIT_FSIZE, &antigo_);
+  std::signal(SIGXFSZ, sinalAntigo_);
 }

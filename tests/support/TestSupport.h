@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <sys/resource.h>
 
 #include "platform/Mensagens.h"
 
@@ -34,6 +35,22 @@ class VariavelAmbiente {
  private:
   const char* nome_;
   std::optional<QByteArray> antigo_;
+};
+
+// Limits the size of any file this process (and the programs it starts)
+// writes, as a full disk would, for its own scope.
+class LimiteDeTamanho {
+ public:
+  explicit LimiteDeTamanho(rlim_t bytes);
+  ~LimiteDeTamanho();
+  LimiteDeTamanho(const LimiteDeTamanho&) = delete;
+  LimiteDeTamanho& operator=(const LimiteDeTamanho&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  rlimit antigo_{};
+  void (*sinalAntigo_)(int) = nullptr;
+  bool ok_ = false;
 };
 
 QString CaminhoFixture(const QString& relativo);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -112,20 +113,39 @@ Chave Item(const QString& nome, F campo, P padrao, unsigned opcoes = 0) {
   return c;
 }
 
+// The sealed password last read, and which file it came from.
+struct SenhaLida {
+  QString arquivo;
+  QString clara;  // what it opened to ("" when it did not open)
+};
+std::optional<SenhaLida>& UltimaSenhaLida() {
+  static std::optional<SenhaLida> lida;
+  return lida;
+}
+
 // The database password is stored sealed for this user. A value without the
 // sealed form's marker is an older file's password as typed: it is taken as it
 // is and sealed at the next write. A sealed value that does not open (another
-// user or machine, or an altered file) reads as empty, so the database asks
-// for the login again. The password never reaches a message or a log.
+// user or machine, a lost key, an altered file) reads as empty, so the
+// database asks for the login again; while the password stays as it was read,
+// the stored text is left untouched, so it still opens for its own user and
+// after the key comes back. The password never reaches a message or a log.
 Chave SenhaBanco() {
   Chave c{QStringLiteral("Conexao.BancoSenha"), Conexao, {}, {}};
   c.gravar = [](IniFile& ini, const QString& chave) {
+    const std::optional<SenhaLida>& lida = UltimaSenhaLida();
+    if (lida && lida->arquivo == ini.FileName() && lida->clara == Projeto.Conexao.BancoSenha) return;
     ini.WriteString(Geral, chave, FuncProtegerSegredo(Projeto.Conexao.BancoSenha));
   };
   c.ler = [](const IniFile& ini, const QString& chave) {
     const QString valor = ini.ReadString(Geral, chave, QString());
-    Projeto.Conexao.BancoSenha =
-        FuncSegredoProtegido(valor) ? FuncRevelarSegredo(valor).value_or(QString()) : valor;
+    UltimaSenhaLida().reset();
+    if (!FuncSegredoProtegido(valor)) {
+      Projeto.Conexao.BancoSenha = valor;
+      return;
+    }
+    Projeto.Conexao.BancoSenha = FuncRevelarSegredo(valor).value_or(QString());
+    UltimaSenhaLida() = SenhaLida{ini.FileName(), Projeto.Conexao.BancoSenha};
   };
   return c;
 }

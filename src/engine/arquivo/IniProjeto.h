@@ -13,7 +13,9 @@
 // with "/A:", so a command-line print never replaces the workstation's data
 // source. The database password is stored sealed for this user
 // (platform/Protecao.h); an older file's password as typed is still read and
-// is sealed at the next write.
+// is sealed at the next write. A sealed password that does not open here
+// (another user's, or its key lost) reads as empty and stays in the file as it
+// was unless the password is changed in this run.
 
 #include <QString>
 

@@ -3,6 +3,7 @@
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/MacrosPasta.h"
 
+#include "engine/comum/ComandoSql.h"
 #include "engine/edicao/CatalogoFuncoes.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Projeto.h"
@@ -14,48 +15,62 @@ std::array<TManipuladorFuncao, MaxTiposFuncao + 1>& Manipuladores() {
   return tabela;
 }
 
-// Data-field references ("<" name ">", any case) become the fields' raw
-// values in the current record, before their own edit functions. One pass
-// over the parameter as written: an inserted value is data and is never
-// searched for references again. In a parameter that is SQL text (`sql`),
-// every inserted value is an SQL string literal: its apostrophes doubled,
-// and wrapped in apostrophes where the text around it has not opened one.
-QString ExpandirCampos(const QString& texto, bool sql = false) {
-  if (!texto.contains(QLatin1Char('<'))) return texto;
-  QString saida;
-  bool dentroLiteral = false;
-  for (qsizetype i = 0; i < texto.size();) {
-    const QChar c = texto.at(i);
-    if (c == QLatin1Char('<')) {
-      const qsizetype fim = texto.indexOf(QLatin1Char('>'), i + 1);
-      if (fim > i) {
-        const QStringView nome = QStringView(texto).mid(i + 1, fim - i - 1);
-        const TPropriedadesCampo* achado = nullptr;
-        for (int k = 1; k <= Projeto.CampoFinal && k <= MaxCampos && !achado; ++k)
-          if (!Projeto.Campos[k].Nome.isEmpty() && nome.compare(Projeto.Campos[k].Nome, Qt::CaseInsensitive) == 0)
-            achado = &Projeto.Campos[k];
-        if (achado) {
-          QString valor = achado->ValorOriginal;
-          if (sql) {
-            valor.replace(QLatin1Char('\''), QLatin1String("''"));
-            if (!dentroLiteral) valor = QLatin1Char('\'') + valor + QLatin1Char('\'');
-          }
-          saida += valor;
-          i = fim + 1;
-          continue;
-        }
-      }
+// Data-field references ("<" name ">", any case) in the design's text become
+// the fields' raw values in the current record, before their own edit
+// functions. Values are never searched for references.
+TTextoPecas ExpandirCampos(const TTextoPecas& pecas) {
+  TTextoPecas saida;
+  for (const TPecaTexto& p : pecas) {
+    if (p.valor || !p.texto.contains(QLatin1Char('<'))) {
+      saida.push_back(p);
+      continue;
     }
-    if (c == QLatin1Char('\'')) dentroLiteral = !dentroLiteral;
-    saida += c;
-    ++i;
+    const QString& texto = p.texto;
+    qsizetype copiado = 0;
+    for (qsizetype i = texto.indexOf(QLatin1Char('<')); i >= 0; i = texto.indexOf(QLatin1Char('<'), i + 1)) {
+      const qsizetype fim = texto.indexOf(QLatin1Char('>'), i + 1);
+      if (fim < 0) break;
+      const QStringView nome = QStringView(texto).mid(i + 1, fim - i - 1);
+      const TPropriedadesCampo* achado = nullptr;
+      for (int k = 1; k <= Projeto.CampoFinal && k <= MaxCampos && !achado; ++k)
+        if (!Projeto.Campos[k].Nome.isEmpty() && nome.compare(Projeto.Campos[k].Nome, Qt::CaseInsensitive) == 0)
+          achado = &Projeto.Campos[k];
+      if (!achado) continue;
+      if (i > copiado) saida.push_back({texto.mid(copiado, i - copiado), false});
+      saida.push_back({achado->ValorOriginal, true});
+      copiado = fim + 1;
+      i = fim;
+    }
+    if (copiado < texto.size()) saida.push_back({texto.mid(copiado), false});
   }
   return saida;
 }
 
-// The parameters that hold SQL text: function 17's further condition and
-// function 53's command template.
-bool ParametroSql(int tipo, int k) { return (tipo == 17 && k == 6) || (tipo == 53 && k == 1); }
+// How a parameter's values are treated: as text, as data in SQL, or not at
+// all where the parameter names what runs or is read.
+enum class UsoParametro { Texto, Sql, SoProjeto };
+
+struct RegraParametro {
+  int tipo;
+  int parametro;
+  UsoParametro uso;
+};
+
+constexpr RegraParametro RegrasParametros[] = {
+    {17, 1, UsoParametro::SoProjeto},  // table
+    {17, 2, UsoParametro::SoProjeto},  // columns
+    {17, 3, UsoParametro::SoProjeto},  // key column
+    {17, 6, UsoParametro::Sql},        // further SQL
+    {53, 1, UsoParametro::Sql},        // SQL template
+    {56, 1, UsoParametro::SoProjeto},  // converter program
+    {71, 1, UsoParametro::SoProjeto},  // customer configuration file
+};
+
+UsoParametro Uso(int tipo, int k) {
+  for (const RegraParametro& r : RegrasParametros)
+    if (r.tipo == tipo && r.parametro == k) return r.uso;
+  return UsoParametro::Texto;
+}
 
 QString ErroFuncao(int tipo, const QString& mensagem) {
   return FuncMaiusculas(QStringLiteral("%1 : ERRO %2 : %3")
@@ -73,19 +88,25 @@ bool FuncFuncaoEdicaoRegistrada(int tipo) {
   return tipo >= 1 && tipo <= MaxTiposFuncao && static_cast<bool>(Manipuladores()[tipo]);
 }
 
-QString FuncAplicarFuncaoEdicao(int tipo, const QString& valor, const QString& p1, const QString& p2,
-                                const QString& p3, const QString& p4, const QString& p5,
-                                const QString& p6, qint32 i1, qint32 i2, qint32 i3, qint32 i4,
-                                qint32 i5, qint32 i6) {
+QString FuncAplicarFuncaoEdicao(int tipo, const QString& valor, const std::array<TTextoPecas, 6>& parametros,
+                                const std::array<qint32, 6>& indices) {
   // A code without a handler is as unknown as one out of range.
   if (!FuncFuncaoEdicaoRegistrada(tipo))
     return QStringLiteral("%1 : ERRO FUNÇÃO DE EDIÇÃO (%2)").arg(QStringLiteral("$FE?")).arg(tipo);
   TChamadaFuncao chamada;
   chamada.V = valor;
-  const std::array<const QString*, 6> textos{&p1, &p2, &p3, &p4, &p5, &p6};
-  const std::array<qint32, 6> indices{i1, i2, i3, i4, i5, i6};
   for (int k = 1; k <= 6; ++k) {
-    chamada.P[k] = ExpandirCampos(*textos[k - 1], ParametroSql(tipo, k));
+    TTextoPecas pecas = ExpandirCampos(parametros[k - 1]);
+    switch (Uso(tipo, k)) {
+      case UsoParametro::SoProjeto:
+        if (FuncTemValorInserido(pecas))
+          return ErroFuncao(tipo, QStringLiteral("PARÂMETRO %1 NÃO ACEITA DADOS DO REGISTRO").arg(k));
+        chamada.P[k] = FuncJuntarPecas(pecas);
+        break;
+      case UsoParametro::Sql: chamada.P[k] = FuncComandoSql(pecas); break;
+      case UsoParametro::Texto: chamada.P[k] = FuncJuntarPecas(pecas); break;
+    }
+    chamada.Pecas[k] = std::move(pecas);
     chamada.N[k] = FuncInteiroTexto(chamada.P[k]);
     chamada.I[k] = indices[k - 1];
   }
@@ -96,6 +117,16 @@ QString FuncAplicarFuncaoEdicao(int tipo, const QString& valor, const QString& p
   } catch (...) {
     return ErroFuncao(tipo, QStringLiteral("?"));
   }
+}
+
+QString FuncAplicarFuncaoEdicao(int tipo, const QString& valor, const QString& p1, const QString& p2,
+                                const QString& p3, const QString& p4, const QString& p5,
+                                const QString& p6, qint32 i1, qint32 i2, qint32 i3, qint32 i4,
+                                qint32 i5, qint32 i6) {
+  std::array<TTextoPecas, 6> parametros;
+  const std::array<const QString*, 6> textos{&p1, &p2, &p3, &p4, &p5, &p6};
+  for (int k = 0; k < 6; ++k) parametros[k] = {{*textos[k], false}};
+  return FuncAplicarFuncaoEdicao(tipo, valor, parametros, {i1, i2, i3, i4, i5, i6});
 }
 
 QString FuncAplicarFuncaoEdicao(const TFuncaoEdicao& funcao, const QString& valor) {
@@ -112,17 +143,38 @@ QString FuncAplicarFuncoesEdicao(const TEdicaoConteudo& edicao, const QString& v
   return resultado;
 }
 
-QString FuncAplicarModelo(QString modelo, const QString& resultado, const QString& valor) {
-  if (modelo.isEmpty()) return modelo;
-  modelo.replace(QStringLiteral("[|]"), resultado);
-  modelo.replace(QLatin1Char('|'), valor);
-  return modelo;
+TTextoPecas FuncAplicarModeloPecas(const TTextoPecas& modelo, const QString& resultado, const QString& valor) {
+  // One pass over the design's text: what is put in is never searched for
+  // markers again, so a result or value holding "|" stays as it is.
+  TTextoPecas r;
+  for (const TPecaTexto& p : modelo) {
+    if (p.valor) {
+      r.push_back(p);
+      continue;
+    }
+    const QString& t = p.texto;
+    qsizetype copiado = 0;
+    for (qsizetype i = t.indexOf(u'|'); i >= 0; i = t.indexOf(u'|', i + 1)) {
+      const bool colchetes = i > 0 && t.at(i - 1) == u'[' && i + 1 < t.size() && t.at(i + 1) == u']';
+      const qsizetype inicio = colchetes ? i - 1 : i;
+      if (inicio > copiado) r.push_back({t.mid(copiado, inicio - copiado), false});
+      r.push_back({colchetes ? resultado : valor, true});
+      copiado = colchetes ? i + 2 : i + 1;
+      if (colchetes) ++i;
+    }
+    if (copiado < t.size()) r.push_back({t.mid(copiado), false});
+  }
+  return r;
+}
+
+QString FuncAplicarModelo(const QString& modelo, const QString& resultado, const QString& valor) {
+  return FuncJuntarPecas(FuncAplicarModeloPecas({{modelo, false}}, resultado, valor));
 }
 
 QString FuncCaminhoArquivoParametro(const QString& nome) {
   const QString n = nome.trimmed();
   if (n.isEmpty()) return {};
-  if (n.contains(QLatin1Char('\\')) || n.contains(QLatin1Char('/'))) return FuncCaminhoReal(FuncExpandirMacrosPasta(n, FuncProjetoAberto()));
+  if (FuncNomeComPasta(n)) return FuncCaminhoReal(FuncExpandirMacrosPasta(n, FuncProjetoAberto()));
   return FuncEntradaNaPasta(FuncPastaProjeto(), n);
 }
 

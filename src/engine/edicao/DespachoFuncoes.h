@@ -10,6 +10,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/comum/TextoPecas.h"
 #include "engine/projeto/RegistrosProjeto.h"
 
 // What a handler receives. Index 0 of the arrays is unused, so P[1]..P[6]
@@ -19,6 +20,9 @@ struct TChamadaFuncao {
   std::array<QString, 7> P;   // parameter texts, data-field references replaced
   std::array<qint64, 7> N{};  // integers of P (trimmed; 0 when not an integer)
   std::array<qint32, 7> I{};  // the parameters' item indexes
+  // The parameters as the design's text and the values put into it (record
+  // fields, a text call's values), for handlers that must keep them apart.
+  std::array<TTextoPecas, 7> Pecas;
 };
 
 using TManipuladorFuncao = std::function<QString(const TChamadaFuncao&)>;
@@ -41,14 +45,25 @@ QString FuncAplicarFuncaoEdicao(int tipo, const QString& valor, const QString& p
                                 const QString& p3, const QString& p4, const QString& p5,
                                 const QString& p6, qint32 i1, qint32 i2, qint32 i3, qint32 i4,
                                 qint32 i5, qint32 i6);
+// The same with each parameter in pieces. Data-field references are replaced
+// in the design's text only. A value may be part of any parameter except those
+// that name what runs or is read: the table, columns and key column of 17
+// and the programs and files of 56 and 71 (the function then fails); in the
+// SQL of 17 (P6) and 53 (P1) a value is data, never part of the command.
+QString FuncAplicarFuncaoEdicao(int tipo, const QString& valor, const std::array<TTextoPecas, 6>& parametros,
+                                const std::array<qint32, 6>& indices);
 QString FuncAplicarFuncaoEdicao(const TFuncaoEdicao& funcao, const QString& valor);
 // Functions 1..FuncaoFinal of a field, in order, each on the previous result.
 QString FuncAplicarFuncoesEdicao(const TEdicaoConteudo& edicao, const QString& valor);
 
-// Result templates of the edit functions: first every "[|]" becomes the
-// looked-up or computed result, then every "|" the value. An empty template
-// gives an empty result.
-QString FuncAplicarModelo(QString modelo, const QString& resultado, const QString& valor);
+// Result templates of the edit functions: every "[|]" becomes the looked-up
+// or computed result and every other "|" the value, in one pass, so neither
+// is searched for markers once inserted. An empty template gives an empty
+// result.
+QString FuncAplicarModelo(const QString& modelo, const QString& resultado, const QString& valor);
+// The same over a template in pieces: the markers are looked for in the
+// design's text only, and the result and the value go in as values.
+TTextoPecas FuncAplicarModeloPecas(const TTextoPecas& modelo, const QString& resultado, const QString& valor);
 
 // A file named in a parameter: a name with a folder part has its folder
 // macros expanded and is looked up ignoring case; a bare name lives in the

@@ -155,6 +155,29 @@ QString TabelaIni(const Chamada& c) {
 
 QString Maiusculas(const QString& t) { return FuncMaiusculas(t); }
 
+// The template of "PSQBIN": "[|]" is dropped, "|" is the value and
+// "[from+length]" the found record's characters there, trimmed. One pass over
+// the template as written, so a value that looks like a record field stays
+// as it is.
+QString ModeloRegistro(const QString& modelo, const QString& valor, const QString& registro) {
+  static const QRegularExpression marca(QStringLiteral("\\[\\|\\]|\\||\\[(\\d{1,9})\\+(\\d{1,9})\\]"));
+  QString resultado;
+  qsizetype copiado = 0;
+  for (auto it = marca.globalMatch(modelo); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    resultado += QStringView(modelo).mid(copiado, m.capturedStart() - copiado);
+    copiado = m.capturedEnd();
+    if (m.captured(0) == QLatin1String("|")) {
+      resultado += valor;
+    } else if (m.hasCaptured(1)) {
+      const qint64 de = m.captured(1).toLongLong(), n = m.captured(2).toLongLong();
+      if (de >= 1) resultado += registro.mid(de - 1, n).trimmed();
+    }
+  }
+  resultado += QStringView(modelo).mid(copiado);
+  return resultado;
+}
+
 QString PesquisaBinaria(const Chamada& c) {
   const QString chave = Maiusculas(c.V.trimmed());
   const QString arquivo = FuncCaminhoArquivoParametro(c.P[1]);
@@ -195,27 +218,10 @@ QString PesquisaBinaria(const Chamada& c) {
   if (falhaQuebra) return QStringLiteral("PSQBIN : QUEBRA LINHA %1").arg(ultimo - 1);
   if (!achou) registro.clear();
 
-  QString resultado = achou ? c.P[4] : c.P[5];
-  resultado.remove(QStringLiteral("[|]"));
-  resultado.replace(QLatin1Char('|'), c.V);
-  static const QRegularExpression campoRegistro(QStringLiteral("\\[(\\d{1,9})\\+(\\d{1,9})\\]"));
-  QList<QRegularExpressionMatch> campos;
-  for (auto it = campoRegistro.globalMatch(resultado); it.hasNext();) campos.append(it.next());
-  for (auto it = campos.crbegin(); it != campos.crend(); ++it) {
-    const qint64 de = it->captured(1).toLongLong(), n = it->captured(2).toLongLong();
-    const QString trecho = de >= 1 ? registro.mid(de - 1, n).trimmed() : QString();
-    resultado.replace(it->capturedStart(), it->capturedLength(), trecho);
-  }
-  return resultado;
+  return ModeloRegistro(achou ? c.P[4] : c.P[5], c.V, registro);
 }
 
 // ---- 46 picture file ----
-
-bool NomeImagemValido(const QString& nome) {
-  static const QString proibidos = QStringLiteral("\"*/<>?|");
-  if (nome.trimmed().isEmpty()) return false;
-  return std::none_of(nome.begin(), nome.end(), [](QChar ch) { return proibidos.contains(ch); });
-}
 
 // A name with its own extension is tried as it is; one without tries ".jpg"
 // before ".bmp".
@@ -234,9 +240,9 @@ QString PrimeiroExistente(const QString& caminho) {
 
 QString RastrearImagem(const QString& nome) {
   const QString n = nome.trimmed();
-  if (!NomeImagemValido(n)) return {};
+  if (!FuncNomeArquivoValido(n)) return {};
   QStringList pastas;
-  if (n.contains(QLatin1Char('\\'))) {
+  if (FuncNomeComPasta(n)) {
     if (const QString r = PrimeiroExistente(FuncExpandirMacrosPasta(n, FuncProjetoAberto())); !r.isEmpty()) return r;
     return {};
   }

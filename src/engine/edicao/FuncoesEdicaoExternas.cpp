@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/comum/ComandoSql.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/ambiente/ExecutarPrograma.h"
 #include "engine/comum/Ferramentas.h"
@@ -21,6 +22,7 @@
 #include "engine/projeto/Projeto.h"
 #include "engine/ambiente/Tarefa.h"
 #include "platform/ConexaoBanco.h"
+#include "platform/Cp1252.h"
 
 namespace {
 
@@ -84,57 +86,32 @@ QString Funcao17(const Chamada& c) {
     colunas << coluna;
   }
   // The value is bound, never written into the command; the rest of the
-  // command (P6) is the project's own SQL.
-  const QString comando = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? %4").arg(colunas.join(u','), tabela, chave, c.P[6]);
-  Consulta r = Consultar(comando, {c.V});
+  // command (P6) is the project's own SQL, and the values put into it are
+  // bound too.
+  QVariantList valores{c.V};
+  const QString mais = FuncComandoSql(c.Pecas[6], &valores);
+  const QString comando = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? %4").arg(colunas.join(u','), tabela, chave, mais);
+  Consulta r = Consultar(comando, valores);
   if (r.falhou) {
     // A numeric key column may need the value as a number.
     bool inteiro = false, real = false;
     const qlonglong n = c.V.trimmed().toLongLong(&inteiro);
     const double d = inteiro ? 0 : c.V.trimmed().toDouble(&real);
-    if (inteiro) r = Consultar(comando, {QVariant(n)});
-    else if (real) r = Consultar(comando, {QVariant(d)});
+    if (inteiro || real) {
+      valores[0] = inteiro ? QVariant(n) : QVariant(d);
+      r = Consultar(comando, valores);
+    }
   }
   return AplicarModelos(r, c.P[4], c.P[5], c.V);
 }
 
-// The template's "|" stands for the value: a bare "|" and a literal that is
-// just '|' become a bound value; a "|" inside any other literal becomes the
-// value with its apostrophes doubled, so it stays inside that literal.
-QString ComandoModelo(const QString& modelo, const QString& valor, QVariantList& valores) {
-  QString sql;
-  QString escapado = valor;
-  escapado.replace(QLatin1Char('\''), QLatin1String("''"));
-  bool literal = false;
-  for (int i = 0; i < modelo.size(); ++i) {
-    const QChar ch = modelo.at(i);
-    if (!literal && ch == u'\'' && modelo.mid(i, 3) == QLatin1String("'|'")) {
-      sql += u'?';
-      valores << valor;
-      i += 2;
-    } else if (ch == u'\'') {
-      literal = !literal;
-      sql += ch;
-    } else if (ch == u'|') {
-      if (literal) {
-        sql += escapado;
-      } else {
-        sql += u'?';
-        valores << valor;
-      }
-    } else {
-      sql += ch;
-    }
-  }
-  return sql;
-}
-
 QString Funcao53(const Chamada& c) {
   if (!FuncBancoDadosConectado()) return FalhaSql;
-  QString modelo = c.P[1];
-  modelo.replace(QStringLiteral("[|]"), FalhaSql);
+  // The template's "[|]" stands for "$CS?" and its "|" for the value; these
+  // and every value put into the template are data: bound where they stand
+  // bare, escaped inside a literal.
   QVariantList valores;
-  const QString comando = ComandoModelo(modelo, c.V, valores);
+  const QString comando = FuncComandoSql(FuncAplicarModeloPecas(c.Pecas[1], FalhaSql, c.V), &valores);
   return AplicarModelos(Consultar(comando, valores), c.P[2], c.P[3], c.V);
 }
 
@@ -167,11 +144,11 @@ QStringList LerLinhas(const QString& caminho) {
   QFile f(caminho);
   if (!f.open(QIODevice::ReadOnly)) return {};
   QStringList linhas;
-  // Converters answer in the Windows code page or plain ASCII; Latin-1 keeps
-  // every byte.
+  // Converters answer in the Windows code page, as the cache is kept; every
+  // byte decodes and encodes back to itself.
   for (QByteArray linha : f.readAll().split('\n')) {
     if (linha.endsWith('\r')) linha.chop(1);
-    if (!linha.isEmpty()) linhas << QString::fromLatin1(linha);
+    if (!linha.isEmpty()) linhas << DecodificarCp1252(linha);
   }
   return linhas;
 }
@@ -236,7 +213,7 @@ bool AtualizarCache(const Conversor& cv, const QString& saida) {
     if (linha.size() != cv.comprimento || chave.second < 0 || cache->valores.contains(chave) || novos.contains(chave))
       continue;
     novos.emplace(chave, linha.mid(chave.first.size() + 1).trimmed());
-    texto += linha.toLatin1() + "\r\n";
+    texto += CodificarCp1252(linha) + "\r\n";
   }
   const CarimboArquivo antes = FuncCarimboArquivo(cv.cache);
   if (!Acrescentar(cv.cache, texto)) return false;
@@ -245,10 +222,21 @@ bool AtualizarCache(const Conversor& cv, const QString& saida) {
   return true;
 }
 
+// Replaces the file with the bytes, or leaves it as it was. commit() alone
+// does not notice a write that failed in the buffer (a full disk), so the
+// write and the flush are checked first.
 bool GravarTexto(const QString& caminho, const QByteArray& texto) {
   QSaveFile f(caminho);
-  return f.open(QIODevice::WriteOnly) && f.write(texto) == texto.size() && f.commit();
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  if (f.write(texto) != texto.size() || !f.flush()) {
+    f.cancelWriting();
+    return false;
+  }
+  return f.commit();
 }
+
+// The converter's input: the key (digits) in Windows-1252, then CR LF.
+QByteArray EntradaConversor(const QString& chave) { return CodificarCp1252(chave) + "\r\n"; }
 
 // What both converters share: the key, the cache and its line length.
 void Preparar(const Chamada& c, const QString& nome, const QString& programa, Conversor& cv) {
@@ -296,7 +284,7 @@ QString Executar56(const Chamada& c, const Conversor& cv, QString& saida) {
   saida = cache.dir().filePath(QStringLiteral("~2") + cache.fileName());
   // A stale answer from an earlier run must not pass for this one.
   QFile::remove(saida);
-  if (!GravarTexto(entrada, cv.chave.toLatin1() + "\r\n")) return Falhou(cv.nome, entrada);
+  if (!GravarTexto(entrada, EntradaConversor(cv.chave))) return Falhou(cv.nome, entrada);
   const bool rodou = FuncExecutarPrograma(programa, {entrada, saida}, QString(), 7, QString());
   QFile::remove(entrada);
   if (!rodou) return Falhou(cv.nome, programa);
@@ -337,9 +325,11 @@ QString Executar71(const Chamada& c, const Conversor& cv, QString& saida) {
   saida = pgm.filePath(QStringLiteral("~SAI.TXT"));
   QFile::remove(saida);
   const QString arquivos = pgm.filePath(QStringLiteral("FILES.CFG"));
-  if (!GravarTexto(arquivos, (entrada + QStringLiteral("\r\n") + saida + QStringLiteral("\r\n")).toUtf8()))
-    return Falhou(cv.nome, arquivos);
-  if (!GravarTexto(entrada, cv.chave.toLatin1() + "\r\n")) return Falhou(cv.nome, entrada);
+  // File names go as the file system spells them, so the converter opens
+  // exactly these files.
+  const QByteArray nomes = QFile::encodeName(entrada) + "\r\n" + QFile::encodeName(saida) + "\r\n";
+  if (!GravarTexto(arquivos, nomes)) return Falhou(cv.nome, arquivos);
+  if (!GravarTexto(entrada, EntradaConversor(cv.chave))) return Falhou(cv.nome, entrada);
   const bool rodou = FuncExecutarPrograma(programa, {QStringLiteral("/A"), QStringLiteral("/C")}, QString(), 7, QString());
   QFile::remove(entrada);
   if (!rodou) return Falhou(cv.nome, programa);

@@ -135,30 +135,36 @@ QString Mascara(const C& c) {
     else
       while (!v.isEmpty() && c.P[5].contains(v.back())) v.chop(1);
   }
+  if (FuncAparar(c.P[1]).isEmpty()) return v;
+  // The mask's and the filler's "|" stand for the value; the value's own
+  // characters, taken by "#", are never replaced. The minimum length counts
+  // the text built before that replacement.
   QString montado;
+  qsizetype construidos = 0;
+  auto parteMascara = [&](const QString& texto) { return QString(texto).replace(u'|', v); };
   if (!FuncAparar(v).isEmpty() || c.I[6] == 1) {
     const QString& mascara = c.P[1];
     const qsizetype n = mascara.size();
     qsizetype usados = 0;
     for (qsizetype k = 0; k < n; ++k) {
-      if (usados >= v.size() && montado.size() >= c.N[3]) break;
+      if (usados >= v.size() && construidos >= c.N[3]) break;
       const QChar m = mascara.at(daDireita ? n - 1 - k : k);
       QString parte;
-      if (m == u'#') {
-        if (usados < v.size()) {
-          parte = v.at(daDireita ? v.size() - 1 - usados : usados);
-          ++usados;
-        } else {
-          parte = c.P[2];
-        }
+      if (m != u'#') {
+        parte = parteMascara(m);
+        construidos += 1;
+      } else if (usados < v.size()) {
+        parte = v.at(daDireita ? v.size() - 1 - usados : usados);
+        ++usados;
+        construidos += 1;
       } else {
-        parte = m;
+        parte = parteMascara(c.P[2]);
+        construidos += c.P[2].size();
       }
       montado = daDireita ? parte + montado : montado + parte;
     }
   }
-  if (FuncAparar(c.P[1]).isEmpty()) return v;
-  return montado.replace(u'|', v);
+  return montado;
 }
 
 QString Inserir(const C& c) {

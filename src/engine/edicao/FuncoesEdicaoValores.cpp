@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "engine/linguagem/ChamadasTexto.h"
+#include "engine/linguagem/Condicao.h"
+#include "engine/linguagem/Expansao.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/comum/DigitoVerificador.h"
 #include "engine/comum/Ferramentas.h"
@@ -99,11 +101,8 @@ QString Preencher(const QString& valor, qint64 n, bool esquerda, QChar c, bool m
   return esquerda ? enchimento + valor : valor + enchimento;
 }
 
-QString Substituir(QString texto, const QString& valor) {
-  texto.replace(QStringLiteral("[|]"), valor);
-  texto.replace(QLatin1Char('|'), valor);
-  return texto;
-}
+// Templates whose "[|]" and "|" both stand for the value.
+QString Substituir(const QString& texto, const QString& valor) { return FuncAplicarModelo(texto, valor, valor); }
 
 QString QuebraLinha(const Chamada& c) {
   if (c.P[1].isEmpty()) return c.V;
@@ -385,7 +384,12 @@ QString BaseNumerica(const Chamada& c) {
 QString Condicao(const Chamada& c) {
   QString mensagem;
   bool erro = false;
-  const bool verdade = FuncAvaliarCondicoesProjeto(Substituir(c.P[1], c.V), mensagem, erro);
+  // The value and every value already in the condition are data: only the
+  // condition's own text is expanded, so a record cannot add references or
+  // calls to it.
+  const QString condicao = FuncExpandirConteudoPecas(FuncAplicarModeloPecas(c.Pecas[1], c.V, c.V));
+  const bool verdade =
+      FuncAvaliarCondicoesExpandidas(condicao, mensagem, erro, [](const QString& e) { return FuncExpressao(e); });
   if (erro) return mensagem;
   return verdade ? c.P[2] : c.P[3];
 }

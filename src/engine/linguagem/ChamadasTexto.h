@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "engine/comum/TextoPecas.h"
+
 // "$CS{...}": runs the command once on the project's database
 // (Conexao.BancoNome) and gives the rows, columns joined with "," and rows
 // with CR LF. "$CS?" while the database is not connected; "$CS?=" and the
@@ -14,9 +16,11 @@ QString FuncConsultaSql(const QString& comando);
 // "$EX{...}": the evaluator's value; "" for an empty expression or "?",
 // "$EX?" when it cannot be evaluated.
 QString FuncExpressao(const QString& expressao);
-// "$FE{valor;função;P1;...;P6}". The edit functions are not wired in yet:
-// every call gives "$FE?".
+// "$FE{valor;função;P1;...;P6}": the edit function applied to the value, or
+// the dispatcher's "$FE?" text. Given in pieces, only the design's ";"
+// separate the items: a value put into the call stays within its item.
 QString FuncEdicaoTexto(const QString& argumento);
+QString FuncEdicaoTexto(const TTextoPecas& argumento);
 // "$FP{...}": the 15 digits of the argument followed by their check digit;
 // "$FP?" unless exactly 15 digits are there.
 QString FuncDigitoFP(const QString& numero);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/linguagem/ChamadasTexto.h"
+#include "engine/comum/ComandoSql.h"
 #include "engine/comum/DigitoVerificador.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/ambiente/InformacoesSistema.h"
@@ -307,38 +308,21 @@ void SepararChamadas(Segmentos& segmentos) {
   segmentos = std::move(saida);
 }
 
-// The SQL command of a "$CS{" call. The command text is the designer's; every
-// inserted value becomes a quoted literal: apostrophes doubled inside a
-// literal the command already opened, or wrapped in apostrophes where it
-// stands bare; inside a double-quoted name its quotes are doubled.
-QString ComandoSql(Segmentos::const_iterator de, Segmentos::const_iterator ate) {
-  QString comando;
-  QChar aspas;  // the quote the command text has open, if any
-  for (auto g = de; g != ate; ++g) {
-    if (g->tipo != Peca::Valor) {
-      for (QChar c : g->texto) {
-        if (aspas.isNull() && (c == u'\'' || c == u'"')) aspas = c;
-        else if (c == aspas) aspas = QChar();
-      }
-      comando += g->texto;
-      continue;
-    }
-    if (aspas == u'"') {
-      comando += QString(g->texto).replace(u'"', QStringLiteral("\"\""));
-    } else {
-      const QString literal = QString(g->texto).replace(u'\'', QStringLiteral("''"));
-      comando += aspas.isNull() ? u'\'' + literal + u'\'' : literal;
-    }
-  }
-  return comando;
+// A call's argument: the design's text and the values put into it.
+TTextoPecas Argumento(Segmentos::const_iterator de, Segmentos::const_iterator ate) {
+  TTextoPecas pecas;
+  for (auto g = de; g != ate; ++g) pecas.push_back({g->texto, g->tipo == Peca::Valor});
+  return pecas;
 }
 
-QString Avaliar(const QString& abertura, const QString& argumento) {
+// Each call sees the values in its argument as data: "$CS{" makes them SQL
+// literals, "$FE{" keeps each within one item.
+QString Avaliar(const QString& abertura, const TTextoPecas& argumento) {
   const QString nome = abertura.mid(1, 2).toUpper();
-  if (nome == QLatin1String("CS")) return FuncConsultaSql(argumento);
-  if (nome == QLatin1String("EX")) return FuncExpressao(argumento);
+  if (nome == QLatin1String("CS")) return FuncConsultaSql(FuncComandoSql(argumento));
   if (nome == QLatin1String("FE")) return FuncEdicaoTexto(argumento);
-  return FuncDigitoFP(argumento);
+  if (nome == QLatin1String("EX")) return FuncExpressao(FuncJuntarPecas(argumento));
+  return FuncDigitoFP(FuncJuntarPecas(argumento));
 }
 
 // The last call is taken first, so an inner call is evaluated before the call
@@ -359,15 +343,8 @@ void ExpandirChamadas(Segmentos& segmentos) {
     for (auto g = abertura; g != std::next(fecho); ++g)
       chave += g->tipo == Peca::Valor ? QChar(1) + g->texto + QChar(1) : g->texto;
     auto feita = feitas.constFind(chave);
-    if (feita == feitas.constEnd()) {
-      QString argumento;
-      if (abertura->texto.mid(1, 2).compare(QLatin1String("CS"), Qt::CaseInsensitive) == 0) {
-        argumento = ComandoSql(std::next(abertura), fecho);
-      } else {
-        for (auto g = std::next(abertura); g != fecho; ++g) argumento += g->texto;
-      }
-      feita = feitas.insert(chave, Avaliar(abertura->texto, argumento));
-    }
+    if (feita == feitas.constEnd())
+      feita = feitas.insert(chave, Avaliar(abertura->texto, Argumento(std::next(abertura), fecho)));
     const QString valor = *feita;
     const auto depois = segmentos.erase(std::next(abertura), std::next(fecho));
     *std::prev(depois) = {Peca::Valor, valor};
@@ -380,13 +357,11 @@ bool DadosNaoConectados() {
          (Projeto.EstiloProjetoDados == 1 && !Projeto.Conexao.Conectar);
 }
 
-}  // namespace
-
-// ---------------------------------------------------------------------------
-
-QString FuncExpandirConteudoPadrao(const QString& texto, const QString& padrao) {
-  if (DadosNaoConectados()) return texto;
-  Segmentos segmentos{{Peca::Texto, ExpandirVarTexto(texto, padrao)}};
+QString ExpandirPecas(const TTextoPecas& pecas, const QString& padrao) {
+  if (DadosNaoConectados()) return FuncJuntarPecas(pecas);
+  Segmentos segmentos;
+  for (const TPecaTexto& p : pecas)
+    segmentos.push_back(p.valor ? Segmento{Peca::Valor, p.texto} : Segmento{Peca::Texto, ExpandirVarTexto(p.texto, padrao)});
 
   VariaveisPrograma programa;
   ExpandirMarcas(segmentos, u'[', u']', padrao, [&](QStringView nome) -> std::optional<QString> {
@@ -425,6 +400,16 @@ QString FuncExpandirConteudoPadrao(const QString& texto, const QString& padrao) 
   for (const Segmento& g : segmentos) r += g.texto;
   return r;
 }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+QString FuncExpandirConteudoPadrao(const QString& texto, const QString& padrao) {
+  return ExpandirPecas({{texto, false}}, padrao);
+}
+
+QString FuncExpandirConteudoPecas(const TTextoPecas& pecas) { return ExpandirPecas(pecas, QString()); }
 
 QString FuncExpandirConteudo(const QString& texto) { return FuncExpandirConteudoPadrao(texto, QString()); }
 

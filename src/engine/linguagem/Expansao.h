@@ -17,6 +17,8 @@
 
 #include <functional>
 
+#include "engine/comum/TextoPecas.h"
+
 // Reference kinds, the numbers the components' TipoDados stores.
 constexpr int TipoFixoMesclado = 0;
 constexpr int TipoCampoDados = 1;
@@ -27,6 +29,9 @@ constexpr int TipoVarWindows = 5;
 constexpr int TipoCampoSmartCard = 6;
 
 QString FuncExpandirConteudo(const QString& texto);
+// The same over a text whose values are already in (TextoPecas.h): only the
+// design's pieces are expanded, the values are kept as they are.
+QString FuncExpandirConteudoPecas(const TTextoPecas& pecas);
 // Every reference whose value is empty (FuncTextoVazio) gives padrao instead.
 QString FuncExpandirConteudoPadrao(const QString& texto, const QString& padrao);
 

@@ -153,6 +153,8 @@ bool FuncNomeArquivoValido(const QString& t) {
   return true;
 }
 
+bool FuncNomeComPasta(const QString& t) { return t.contains(u'/') || t.contains(u'\\'); }
+
 bool FuncArquivoValidoExiste(const QString& t) { return FuncNomeArquivoValido(t) && QFileInfo(t).isFile(); }
 
 QString FuncDataHoraArquivo(const QString& arquivo) {

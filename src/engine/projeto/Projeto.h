@@ -366,7 +366,12 @@ bool FuncVarPrjDigitarIndividual();
 bool FuncPaletaPersonalizada();
 
 QString FuncValorOuVazio(const QString& t);
+// A file name, with or without folders: not blank and without any of the
+// characters no file name may hold (" * < > ? |). Both "/" and "\" separate
+// folders.
 bool FuncNomeArquivoValido(const QString& t);
+// True when the name holds a folder part, with either separator.
+bool FuncNomeComPasta(const QString& t);
 bool FuncArquivoValidoExiste(const QString& t);
 QString FuncDataHoraArquivo(const QString& arquivo);
 

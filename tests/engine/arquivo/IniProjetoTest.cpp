@@ -10,6 +10,9 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+#include <optional>
+
 #include "engine/comum/Ferramentas.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/arquivo/IniProjeto.h"
@@ -415,6 +418,46 @@ TEST_F(IniProjeto, SenhaDeOutroUsuarioLidaVaziaSemAviso) {
   ProcLerIniProjeto();
   EXPECT_EQ(Projeto.Conexao.BancoSenha, QString());
   EXPECT_TRUE(r->caixas.isEmpty());
+}
+
+// A sealed password that does not open here (another user's key, a lost key
+// file) survives every write of this run unless the password is changed.
+TEST_F(IniProjeto, SenhaQueNaoAbreFicaGuardada) {
+  const QString chaves = tmp_.path() + QStringLiteral("/chaves");
+  struct {
+    const char* caso;
+    std::function<void()> perderChave;
+    std::optional<QString> novaSenha;  // typed in this run, if any
+  } const casos[] = {
+      {"outro usuário", [&] { DefinirPastaChaves(tmp_.path() + QStringLiteral("/outro-usuario")); }, std::nullopt},
+      {"chave perdida", [&] { QFile::remove(FuncArquivoChaveSecreta()); }, std::nullopt},
+      {"trocada", [&] { DefinirPastaChaves(tmp_.path() + QStringLiteral("/outro-usuario")); }, QStringLiteral("nova")},
+      {"apagada", [] {}, QString()},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    DefinirPastaChaves(chaves);
+    Projeto.Conexao.BancoSenha = QStringLiteral("segredo");
+    ASSERT_TRUE(FuncSalvarIniProjeto(true));
+    const QString guardada = Valor(QStringLiteral("Conexao.BancoSenha"));
+    c.perderChave();
+    ProcLerIniProjeto();
+    if (c.novaSenha) Projeto.Conexao.BancoSenha = *c.novaSenha;
+    ASSERT_TRUE(FuncSalvarIniProjeto(true));
+    ASSERT_TRUE(FuncSalvarIniProjeto(false));
+    if (!c.novaSenha) {
+      EXPECT_EQ(Valor(QStringLiteral("Conexao.BancoSenha")), guardada);
+      // Back with the right key, the password opens again.
+      DefinirPastaChaves(chaves);
+      if (!QFile::exists(FuncArquivoChaveSecreta())) continue;
+      ProcLerIniProjeto();
+      EXPECT_EQ(Projeto.Conexao.BancoSenha, QStringLiteral("segredo"));
+    } else {
+      Projeto.Conexao.BancoSenha = QStringLiteral("x");
+      ProcLerIniProjeto();
+      EXPECT_EQ(Projeto.Conexao.BancoSenha, *c.novaSenha);
+    }
+  }
 }
 
 TEST_F(IniProjeto, ProjetosDoMesmoGrupoCompartilhamOArquivo) {

@@ -32,6 +32,38 @@ TEST(DespachoFuncoes, ReferenciasNosParametros) {
   ProcZerarProjeto();
 }
 
+// A parameter that names what runs or is read (the table and columns of 17,
+// the programs and files of 56 and 71) never takes a record's value; the
+// handler is not even called.
+TEST(DespachoFuncoes, ParametrosQueNomeiamOQueRodaNaoAceitamDados) {
+  ProcZerarProjeto();
+  Projeto.CampoFinal = 1;
+  Projeto.Campos[1].Nome = "Prog";
+  Projeto.Campos[1].ValorOriginal = "/bin/sh";
+  auto eco = [](const TChamadaFuncao& c) { return QStringLiteral("rodou ") + c.P[1] + c.P[2] + c.P[3] + c.P[4]; };
+  for (int tipo : {17, 56, 71}) ProcRegistrarFuncaoEdicao(tipo, eco);
+  struct {
+    int tipo, parametro;
+    bool aceita;
+  } const casos[] = {
+      {17, 1, false}, {17, 2, false}, {17, 3, false}, {17, 4, true},
+      {56, 1, false}, {56, 2, true},  {71, 1, false}, {71, 3, true},
+  };
+  for (const auto& c : casos) {
+    std::array<QString, 6> p{"x", "x", "x", "x", "x", "x"};
+    p[c.parametro - 1] = "a<PROG>";
+    const QString r = FuncAplicarFuncaoEdicao(c.tipo, "v", p[0], p[1], p[2], p[3], p[4], p[5], 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(r.startsWith("rodou "), c.aceita) << c.tipo << " P" << c.parametro << " " << r.toStdString();
+    if (!c.aceita) {
+      EXPECT_TRUE(r.startsWith("$FE?") && r.contains(QString::fromUtf8("NÃO ACEITA DADOS"))) << r.toStdString();
+    }
+  }
+  // Written by the project itself, the same parameter is taken.
+  EXPECT_EQ(FuncAplicarFuncaoEdicao(56, "v", "/opt/cvt", "6", "", "", "", "", 0, 0, 0, 0, 0, 0), "rodou /opt/cvt6");
+  ProcRegistrarFuncoesEdicao();
+  ProcZerarProjeto();
+}
+
 TEST(DespachoFuncoes, TodasAsFuncoesTemManipulador) {
   ProcRegistrarFuncoesEdicao();
   for (int tipo = 1; tipo <= 71; ++tipo) EXPECT_TRUE(FuncFuncaoEdicaoRegistrada(tipo)) << tipo;

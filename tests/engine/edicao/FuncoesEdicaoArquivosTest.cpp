@@ -126,6 +126,27 @@ TEST_F(FuncoesArquivos, ArquivoImagemDevolveOPrimeiroCandidatoExistente) {
   EXPECT_EQ(F(46, "2", "foto|"), "2");
 }
 
+// A name with a folder in it is looked up where it says, whichever
+// separator it uses; names no file can have are never looked up.
+TEST_F(FuncoesArquivos, ArquivoImagemPorCaminho) {
+  Gravar("Fotos/ana.jpg", "x");
+  const QString barra = dir.path() + "/fotos/";
+  QString invertida = barra;
+  invertida.replace('/', '\\');
+  struct {
+    QString valor, alternativas, esperado;
+  } const casos[] = {
+      {"ana", barra + "|", barra + "ana"},
+      {"ana", invertida + "|", invertida + "ana"},
+      {"ana", barra.toUpper() + "|.JPG", barra.toUpper() + "ana.JPG"},
+      {"ana", "nada/|," + barra + "[|]", barra + "ana"},
+      {"ana", barra + "|*", "ana"},
+      {"ana", barra + "|?", "ana"},
+      {"bia", barra + "|", "bia"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(F(46, c.valor, c.alternativas), c.esperado) << c.alternativas.toStdString();
+}
+
 TEST_F(FuncoesArquivos, ArquivoTextoLeOTextoSemQuebrasFinais) {
   Gravar("Textos/ab.txt", "linha 1\r\nlinha 2\r\n\r\n");
   EXPECT_EQ(F(62, "AB", "textos"), "linha 1\r\nlinha 2");

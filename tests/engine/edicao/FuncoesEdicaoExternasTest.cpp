@@ -112,6 +112,31 @@ TEST_F(ConsultaBancoTest, ValoresNaoMudamOComando) {
   }
 }
 
+// A field's value put into the SQL stays one value: its "|" is not the
+// template's, and nothing in it becomes part of the command.
+TEST_F(ConsultaBancoTest, CamposNoSqlSaoDados) {
+  Projeto.CampoFinal = 1;
+  Projeto.Campos[1].Nome = "Campo";
+  struct {
+    const char* campo;
+    int tipo;
+    const char *p1, *p6, *esperado;
+  } const casos[] = {
+      {"a|b", 53, "SELECT <Campo>, '|'", "", "a|b,x"},
+      {"a[|]b", 53, "SELECT '<Campo>'", "", "a[|]b"},
+      {"1 OR 1=1", 53, "SELECT COUNT(*) FROM pessoas WHERE id = <Campo>", "", "0"},
+      {"Rio' OR '1'='1", 17, "pessoas", "AND cidade = '<Campo>'", "nada"},
+      {"Rio", 17, "pessoas", "AND cidade = <Campo> -- it's", "Ana"},
+  };
+  for (const auto& c : casos) {
+    Projeto.Campos[1].ValorOriginal = QString::fromUtf8(c.campo);
+    const QString r = c.tipo == 53 ? Aplicar(53, "x", c.p1, "[|]", "nada")
+                                   : Aplicar(17, "1", c.p1, "nome", "id", "[|]", "nada", c.p6);
+    EXPECT_EQ(r, QString::fromUtf8(c.esperado)) << c.campo << " " << c.p1 << c.p6;
+    TabelasIntactas();
+  }
+}
+
 TEST_F(ConsultaBancoTest, NomesQueNaoSaoIdentificadoresSaoRecusados) {
   struct {
     const char *tabela, *colunas, *chave;
@@ -254,6 +279,35 @@ TEST_F(ConversorTest, Funcao56Falhas) {
     EXPECT_TRUE(r.startsWith("$FE?")) << n << " " << r.toStdString();
   }
   EXPECT_EQ(Execucoes(), 0);
+}
+
+// The converter's answers and the cache are Windows-1252, byte for byte.
+TEST_F(ConversorTest, RespostasEmWindows1252) {
+  const QString cvt = Script(raiz_.filePath("CVT.EXE"),
+                             "k=$(tr -d '\\r\\n' < \"$1\")\nprintf '%s,\\200\\223%s\\r\\n' \"$k\" \"$k\" > \"$2\"");
+  const QString esperado = QString::fromUtf8("\u20AC\u201C0001");
+  EXPECT_EQ(Aplicar(56, "1", cvt, "6"), esperado);
+  EXPECT_EQ(LerArquivo(FuncArquivoCacheConversor(cvt)), QByteArray("0001,\x80\x93" "0001\r\n"));
+  EXPECT_EQ(Aplicar(56, "1", cvt, "6"), esperado);
+}
+
+// A cache that cannot be written whole is a failure, and the old cache stays.
+TEST_F(ConversorTest, CacheQueNaoGravaFalha) {
+  const QString cvt = Script(raiz_.filePath("CVT.EXE"), Resposta("\"$1\"", "\"$2\""));
+  QByteArray antigo;
+  for (int k = 1000; k < 1100; ++k) antigo += QByteArray::number(k) + ",AB" + QByteArray::number(k) + "\r\n";
+  const QString cache = FuncArquivoCacheConversor(cvt);
+  ASSERT_TRUE(GravarArquivo(cache, antigo));
+  QString r;
+  {
+    // Files of this process may not grow past 1 KiB while the cache is
+    // rewritten; the converter's own small files still fit.
+    LimiteDeTamanho limite(1024);
+    ASSERT_TRUE(limite.ok());
+    r = Aplicar(56, "1", cvt, "6");
+  }
+  EXPECT_EQ(r, "OSRCVT : FALHOU : " + cache);
+  EXPECT_EQ(LerArquivo(cache), antigo);
 }
 
 TEST_F(ConversorTest, Funcao71CopiaPrivadaRodaUmaVez) {

@@ -9,6 +9,7 @@
 
 #include "engine/linguagem/ChamadasTexto.h"
 #include "engine/edicao/DespachoFuncoes.h"
+#include "engine/edicao/FuncoesEdicao.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
 #include "support/TestSupport.h"
@@ -156,6 +157,57 @@ TEST_F(ChamadasTextoTest, EdicaoPeloDespachante) {
   EXPECT_EQ(FuncEdicaoTexto("abc;999"), QStringLiteral("$FE? : ERRO FUNÇÃO DE EDIÇÃO (231)"));
   ASSERT_EQ(r->caixas.size(), 1);
   EXPECT_EQ(r->caixas[0].titulo, "Aviso");
+}
+
+// A value put into "$FE{...}" is one item, or part of one: its ";" never
+// choose the function or add parameters, and it reaches the lookups and
+// converters only as data.
+TEST_F(ChamadasTextoTest, ValoresNaoEscolhemFuncaoNemParametros) {
+  ProcRegistrarFuncoesEdicao();
+  RoteiroMensagens r;
+  struct {
+    const char* valor;
+    const char* texto;
+    const char* esperado;  // the whole result, or a part of it after "~"
+  } const casos[] = {
+      {"ANA;70", "$FE{<Nome>;7}", "ana;70"},
+      {"1;17;pessoas;nome;id;[|];;OR 1=1", "$FE{<Nome>;7}", "1;17;pessoas;nome;id;[|];;or 1=1"},
+      {"a;b", "$FE{v;38;<Nome>;z}", "a;bvz"},
+      {"a;b", "$FE{v;38;x<Nome>y;z}", "xa;byvz"},
+      {"2", "$FE{<Nome>;17;pessoas;nome;id;[|];nada}", "O'Brien"},
+      {"1 OR 1=1", "$FE{1;17;pessoas;nome;id;[|];nada;OR id = <Nome>}", "Ana"},
+      {"1 OR 1=1", "$FE{x;53;SELECT COUNT(*) FROM pessoas WHERE id = <Nome>;[|];nada}", "0"},
+      {"Ana' OR '1'='1", "$FE{x;53;SELECT COUNT(*) FROM pessoas WHERE nome = '<Nome>';[|];nada}", "0"},
+      {"a|b", "$FE{x;53;SELECT <Nome>, '|';[|];nada}", "a|b,x"},
+      {"pessoas", "$FE{1;17;<Nome>;nome;id;[|];nada}", "~NÃO ACEITA DADOS DO REGISTRO"},
+      {"nome", "$FE{1;17;pessoas;<Nome>;id;[|];nada}", "~NÃO ACEITA DADOS DO REGISTRO"},
+      {"/bin/sh", "$FE{1;56;<Nome>;6}", "~NÃO ACEITA DADOS DO REGISTRO"},
+      {"/etc/passwd", "$FE{1;71;<Nome>;6}", "~NÃO ACEITA DADOS DO REGISTRO"},
+  };
+  for (const auto& c : casos) {
+    Projeto.Campos[1].ValorEditado = QString::fromUtf8(c.valor);
+    const QString resultado = FuncExpandirConteudo(QString::fromUtf8(c.texto));
+    const QString esperado = QString::fromUtf8(c.esperado);
+    if (esperado.startsWith(u'~'))
+      EXPECT_TRUE(resultado.startsWith("$FE?") && resultado.contains(esperado.mid(1))) << c.texto << " -> " << resultado.toStdString();
+    else
+      EXPECT_EQ(resultado, esperado) << c.texto << " / " << c.valor;
+    TabelasIntactas();
+  }
+}
+
+// The condition of function 69 is expanded with the value in it as data: a
+// call in a record runs nothing.
+TEST_F(ChamadasTextoTest, CondicaoNaoRodaChamadasDoValor) {
+  ProcRegistrarFuncoesEdicao();
+  Projeto.Campos[1].ValorOriginal = "$CS{UPDATE t SET n = n + 1}";
+  for (const char* condicao : {"SE(|=1)", "SE(<Nome>=1)", "SE([|]=1) OU(1=1)"}) {
+    (void)FuncAplicarFuncaoEdicao(69, "$CS{UPDATE t SET n = n + 1}", condicao, "sim", "nao", "", "", "", 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(Consultar("SELECT n FROM t"), "0") << condicao;
+  }
+  // The condition's own calls and references still work.
+  Projeto.VarPrj[1].ConteudoAtual = "2";
+  EXPECT_EQ(FuncAplicarFuncaoEdicao(69, "3", "SE(|=$EX{=Var=+1})", "sim", "nao", "", "", "", 0, 0, 0, 0, 0, 0), "sim");
 }
 
 TEST_F(ChamadasTextoTest, Expressao) {

@@ -5,7 +5,8 @@
 // project password). The workstation's run state goes to the companion file
 // (engine/arquivo/IniProjeto.h), which is written first on every save.
 //
-// Format rules shared by the reader and the writer:
+// Format rules shared by the reader and the writer, which share one table
+// of the keys too (engine/arquivo/ChavesProjeto.h):
 // - Booleans are "1" and "0"; any non-zero integer reads as true. Colours are
 //   the decimal RGB value (white 16777215).
 // - Lengths are integer thousandths of a millimetre, the double times 1000
@@ -114,6 +115,9 @@ QString FuncSecaoLado(int lado);              // "Lado1"
 QString FuncSecaoAtuDad(int n);               // "AtuDad1"
 QString FuncSecaoComponente(int lado, int k); // "Lado1Componente1"
 QString FuncSecaoMacPrd(int m);               // "MacPrd1"
+QString FuncSecaoMfrCpo(int n);               // "MfrCpoDef1"
+QString FuncSecaoMfrBlc(int n);               // "MfrBlcDef0"
+QString FuncSecaoMfrSet(int n);               // "MfrSetDef0"
 QString FuncChaveDef(int i);                  // "Def1"
 QString FuncChaveArg(int i);                  // "Arg1"
 QString FuncChaveTarMag(const QString& parte, int trilha);  // "TarMagCpo1"

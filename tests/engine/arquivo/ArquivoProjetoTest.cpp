@@ -21,6 +21,7 @@
 #include <limits>
 
 #include "engine/arquivo/ArquivoProjeto.h"
+#include "engine/arquivo/DiferencasProjeto.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/projeto/Projeto.h"
@@ -29,26 +30,6 @@
 #include "support/TestSupport.h"
 
 namespace {
-
-// The parts of two records that differ, named for the failure message.
-QStringList Diferencas(const TProjeto& a, const TProjeto& b) {
-  QStringList d;
-  if (!(a.Papel == b.Papel)) d << "Papel";
-  for (int i = 1; i <= MaxCampos; ++i)
-    if (!(a.Campos[i] == b.Campos[i])) d << QStringLiteral("Campo%1").arg(i);
-  for (int i = 1; i <= MaxVarPrj; ++i)
-    if (!(a.VarPrj[i] == b.VarPrj[i])) d << QStringLiteral("VarPrj%1").arg(i);
-  for (int i = 1; i <= MaxMacPrd; ++i)
-    if (!(a.MacPrd[i] == b.MacPrd[i])) d << QStringLiteral("MacPrd%1").arg(i);
-  for (int i = 1; i <= MaxMfrCpo; ++i)
-    if (!(a.MfrCpo[i] == b.MfrCpo[i])) d << QStringLiteral("MfrCpoDef%1").arg(i);
-  for (int s = 1; s <= MaxLados; ++s)
-    for (int k = 1; k <= MaxComponentesLado; ++k)
-      if (!(a.Lados[s].Componentes[k] == b.Lados[s].Componentes[k]))
-        d << QStringLiteral("Lado%1Componente%2").arg(s).arg(k);
-  if (d.isEmpty() && !(a == b)) d << "outro campo do registro";
-  return d;
-}
 
 class ArquivoProjetoTest : public ::testing::Test {
  protected:

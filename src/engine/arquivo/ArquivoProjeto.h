@@ -20,7 +20,10 @@
 // - Texts whose leading or trailing spaces matter ("Texto", "ForMskTxt" and
 //   the stripe tracks' "TarMagCnt") are written between apostrophes.
 // - "Imprimir.TextoSalto" and "AtuDadSql" hold line breaks in memory; the
-//   file keeps them as "^". Other multi-line texts hold "^" in memory already.
+//   file keeps them as "^". Other multi-line texts ("Texto", "TabelaItens",
+//   "Conexao.FiltroCondicoesTxt") hold "^" in memory already. Any line break
+//   that a text holds on writing (CR LF, or LF or CR alone) becomes "^", as
+//   an INI line cannot hold one.
 // - The picture file of picture components is written with its folder
 //   macros compressed (the project folder included) and read expanded, its
 //   "\" turned into "/".
@@ -129,7 +132,7 @@ QString FuncChaveFuncaoParametro(int j, int k);  // "Edicao.Funcao1Parametro1"
 // Text forms.
 QString FuncApostrofar(const QString& t);     // "'" + t + "'"
 QString FuncDesapostrofar(const QString& t);  // one leading and one trailing "'" removed, each when present
-QString FuncLinhasParaIni(const QString& t);  // every CR LF pair -> "^"
+QString FuncLinhasParaIni(const QString& t);  // every CR LF pair, lone LF and lone CR -> "^"
 QString FuncIniParaLinhas(const QString& t);  // every "^" -> CR LF
 // An editor's lines as one text: in each line "^" first becomes "¤", then
 // the lines are joined with "^". FuncTextoParaLinhas undoes it: "»" and "^"

@@ -17,7 +17,9 @@ namespace {
 QString TextoGravado(FormaChave forma, const QString& v) {
   switch (forma) {
     case FormaChave::Apostrofos: return FuncApostrofar(v);
+    case FormaChave::Linhas:
     case FormaChave::LinhasCrLf: return FuncLinhasParaIni(v);
+    case FormaChave::LinhasApostrofos: return FuncApostrofar(FuncLinhasParaIni(v));
     case FormaChave::Caminho: return FuncComprimirMacrosPasta(v, true);
     case FormaChave::Versao: return FuncVersaoArquivoProjeto();
     default: return v;
@@ -28,7 +30,8 @@ QString TextoGravado(FormaChave forma, const QString& v) {
 // Windows: their "\" become "/".
 QString TextoLido(FormaChave forma, const QString& t) {
   switch (forma) {
-    case FormaChave::Apostrofos: return FuncDesapostrofar(t);
+    case FormaChave::Apostrofos:
+    case FormaChave::LinhasApostrofos: return FuncDesapostrofar(t);
     case FormaChave::LinhasCrLf: return FuncIniParaLinhas(t);
     case FormaChave::Caminho: return FuncExpandirMacrosPasta(t).replace(QLatin1Char('\\'), QLatin1Char('/'));
     default: return t;

@@ -23,6 +23,8 @@ enum class FormaChave : quint8 {
   Medida,            // a length: integer thousandths of a millimetre
   Contagem,          // the number of items of a list: written cut to 0..maximo, read cut to it with a notice
   Apostrofos,        // text between apostrophes, so that its leading and trailing spaces last
+  Linhas,            // multi-line text, "^" between lines in memory and in the file
+  LinhasApostrofos,  // both of these
   LinhasCrLf,        // multi-line text, CR LF between lines in memory and "^" in the file
   Caminho,           // picture path: folder macros compressed on writing, expanded on reading
   Versao,            // written as the program's version, whatever the record holds

@@ -161,7 +161,7 @@ Tabela Conteudo() {
 // each, then the colours, then the marks.
 Tabela Texto() {
   Tabela t = {
-      {"Texto", MEMBRO(Texto), Apostrofos, SeNaoVazio},
+      {"Texto", MEMBRO(Texto), LinhasApostrofos, SeNaoVazio},
       {"TextoQuebra", MEMBRO(TextoQuebra), SeNaoVazio},
       {"AbreviarNomes", MEMBRO(AbreviarNomes), SeNaoVazio},
       {"Fonte.Justificar", MEMBRO(Fonte.Justificar), SeAcimaDeZero},

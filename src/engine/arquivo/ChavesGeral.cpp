@@ -151,7 +151,7 @@ const TabelaChaves<TProjeto>& ChavesImpressaoEDados() {
       {"Conexao.FiltroImagem", MEMBRO(Conexao.FiltroImagem), SeAcimaDeZero},
       {"Conexao.FiltroTrilhas", MEMBRO(Conexao.FiltroTrilhas), SeAcimaDeZero},
       {"Conexao.FiltroCondicoesAtv", MEMBRO(Conexao.FiltroCondicoesAtv), SeDiferente},
-      {"Conexao.FiltroCondicoesTxt", MEMBRO(Conexao.FiltroCondicoesTxt), SeNaoVazio},
+      {"Conexao.FiltroCondicoesTxt", MEMBRO(Conexao.FiltroCondicoesTxt), Linhas, SeNaoVazio},
       {"CampoCopy", MEMBRO(CampoCopy), SeNaoVazio},
       {"QtdRegEdc", MEMBRO(QtdRegEdc), SeAcimaDeZero},
       {"VldImgAll", MEMBRO(VldImgAll), SeDiferente},

@@ -147,7 +147,7 @@ const TabelaChaves<TVarPrj>& ChavesVarPrj() {
       {"ConteudoBloco", MEMBRO(ConteudoBloco), SeDiferente},
       {"DigitoVerificador", MEMBRO(DigitoVerificador), SeAcimaDeZero},
       {"DigitoTratamento", MEMBRO(DigitoTratamento), SeAcimaDeZero},
-      {"TabelaItens", MEMBRO(TabelaItens), SeNaoVazio},
+      {"TabelaItens", MEMBRO(TabelaItens), Linhas, SeNaoVazio},
   };
   return t;
 }

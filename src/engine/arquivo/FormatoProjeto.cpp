@@ -39,7 +39,11 @@ QString FuncDesapostrofar(const QString& t) {
   return r;
 }
 
-QString FuncLinhasParaIni(const QString& t) { return QString(t).replace(QLatin1String("\r\n"), QLatin1String("^")); }
+// Qt's editors break lines with LF alone; Windows texts with CR LF.
+QString FuncLinhasParaIni(const QString& t) {
+  static const QRegularExpression quebra(QStringLiteral("\r\n|\n|\r"));
+  return QString(t).replace(quebra, QStringLiteral("^"));
+}
 
 QString FuncIniParaLinhas(const QString& t) { return QString(t).replace(QLatin1Char('^'), QLatin1String("\r\n")); }
 

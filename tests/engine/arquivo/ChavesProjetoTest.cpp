@@ -36,6 +36,8 @@ void Preencher(const TabelaChaves<R>& tabela, R& r, int& n, const QString& senha
           if constexpr (std::is_same_v<T, QString>) {
             switch (d.forma) {
               case FormaChave::Apostrofos: *v = "  a" + t + "^^b "; break;
+              case FormaChave::Linhas: *v = "l" + t + "^m"; break;
+              case FormaChave::LinhasApostrofos: *v = " l" + t + "^^m  "; break;
               case FormaChave::LinhasCrLf: *v = "s" + t + "\r\n\r\nt"; break;
               case FormaChave::Caminho: *v = "/fotos/f" + t + ".jpg"; break;
               case FormaChave::Versao: *v = FuncVersaoArquivoProjeto(); break;

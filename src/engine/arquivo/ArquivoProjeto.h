@@ -5,7 +5,8 @@
 // project password). The workstation's run state goes to the companion file
 // (engine/arquivo/IniProjeto.h), which is written first on every save.
 //
-// Format rules shared by the reader and the writer:
+// Format rules shared by the reader and the writer, which share one table
+// of the keys too (engine/arquivo/ChavesProjeto.h):
 // - Booleans are "1" and "0"; any non-zero integer reads as true. Colours are
 //   the decimal RGB value (white 16777215).
 // - Lengths are integer thousandths of a millimetre, the double times 1000
@@ -19,7 +20,10 @@
 // - Texts whose leading or trailing spaces matter ("Texto", "ForMskTxt" and
 //   the stripe tracks' "TarMagCnt") are written between apostrophes.
 // - "Imprimir.TextoSalto" and "AtuDadSql" hold line breaks in memory; the
-//   file keeps them as "^". Other multi-line texts hold "^" in memory already.
+//   file keeps them as "^". Other multi-line texts ("Texto", "TabelaItens",
+//   "Conexao.FiltroCondicoesTxt") hold "^" in memory already. Any line break
+//   that a text holds on writing (CR LF, or LF or CR alone) becomes "^", as
+//   an INI line cannot hold one.
 // - The picture file of picture components is written with its folder
 //   macros compressed (the project folder included) and read expanded, its
 //   "\" turned into "/".
@@ -114,6 +118,9 @@ QString FuncSecaoLado(int lado);              // "Lado1"
 QString FuncSecaoAtuDad(int n);               // "AtuDad1"
 QString FuncSecaoComponente(int lado, int k); // "Lado1Componente1"
 QString FuncSecaoMacPrd(int m);               // "MacPrd1"
+QString FuncSecaoMfrCpo(int n);               // "MfrCpoDef1"
+QString FuncSecaoMfrBlc(int n);               // "MfrBlcDef0"
+QString FuncSecaoMfrSet(int n);               // "MfrSetDef0"
 QString FuncChaveDef(int i);                  // "Def1"
 QString FuncChaveArg(int i);                  // "Arg1"
 QString FuncChaveTarMag(const QString& parte, int trilha);  // "TarMagCpo1"
@@ -125,7 +132,7 @@ QString FuncChaveFuncaoParametro(int j, int k);  // "Edicao.Funcao1Parametro1"
 // Text forms.
 QString FuncApostrofar(const QString& t);     // "'" + t + "'"
 QString FuncDesapostrofar(const QString& t);  // one leading and one trailing "'" removed, each when present
-QString FuncLinhasParaIni(const QString& t);  // every CR LF pair -> "^"
+QString FuncLinhasParaIni(const QString& t);  // every CR LF pair, lone LF and lone CR -> "^"
 QString FuncIniParaLinhas(const QString& t);  // every "^" -> CR LF
 // An editor's lines as one text: in each line "^" first becomes "¤", then
 // the lines are joined with "^". FuncTextoParaLinhas undoes it: "»" and "^"

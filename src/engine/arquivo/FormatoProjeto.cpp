@@ -17,6 +17,9 @@ QString FuncSecaoLado(int lado) { return Numerado("Lado", lado); }
 QString FuncSecaoAtuDad(int n) { return Numerado("AtuDad", n); }
 QString FuncSecaoComponente(int lado, int k) { return FuncSecaoLado(lado) + Numerado("Componente", k); }
 QString FuncSecaoMacPrd(int m) { return Numerado("MacPrd", m); }
+QString FuncSecaoMfrCpo(int n) { return Numerado("MfrCpoDef", n); }
+QString FuncSecaoMfrBlc(int n) { return Numerado("MfrBlcDef", n); }
+QString FuncSecaoMfrSet(int n) { return Numerado("MfrSetDef", n); }
 QString FuncChaveDef(int i) { return Numerado("Def", i); }
 QString FuncChaveArg(int i) { return Numerado("Arg", i); }
 QString FuncChaveTarMag(const QString& parte, int trilha) {
@@ -36,7 +39,11 @@ QString FuncDesapostrofar(const QString& t) {
   return r;
 }
 
-QString FuncLinhasParaIni(const QString& t) { return QString(t).replace(QLatin1String("\r\n"), QLatin1String("^")); }
+// Qt's editors break lines with LF alone; Windows texts with CR LF.
+QString FuncLinhasParaIni(const QString& t) {
+  static const QRegularExpression quebra(QStringLiteral("\r\n|\n|\r"));
+  return QString(t).replace(quebra, QStringLiteral("^"));
+}
 
 QString FuncIniParaLinhas(const QString& t) { return QString(t).replace(QLatin1Char('^'), QLatin1String("\r\n")); }
 

@@ -22,6 +22,7 @@
 
 #include "engine/sessao/SalvarProjeto.h"
 #include "engine/arquivo/ArquivoProjeto.h"
+#include "engine/arquivo/DiferencasProjeto.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/projeto/Projeto.h"
@@ -30,26 +31,6 @@
 #include "support/TestSupport.h"
 
 namespace {
-
-// The parts of two records that differ, named for the failure message.
-QStringList Diferencas(const TProjeto& a, const TProjeto& b) {
-  QStringList d;
-  if (!(a.Papel == b.Papel)) d << "Papel";
-  for (int i = 1; i <= MaxCampos; ++i)
-    if (!(a.Campos[i] == b.Campos[i])) d << QStringLiteral("Campo%1").arg(i);
-  for (int i = 1; i <= MaxVarPrj; ++i)
-    if (!(a.VarPrj[i] == b.VarPrj[i])) d << QStringLiteral("VarPrj%1").arg(i);
-  for (int i = 1; i <= MaxMacPrd; ++i)
-    if (!(a.MacPrd[i] == b.MacPrd[i])) d << QStringLiteral("MacPrd%1").arg(i);
-  for (int i = 1; i <= MaxMfrCpo; ++i)
-    if (!(a.MfrCpo[i] == b.MfrCpo[i])) d << QStringLiteral("MfrCpoDef%1").arg(i);
-  for (int s = 1; s <= MaxLados; ++s)
-    for (int k = 1; k <= MaxComponentesLado; ++k)
-      if (!(a.Lados[s].Componentes[k] == b.Lados[s].Componentes[k]))
-        d << QStringLiteral("Lado%1Componente%2").arg(s).arg(k);
-  if (d.isEmpty() && !(a == b)) d << "outro campo do registro";
-  return d;
-}
 
 class ArquivoProjetoTest : public ::testing::Test {
  protected:
@@ -292,6 +273,44 @@ TEST_F(ArquivoProjetoTest, ChavesNosValoresAusentesNaoSaoGravadas) {
     EXPECT_EQ(caso.lido(), caso.esperado) << caso.regra;
   }
   EXPECT_EQ(TextosCaixas(), QStringList());
+}
+
+// Line breaks of every kind (Qt's editors give LF) are kept as "^": the texts
+// that hold CR LF in memory read them back as CR LF, the others as "^".
+TEST_F(ArquivoProjetoTest, QuebrasDeLinhaGravadasComoCircunflexo) {
+  auto comp = [] { return &Projeto.Lados[1].Componentes[2]; };
+  const struct {
+    const char* texto;
+    std::function<QString&()> campo;
+    QString secao;
+    QString chave;
+    QString valor;
+    QString gravado;
+    QString lido;
+  } casos[] = {
+      {"salto", []() -> QString& { return Projeto.Imprimir.TextoSalto; }, "Geral", "Imprimir.TextoSalto",
+       "a\nb\rc\r\nd\n\re", "a^b^c^d^^e", "a\r\nb\r\nc\r\nd\r\n\r\ne"},
+      {"SQL", []() -> QString& { return Projeto.AtuDadSql[2]; }, "AtuDad2", "AtuDadSql", "UPDATE t\nSET x = 1\rWHERE y",
+       "UPDATE t^SET x = 1^WHERE y", "UPDATE t\r\nSET x = 1\r\nWHERE y"},
+      {"texto", [&]() -> QString& { return comp()->Texto; }, "Lado1Componente2", "Texto", " l1\nl2\rl3\r\n",
+       "' l1^l2^l3^'", " l1^l2^l3^"},
+      {"itens", []() -> QString& { return Projeto.VarPrj[1].TabelaItens; }, "VarPrj1", "TabelaItens", "i1\ni2",
+       "i1^i2", "i1^i2"},
+      {"condições", []() -> QString& { return Projeto.Conexao.FiltroCondicoesTxt; }, "Geral",
+       "Conexao.FiltroCondicoesTxt", "c1\r\nc2\nc3", "c1^c2^c3", "c1^c2^c3"},
+  };
+  const QString arquivo = Caminho("linhas.vqp");
+  for (const auto& c : casos) {
+    ProjetoMinimo(TipoComponenteTexto);
+    Projeto.VarPrjFinal = 1;
+    Projeto.VarPrj[1].Nome = "V";
+    c.campo() = c.valor;
+    InformacoesSistema.EditArqProjeto = arquivo;
+    ASSERT_TRUE(FuncSalvarProjeto(arquivo)) << c.texto;
+    EXPECT_EQ(IniFile(arquivo).ReadString(c.secao, c.chave, "<ausente>"), c.gravado) << c.texto;
+    Ler(arquivo);
+    EXPECT_EQ(c.campo(), c.lido) << c.texto;
+  }
 }
 
 TEST_F(ArquivoProjetoTest, MilesimosArredondamMetadeParaPar) {
@@ -627,7 +646,7 @@ TEST_F(ArquivoProjetoTest, FormasDeTexto) {
   EXPECT_EQ(FuncDesapostrofar("''a''"), "'a'");
   EXPECT_EQ(FuncDesapostrofar("'"), "");
   EXPECT_EQ(FuncApostrofar(" a "), "' a '");
-  EXPECT_EQ(FuncLinhasParaIni("a\r\nb\nc"), "a^b\nc");
+  EXPECT_EQ(FuncLinhasParaIni("a\r\nb\nc\rd\n\re"), "a^b^c^d^^e");
   EXPECT_EQ(FuncIniParaLinhas("a^^b"), "a\r\n\r\nb");
   EXPECT_EQ(FuncLinhasParaTexto({"x^y", "", "z"}), "x¤y^^z");
   EXPECT_EQ(FuncTextoParaLinhas("x¤y^^z»w"), (QStringList{"x^y", "", "z", "w"}));

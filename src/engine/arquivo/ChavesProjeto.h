@@ -1,0 +1,61 @@
+#pragma once
+// The keys of the project file: one table per record (and per part of
+// [Geral] that some reader reads on its own), each in the order of writing,
+// shared by the reader and the writer (engine/arquivo/ChaveProjeto.h says
+// what an entry holds). The reader and the writer add what is not a key of a
+// record: which sections a file holds, how many of each, and the older keys'
+// rules (engine/arquivo/RegrasLegadas.h).
+//
+// [Geral] is written as ChavesIdentificacao, ChavesQtdVarTexto with the lines
+// ChavesLinhaVarTexto, ChavesCores, ChavesTravasECartao, ChavesImpressaoEDados,
+// ChavesLeiauteDados, ChavesQtdVarPrj, ChavesPapel and ChavesSenhaEOpcoes.
+// Keys listed with an index (the lines, an edit function, a macro step, a
+// write-back command) throw std::out_of_range for an index outside the
+// record's room.
+
+#include <vector>
+
+#include "engine/arquivo/ChaveProjeto.h"
+
+struct TLado;
+struct TMacPrd;
+struct TMfrBlc;
+struct TMfrCpo;
+struct TMfrSet;
+struct TProjeto;
+struct TPropriedadesCampo;
+struct TPropriedadesComponente;
+struct TPropriedadesPapel;
+struct TVarPrj;
+
+// [Geral]
+const TabelaChaves<TProjeto>& ChavesIdentificacao();       // version, stamp, group, style, unique-key fields
+const TabelaChaves<TProjeto>& ChavesQtdVarTexto();         // "VarTxtQtd"
+const TabelaChaves<TProjeto>& ChavesLinhaVarTexto(int i);  // "VarTxtLin<i>", i = 0..99
+const TabelaChaves<TProjeto>& ChavesCores();               // "Cor01".."Cor10"
+const TabelaChaves<TProjeto>& ChavesTravasECartao();       // locks, folders, smart-card reader, "MfrCpoFim"
+const TabelaChaves<TProjeto>& ChavesImpressaoEDados();     // print, breaks, print control, data connection
+const TabelaChaves<TProjeto>& ChavesLeiauteDados();        // text data layout, "CampoFinal"
+const TabelaChaves<TProjeto>& ChavesQtdVarPrj();           // "VarPrjFinal"
+const TabelaChaves<TPropriedadesPapel>& ChavesPapel();     // "Papel.*": paper, grid, cut marks
+const TabelaChaves<TProjeto>& ChavesSenhaEOpcoes();        // password, after-opening options, details
+
+// Sections of records.
+const TabelaChaves<TMfrCpo>& ChavesMfrCpo();                  // [MfrCpoDef<n>]
+const TabelaChaves<TMfrBlc>& ChavesMfrBlc();                  // [MfrBlcDef<n>]
+const TabelaChaves<TMfrSet>& ChavesMfrSet();                  // [MfrSetDef<n>]
+const TabelaChaves<TPropriedadesCampo>& ChavesCampo();        // [Campo<n>]
+const TabelaChaves<TPropriedadesCampo>& ChavesFuncaoEdicao(int j);  // its edit function j = 1..10
+const TabelaChaves<TVarPrj>& ChavesVarPrj();                  // [VarPrj<n>]
+const TabelaChaves<TLado>& ChavesLado();                      // [Lado<s>]
+const TabelaChaves<TMacPrd>& ChavesMacPrd();                  // [MacPrd<m>]
+const TabelaChaves<TMacPrd>& ChavesPassoMacPrd(int i);        // its step i = 1..99
+const TabelaChaves<TProjeto>& ChavesAtuDad(int n);            // [AtuDad<n>], n = 1, 2
+
+// [Lado<s>Componente<k>]: groups of keys in the order of writing. The writer
+// writes a group for the kinds that use it; the reader reads every group.
+struct GrupoChavesComponente {
+  bool (*usado)(quint8 tipo);
+  TabelaChaves<TPropriedadesComponente> chaves;
+};
+const std::vector<GrupoChavesComponente>& GruposChavesComponente();

@@ -1,5 +1,8 @@
 #include "engine/edicao/FuncoesEdicao.h"
 
+#include "engine/edicao/ChamadaEdicao.h"
+#include "engine/linguagem/Expansao.h"
+
 #include "engine/edicao/FuncoesEdicaoArquivos.h"
 #include "engine/edicao/FuncoesEdicaoExternas.h"
 #include "engine/edicao/FuncoesEdicaoTexto.h"
@@ -10,4 +13,5 @@ void ProcRegistrarFuncoesEdicao() {
   ProcRegistrarFuncoesEdicaoValores();
   ProcRegistrarFuncoesEdicaoArquivos();
   ProcRegistrarFuncoesEdicaoExternas();
+  DefinirChamadaEdicao([](const TTextoPecas& argumento) { return FuncEdicaoTexto(argumento); });
 }

@@ -18,6 +18,7 @@
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/comum/Processamento.h"
+#include "engine/comum/Gancho.h"
 #include "engine/projeto/Projeto.h"
 
 TEstadoExpansao EstadoExpansao;
@@ -25,14 +26,9 @@ bool FlagConsultaDados = false;
 
 namespace {
 
-std::function<QDateTime()>& Relogio() {
-  static std::function<QDateTime()> relogio;
-  return relogio;
-}
-std::function<int()>& Sorteio() {
-  static std::function<int()> sorteio;
-  return sorteio;
-}
+Gancho<QDateTime()> GanchoRelogio;
+Gancho<int()> GanchoSorteio;
+Gancho<QString(const TTextoPecas&)> GanchoChamadaEdicao;
 
 QString Indefinido(const QString& texto) {
   return texto.trimmed().isEmpty() ? QStringLiteral("Indefinido") : texto;
@@ -108,7 +104,7 @@ class VariaveisPrograma {
 
  private:
   const QDateTime& Agora() {
-    if (!agora_) agora_ = Relogio() ? Relogio()() : QDateTime::currentDateTime();
+    if (!agora_) agora_ = GanchoRelogio ? GanchoRelogio() : QDateTime::currentDateTime();
     return *agora_;
   }
 
@@ -168,7 +164,7 @@ class VariaveisPrograma {
       default: break;
     }
     if (codigo >= NR0 && codigo <= NR9) {
-      const int n = Sorteio() ? Sorteio()() : int(QRandomGenerator::global()->bounded(10));
+      const int n = GanchoSorteio ? GanchoSorteio() : int(QRandomGenerator::global()->bounded(10));
       return QString::number(std::clamp(n, 0, 9));
     }
     return QString();
@@ -320,7 +316,7 @@ TTextoPecas Argumento(Segmentos::const_iterator de, Segmentos::const_iterator at
 QString Avaliar(const QString& abertura, const TTextoPecas& argumento) {
   const QString nome = abertura.mid(1, 2).toUpper();
   if (nome == QLatin1String("CS")) return FuncConsultaSql(FuncComandoSql(argumento));
-  if (nome == QLatin1String("FE")) return FuncEdicaoTexto(argumento);
+  if (nome == QLatin1String("FE")) return GanchoChamadaEdicao ? GanchoChamadaEdicao(argumento) : QStringLiteral("$FE?");
   if (nome == QLatin1String("EX")) return FuncExpressao(FuncJuntarPecas(argumento));
   return FuncDigitoFP(FuncJuntarPecas(argumento));
 }
@@ -470,5 +466,8 @@ bool FuncCampoExiste(int tipo, const QString& nome) {
   }
 }
 
-void DefinirRelogioExpansao(std::function<QDateTime()> relogio) { Relogio() = std::move(relogio); }
-void DefinirSorteioExpansao(std::function<int()> sorteio) { Sorteio() = std::move(sorteio); }
+void DefinirRelogioExpansao(std::function<QDateTime()> relogio) { GanchoRelogio.Definir(std::move(relogio)); }
+void DefinirSorteioExpansao(std::function<int()> sorteio) { GanchoSorteio.Definir(std::move(sorteio)); }
+void DefinirChamadaEdicao(std::function<QString(const TTextoPecas&)> chamada) {
+  GanchoChamadaEdicao.Definir(std::move(chamada));
+}

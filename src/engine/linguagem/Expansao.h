@@ -75,3 +75,6 @@ extern bool FlagConsultaDados;
 // real one.
 void DefinirRelogioExpansao(std::function<QDateTime()> relogio);
 void DefinirSorteioExpansao(std::function<int()> sorteio);
+// The "$FE{...}" call, which the edit functions install when they are
+// registered (ProcRegistrarFuncoesEdicao); without it the call gives "$FE?".
+void DefinirChamadaEdicao(std::function<QString(const TTextoPecas&)> chamada);

@@ -12,7 +12,9 @@
 
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/edicao/FuncoesEdicaoExternas.h"
+#include "engine/edicao/ChamadaEdicao.h"
 #include "engine/linguagem/ChamadasTexto.h"
+#include "engine/linguagem/CondicoesProjeto.h"
 #include "engine/sessao/AberturaProjeto.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"

@@ -7,7 +7,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "engine/edicao/ChamadaEdicao.h"
 #include "engine/linguagem/ChamadasTexto.h"
+#include "engine/linguagem/CondicoesProjeto.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/edicao/FuncoesEdicao.h"
 #include "engine/linguagem/Expansao.h"
@@ -162,6 +164,13 @@ TEST_F(ChamadasTextoTest, EdicaoPeloDespachante) {
 // A value put into "$FE{...}" is one item, or part of one: its ";" never
 // choose the function or add parameters, and it reaches the lookups and
 // converters only as data.
+// Calls are taken from the last to the first, and an inner call that failed
+// is passed on as it is.
+TEST_F(ChamadasTextoTest, FalhaInternaDeEdicaoPassaAdiante) {
+  ProcRegistrarFuncoesEdicao();
+  EXPECT_EQ(FuncExpandirConteudo("$FE{$FE{x;0};6}"), QStringLiteral("$FE? : ERRO FUNÇÃO DE EDIÇÃO (0);6"));
+}
+
 TEST_F(ChamadasTextoTest, ValoresNaoEscolhemFuncaoNemParametros) {
   ProcRegistrarFuncoesEdicao();
   RoteiroMensagens r;

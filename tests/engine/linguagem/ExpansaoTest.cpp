@@ -83,6 +83,16 @@ TEST_F(ExpansaoTest, CadaTipoDeReferenciaIgnorandoCaixa) {
   for (const Caso& c : casos) EXPECT_EQ(FuncExpandirConteudo(c.texto), QString::fromUtf8(c.esperado)) << c.texto;
 }
 
+// "$FE{...}" belongs to the edit functions, which install it; until they
+// do, the call gives its marker.
+TEST_F(ExpansaoTest, EdicaoSemFuncoesInstaladasDaMarcador) {
+  DefinirChamadaEdicao({});
+  EXPECT_EQ(FuncExpandirConteudo("a $FE{x;7} b"), "a $FE? b");
+  DefinirChamadaEdicao([](const TTextoPecas& argumento) { return FuncJuntarPecas(argumento).toUpper(); });
+  EXPECT_EQ(FuncExpandirConteudo("a $FE{x;7} b"), "a X;7 b");
+  DefinirChamadaEdicao({});
+}
+
 TEST_F(ExpansaoTest, NomesDesconhecidosFicam) {
   for (const char* t : {"<Nada> =Nada= [XX] #Nada# %DRAVELT_NADA% &Nada& <> == [] %%", "50% e 20%", "a > b < c"})
     EXPECT_EQ(FuncExpandirConteudo(t), t);
@@ -140,7 +150,6 @@ TEST_F(ExpansaoTest, ChamadasDoFimParaOInicio) {
       // Without its closing brace the last call stops the step: nothing before it is reached.
       {"$FP{123456789012345} e $FP{1", "$FP{123456789012345} e $FP{1"},
       {"$FP{1 $FP{123456789012345}", "$FP{1 1234567890123452"},
-      {"$FE{$FE{x;0};6}", "$FE? : ERRO FUNÇÃO DE EDIÇÃO (0);6"},  // an inner failure is passed on as it is
       {"sem chamada }", "sem chamada }"},
   };
   for (const Caso& c : casos) EXPECT_EQ(FuncExpandirConteudo(c.texto), QString::fromUtf8(c.esperado)) << c.texto;

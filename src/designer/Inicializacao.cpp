@@ -14,6 +14,7 @@
 #include "designer/FormProgresso.h"
 #include "designer/ServicosJanela.h"
 #include "designer/SinaisTermino.h"
+#include "engine/ambiente/Shell.h"
 #include "engine/sessao/AberturaProjeto.h"
 #include "engine/edicao/CatalogoFuncoes.h"
 #include "engine/comum/Dialogos.h"

@@ -1,3 +1,5 @@
+#include "engine/ambiente/Shell.h"
+#include "engine/comum/Arquivos.h"
 #include "engine/ambiente/ExecutarPrograma.h"
 
 #include <QCoreApplication>

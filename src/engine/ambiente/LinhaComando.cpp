@@ -1,3 +1,4 @@
+#include "engine/ambiente/Shell.h"
 #include "engine/ambiente/LinhaComando.h"
 
 #include <QFile>

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/comum/Arquivos.h"
 #include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/arquivo/ChavesProjeto.h"
 #include "engine/arquivo/IniProjeto.h"

@@ -1,3 +1,4 @@
+#include "engine/comum/Arquivos.h"
 #include "engine/arquivo/IniProjeto.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+#include "engine/ambiente/Shell.h"
 #include "engine/sessao/AberturaProjeto.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+#include "engine/arquivo/Autenticacao.h"
 #include "engine/sessao/SenhaProjeto.h"
 
 #include "engine/comum/Dialogos.h"

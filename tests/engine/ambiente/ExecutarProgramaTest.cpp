@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include "engine/ambiente/Shell.h"
 #include "engine/ambiente/ExecutarPrograma.h"
 #include "engine/comum/Ferramentas.h"
 #include "support/TestSupport.h"

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/ambiente/Shell.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "support/TestSupport.h"

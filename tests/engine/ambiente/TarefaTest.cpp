@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/ambiente/Shell.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Tarefa.h"

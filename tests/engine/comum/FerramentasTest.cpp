@@ -13,6 +13,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "engine/arquivo/Autenticacao.h"
+#include "engine/ambiente/Shell.h"
+#include "engine/comum/Arquivos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/comum/Processamento.h"
 #include "support/TestSupport.h"

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "engine/ambiente/Shell.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/sessao/SalvarProjeto.h"
 #include "engine/sessao/AberturaProjeto.h"

@@ -17,21 +17,15 @@
 #include "engine/comum/Processamento.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/IniFile.h"
+#include "engine/comum/Gancho.h"
 #include "platform/Protecao.h"
 
 namespace {
 
 const QString Geral = QStringLiteral("Geral");
 
-std::function<void(const QString&)>& SelecaoImpressora() {
-  static std::function<void(const QString&)> selecionar;
-  return selecionar;
-}
-
-std::function<void(const QString&)>& StatusDados() {
-  static std::function<void(const QString&)> mostrar;
-  return mostrar;
-}
+Gancho<void(const QString&)> GanchoSelecaoImpressora;
+Gancho<void(const QString&)> GanchoStatusDados;
 
 enum Opcao : unsigned {
   Pasta = 1,          // folder macros compressed on writing and expanded on reading
@@ -353,7 +347,7 @@ bool FuncSalvarIniProjeto(bool salvando) {
     ProcErro(FuncMaiusculas(QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r%1").arg(arquivo)));
     return false;
   }
-  if (StatusDados()) StatusDados()(salvando ? QStringLiteral("Salvando") : QStringLiteral("Fechando"));
+  GanchoStatusDados(salvando ? QStringLiteral("Salvando") : QStringLiteral("Fechando"));
   ProcReiniciarPosicaoVezes();
 
   IniFile ini;
@@ -420,11 +414,13 @@ void ProcLerIniProjeto() {
 }
 
 void ProcSelecionarImpressora() {
-  if (SelecaoImpressora()) SelecaoImpressora()(Projeto.Imprimir.NomeImpressora);
+  GanchoSelecaoImpressora(Projeto.Imprimir.NomeImpressora);
 }
 
 void DefinirSelecaoImpressora(std::function<void(const QString&)> selecionar) {
-  SelecaoImpressora() = std::move(selecionar);
+  GanchoSelecaoImpressora.Definir(std::move(selecionar));
 }
 
-void DefinirStatusDadosIniProjeto(std::function<void(const QString&)> mostrar) { StatusDados() = std::move(mostrar); }
+void DefinirStatusDadosIniProjeto(std::function<void(const QString&)> mostrar) {
+  GanchoStatusDados.Definir(std::move(mostrar));
+}

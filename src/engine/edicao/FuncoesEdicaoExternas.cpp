@@ -277,6 +277,18 @@ QString Converter(const Chamada& c, const Conversor& cv, Execucao executar) {
   return {};
 }
 
+// Writes the key for the converter, runs it (waiting, as the record needs its
+// answer) and checks that it answered; the input file never outlives the run.
+QString Rodar(const Conversor& cv, const QString& programa, const QStringList& argumentos, const QString& entrada,
+              const QString& saida) {
+  if (!GravarTexto(entrada, EntradaConversor(cv.chave))) return Falhou(cv.nome, entrada);
+  const bool rodou = FuncExecutarPrograma(programa, argumentos, QString(), 7, QString());
+  QFile::remove(entrada);
+  if (!rodou) return Falhou(cv.nome, programa);
+  if (!QFileInfo::exists(saida)) return Ausente(cv.nome, saida);
+  return {};
+}
+
 QString Executar56(const Chamada& c, const Conversor& cv, QString& saida) {
   const QString programa = FuncCaminhoArquivoParametro(c.P[1]);
   if (!QFileInfo(programa).isFile()) return Ausente(cv.nome, programa);
@@ -285,12 +297,7 @@ QString Executar56(const Chamada& c, const Conversor& cv, QString& saida) {
   saida = cache.dir().filePath(QStringLiteral("~2") + cache.fileName());
   // A stale answer from an earlier run must not pass for this one.
   QFile::remove(saida);
-  if (!GravarTexto(entrada, EntradaConversor(cv.chave))) return Falhou(cv.nome, entrada);
-  const bool rodou = FuncExecutarPrograma(programa, {entrada, saida}, QString(), 7, QString());
-  QFile::remove(entrada);
-  if (!rodou) return Falhou(cv.nome, programa);
-  if (!QFileInfo::exists(saida)) return Ausente(cv.nome, saida);
-  return {};
+  return Rodar(cv, programa, {entrada, saida}, entrada, saida);
 }
 
 QString Funcao56(const Chamada& c) {
@@ -330,12 +337,7 @@ QString Executar71(const Chamada& c, const Conversor& cv, QString& saida) {
   // exactly these files.
   const QByteArray nomes = QFile::encodeName(entrada) + "\r\n" + QFile::encodeName(saida) + "\r\n";
   if (!GravarTexto(arquivos, nomes)) return Falhou(cv.nome, arquivos);
-  if (!GravarTexto(entrada, EntradaConversor(cv.chave))) return Falhou(cv.nome, entrada);
-  const bool rodou = FuncExecutarPrograma(programa, {QStringLiteral("/A"), QStringLiteral("/C")}, QString(), 7, QString());
-  QFile::remove(entrada);
-  if (!rodou) return Falhou(cv.nome, programa);
-  if (!QFileInfo::exists(saida)) return Ausente(cv.nome, saida);
-  return {};
+  return Rodar(cv, programa, {QStringLiteral("/A"), QStringLiteral("/C")}, entrada, saida);
 }
 
 QString Funcao71(const Chamada& c) {

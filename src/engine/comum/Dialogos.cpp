@@ -56,6 +56,10 @@ void ProcDiagnostico(const QString& texto) {
   Caixa(QStringLiteral("Diagnóstico"), texto, IconeMensagem::Informacao, {BotaoMensagem::Ok}, 0, false);
 }
 
+void ProcErroInterno(const QString& condicao) {
+  ProcErro(QStringLiteral("ENTRE EM CONTATO COM SUPORTE TÉCNICO !\r\rERRO: ") + condicao);
+}
+
 bool FuncConfirmarExclusao(const QString& nome) {
   return FuncConfirmar(FuncMaiusculas(QStringLiteral("%1\r\rDESEJA EXCLUIR ?").arg(nome)), 1);
 }

@@ -26,10 +26,6 @@ void ProcAtualizarJanelas(bool reabastecer) {
   if (AtualizarJanelas()) AtualizarJanelas()(reabastecer);
 }
 
-void ProcErroInterno(const QString& condicao) {
-  ProcErro(QStringLiteral("ENTRE EM CONTATO COM SUPORTE TÉCNICO !\r\rERRO: ") + condicao);
-}
-
 void ProcAplicarNaoEntrar() {
   if (FlagAplicarNao < 0) ProcErroInterno(QStringLiteral("FlagAplicarNao<0"));
   ++FlagAplicarNao;
@@ -69,15 +65,4 @@ bool FuncFecharProjeto() {
   }
   if (fechar) FuncSalvarIniProjeto(false);
   return fechar;
-}
-
-void ProcAvisarUmaVez(const QString& texto) {
-  // One upper-cased notice per line; a line break inside a notice cannot end
-  // its record early because the records are separated by a character that
-  // no message holds.
-  constexpr QChar separador(0x1E);
-  const QString registro = FuncMaiusculas(texto) + separador;
-  if (Projeto.AvisosExibidos.startsWith(registro) || Projeto.AvisosExibidos.contains(separador + registro)) return;
-  Projeto.AvisosExibidos += registro;
-  ProcAviso(texto);
 }

@@ -9,6 +9,11 @@
 
 #include <functional>
 
+// ProcErroInterno and ProcAvisarUmaVez live below the session; their callers
+// here and above keep finding them through this header.
+#include "engine/comum/Dialogos.h"
+#include "engine/projeto/AvisosProjeto.h"
+
 // Nesting counter of the apply lock; above 0 nothing may be applied.
 extern int FlagAplicarNao;
 void ProcAplicarNaoEntrar();
@@ -27,16 +32,8 @@ void ProcProjetoAlterado(bool alterado);
 // close, writes the companion settings file.
 bool FuncFecharProjeto();
 
-// The internal consistency check: "ENTRE EM CONTATO COM SUPORTE TÉCNICO !"
-// with the condition that failed.
-void ProcErroInterno(const QString& condicao);
-
 // Refreshing every window (with their dialogs refilled when asked) and the
 // Save action; installed by the designer.
 void DefinirAtualizarJanelas(std::function<void(bool reabastecer)> atualizar);
 void ProcAtualizarJanelas(bool reabastecer);
 void DefinirAtualizarAcaoSalvar(std::function<void()> atualizar);
-
-// Shows a warning at most once per text until the list of shown notices
-// (Projeto.AvisosExibidos) is emptied: at every reset and after an opening.
-void ProcAvisarUmaVez(const QString& texto);

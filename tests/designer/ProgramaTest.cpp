@@ -205,8 +205,11 @@ TEST(Programa, AbreOProjetoDaLinhaDeComandoEGravaOCompanheiroAoFechar) {
   ::kill(pid_t(p->processId()), SIGTERM);
   ASSERT_TRUE(p->waitForFinished(20000));
   const QStringList textos = inst.Textos();
-  ASSERT_EQ(textos.size(), 1) << textos.join(" | ").toStdString();
+  ASSERT_EQ(textos.size(), 3) << textos.join(" | ").toStdString();
   EXPECT_TRUE(textos[0].startsWith("VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !"));
+  // The picture folders were kept in the lost companion file.
+  EXPECT_EQ(textos[1], "NOME DA PASTA VAZIO -> PASTA IMAGENS DADOS (FOTOS, DIGITAIS, ASSINATURAS, ETC) !");
+  EXPECT_EQ(textos[2], "NOME DA PASTA VAZIO -> PASTA IMAGENS FIXAS (FUNDOS, LOGOS, FIGURAS, ETC) !");
   // The project names a group, whose companion file is written as the window closes.
   EXPECT_TRUE(QFile::exists(inst.Pasta("Crachás.ini")));
   EXPECT_EQ(LerArquivo(projeto), original);

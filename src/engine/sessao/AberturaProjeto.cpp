@@ -17,6 +17,7 @@
 #include "engine/ambiente/Pastas.h"
 #include "engine/comum/Processamento.h"
 #include "engine/comum/Progresso.h"
+#include "engine/projeto/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/RenovacaoDados.h"
@@ -202,6 +203,8 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
   if (!resultado) return Falhar();
 
   Projeto.AvisosExibidos.clear();
+  FuncPastaImagensDados();
+  FuncPastaImagensFixas();
   ProcAtualizarJanelas(true);
 
   if (FuncVersaoCurta(VersaoPrograma) < FuncVersaoCurta(Projeto.Produto.Versao))

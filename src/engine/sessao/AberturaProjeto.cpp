@@ -12,6 +12,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/arquivo/IniProjeto.h"
+#include "engine/imagens/CacheImagens.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/papel/Papel.h"
 #include "engine/ambiente/Pastas.h"
@@ -41,6 +42,7 @@ int FuncQtdComponentesArquivo(const QString& arquivo) {
 void ProcLimparProjeto() {
   ProcZerarProjeto();
   ProcAplicarNaoEntrar();
+  ProcEsvaziarCacheImagens();
   ProcReiniciarDados();
   ProcSelecionarImpressora();
   InformacoesSistema.EditArqProjeto.clear();

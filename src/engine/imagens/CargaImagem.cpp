@@ -82,15 +82,17 @@ QString FuncImagemParaCarregar(const QString& caminho) {
 
 QString FuncForcarImagem(TBitmap& bitmap, const QString& caminho, QSize alvo) {
   QString carregado = FuncImagemParaCarregar(caminho);
+  bool substituta = carregado != caminho.trimmed();
   try {
     ProcCarregarImagemCache(bitmap, carregado, alvo);
   } catch (const ErroImagem& e) {
     ProcAvisarUmaVez(FuncMaiusculas(
         QStringLiteral("FALHA IMAGEM !\r\rARQUIVO: \"%1\"\r\rMENSAGEM: %2").arg(carregado, e.Mensagem())));
     carregado = FuncArquivoImagemSubstituta(TImagemSubstituta::Danificada);
+    substituta = true;
     ProcCarregarImagemCache(bitmap, carregado, alvo);
   }
-  if (DeveAvisarFalha(carregado)) AvisarFalha(caminho.trimmed(), carregado);
+  if (substituta && DeveAvisarFalha(carregado)) AvisarFalha(caminho.trimmed(), carregado);
   if (bitmap.Vazio()) ProcErroInterno(QStringLiteral("FuncForcarImagem:WBitMap.Empty"));
   return carregado;
 }

@@ -2,14 +2,15 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <csetjmp>
+#include <new>
+#include <vector>
 
 // libjpeg's header needs FILE and size_t declared before it.
 #include <cstdio>
-#include <csetjmp>
-#include <algorithm>
-#include <cstdlib>
-#include <vector>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -59,40 +60,76 @@ void PrepararErro(ErroJpeg& erro) {
   erro.mensagem[0] = '\0';
 }
 
-struct Descompressor {
-  Descompressor() {
+// A libjpeg object with our error handler, destroyed with its owner once
+// created. Whatever the library's frames may jump over is kept here, not in
+// the frame that holds the setjmp.
+template <typename Info, void (*Destruir)(Info*)>
+struct ObjetoJpeg {
+  ObjetoJpeg() {
     PrepararErro(erro);
     info.err = &erro.base;
   }
-  ~Descompressor() {
-    if (criado) jpeg_destroy_decompress(&info);
+  ~ObjetoJpeg() {
+    if (criado) Destruir(&info);
   }
-  Descompressor(const Descompressor&) = delete;
-  Descompressor& operator=(const Descompressor&) = delete;
+  ObjetoJpeg(const ObjetoJpeg&) = delete;
+  ObjetoJpeg& operator=(const ObjetoJpeg&) = delete;
 
-  jpeg_decompress_struct info{};
+  Info info{};
   ErroJpeg erro{};
   bool criado = false;
-  std::vector<unsigned char> linha;  // one CMYK row, kept here so no jump skips its destructor
 };
 
-struct Compressor {
-  Compressor() {
-    PrepararErro(erro);
-    info.err = &erro.base;
-  }
-  ~Compressor() {
-    if (criado) jpeg_destroy_compress(&info);
-    std::free(saida);  // allocated by libjpeg's memory destination
-  }
-  Compressor(const Compressor&) = delete;
-  Compressor& operator=(const Compressor&) = delete;
+struct Descompressor : ObjetoJpeg<jpeg_decompress_struct, jpeg_destroy_decompress> {
+  std::vector<unsigned char> linha;  // one CMYK row
+};
 
-  jpeg_compress_struct info{};
-  ErroJpeg erro{};
-  bool criado = false;
-  unsigned char* saida = nullptr;
-  unsigned long tamanho = 0;
+// The compressed bytes are collected here, in blocks, rather than in
+// libjpeg's own memory destination, whose buffer an interrupted compression
+// would leave half freed.
+struct DestinoJpeg {
+  jpeg_destination_mgr base;  // first, so libjpeg's pointer to it is a pointer to this
+  QByteArray* saida;
+  std::array<JOCTET, 1 << 16> bloco;
+};
+
+DestinoJpeg& Destino(j_compress_ptr info) { return *reinterpret_cast<DestinoJpeg*>(info->dest); }
+
+void GuardarBloco(j_compress_ptr info, size_t tamanho) {
+  DestinoJpeg& d = Destino(info);
+  bool semMemoria = false;
+  try {
+    d.saida->append(reinterpret_cast<const char*>(d.bloco.data()), qsizetype(tamanho));
+  } catch (const std::bad_alloc&) {
+    semMemoria = true;
+  }
+  if (semMemoria) ERREXIT1(info, JERR_OUT_OF_MEMORY, 0);
+  d.base.next_output_byte = d.bloco.data();
+  d.base.free_in_buffer = d.bloco.size();
+}
+
+void IniciarDestino(j_compress_ptr info) {
+  Destino(info).base.next_output_byte = Destino(info).bloco.data();
+  Destino(info).base.free_in_buffer = Destino(info).bloco.size();
+}
+
+boolean EsvaziarDestino(j_compress_ptr info) {
+  GuardarBloco(info, Destino(info).bloco.size());
+  return TRUE;
+}
+void TerminarDestino(j_compress_ptr info) {
+  GuardarBloco(info, Destino(info).bloco.size() - Destino(info).base.free_in_buffer);
+}
+
+struct Compressor : ObjetoJpeg<jpeg_compress_struct, jpeg_destroy_compress> {
+  Compressor() {
+    destino.base.init_destination = IniciarDestino;
+    destino.base.empty_output_buffer = EsvaziarDestino;
+    destino.base.term_destination = TerminarDestino;
+    destino.saida = &saida;
+  }
+  QByteArray saida;
+  DestinoJpeg destino{};
 };
 
 // CMYK (and YCCK, which libjpeg turns into CMYK) to RGB. Files written by
@@ -146,7 +183,7 @@ bool Codificar(Compressor& c, const QImage& imagem, int qualidade) {
   if (setjmp(c.erro.salto)) return false;
   jpeg_create_compress(&c.info);
   c.criado = true;
-  jpeg_mem_dest(&c.info, &c.saida, &c.tamanho);
+  c.info.dest = &c.destino.base;
   c.info.image_width = JDIMENSION(imagem.width());
   c.info.image_height = JDIMENSION(imagem.height());
   c.info.input_components = 4;
@@ -194,8 +231,6 @@ void ProcSalvarJpeg(const QImage& imagem, const QString& caminho, int qualidade)
   if (!Codificar(c, rgb, std::clamp(qualidade, 1, 100))) throw ErroImagem(QString::fromLocal8Bit(c.erro.mensagem));
 
   QSaveFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::WriteOnly) ||
-      arquivo.write(reinterpret_cast<const char*>(c.saida), qint64(c.tamanho)) != qint64(c.tamanho) ||
-      !arquivo.commit())
+  if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(c.saida) != c.saida.size() || !arquivo.commit())
     throw ErroImagem(arquivo.errorString());
 }

@@ -96,3 +96,9 @@ bool MesmosPixels(const QImage& a, const QImage& b) {
       if ((x.pixel(i, j) & 0xFFFFFF) != (y.pixel(i, j) & 0xFFFFFF)) return false;
   return true;
 }
+
+QStringList TextosCaixas(const ServicoMensagensRoteiro& roteiro) {
+  QStringList textos;
+  for (const CaixaMensagem& c : roteiro.caixas) textos << c.texto;
+  return textos;
+}

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "engine/imagens/Bitmap.h"
+#include "platform/Mensagens.h"
 
 class AmbienteImagens {
  public:
@@ -46,6 +47,9 @@ QImage ImagemPadrao(int largura, int altura);
 // Runs ImageMagick's convert with the arguments; false (and a message on
 // standard error) when it fails.
 bool Convert(const QStringList& argumentos);
+
+// The texts of the boxes a scripted message service showed, in order.
+QStringList TextosCaixas(const ServicoMensagensRoteiro& roteiro);
 
 // Pixels equal, ignoring the alpha byte of opaque formats.
 bool MesmosPixels(const QImage& a, const QImage& b);

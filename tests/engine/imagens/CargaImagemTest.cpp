@@ -22,12 +22,6 @@ QByteArray Truncado(const QString& caminho) {
   return tudo.left(tudo.size() / 2);
 }
 
-QStringList TextosCaixas(const ServicoMensagensRoteiro& r) {
-  QStringList textos;
-  for (const CaixaMensagem& c : r.caixas) textos << c.texto;
-  return textos;
-}
-
 }  // namespace
 
 TEST(CargaImagem, CadaSubstitutaParaSuaCausa) {

@@ -21,26 +21,25 @@ TBitmap Ler(const QString& caminho, QSize alvo = {}) {
   return b;
 }
 
-// The largest difference of one colour channel between two pictures.
-int MaiorDiferenca(const QImage& a, const QImage& b) {
+// How far two pictures of the same size are apart, channel by channel.
+struct Diferenca {
   int maior = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      maior = std::max({maior, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                        std::abs(qBlue(p) - qBlue(q))});
-    }
-  return maior;
-}
+  double media = 0;
+};
 
-double DiferencaMedia(const QImage& a, const QImage& b) {
+Diferenca Comparar(const QImage& a, const QImage& b) {
+  Diferenca d;
   double soma = 0;
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
       const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      soma += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+      for (int canal : {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) {
+        d.maior = std::max(d.maior, canal);
+        soma += canal;
+      }
     }
-  return soma / (3.0 * a.width() * a.height());
+  d.media = soma / (3.0 * a.width() * a.height());
+  return d;
 }
 
 // A photo-like picture: smooth shades.
@@ -81,7 +80,7 @@ TEST(Jpeg, PixelsComoImageMagickOsLe) {
   EXPECT_EQ(b.Natural, QSize(801, 601));
   EXPECT_EQ(b.Imagem.format(), QImage::Format_RGB32);
   EXPECT_TRUE(MesmosPixels(b.Imagem, QImage(png)));
-  EXPECT_LE(DiferencaMedia(b.Imagem, Foto(801, 601)), 2.0);  // what was written, within JPEG's loss
+  EXPECT_LE(Comparar(b.Imagem, Foto(801, 601)).media, 2.0);  // what was written, within JPEG's loss
 
   // Reduced by 8: ImageMagick asks libjpeg for the same reduction (its size
   // hint must be at most 801 / 8 wide).
@@ -111,7 +110,7 @@ TEST(Jpeg, CmykECinzaViramRgb) {
     ASSERT_TRUE(Convert({jpg, "-colorspace", "sRGB", "PNG24:" + png}));
     const TBitmap b = Ler(jpg);
     ASSERT_EQ(b.Imagem.size(), QSize(64, 48)) << c.nome;
-    EXPECT_LE(MaiorDiferenca(b.Imagem, QImage(png).convertToFormat(QImage::Format_RGB32)), c.tolerancia) << c.nome;
+    EXPECT_LE(Comparar(b.Imagem, QImage(png).convertToFormat(QImage::Format_RGB32)).maior, c.tolerancia) << c.nome;
   }
 }
 
@@ -152,7 +151,7 @@ TEST(Jpeg, GravacaoSubstituiSoQuandoCompleta) {
 
   // Qualities: a higher one keeps the picture closer.
   ProcSalvarJpeg(Foto(64, 48), jpg, 30);
-  const double baixa = DiferencaMedia(Ler(jpg).Imagem, Foto(64, 48));
+  const double baixa = Comparar(Ler(jpg).Imagem, Foto(64, 48)).media;
   ProcSalvarJpeg(Foto(64, 48), jpg, 100);
-  EXPECT_LT(DiferencaMedia(Ler(jpg).Imagem, Foto(64, 48)), baixa);
+  EXPECT_LT(Comparar(Ler(jpg).Imagem, Foto(64, 48)).media, baixa);
 }

@@ -21,12 +21,6 @@ QString Rastrear(const QString& nome, bool somenteDados = false, QStringList* ra
   return FuncRastrearImagem(nome, caixa, somenteDados, rastro);
 }
 
-QStringList TextosCaixas(const ServicoMensagensRoteiro& r) {
-  QStringList textos;
-  for (const CaixaMensagem& c : r.caixas) textos << c.texto;
-  return textos;
-}
-
 }  // namespace
 
 TEST(RastreioImagem, TentaOsLugaresNaOrdemEJpgAntesDeBmp) {

@@ -216,7 +216,10 @@ void ProcCarregarJpeg(TBitmap& bitmap, const QString& caminho, QSize alvo) {
   if (!arquivo.open(QIODevice::ReadOnly)) throw ErroImagem(arquivo.errorString());
   const QByteArray dados = arquivo.readAll();
   if (arquivo.error() != QFileDevice::NoError) throw ErroImagem(arquivo.errorString());
+  ProcDecodificarJpeg(bitmap, dados, alvo);
+}
 
+void ProcDecodificarJpeg(TBitmap& bitmap, const QByteArray& dados, QSize alvo) {
   Descompressor d;
   TBitmap lido;
   if (!Decodificar(d, dados, alvo, lido)) throw ErroImagem(QString::fromLocal8Bit(d.erro.mensagem));

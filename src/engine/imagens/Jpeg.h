@@ -3,6 +3,7 @@
 // an error the caller can show (ErroImagem), never a crash, a hang or half
 // a picture.
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -15,6 +16,9 @@
 // target on both sides; the bitmap's natural size stays the file's. Throws
 // ErroImagem.
 void ProcCarregarJpeg(TBitmap& bitmap, const QString& caminho, QSize alvo = {});
+
+// The same for the bytes of a JPEG file already in memory.
+void ProcDecodificarJpeg(TBitmap& bitmap, const QByteArray& dados, QSize alvo = {});
 
 // Writes the picture as a JPEG file of the given quality (1..100); the old
 // file is replaced only when the new one was written whole. Throws

@@ -32,9 +32,13 @@ AmbienteImagens::AmbienteImagens() {
   InformacoesSistema.EditDirProjeto = PastaProjeto();
   ProcEsvaziarCacheImagens();
   SituacaoImagens = TSituacaoImagens{};
+  // Relative names are looked up from the project folder, as after an opening.
+  pastaAtual_ = QDir::currentPath();
+  QDir::setCurrent(PastaProjeto());
 }
 
 AmbienteImagens::~AmbienteImagens() {
+  QDir::setCurrent(pastaAtual_);
   DefinirPastaPrograma(QString());
   ProcZerarProjeto();
   InformacoesSistema = TInformacoesSistema{};

@@ -38,6 +38,7 @@ class AmbienteImagens {
 
  private:
   QTemporaryDir raiz_;
+  QString pastaAtual_;
 };
 
 // A small picture of distinct pixels (no two alike), so a turned or mirrored

@@ -250,8 +250,11 @@ TEST(Programa, ModosDeImpressaoGravamOCompanheiroAoTerminar) {
     ASSERT_FALSE(projeto.isEmpty());
     EXPECT_EQ(inst.Rodar({modo, "/P:" + projeto}), 0) << modo;
     const QStringList textos = inst.Textos();
-    ASSERT_EQ(textos.size(), 1) << modo << textos.join(" | ").toStdString();
+    // The sample's picture folders are blank, which the opening points out.
+    ASSERT_EQ(textos.size(), 3) << modo << textos.join(" | ").toStdString();
     EXPECT_TRUE(textos[0].startsWith("VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !")) << modo;
+    EXPECT_TRUE(textos[1].startsWith("NOME DA PASTA VAZIO -> PASTA IMAGENS DADOS")) << modo;
+    EXPECT_TRUE(textos[2].startsWith("NOME DA PASTA VAZIO -> PASTA IMAGENS FIXAS")) << modo;
     EXPECT_TRUE(QFile::exists(inst.Pasta("Crachás.ini"))) << modo;
     // A print from the command line never replaces the workstation's data source.
     EXPECT_FALSE(LerArquivo(inst.Pasta("Crachás.ini")).contains("Conexao.")) << modo;
@@ -271,8 +274,11 @@ TEST(Programa, AbreOProjetoDaLinhaDeComandoEGravaOCompanheiroAoFechar) {
   ::kill(pid_t(p->processId()), SIGTERM);
   ASSERT_TRUE(p->waitForFinished(20000));
   const QStringList textos = inst.Textos();
-  ASSERT_EQ(textos.size(), 1) << textos.join(" | ").toStdString();
+  ASSERT_EQ(textos.size(), 3) << textos.join(" | ").toStdString();
   EXPECT_TRUE(textos[0].startsWith("VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !"));
+  // The picture folders were kept in the lost companion file.
+  EXPECT_EQ(textos[1], "NOME DA PASTA VAZIO -> PASTA IMAGENS DADOS (FOTOS, DIGITAIS, ASSINATURAS, ETC) !");
+  EXPECT_EQ(textos[2], "NOME DA PASTA VAZIO -> PASTA IMAGENS FIXAS (FUNDOS, LOGOS, FIGURAS, ETC) !");
   // The project names a group, whose companion file is written as the window closes.
   EXPECT_TRUE(QFile::exists(inst.Pasta("Crachás.ini")));
   EXPECT_EQ(LerArquivo(projeto), original);

@@ -56,14 +56,14 @@ void ProcDiagnostico(const QString& texto) {
   Caixa(QStringLiteral("Diagnóstico"), texto, IconeMensagem::Informacao, {BotaoMensagem::Ok}, 0, false);
 }
 
+void ProcErroInterno(const QString& condicao) {
+  ProcErro(QStringLiteral("ENTRE EM CONTATO COM SUPORTE TÉCNICO !\r\rERRO: ") + condicao);
+}
+
 bool FuncConfirmarExclusao(const QString& nome) {
   return FuncConfirmar(FuncMaiusculas(QStringLiteral("%1\r\rDESEJA EXCLUIR ?").arg(nome)), 1);
 }
 
 bool FuncConfirmarSobrepor(const QString& nome) {
   return FuncConfirmar(FuncMaiusculas(QStringLiteral("JÁ EXISTE !\r\r%1\r\rDESEJA SOBREPOR ?").arg(nome)), 1);
-}
-
-void ProcErroInterno(const QString& condicao) {
-  ProcErro(QStringLiteral("ENTRE EM CONTATO COM SUPORTE TÉCNICO !\r\rERRO: ") + condicao);
 }

@@ -18,6 +18,7 @@
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/projeto/RastreioImagem.h"
 #include "platform/Caminhos.h"
 #include "platform/Cp1252.h"
 #include "platform/IniFile.h"
@@ -223,36 +224,10 @@ QString PesquisaBinaria(const Chamada& c) {
 
 // ---- 46 picture file ----
 
-// A name with its own extension is tried as it is; one without tries ".jpg"
-// before ".bmp".
-QString PrimeiroExistente(const QString& caminho) {
-  if (caminho.isEmpty()) return {};
-  const QString suf = QFileInfo(caminho).suffix();
-  const QStringList tentativas = suf.isEmpty()
-      ? QStringList{caminho + QStringLiteral(".jpg"), caminho + QStringLiteral(".bmp")}
-      : QStringList{caminho};
-  for (const QString& t : tentativas) {
-    const QString real = FuncCaminhoReal(t);
-    if (QFileInfo(real).isFile()) return real;
-  }
-  return {};
-}
-
+// The picture search; empty when no file exists for the name.
 QString RastrearImagem(const QString& nome) {
-  const QString n = nome.trimmed();
-  if (!FuncNomeArquivoValido(n)) return {};
-  QStringList pastas;
-  if (FuncNomeComPasta(n)) {
-    if (const QString r = PrimeiroExistente(FuncExpandirMacrosPasta(n, FuncProjetoAberto())); !r.isEmpty()) return r;
-    return {};
-  }
-  if (n.left(7).compare(QStringLiteral("EXEMPLO"), Qt::CaseInsensitive) == 0) pastas << FuncPastaExemplos();
-  if (!Projeto.Conexao.ImagensDadosPasta.trimmed().isEmpty())
-    pastas << FuncCaminhoReal(FuncExpandirMacrosPasta(Projeto.Conexao.ImagensDadosPasta, FuncProjetoAberto()));
-  pastas << FuncPastaProjeto() << FuncPastaPrograma();
-  for (const QString& p : pastas)
-    if (const QString r = PrimeiroExistente(FuncEntradaNaPasta(p, n)); !r.isEmpty()) return r;
-  return {};
+  const QString r = FuncRastrearImagem(nome, nullptr, false, nullptr);
+  return FuncArquivoValidoExiste(r) ? r : QString();
 }
 
 QString ArquivoImagem(const Chamada& c) {

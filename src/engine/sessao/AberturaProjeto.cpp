@@ -14,11 +14,13 @@
 #include "engine/comum/LeiturasArquivo.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/arquivo/IniProjeto.h"
+#include "engine/imagens/CacheImagens.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/papel/Papel.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/comum/Processamento.h"
 #include "engine/comum/Progresso.h"
+#include "engine/projeto/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/RenovacaoDados.h"
@@ -43,6 +45,7 @@ void ProcLimparProjeto() {
   ProcFecharConexoesBanco();
   ProcEsquecerLeiturasArquivo();
   TravaAplicar trava;
+  ProcEsvaziarCacheImagens();
   ProcReiniciarDados();
   ProcSelecionarImpressora();
   InformacoesSistema.EditArqProjeto.clear();
@@ -204,6 +207,8 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
   if (!resultado) return Falhar();
 
   Projeto.AvisosExibidos.clear();
+  FuncPastaImagensDados();
+  FuncPastaImagensFixas();
   ProcAtualizarJanelas(true);
 
   if (FuncVersaoCurta(FuncVersaoPrograma()) < FuncVersaoCurta(Projeto.Produto.Versao))

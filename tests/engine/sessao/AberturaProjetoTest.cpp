@@ -50,6 +50,7 @@ class AberturaProjetoTest : public ::testing::Test {
     frente.Componentes[2].Tipo = 2;
     frente.Componentes[2].Nome = "Nome";
     frente.Componentes[2].Texto = "Olá";
+    Projeto.PastaImagensUsuario = dir.path();  // checked after every opening
     if (ajustar) ajustar();
     InformacoesSistema.EditArqProjeto = caminho;
     QString erro;
@@ -143,11 +144,13 @@ TEST_F(AberturaProjetoTest, CompanheiroAusenteEVersaoNova) {
   ASSERT_TRUE(ini.UpdateFile());
   RoteiroMensagens r;
   ASSERT_TRUE(FuncAbrirProjeto(arq, false, false));
-  ASSERT_EQ(r->caixas.size(), 2);
+  ASSERT_EQ(r->caixas.size(), 3);
   EXPECT_EQ(r->caixas[0].texto,
             "VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !\r\r" + dir.filePath("novo.ini").toUpper() +
                 "\r\rREAPONTE \"CAMINHOS DAS PASTAS\", \"ARQUIVO DE DADOS\", \"BANCO DE DADOS\", ETC !");
-  EXPECT_TRUE(r->caixas[1].texto.startsWith("ATENÇÃO !\r\rVersão do Projeto: 2.1.00\r\rVersão do Programa: 2.0.27"));
+  // The fixed-images folder was kept in the lost companion file.
+  EXPECT_EQ(r->caixas[1].texto, "NOME DA PASTA VAZIO -> PASTA IMAGENS FIXAS (FUNDOS, LOGOS, FIGURAS, ETC) !");
+  EXPECT_TRUE(r->caixas[2].texto.startsWith("ATENÇÃO !\r\rVersão do Projeto: 2.1.00\r\rVersão do Programa: 2.0.27"));
 
   // Only the first six characters count: 2.0.271 is not newer than 2.0.27.
   ini.Load(arq);

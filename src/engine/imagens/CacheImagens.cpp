@@ -1,0 +1,146 @@
+#include "engine/ambiente/Shell.h"
+#include "engine/imagens/CacheImagens.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Processamento.h"
+#include "engine/imagens/ErroImagem.h"
+#include "engine/imagens/Jpeg.h"
+#include "engine/imagens/LeituraQt.h"
+#include "engine/projeto/Avisos.h"
+#include "engine/projeto/Projeto.h"
+
+TCacheImagens CacheImagens;
+bool FlagPictureLoadFromFile = false;
+
+namespace {
+
+// A load that takes this long (just under nine seconds) is told once: the
+// picture is very large or its folder is slow to reach.
+constexpr qint64 LentidaoMs = 8999;
+
+struct Arquivo {
+  QString caminho;
+  qint64 modificado = 0;
+  qint64 tamanho = -1;
+};
+
+Arquivo Examinar(const QString& caminho) {
+  const QFileInfo info(caminho);
+  if (!info.exists()) return {caminho, 0, -1};
+  return {caminho, info.lastModified().toMSecsSinceEpoch(), info.size()};
+}
+
+bool MesmoArquivo(const TCacheImagem& s, const Arquivo& a) {
+  return s.Acessos > 0 && s.Caminho == a.caminho && s.Modificado == a.modificado && s.Tamanho == a.tamanho;
+}
+
+QString Chave(const QString& caminho) {
+  return FuncMaiusculas(caminho + QStringLiteral(" - ") + FuncDataHoraArquivo(caminho));
+}
+
+bool EhPng(const QString& caminho) { return caminho.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive); }
+
+TBitmap LerArquivo(const QString& caminho, QSize alvo) {
+  // BMP as Windows reads it, by its own format whatever the file holds;
+  // PNG files, which Windows' bitmap class did not read, are read too.
+  TBitmap b;
+  switch (FuncTipoImagem(caminho)) {
+    case 0:
+      ProcCarregarImagemQt(b, caminho, "bmp");
+      return b;
+    case 1:
+      ProcCarregarJpeg(b, caminho, alvo);
+      return b;
+    default:
+      if (!EhPng(caminho)) throw ErroImagem(FuncMensagemImagemDesconhecida(caminho));
+      ProcCarregarImagemQt(b, caminho, "png");
+      return b;
+  }
+}
+
+void Diagnosticar(const QString& evento, const TCacheImagem& slot, int numero) {
+  if (!FuncChaveDiagnostico(QStringLiteral("IMG"), QString())) return;
+  FuncChaveDiagnostico(QStringLiteral("IMG"), QStringLiteral("%1 !\r\rARQUIVO: \"%2\"\rINDEXADOR: %3\rACESSOS: %4")
+                                                  .arg(evento, slot.Chave)
+                                                  .arg(numero)
+                                                  .arg(slot.Acessos));
+}
+
+// Set for the duration of one load; boxes are shown only after it is
+// cleared, so no window repainting under a box finds the cache busy.
+class Carga {
+ public:
+  Carga() { FlagPictureLoadFromFile = true; }
+  ~Carga() { FlagPictureLoadFromFile = false; }
+  Carga(const Carga&) = delete;
+  Carga& operator=(const Carga&) = delete;
+};
+
+}  // namespace
+
+void TCacheImagens::Carregar(TBitmap& bitmap, const QString& caminho, QSize alvo) {
+  if (FlagPictureLoadFromFile) {
+    ProcErroInterno(QStringLiteral("FlagPictureLoadFromFile=True"));
+    return;
+  }
+  const Arquivo arquivo = Examinar(caminho);
+
+  // A hit: the same file, decoded at least as large as this target needs.
+  for (int n = 0; n < Slots; ++n) {
+    TCacheImagem& s = slots_[size_t(n)];
+    if (!MesmoArquivo(s, arquivo) || s.Reducao > FuncReducaoJpeg(s.Bitmap.Natural, alvo)) continue;
+    ++s.Acessos;
+    bitmap = s.Bitmap;
+    Diagnosticar(QStringLiteral("PEGOU DO CACHE"), s, n + 1);
+    return;
+  }
+
+  TBitmap lido;
+  qint64 duracao = 0;
+  {
+    Carga carga;
+    QElapsedTimer relogio;
+    relogio.start();
+    lido = LerArquivo(caminho, alvo);
+    duracao = relogio.elapsed();
+  }
+
+  // The same file decoded too small for this target keeps its slot and its
+  // uses; otherwise the least used slot, the lowest number among equals.
+  auto alvoSlot = std::find_if(slots_.begin(), slots_.end(),
+                               [&](const TCacheImagem& s) { return MesmoArquivo(s, arquivo); });
+  const bool mesmo = alvoSlot != slots_.end();
+  if (!mesmo)
+    alvoSlot = std::min_element(slots_.begin(), slots_.end(),
+                                [](const TCacheImagem& a, const TCacheImagem& b) { return a.Acessos < b.Acessos; });
+  TCacheImagem& s = *alvoSlot;
+  s.Chave = Chave(caminho);
+  s.Acessos = mesmo ? s.Acessos + 1 : 1;
+  s.Bitmap = lido;
+  s.Caminho = arquivo.caminho;
+  s.Modificado = arquivo.modificado;
+  s.Tamanho = arquivo.tamanho;
+  s.Reducao = FuncTipoImagem(caminho) == 1 ? FuncReducaoJpeg(lido.Natural, alvo) : 1;
+  bitmap = std::move(lido);
+
+  if (duracao > LentidaoMs)
+    ProcAvisarUmaVez(FuncMaiusculas(
+        QStringLiteral("LENTIDÃO NA LEITURA DA IMAGEM !\r\rARQUIVO: \"%1\"\r\rMOTIVO: TALVEZ ALTA RESOLUÇÃO OU "
+                       "ACESSO LENTO !")
+            .arg(caminho)));
+  Diagnosticar(QStringLiteral("GUARDOU NO CACHE"), s, int(alvoSlot - slots_.begin()) + 1);
+}
+
+void TCacheImagens::Esvaziar() { slots_.fill(TCacheImagem{}); }
+
+void ProcCarregarImagemCache(TBitmap& bitmap, const QString& caminho, QSize alvo) {
+  CacheImagens.Carregar(bitmap, caminho, alvo);
+}
+
+void ProcEsvaziarCacheImagens() { CacheImagens.Esvaziar(); }

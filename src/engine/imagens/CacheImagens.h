@@ -1,0 +1,57 @@
+#pragma once
+// The picture cache: five loaded pictures, kept while they are used, so a
+// photo drawn on many labels, pages or refreshes is read from its file once.
+// A hit hands out the very same pixels (the same QImage), which is also what
+// lets a PDF hold a repeated picture once. A slot's key is the upper-cased
+// path with the file's modification time, so a file written again is read
+// again; the slot to replace is the one used least often (the lowest number
+// among equals), and uses are never forgotten, so a picture drawn often
+// stays.
+
+#include <QSize>
+#include <QString>
+
+#include <array>
+
+#include "engine/imagens/Bitmap.h"
+
+struct TCacheImagem {
+  QString Chave;     // upper-cased path + " - " + "DD/MM/YYYY-HH:NN:SS"
+  qint32 Acessos = 0;
+  TBitmap Bitmap;
+  // Which file exactly, and the JPEG reduction it was decoded at: paths that
+  // differ only in letter case are different files here, and a change
+  // within the same second still reads the file again.
+  QString Caminho;
+  qint64 Modificado = 0;  // milliseconds since the epoch
+  qint64 Tamanho = -1;
+  int Reducao = 1;
+};
+
+class TCacheImagens {
+ public:
+  static constexpr int Slots = 5;
+
+  // Loads a picture file into the bitmap from its slot, or from the file
+  // (which then takes a slot). ".bmp" and ".png" files are read by Qt, ".jpg"
+  // by libjpeg (reduced for the target, see ProcCarregarJpeg); any other
+  // name is the error "IMAGEM DESCONHECIDA ! (path)". Throws ErroImagem.
+  void Carregar(TBitmap& bitmap, const QString& caminho, QSize alvo);
+  void Esvaziar();
+  // Slots 1..5.
+  const TCacheImagem& Slot(int numero) const { return slots_.at(size_t(numero - 1)); }
+
+ private:
+  std::array<TCacheImagem, Slots> slots_;
+};
+
+// Created with the program, freed at its end, emptied whenever a project is
+// closed.
+extern TCacheImagens CacheImagens;
+
+// True while the cache reads a file; a load started from inside another
+// (a window repainting while a box is open) is an internal error.
+extern bool FlagPictureLoadFromFile;
+
+void ProcCarregarImagemCache(TBitmap& bitmap, const QString& caminho, QSize alvo = {});
+void ProcEsvaziarCacheImagens();

@@ -1,0 +1,46 @@
+#include "engine/imagens/ImagemComponente.h"
+
+#include <QFileInfo>
+
+#include "engine/ambiente/InformacoesSistema.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/imagens/CargaImagem.h"
+#include "engine/imagens/EfeitosBitmap.h"
+#include "engine/projeto/NomesImagem.h"
+#include "engine/projeto/RastreioImagem.h"
+#include "platform/IniFile.h"
+
+namespace {
+
+void LerAjustes(TComponenteImagem& imagem, const QString& arquivo, const QString& secao) {
+  const IniFile ini(FuncArquivoAjustesImagem(arquivo));
+  auto milimetros = [&](const char* chave) { return ini.ReadInteger(secao, QString::fromLatin1(chave), 0) / 1000.0; };
+  imagem.AjsX = milimetros("AjsX");
+  imagem.AjsY = milimetros("AjsY");
+  imagem.AjsL = milimetros("AjsL");
+  imagem.AjsA = milimetros("AjsA");
+}
+
+}  // namespace
+
+QString FuncArquivoAjustesImagem(const QString& imagem) {
+  const QFileInfo info(imagem);
+  const QString semExtensao = info.suffix().isEmpty() ? imagem : imagem.left(imagem.size() - info.suffix().size() - 1);
+  return semExtensao + QStringLiteral(".ini");
+}
+
+QString FuncSecaoAjustesImagem(int lado, const QString& componente) {
+  return FuncMaiusculas(FuncNomeArquivoProjeto()) + QStringLiteral("_%1_").arg(lado) + componente;
+}
+
+void ProcImagemComponente(TPropriedadesComponente& componente, int lado, const QString& conteudo, TBitmap& bitmap,
+                          QSize alvo) {
+  TComponenteImagem& imagem = componente.Imagem;
+  imagem.AjsX = imagem.AjsY = imagem.AjsL = imagem.AjsA = 0;
+  const QString achado = FuncRastrearImagem(conteudo, nullptr, imagem.SomenteDados, nullptr);
+  imagem.ArquivoCarregado = FuncForcarImagem(bitmap, achado, alvo);
+  const TComponenteEfeitos& efeitos = componente.Efeitos;
+  ProcEfeitosBitmap(bitmap, efeitos.Rotacao, efeitos.RotacaoMetodo, efeitos.Espelho);
+  if (imagem.Ajustar && FuncNomeImagemReal(imagem.ArquivoCarregado))
+    LerAjustes(imagem, imagem.ArquivoCarregado, FuncSecaoAjustesImagem(lado, componente.Nome));
+}

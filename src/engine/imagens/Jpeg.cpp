@@ -1,0 +1,239 @@
+#include "engine/imagens/Jpeg.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+#include <csetjmp>
+#include <new>
+#include <vector>
+
+// libjpeg's header needs FILE and size_t declared before it.
+#include <cstdio>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include "engine/imagens/ErroImagem.h"
+
+namespace {
+
+// Qt's 32-bit RGB keeps each pixel as the number 0xffRRGGBB, so the byte
+// order in memory follows the machine's; libjpeg-turbo writes and reads
+// those bytes directly.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE EspacoQImage = JCS_EXT_BGRA;
+#else
+constexpr J_COLOR_SPACE EspacoQImage = JCS_EXT_ARGB;
+#endif
+
+// libjpeg reports a fatal error by calling error_exit, which must not
+// return; ours jumps back to the setjmp of the routine that drives the
+// library, which then gives the message to the caller. Nothing between that
+// setjmp and libjpeg's own frames holds an object with a destructor.
+struct ErroJpeg {
+  jpeg_error_mgr base;  // first, so libjpeg's pointer to it is a pointer to this
+  std::jmp_buf salto;
+  char mensagem[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void SairComErro(j_common_ptr info) {
+  auto* erro = reinterpret_cast<ErroJpeg*>(info->err);
+  (*info->err->format_message)(info, erro->mensagem);
+  std::longjmp(erro->salto, 1);
+}
+
+// Warnings go unseen, as in any viewer, except the end of the file before
+// the end of the picture: libjpeg would paint the rest grey and go on, and
+// a badge must not print half a photo.
+void Mensagem(j_common_ptr info, int nivel) {
+  if (nivel >= 0) return;
+  if (info->err->msg_code == JWRN_JPEG_EOF) SairComErro(info);
+  ++info->err->num_warnings;
+}
+
+void PrepararErro(ErroJpeg& erro) {
+  jpeg_std_error(&erro.base);
+  erro.base.error_exit = SairComErro;
+  erro.base.emit_message = Mensagem;
+  erro.mensagem[0] = '\0';
+}
+
+// A libjpeg object with our error handler, destroyed with its owner once
+// created. Whatever the library's frames may jump over is kept here, not in
+// the frame that holds the setjmp.
+template <typename Info, void (*Destruir)(Info*)>
+struct ObjetoJpeg {
+  ObjetoJpeg() {
+    PrepararErro(erro);
+    info.err = &erro.base;
+  }
+  ~ObjetoJpeg() {
+    if (criado) Destruir(&info);
+  }
+  ObjetoJpeg(const ObjetoJpeg&) = delete;
+  ObjetoJpeg& operator=(const ObjetoJpeg&) = delete;
+
+  Info info{};
+  ErroJpeg erro{};
+  bool criado = false;
+};
+
+struct Descompressor : ObjetoJpeg<jpeg_decompress_struct, jpeg_destroy_decompress> {
+  std::vector<unsigned char> linha;  // one CMYK row
+};
+
+// The compressed bytes are collected here, in blocks, rather than in
+// libjpeg's own memory destination, whose buffer an interrupted compression
+// would leave half freed.
+struct DestinoJpeg {
+  jpeg_destination_mgr base;  // first, so libjpeg's pointer to it is a pointer to this
+  QByteArray* saida;
+  std::array<JOCTET, 1 << 16> bloco;
+};
+
+DestinoJpeg& Destino(j_compress_ptr info) { return *reinterpret_cast<DestinoJpeg*>(info->dest); }
+
+void GuardarBloco(j_compress_ptr info, size_t tamanho) {
+  DestinoJpeg& d = Destino(info);
+  bool semMemoria = false;
+  try {
+    d.saida->append(reinterpret_cast<const char*>(d.bloco.data()), qsizetype(tamanho));
+  } catch (const std::bad_alloc&) {
+    semMemoria = true;
+  }
+  if (semMemoria) ERREXIT1(info, JERR_OUT_OF_MEMORY, 0);
+  d.base.next_output_byte = d.bloco.data();
+  d.base.free_in_buffer = d.bloco.size();
+}
+
+void IniciarDestino(j_compress_ptr info) {
+  Destino(info).base.next_output_byte = Destino(info).bloco.data();
+  Destino(info).base.free_in_buffer = Destino(info).bloco.size();
+}
+
+boolean EsvaziarDestino(j_compress_ptr info) {
+  GuardarBloco(info, Destino(info).bloco.size());
+  return TRUE;
+}
+void TerminarDestino(j_compress_ptr info) {
+  GuardarBloco(info, Destino(info).bloco.size() - Destino(info).base.free_in_buffer);
+}
+
+struct Compressor : ObjetoJpeg<jpeg_compress_struct, jpeg_destroy_compress> {
+  Compressor() {
+    destino.base.init_destination = IniciarDestino;
+    destino.base.empty_output_buffer = EsvaziarDestino;
+    destino.base.term_destination = TerminarDestino;
+    destino.saida = &saida;
+  }
+  QByteArray saida;
+  DestinoJpeg destino{};
+};
+
+// CMYK (and YCCK, which libjpeg turns into CMYK) to RGB. Files written by
+// Adobe programs, which carry their marker, keep the inks inverted.
+void CmykParaRgb(const unsigned char* cmyk, QRgb* rgb, JDIMENSION largura, bool invertido) {
+  for (JDIMENSION x = 0; x < largura; ++x, cmyk += 4) {
+    int c = cmyk[0], m = cmyk[1], y = cmyk[2], k = cmyk[3];
+    if (!invertido) c = 255 - c, m = 255 - m, y = 255 - y, k = 255 - k;
+    rgb[x] = qRgb(c * k / 255, m * k / 255, y * k / 255);
+  }
+}
+
+// The decoding steps; false when libjpeg stopped with an error (its message
+// is in d.erro).
+bool Decodificar(Descompressor& d, const QByteArray& dados, QSize alvo, TBitmap& saida) {
+  if (setjmp(d.erro.salto)) return false;
+  jpeg_create_decompress(&d.info);
+  d.criado = true;
+  jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(dados.constData()),
+               static_cast<unsigned long>(dados.size()));
+  jpeg_read_header(&d.info, TRUE);
+  saida.Natural = QSize(int(d.info.image_width), int(d.info.image_height));
+  d.info.scale_num = 1;
+  d.info.scale_denom = unsigned(FuncReducaoJpeg(saida.Natural, alvo));
+  const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
+  d.info.out_color_space = cmyk ? JCS_CMYK : EspacoQImage;
+  jpeg_start_decompress(&d.info);
+
+  saida.Imagem = QImage(int(d.info.output_width), int(d.info.output_height), QImage::Format_RGB32);
+  if (saida.Imagem.isNull()) {
+    std::snprintf(d.erro.mensagem, sizeof d.erro.mensagem, "Not enough memory for a %ux%u picture",
+                  d.info.output_width, d.info.output_height);
+    return false;
+  }
+  if (cmyk) d.linha.resize(size_t(d.info.output_width) * 4);
+  while (d.info.output_scanline < d.info.output_height) {
+    uchar* destino = saida.Imagem.scanLine(int(d.info.output_scanline));
+    JSAMPROW linha = cmyk ? d.linha.data() : destino;
+    if (jpeg_read_scanlines(&d.info, &linha, 1) != 1) {
+      std::snprintf(d.erro.mensagem, sizeof d.erro.mensagem, "%s", "Premature end of JPEG file");
+      return false;
+    }
+    if (cmyk)
+      CmykParaRgb(d.linha.data(), reinterpret_cast<QRgb*>(destino), d.info.output_width, d.info.saw_Adobe_marker);
+  }
+  jpeg_finish_decompress(&d.info);
+  return true;
+}
+
+bool Codificar(Compressor& c, const QImage& imagem, int qualidade) {
+  if (setjmp(c.erro.salto)) return false;
+  jpeg_create_compress(&c.info);
+  c.criado = true;
+  c.info.dest = &c.destino.base;
+  c.info.image_width = JDIMENSION(imagem.width());
+  c.info.image_height = JDIMENSION(imagem.height());
+  c.info.input_components = 4;
+  c.info.in_color_space = EspacoQImage;
+  jpeg_set_defaults(&c.info);
+  jpeg_set_quality(&c.info, qualidade, TRUE);
+  jpeg_start_compress(&c.info, TRUE);
+  while (c.info.next_scanline < c.info.image_height) {
+    JSAMPROW linha = const_cast<uchar*>(imagem.constScanLine(int(c.info.next_scanline)));
+    jpeg_write_scanlines(&c.info, &linha, 1);
+  }
+  jpeg_finish_compress(&c.info);
+  return true;
+}
+
+int ReduzidoPor(int lado, int reducao) { return (lado + reducao - 1) / reducao; }
+
+}  // namespace
+
+int FuncReducaoJpeg(QSize natural, QSize alvo) {
+  const int w = std::max(alvo.width(), 0), h = std::max(alvo.height(), 0);
+  if (w == 0 && h == 0) return 1;
+  for (int reducao : {8, 4, 2})
+    if (ReduzidoPor(natural.width(), reducao) >= w && ReduzidoPor(natural.height(), reducao) >= h) return reducao;
+  return 1;
+}
+
+void ProcCarregarJpeg(TBitmap& bitmap, const QString& caminho, QSize alvo) {
+  QFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::ReadOnly)) throw ErroImagem(arquivo.errorString());
+  const QByteArray dados = arquivo.readAll();
+  if (arquivo.error() != QFileDevice::NoError) throw ErroImagem(arquivo.errorString());
+  ProcDecodificarJpeg(bitmap, dados, alvo);
+}
+
+void ProcDecodificarJpeg(TBitmap& bitmap, const QByteArray& dados, QSize alvo) {
+  Descompressor d;
+  TBitmap lido;
+  if (!Decodificar(d, dados, alvo, lido)) throw ErroImagem(QString::fromLocal8Bit(d.erro.mensagem));
+  bitmap = std::move(lido);
+}
+
+void ProcSalvarJpeg(const QImage& imagem, const QString& caminho, int qualidade) {
+  if (imagem.isNull() || imagem.width() == 0 || imagem.height() == 0)
+    throw ErroImagem(QStringLiteral("Empty picture"));
+  const QImage rgb = imagem.convertToFormat(QImage::Format_RGB32);
+  Compressor c;
+  if (!Codificar(c, rgb, std::clamp(qualidade, 1, 100))) throw ErroImagem(QString::fromLocal8Bit(c.erro.mensagem));
+
+  QSaveFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(c.saida) != c.saida.size() || !arquivo.commit())
+    throw ErroImagem(arquivo.errorString());
+}

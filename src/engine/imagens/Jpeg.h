@@ -1,0 +1,30 @@
+#pragma once
+// JPEG files, read and written with libjpeg. A damaged or truncated file is
+// an error the caller can show (ErroImagem), never a crash, a hang or half
+// a picture.
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include "engine/imagens/Bitmap.h"
+
+// Reads a JPEG file into the bitmap (32-bit RGB). With a target size (either
+// side 0 meaning "any"), a photo much larger than the target is decoded
+// reduced by 2, 4 or 8, by as much as keeps it at least as large as the
+// target on both sides; the bitmap's natural size stays the file's. Throws
+// ErroImagem.
+void ProcCarregarJpeg(TBitmap& bitmap, const QString& caminho, QSize alvo = {});
+
+// The same for the bytes of a JPEG file already in memory.
+void ProcDecodificarJpeg(TBitmap& bitmap, const QByteArray& dados, QSize alvo = {});
+
+// Writes the picture as a JPEG file of the given quality (1..100); the old
+// file is replaced only when the new one was written whole. Throws
+// ErroImagem.
+void ProcSalvarJpeg(const QImage& imagem, const QString& caminho, int qualidade = 90);
+
+// The reduction (1, 2, 4 or 8) that decoding a picture of the natural size
+// for the target uses.
+int FuncReducaoJpeg(QSize natural, QSize alvo);

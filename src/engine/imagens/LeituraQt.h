@@ -1,0 +1,12 @@
+#pragma once
+// BMP and PNG files, read by Qt's image readers. Qt paints what it could
+// read of a truncated BMP; here a BMP shorter than its own header says is an
+// error, like any other file that cannot be read.
+
+#include <QString>
+
+#include "engine/imagens/Bitmap.h"
+
+// Reads the file by the given format ("bmp" or "png"), whatever its content,
+// into 32-bit RGB. Throws ErroImagem.
+void ProcCarregarImagemQt(TBitmap& bitmap, const QString& caminho, const char* formato);

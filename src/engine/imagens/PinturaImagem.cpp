@@ -1,0 +1,200 @@
+#include "engine/ambiente/Shell.h"
+#include "engine/imagens/PinturaImagem.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <array>
+
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/imagens/MemoImagens.h"
+
+namespace {
+
+// What a raster operation puts in the rectangle: the bitmap, or black or
+// white (the constant operations and those of a white brush).
+enum class Tinta { Fonte, Preto, Branco };
+
+struct OperacaoRaster {
+  const char* nome;
+  Tinta tinta;
+  QPainter::CompositionMode modo;
+  bool usaFundo;
+};
+
+// Windows' raster operations in the order of the dialog's list. P is the
+// canvas brush, white: MERGECOPY (P & S) is the source, PATINVERT (P ^ D)
+// inverts the background, PATPAINT (P | ~S | D) and PATCOPY are white.
+// NOTSRCCOPY depends on the source alone and is drawn inverted, so every
+// device can show it.
+constexpr std::array<OperacaoRaster, 16> Operacoes{{
+    {"Padrão", Tinta::Fonte, QPainter::CompositionMode_SourceOver, false},
+    {"Blackness", Tinta::Preto, QPainter::CompositionMode_Source, false},
+    {"DstInvert", Tinta::Preto, QPainter::RasterOp_NotDestination, true},
+    {"MergeCopy", Tinta::Fonte, QPainter::CompositionMode_SourceOver, false},
+    {"MergePaint", Tinta::Fonte, QPainter::RasterOp_NotSourceOrDestination, true},
+    {"NotSrcCopy", Tinta::Fonte, QPainter::RasterOp_NotSource, false},
+    {"NotSrcErase", Tinta::Fonte, QPainter::RasterOp_NotSourceAndNotDestination, true},
+    {"PatCopy", Tinta::Branco, QPainter::CompositionMode_Source, false},
+    {"PatInvert", Tinta::Preto, QPainter::RasterOp_NotDestination, true},
+    {"PatPaint", Tinta::Branco, QPainter::CompositionMode_Source, false},
+    {"SrcAnd", Tinta::Fonte, QPainter::RasterOp_SourceAndDestination, true},
+    {"SrcCopy", Tinta::Fonte, QPainter::CompositionMode_SourceOver, false},
+    {"SrcErase", Tinta::Fonte, QPainter::RasterOp_SourceAndNotDestination, true},
+    {"SrcInvert", Tinta::Fonte, QPainter::RasterOp_SourceXorDestination, true},
+    {"SrcPaint", Tinta::Fonte, QPainter::RasterOp_SourceOrDestination, true},
+    {"Whiteness", Tinta::Branco, QPainter::CompositionMode_Source, false},
+}};
+
+constexpr std::array<const char*, 5> Metodos{"Padrão", "Caracter Texto", "Cópia Pixels", "Função Windows",
+                                             "MoveTo / LineTo"};
+enum Metodo { MetodoPadrao = 0, MetodoCaracter = 1, MetodoPixels = 2, MetodoWindows = 3, MetodoLinhas = 4 };
+
+const OperacaoRaster& Operacao(int codigo) {
+  return codigo >= 0 && codigo < int(Operacoes.size()) ? Operacoes[size_t(codigo)] : Operacoes[0];
+}
+
+QRgb CorWindows(qint32 cor) { return qRgb(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF); }
+
+TMemoImagens& Memo() {
+  static TMemoImagens memo;
+  return memo;
+}
+
+// The bitmap with the pixels of the transparent colour left undrawn.
+QImage ComTransparencia(const QImage& bitmap, QRgb transparente) {
+  return Memo().Obter(bitmap, quint64(transparente) | 1ull << 32, [transparente](const QImage& b) {
+    QImage r = b.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < r.height(); ++y) {
+      QRgb* linha = reinterpret_cast<QRgb*>(r.scanLine(y));
+      for (int x = 0; x < r.width(); ++x)
+        if ((linha[x] & 0xFFFFFF) == (transparente & 0xFFFFFF)) linha[x] = 0;
+    }
+    return r;
+  });
+}
+
+QImage Invertida(const QImage& bitmap) {
+  return Memo().Obter(bitmap, 2ull << 32, [](const QImage& b) {
+    QImage r = b.convertToFormat(QImage::Format_RGB32);
+    r.invertPixels();
+    return r;
+  });
+}
+
+// A stretched copy with the raster operation (methods 0 and 3).
+void CopiarEsticado(QPainter& pintor, const QImage& bitmap, const QRect& destino, const OperacaoRaster& op,
+                    bool suave) {
+  pintor.save();
+  pintor.setCompositionMode(op.modo);
+  if (op.tinta == Tinta::Preto) {
+    pintor.fillRect(destino, Qt::black);
+  } else if (op.tinta == Tinta::Branco) {
+    pintor.fillRect(destino, Qt::white);
+  } else {
+    const bool inverter = op.modo == QPainter::RasterOp_NotSource;
+    if (inverter) pintor.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    pintor.setRenderHint(QPainter::SmoothPixmapTransform, suave);
+    pintor.drawImage(destino, inverter ? Invertida(bitmap) : bitmap);
+  }
+  pintor.restore();
+}
+
+// Methods 1, 2 and 4 take, for destination pixel (i, j), the source pixel
+// (i * bitmap width div width, j * bitmap height div height).
+template <typename Pixel>
+void PorPixel(const QImage& bitmap, const QRect& destino, const TComponenteEfeitos& efeitos, Pixel&& pixel) {
+  const QImage b = bitmap.convertToFormat(QImage::Format_RGB32);
+  const QRgb transparente = CorWindows(efeitos.TransparenteCor) & 0xFFFFFF;
+  const int w = destino.width(), h = destino.height();
+  for (int j = 0; j < h; ++j) {
+    const QRgb* linha = reinterpret_cast<const QRgb*>(b.constScanLine(int(qint64(j) * b.height() / h)));
+    for (int i = 0; i < w; ++i) {
+      const QRgb cor = linha[qint64(i) * b.width() / w];
+      if (efeitos.Transparente && (cor & 0xFFFFFF) == transparente) continue;
+      pixel(destino.left() + i, destino.top() + j, cor);
+    }
+  }
+}
+
+void PintarCaracteres(QPainter& pintor, const QImage& bitmap, const QRect& destino, const TComponenteEfeitos& efeitos,
+                      bool impressora) {
+  pintor.save();
+  QFont fonte(QStringLiteral("Arial"));
+  fonte.setPointSize(impressora ? 1 : 2);
+  pintor.setFont(fonte);
+  pintor.setBrush(Qt::NoBrush);
+  const int acima = QFontMetrics(fonte, pintor.device()).ascent();
+  const QString asterisco = QStringLiteral("*");
+  PorPixel(bitmap, destino, efeitos, [&](int x, int y, QRgb cor) {
+    pintor.setPen(QColor(cor));
+    pintor.drawText(x, y + acima, asterisco);
+  });
+  pintor.restore();
+}
+
+// Methods 2 and 4 set each destination pixel to its source colour (method 4
+// as a line from the pixel to itself, which is the pixel).
+void PintarPixels(QPainter& pintor, const QImage& bitmap, const QRect& destino, const TComponenteEfeitos& efeitos) {
+  QImage amostra(destino.size(), QImage::Format_ARGB32);
+  amostra.fill(Qt::transparent);
+  PorPixel(bitmap, destino, efeitos, [&](int x, int y, QRgb cor) {
+    amostra.setPixel(x - destino.left(), y - destino.top(), cor | 0xFF000000u);
+  });
+  pintor.save();
+  pintor.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  pintor.drawImage(destino.topLeft(), amostra);
+  pintor.restore();
+}
+
+void MensagensPendentes(bool impressora) {
+  if (impressora && QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+QString FuncNomeOperacaoRaster(int codigo) {
+  return codigo >= 0 && codigo < int(Operacoes.size()) ? QString::fromUtf8(Operacoes[size_t(codigo)].nome) : QString();
+}
+
+QString FuncNomeMetodoPintura(int metodo) {
+  return metodo >= 0 && metodo < int(Metodos.size()) ? QString::fromUtf8(Metodos[size_t(metodo)]) : QString();
+}
+
+bool FuncOperacaoRasterUsaFundo(int codigo) { return Operacao(codigo).usaFundo; }
+
+void ProcCopyRectFunction(QPainter& pintor, const QImage& bitmap, const QRect& destino,
+                          const TComponenteEfeitos& efeitos, bool impressora) {
+  MensagensPendentes(impressora);
+  if (bitmap.isNull()) return ProcErroInterno(QStringLiteral("ProcCopyRectFunction:WBitMap.Empty"));
+  if (bitmap.width() == 0) return ProcErroInterno(QStringLiteral("ProcCopyRectFunction:WBitMap.Width=0"));
+  if (bitmap.height() == 0) return ProcErroInterno(QStringLiteral("ProcCopyRectFunction:WBitMap.Height=0"));
+  if (destino.width() <= 0 || destino.height() <= 0) return;
+
+  const OperacaoRaster& op = Operacao(efeitos.CopyMode);
+  const bool porMetodo = impressora || FuncChaveDiagnostico(QStringLiteral("VID"), QString());
+  switch (porMetodo ? int(efeitos.Metodo) : int(MetodoPadrao)) {
+    case MetodoCaracter:
+      PintarCaracteres(pintor, bitmap, destino, efeitos, impressora);
+      break;
+    case MetodoPixels:
+    case MetodoLinhas:
+      PintarPixels(pintor, bitmap, destino, efeitos);
+      break;
+    case MetodoWindows:
+      CopiarEsticado(pintor, bitmap, destino, op, false);  // the bitmap's bits, without transparency
+      break;
+    default:
+      // A transparent bitmap is masked, as Windows does, whatever the operation.
+      if (efeitos.Transparente)
+        CopiarEsticado(pintor, ComTransparencia(bitmap, CorWindows(efeitos.TransparenteCor)), destino, Operacoes[0],
+                       true);
+      else
+        CopiarEsticado(pintor, bitmap, destino, op, true);
+      break;
+  }
+  MensagensPendentes(impressora);
+}

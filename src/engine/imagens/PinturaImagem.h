@@ -1,0 +1,35 @@
+#pragma once
+// Painting a bitmap (a picture, a barcode, a text drawn as a picture) into
+// the rectangle of the component being drawn, with the component's effects:
+// its raster operation (Efeitos.CopyMode), its transparent colour and its
+// paint method (Efeitos.Metodo). This is the one place that puts such a
+// bitmap on a QPainter.
+//
+// Raster operations combine the bitmap with what is already drawn; a device
+// without them (PDF) draws the operations that need the background as a
+// plain copy, so a print that uses them is drawn on a page image
+// (FuncOperacaoRasterUsaFundo). The canvas brush of those operations that
+// use one is white, as a fresh canvas's is.
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include "engine/projeto/Componente.h"
+
+class QPainter;
+
+// Names in the component dialog: "Padrão", "Blackness" ... "Whiteness" for
+// codes 0..15 and "Padrão", "Caracter Texto", "Cópia Pixels", "Função
+// Windows", "MoveTo / LineTo" for methods 0..4; empty outside.
+QString FuncNomeOperacaoRaster(int codigo);
+QString FuncNomeMetodoPintura(int metodo);
+// True for the operations whose result depends on what is already drawn.
+bool FuncOperacaoRasterUsaFundo(int codigo);
+
+// Paints the bitmap into destino (the painter's pixels). On the printer
+// (impressora), or on the screen with the diagnostic switch "/D:VID", by the
+// component's paint method; otherwise always by method 0, a stretched copy.
+// An empty bitmap is an internal error and paints nothing.
+void ProcCopyRectFunction(QPainter& pintor, const QImage& bitmap, const QRect& destino,
+                          const TComponenteEfeitos& efeitos, bool impressora);

@@ -7,7 +7,7 @@
 #include "engine/comum/Medidas.h"
 #include "engine/desenho/Impressora.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/ProtocoloDialogo.h"
+#include "engine/comum/Dialogos.h"
 
 bool FlagMedidasProjetoImpressora = false;
 

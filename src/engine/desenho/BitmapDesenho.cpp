@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/comum/Gancho.h"
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/desenho/ObjetosTrabalho.h"
@@ -16,15 +17,13 @@ int ComponenteCopiarImagem = 0;
 RetanguloComponenteAtual RetanguloComponente;
 
 namespace {
-PintorLado& Pintor() {
-  static PintorLado pintor;
+Gancho<AssinaturaPintorLado>& Pintor() {
+  static Gancho<AssinaturaPintorLado> pintor;
   return pintor;
 }
 }  // namespace
 
-void DefinirPintorLado(PintorLado pintor) { Pintor() = std::move(pintor); }
-
-const PintorLado& FuncPintorLado() { return Pintor(); }
+PintorLado DefinirPintorLado(PintorLado pintor) { return Pintor().Definir(std::move(pintor)); }
 
 void ProcAtualizarBitmapDesenho(int larguraCaixa, int alturaCaixa, qint32 corAreaTrabalho, const QString& chave) {
   constexpr int Origem = 7;
@@ -34,9 +33,8 @@ void ProcAtualizarBitmapDesenho(int larguraCaixa, int alturaCaixa, qint32 corAre
   {
     QPainter p(&BitmapDesenho);
     Tela tela(p, int(std::nearbyint(escala * 25.5)));
-    if (FuncPintorLado())
-      FuncPintorLado()(tela, FuncLadoAtualValido(), 1, Origem, Origem, Origem, Origem, escala, escala,
-                       ModoPinturaDesenho, chave, false, false);
+    Pintor()(tela, FuncLadoAtualValido(), 1, Origem, Origem, Origem, Origem, escala, escala, ModoPinturaDesenho,
+             chave, false, false);
   }
   if (ComponenteCopiarImagem == 1) {
     const int largura = FuncPixels(false, escala, FuncLadoLargura()) + 2 * Origem;

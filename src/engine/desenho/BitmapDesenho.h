@@ -13,11 +13,12 @@ class Tela;
 // The side painter's arguments in their order: canvas, side, label position,
 // page left and top, card left and top (pixels), scales (pixels per mm),
 // paint mode, record key, label number and card outline.
-using PintorLado = std::function<void(Tela& tela, int lado, int posicao, int clipEsq, int clipSup, int origemX,
-                                      int origemY, double escalaX, double escalaY, int modo, const QString& chave,
-                                      bool exibirNumero, bool exibirContorno)>;
-void DefinirPintorLado(PintorLado pintor);
-const PintorLado& FuncPintorLado();
+using AssinaturaPintorLado = void(Tela& tela, int lado, int posicao, int clipEsq, int clipSup, int origemX,
+                                   int origemY, double escalaX, double escalaY, int modo, const QString& chave,
+                                   bool exibirNumero, bool exibirContorno);
+using PintorLado = std::function<AssinaturaPintorLado>;
+// Installs the painter and gives back the one it replaced.
+PintorLado DefinirPintorLado(PintorLado pintor);
 
 // Number of the component whose picture goes to the clipboard; 1 copies the
 // whole card; 0 none.

@@ -2,6 +2,7 @@
 
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/comum/Gancho.h"
 #include "engine/comum/Processamento.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/linguagem/CondicoesProjeto.h"
@@ -10,13 +11,13 @@
 
 namespace {
 
-std::function<QStringList()>& ColunasConsulta() {
-  static std::function<QStringList()> colunas;
+Gancho<QStringList()>& ColunasConsulta() {
+  static Gancho<QStringList()> colunas;
   return colunas;
 }
 
-std::function<void()>& LimparSelecaoDesenho() {
-  static std::function<void()> limpar;
+Gancho<void()>& LimparSelecaoDesenho() {
+  static Gancho<void()> limpar;
   return limpar;
 }
 
@@ -72,7 +73,9 @@ int FuncQtdCamposCaptura() {
   return n;
 }
 
-void DefinirColunasConsultaDados(std::function<QStringList()> colunas) { ColunasConsulta() = std::move(colunas); }
+std::function<QStringList()> DefinirColunasConsultaDados(std::function<QStringList()> colunas) {
+  return ColunasConsulta().Definir(std::move(colunas));
+}
 
 bool FuncCamposDadosImportaveis() {
   QStringList colunas;
@@ -80,7 +83,7 @@ bool FuncCamposDadosImportaveis() {
     if (!FuncDadosTextoNomesPrimeiraLinha()) return false;
     for (const QString& nome : Projeto.RegistroDados.NomesColunas) colunas << nome;
   } else if (FuncBancoDadosConectado()) {
-    if (ColunasConsulta()) colunas = ColunasConsulta()();
+    colunas = ColunasConsulta()();
   } else {
     return false;
   }
@@ -158,9 +161,11 @@ QString FuncFormatarMedida(double x) {
   return numero.replace(u'.', LocaleSistema().decimalPoint());
 }
 
-void DefinirLimparSelecaoDesenho(std::function<void()> limpar) { LimparSelecaoDesenho() = std::move(limpar); }
+std::function<void()> DefinirLimparSelecaoDesenho(std::function<void()> limpar) {
+  return LimparSelecaoDesenho().Definir(std::move(limpar));
+}
 
 void ProcLimparSelecao() {
   ProcLimparLayoutComponentes();
-  if (LimparSelecaoDesenho()) LimparSelecaoDesenho()();
+  LimparSelecaoDesenho()();
 }

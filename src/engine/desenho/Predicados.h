@@ -13,8 +13,9 @@ int FuncQtdCamposCaptura();            // data fields with picture capture on
 // field: a header name of a text file with names in the first line, or a
 // column of the data query.
 bool FuncCamposDadosImportaveis();
-// The column names of the database's data query; the data layer installs it.
-void DefinirColunasConsultaDados(std::function<QStringList()> colunas);
+// The column names of the database's data query; the data layer installs it
+// (the previous one is given back).
+std::function<QStringList()> DefinirColunasConsultaDados(std::function<QStringList()> colunas);
 bool FuncDigitarGravarCampos();        // a text data file is connected and some field is typed and saved
 bool FuncExistemCamposSmartCard();
 bool FuncExisteComponenteImagem();     // a side in use has an image component
@@ -43,4 +44,4 @@ QString FuncFormatarMedida(double x);  // "%.3F" in the locale
 // Clears the layout table and the design view's selection and drag state
 // (the designer installs the latter).
 void ProcLimparSelecao();
-void DefinirLimparSelecaoDesenho(std::function<void()> limpar);
+std::function<void()> DefinirLimparSelecaoDesenho(std::function<void()> limpar);

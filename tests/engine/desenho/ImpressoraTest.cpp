@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPrinter>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "engine/projeto/Projeto.h"
 #include "platform/ServicoImpressoras.h"
 #include "platform_ui/Impressoras.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -113,7 +115,9 @@ TEST(Impressora, MetricasDaImpressoraSelecionadaNaOrientacao) {
 
 TEST(Impressora, ListaRealComPdf) {
   ProcZerarProjeto();
-  qunsetenv("DRAVELT_SEM_PDF");
+  QTemporaryDir pasta;
+  VariavelAmbiente comPdf("DRAVELT_SEM_PDF", std::nullopt);
+  VariavelAmbiente saida("DRAVELT_PDF", pasta.filePath("saida.pdf").toUtf8());
   ComServico servico;
   const QString padrao = ImpressoraPadrao();
   ASSERT_TRUE(ListaImpressoras().contains("PDF"));

@@ -134,6 +134,16 @@ TEST(Predicados, PerguntasDoProjeto) {
   Projeto.RegistroDados.NomesColunas[3] = "CARGO";
   EXPECT_TRUE(FuncCamposDadosImportaveis());
 
+  // A database offers the columns of its data query.
+  Projeto.EstiloProjetoDados = 2;
+  Projeto.Conexao.BancoConectar = true;
+  auto anterior = DefinirColunasConsultaDados([] { return QStringList{"NOME", "foto"}; });
+  EXPECT_FALSE(FuncCamposDadosImportaveis());
+  DefinirColunasConsultaDados([] { return QStringList{"NOME", "SETOR"}; });
+  EXPECT_TRUE(FuncCamposDadosImportaveis());
+  DefinirColunasConsultaDados(std::move(anterior));
+  Projeto.EstiloProjetoDados = 1;
+
   EXPECT_FALSE(FuncDigitarGravarCampos());
   Projeto.Campos[1].DigGrvExe = true;
   EXPECT_FALSE(FuncDigitarGravarCampos());
@@ -157,11 +167,11 @@ TEST(Predicados, PaletaPersonalizada) {
 TEST(Predicados, LimparSelecao) {
   LayoutComponentes[4].Left = 9;
   bool limpou = false;
-  DefinirLimparSelecaoDesenho([&] { limpou = true; });
+  auto anterior = DefinirLimparSelecaoDesenho([&] { limpou = true; });
   ProcLimparSelecao();
   EXPECT_EQ(LayoutComponentes[4], TLayoutComponente{});
   EXPECT_TRUE(limpou);
-  DefinirLimparSelecaoDesenho({});
+  DefinirLimparSelecaoDesenho(std::move(anterior));
 }
 
 TEST(BitmapDesenho, AtualizaPeloPintorInstalado) {
@@ -176,7 +186,7 @@ TEST(BitmapDesenho, AtualizaPeloPintorInstalado) {
     double escala;
     QString chave;
   } chamada{};
-  DefinirPintorLado([&](Tela& tela, int l, int posicao, int clipEsq, int, int, int origemY, double escalaX, double,
+  PintorLado anterior = DefinirPintorLado([&](Tela& tela, int l, int posicao, int clipEsq, int, int, int origemY, double escalaX, double,
                         int modo, const QString& chave, bool, bool) {
     chamada = {l, posicao, clipEsq, origemY, modo, tela.PixelsPorPolegada(), escalaX, chave};
     tela.DefinirPincel(PincelTela{0x0000FF, EstiloPincelSolido});
@@ -205,7 +215,7 @@ TEST(BitmapDesenho, AtualizaPeloPintorInstalado) {
   EXPECT_EQ(BitmapExportar.size(), QSize(qRound(escala * 85.6) + 14, qRound(escala * 54) + 14));
   EXPECT_EQ(QGuiApplication::clipboard()->image().size(), BitmapExportar.size());
 
-  DefinirPintorLado({});
+  DefinirPintorLado(std::move(anterior));
   ProcLiberarBitmapsTrabalho();
   ProcLimparLayoutComponentes();
   ProcZerarProjeto();

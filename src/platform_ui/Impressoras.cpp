@@ -52,8 +52,11 @@ std::unique_ptr<QPrinter> CriarImpressora(const QString& nome, const QString& tr
   if (ImpressoraEhPdf(nome)) {
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setOutputFormat(QPrinter::PdfFormat);
-    // The drawing scale comes from the metrics, so the device must match them.
+    // The drawing scale and origin come from the metrics, so the device must
+    // match them: 300 dots per inch from the sheet's corner, no margin.
     p->setResolution(ResolucaoPdf);
+    p->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    p->setFullPage(true);
     p->setOutputFileName(ArquivoSaidaPdf(trabalho));
     p->setDocName(trabalho);
     return p;

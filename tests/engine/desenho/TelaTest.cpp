@@ -3,11 +3,18 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include "engine/desenho/Primitivas.h"
 #include "engine/desenho/Tela.h"
 #include "engine/desenho/TextoEscrita.h"
+#include "platform_ui/Impressoras.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -198,4 +205,48 @@ TEST(Tela, FundoDoTextoNaCorDoPincel) {
   }
   EXPECT_EQ(i.pixel(11, 11), qRgb(255, 0, 0));
   EXPECT_TRUE(Branco(i, 9, 11));
+}
+
+// The same drawing on the "PDF" printer lands where it lands on an image:
+// the page is rasterised and read back with poppler at the printer's 300 dpi.
+TEST(Tela, NoPdfComoNaImagem) {
+  QTemporaryDir pasta;
+  const QString pdf = pasta.filePath("tela.pdf");
+  VariavelAmbiente saida("DRAVELT_PDF", pdf.toUtf8());
+  VariavelAmbiente comPdf("DRAVELT_SEM_PDF", std::nullopt);
+  {
+    std::unique_ptr<QPrinter> impressora = CriarImpressora("PDF", "Tela");
+    ASSERT_NE(impressora, nullptr);
+    QPainter p(impressora.get());
+    Tela t(p, impressora->resolution());
+    t.DefinirCaneta(CanetaTela{Preto, 1, EstiloCanetaNenhuma, false});
+    t.DefinirPincel(PincelTela{Preto, EstiloPincelSolido});
+    t.Retangulo(300, 300, 601, 451);  // no pen: 300..599 x 300..449
+    FonteTela f;
+    f.Tamanho = 20;
+    t.DefinirFonte(f);
+    t.DefinirPincel(PincelTela{0xFFFFFF, EstiloPincelNenhum});
+    t.Texto(300, 600, "DRAVELT");
+  }
+  QProcess raster;
+  raster.start("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, pasta.filePath("pagina")});
+  ASSERT_TRUE(raster.waitForFinished(30000));
+  const QImage pagina(pasta.filePath("pagina.png"));
+  ASSERT_FALSE(pagina.isNull());
+  for (QPoint dentro : {QPoint(302, 302), QPoint(597, 447), QPoint(450, 375)})
+    EXPECT_LT(qGray(pagina.pixel(dentro)), 64) << dentro.x() << "," << dentro.y();
+  for (QPoint fora : {QPoint(297, 375), QPoint(602, 375), QPoint(450, 297), QPoint(450, 452)})
+    EXPECT_GT(qGray(pagina.pixel(fora)), 192) << fora.x() << "," << fora.y();
+
+  // The word's box, in points, from poppler: its left edge at x and its top
+  // just below the cell's top at y, as on an image.
+  QProcess texto;
+  texto.start("pdftotext", {"-bbox", pdf, "-"});
+  ASSERT_TRUE(texto.waitForFinished(30000));
+  const QString html = QString::fromUtf8(texto.readAllStandardOutput());
+  const QRegularExpression palavra(R"re(xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>DRAVELT<)re");
+  const QRegularExpressionMatch m = palavra.match(html);
+  ASSERT_TRUE(m.hasMatch()) << qPrintable(html);
+  EXPECT_NEAR(m.captured(1).toDouble() * 300 / 72, 300, 6);
+  EXPECT_NEAR(m.captured(2).toDouble() * 300 / 72, 600, 12);
 }

@@ -164,3 +164,22 @@ TEST(Escalas, RegiaoVaziaEErroInterno) {
   EXPECT_TRUE(mensagens->caixas[0].texto.endsWith("ProcCreateRectRgn:WLef>=WRig"));
   EXPECT_TRUE(mensagens->caixas[1].texto.endsWith("ProcCreateRectRgn:WTop>=WBot"));
 }
+
+TEST(Escalas, ComponentePorNome) {
+  ProcZerarProjeto();
+  TLado& l = Projeto.Lados[1];
+  l.ComponenteFinal = 4;
+  l.Componentes[1].Nome = "Cartão";
+  l.Componentes[2].Nome = "Foto";
+  l.Componentes[3].Nome = "foto";
+  l.Componentes[4].Nome = "Foto";
+  EXPECT_EQ(FuncComponentePorNome(1, 5, 0, "Foto"), 4);  // the last of that exact name
+  EXPECT_EQ(FuncComponentePorNome(1, 4, 0, "Foto"), 2);  // only components before the count
+  EXPECT_EQ(FuncComponentePorNome(1, 5, 0, "foto"), 3);
+  EXPECT_EQ(FuncComponentePorNome(1, 5, 1, "FOTO"), 1);
+  EXPECT_EQ(FuncComponentePorNome(1, 5, 1, ""), 1);
+  RoteiroMensagens mensagens;
+  EXPECT_EQ(FuncComponentePorNome(3, 5, 7, "Foto"), 7);
+  EXPECT_EQ(mensagens->caixas.size(), 1);  // a side other than 1 or 2 is an internal error
+  ProcZerarProjeto();
+}

@@ -10,9 +10,11 @@
 
 #include <memory>
 
+#include "engine/desenho/Fontes.h"
 #include "engine/desenho/Primitivas.h"
 #include "engine/desenho/Tela.h"
 #include "engine/desenho/TextoEscrita.h"
+#include "engine/projeto/Projeto.h"
 #include "platform_ui/Impressoras.h"
 #include "support/TestSupport.h"
 
@@ -249,4 +251,24 @@ TEST(Tela, NoPdfComoNaImagem) {
   ASSERT_TRUE(m.hasMatch()) << qPrintable(html);
   EXPECT_NEAR(m.captured(1).toDouble() * 300 / 72, 300, 6);
   EXPECT_NEAR(m.captured(2).toDouble() * 300 / 72, 600, 12);
+}
+
+TEST(Tela, FonteNaoInstaladaAvisadaUmaVez) {
+  ProcZerarProjeto();
+  RoteiroMensagens mensagens;
+  EXPECT_TRUE(FuncFonteInstalada("Arial"));  // fontconfig's metric-compatible alias
+  EXPECT_TRUE(FuncFonteInstalada("DejaVu Sans"));
+  EXPECT_FALSE(FuncFonteInstalada("Fonte Que Ninguem Instalou"));
+  FonteTela f;
+  f.Nome = "Fonte Que Ninguem Instalou";
+  const QFont primeira = FuncFonteQt(f, 96);
+  FuncFonteQt(f, 300);
+  ASSERT_EQ(mensagens->caixas.size(), 1);
+  EXPECT_TRUE(mensagens->caixas[0].texto.startsWith("FONTE NÃO INSTALADA (FONTE QUE NINGUEM INSTALOU) !"))
+      << qPrintable(mensagens->caixas[0].texto);
+  EXPECT_EQ(primeira.pixelSize(), 13);  // 10 points at 96 pixels per inch
+  f.Nome = "Arial";
+  FuncFonteQt(f, 96);
+  EXPECT_EQ(mensagens->caixas.size(), 1);
+  ProcZerarProjeto();
 }

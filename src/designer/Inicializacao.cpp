@@ -16,6 +16,7 @@
 #include "designer/SinaisTermino.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/sessao/AberturaProjeto.h"
+#include "engine/desenho/Impressora.h"
 #include "engine/edicao/CatalogoFuncoes.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
@@ -74,6 +75,9 @@ static int Executar() {
     ProcErro(QStringLiteral("NENHUMA IMPRESSORA INSTALADA OU FALTA DEFINIR IMPRESSORA PADRÃO !"));
     return 1;
   }
+  // The default printer now is the one a project falls back to.
+  InstalarServicoImpressorasPrograma();
+  InstalarSelecaoImpressora();
 
   if (FuncPastaTarefa().isEmpty()) return 1;  // the task-slot code has said why
 

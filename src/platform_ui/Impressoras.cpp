@@ -52,6 +52,11 @@ std::unique_ptr<QPrinter> CriarImpressora(const QString& nome, const QString& tr
   if (ImpressoraEhPdf(nome)) {
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setOutputFormat(QPrinter::PdfFormat);
+    // The drawing scale and origin come from the metrics, so the device must
+    // match them: 300 dots per inch from the sheet's corner, no margin.
+    p->setResolution(ResolucaoPdf);
+    p->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    p->setFullPage(true);
     p->setOutputFileName(ArquivoSaidaPdf(trabalho));
     p->setDocName(trabalho);
     return p;
@@ -62,3 +67,35 @@ std::unique_ptr<QPrinter> CriarImpressora(const QString& nome, const QString& tr
   p->setDocName(trabalho);
   return p;
 }
+
+MetricasImpressora FuncMetricasImpressoraQt(const QString& nome, bool paisagem) {
+  if (ImpressoraEhPdf(nome)) return FuncMetricasPdf(paisagem);
+  const QPrinterInfo info = QPrinterInfo::printerInfo(nome);
+  if (info.isNull()) return {};
+  QPrinter p(info, QPrinter::HighResolution);
+  p.setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+  const QRect folha = p.paperRect(QPrinter::DevicePixel).toRect();
+  const QRect pagina = p.pageRect(QPrinter::DevicePixel).toRect();
+  MetricasImpressora m;
+  m.BitsPixel = p.depth();
+  m.LogPixelsX = p.logicalDpiX();
+  m.LogPixelsY = p.logicalDpiY();
+  m.PhysicalOffsetX = pagina.left() - folha.left();
+  m.PhysicalOffsetY = pagina.top() - folha.top();
+  m.PhysicalWidth = folha.width();
+  m.PhysicalHeight = folha.height();
+  return m;
+}
+
+namespace {
+class ServicoImpressorasQt : public ServicoImpressoras {
+ public:
+  QStringList Lista() const override { return ListaImpressoras(); }
+  QString Padrao() const override { return ImpressoraPadrao(); }
+  MetricasImpressora Metricas(const QString& nome, bool paisagem) const override {
+    return FuncMetricasImpressoraQt(nome, paisagem);
+  }
+};
+}  // namespace
+
+void InstalarServicoImpressorasPrograma() { DefinirServicoImpressoras(std::make_unique<ServicoImpressorasQt>()); }

@@ -9,9 +9,9 @@
 
 #include <memory>
 
-class QPrinter;
+#include "platform/ServicoImpressoras.h"
 
-inline constexpr const char* NomeImpressoraPdf = "PDF";
+class QPrinter;
 
 // Every installed printer's name, CUPS's first, then "PDF" unless hidden.
 QStringList ListaImpressoras();
@@ -25,5 +25,14 @@ bool ImpressoraEhPdf(const QString& nome);
 QString ArquivoSaidaPdf(const QString& trabalho);
 
 // A printer ready for a job on the named printer (for "PDF": a PDF file
-// printer writing to ArquivoSaidaPdf(trabalho)); null when no such printer.
+// printer at ResolucaoPdf writing to ArquivoSaidaPdf(trabalho)); null when no
+// such printer.
 std::unique_ptr<QPrinter> CriarImpressora(const QString& nome, const QString& trabalho);
+
+// The metrics of a CUPS printer as its driver reports them, or those of the
+// "PDF" printer; zeros for a name that is no printer.
+MetricasImpressora FuncMetricasImpressoraQt(const QString& nome, bool paisagem);
+
+// Makes the real printers (this file's list, default and metrics) the ones
+// the program uses, noting the default at start-up.
+void InstalarServicoImpressorasPrograma();

@@ -1,0 +1,184 @@
+#include "engine/desenho/Geometria.h"
+
+#include "engine/desenho/Escalas.h"
+#include "engine/desenho/LayoutComponentes.h"
+#include "engine/desenho/Normalizacao.h"
+#include "engine/desenho/Primitivas.h"
+#include "engine/desenho/Tela.h"
+#include "engine/papel/Papel.h"
+#include "engine/projeto/Projeto.h"
+
+namespace {
+
+constexpr quint8 DimensaoInformado = 0;
+constexpr quint8 DimensaoProporcional = 1;
+constexpr quint8 DimensaoOrigem = 2;
+constexpr quint8 DimensaoOutroEixo = 3;  // "Altura Atual" for the width, "Largura Atual" for the height
+
+// First pass: the rules that need nothing of the other axis.
+bool PrimeiraPassagem(const TComponenteDimensao& d, double referencia, double ajuste, double& valor) {
+  if (d.Estilo == DimensaoInformado)
+    valor = d.Fator * d.Valor + d.Somar + ajuste;
+  else if (d.Estilo == DimensaoOrigem)
+    valor = d.Fator * referencia + d.Somar + ajuste;
+  else
+    return false;
+  return true;
+}
+
+// Second pass: in proportion to the natural size, or the other axis itself.
+void SegundaPassagem(TComponenteDimensao& d, double outro, double naturalEste, double naturalOutro, bool real,
+                     double ajuste, double& valor) {
+  if (d.Estilo == DimensaoProporcional) {
+    if (real && naturalOutro > 0) {
+      valor = d.Fator * outro * naturalEste / naturalOutro;
+      d.Valor = valor;
+    } else {
+      valor = d.Valor;
+    }
+    valor += d.Somar + ajuste;
+  } else if (d.Estilo == DimensaoOutroEixo) {
+    valor = d.Fator * outro + d.Somar + ajuste;
+  }
+}
+
+// Position inside the reference of size `referencia` by one alignment.
+double Alinhar(const TComponenteAlinhaX& a, double referencia, double total) {
+  switch (a.Estilo) {
+    case 1: return (referencia - total) / 2;                   // "Centralizado"
+    case 2: return a.Lado == 0 ? 0 : -total;                   // "Esquerda" / "Topo"
+    case 3: return a.Lado == 0 ? referencia - total : referencia;  // "Direita" / "Base"
+    default: return a.Valor;                                   // "Informado"
+  }
+}
+
+int RepeticoesPorReferencia(int referencia, double escala, double passo, bool horizontal) {
+  const TLayoutComponente& r = LayoutComponentes[referencia];
+  return (horizontal ? r.LarguraTotal : r.AlturaTotal) / FuncPixels(true, escala, passo) + 2;
+}
+
+}  // namespace
+
+void ProcResolverDimensoes(int lado, int k, int larguraNatural, int alturaNatural, bool imagemReal) {
+  TPropriedadesComponente& c = Projeto.Lados[lado].Componentes[k];
+  if (c.Tipo == TipoComponenteBase) {
+    ProcAjustarPapelLados();
+    return;
+  }
+  const bool real = c.Tipo != TipoComponenteImagem || imagemReal;
+  const TLado& l = Projeto.Lados[lado];
+  const int refLargura = FuncComponenteDoLado(lado, 1, c.Largura.Componente);
+  const int refAltura = FuncComponenteDoLado(lado, 1, c.Altura.Componente);
+  c.Largura.Referencia = refLargura;
+  c.Altura.Referencia = refAltura;
+  double largura = c.Largura.Calculado;
+  double altura = c.Altura.Calculado;
+  PrimeiraPassagem(c.Largura, l.Componentes[refLargura].Largura.Calculado, c.Imagem.AjsL, largura);
+  PrimeiraPassagem(c.Altura, l.Componentes[refAltura].Altura.Calculado, c.Imagem.AjsA, altura);
+  SegundaPassagem(c.Largura, altura, larguraNatural, alturaNatural, real, c.Imagem.AjsL, largura);
+  SegundaPassagem(c.Altura, largura, alturaNatural, larguraNatural, real, c.Imagem.AjsA, altura);
+  c.Largura.Calculado = largura;
+  c.Altura.Calculado = altura;
+}
+
+void ProcPosicionarComponente(int lado, int k, double escalaX, double escalaY) {
+  TPropriedadesComponente& c = Projeto.Lados[lado].Componentes[k];
+  TLayoutComponente& e = LayoutComponentes[k];
+  const int refX = FuncComponenteDoLado(lado, 1, c.AlinhamentoX.Componente);
+  const int refY = FuncComponenteDoLado(lado, 1, c.AlinhamentoY.Componente);
+  const int repX = FuncComponenteDoLado(lado, 0, c.RepeticaoX.Componente);
+  const int repY = FuncComponenteDoLado(lado, 0, c.RepeticaoY.Componente);
+  c.AlinhamentoX.Referencia = refX;
+  c.AlinhamentoY.Referencia = refY;
+  c.RepeticaoX.Referencia = repX;
+  c.RepeticaoY.Referencia = repY;
+
+  // The references' boxes as the last drawing laid them out.
+  const double refXmm = LayoutComponentes[refX].X;
+  const double refLargura = LayoutComponentes[refX].LarguraTotal / escalaX;
+  const double refYmm = LayoutComponentes[refY].Y;
+  const double refAltura = LayoutComponentes[refY].AlturaTotal / escalaY;
+
+  const double largura = c.Largura.Calculado;
+  const double altura = c.Altura.Calculado;
+  const double passoX = largura + c.RepeticaoX.Somar;
+  const double passoY = altura + c.RepeticaoY.Somar;
+  if (repX > 0) c.RepeticaoX.Vezes = RepeticoesPorReferencia(repX, escalaX, passoX, true);
+  if (repY > 0) c.RepeticaoY.Vezes = RepeticoesPorReferencia(repY, escalaY, passoY, false);
+  e.RepeticoesX = c.RepeticaoX.Vezes;
+  e.RepeticoesY = c.RepeticaoY.Vezes;
+
+  const int nx = c.RepeticaoX.Vezes;
+  const int ny = c.RepeticaoY.Vezes;
+  const double totalLargura = nx * largura + (nx - 1) * c.RepeticaoX.Somar;
+  const double totalAltura = ny * altura + (ny - 1) * c.RepeticaoY.Somar;
+
+  double x = Alinhar(c.AlinhamentoX, refLargura, totalLargura) + c.AlinhamentoX.Somar + c.Imagem.AjsX;
+  double y = Alinhar(c.AlinhamentoY, refAltura, totalAltura) + c.AlinhamentoY.Somar + c.Imagem.AjsY;
+  // The dialog then shows where the component really is; a picture's own
+  // adjustment is not the design's, so it keeps the stored value.
+  if (c.Imagem.AjsX == 0) c.AlinhamentoX.Valor = x;
+  if (c.Imagem.AjsY == 0) c.AlinhamentoY.Valor = y;
+  c.AlinhamentoX.Calculado = x;
+  c.AlinhamentoY.Calculado = y;
+  e.X = refXmm + x;
+  e.Y = refYmm + y;
+}
+
+void ProcDisporComponente(int lado, int k, double escalaX, double escalaY, int larguraNatural, int alturaNatural,
+                          bool imagemReal) {
+  ProcResolverDimensoes(lado, k, larguraNatural, alturaNatural, imagemReal);
+  ProcNormalizarComponente(lado, k);
+  ProcPosicionarComponente(lado, k, escalaX, escalaY);
+  ProcNormalizarComponente(lado, k);
+  ProcPosicionarComponente(lado, k, escalaX, escalaY);
+}
+
+RetanguloPixels FuncRetanguloPixels(int lado, int k, int x, int y, int origemX, int origemY, double escalaX,
+                                    double escalaY, int modo) {
+  const TPropriedadesComponente& c = Projeto.Lados[lado].Componentes[k];
+  const TLayoutComponente& e = LayoutComponentes[k];
+  const double largura = c.Largura.Calculado;
+  const double altura = c.Altura.Calculado;
+  RetanguloPixels r;
+  r.Left = FuncPixels(false, escalaX, (x - 1) * (largura + c.RepeticaoX.Somar) + e.X) + origemX;
+  r.Top = FuncPixels(false, escalaY, (y - 1) * (altura + c.RepeticaoY.Somar) + e.Y) + origemY;
+  r.Width = FuncPixels(true, escalaX, largura);
+  r.Height = FuncPixels(true, escalaY, altura);
+  if (modo != ModoPinturaImpressora) {
+    if (c.RepeticaoX.Vezes > 1) ++r.Width;
+    if (c.RepeticaoY.Vezes > 1) ++r.Height;
+  }
+  r.Right = r.Left + r.Width;
+  r.Bottom = r.Top + r.Height;
+  return r;
+}
+
+void ProcRegistrarLayout(int lado, int k, int x, int y, const RetanguloPixels& r, double escalaX, double escalaY) {
+  const TPropriedadesComponente& c = Projeto.Lados[lado].Componentes[k];
+  TLayoutComponente& e = LayoutComponentes[k];
+  if (x == 1 && y == 1) {
+    e.Left = r.Left;
+    e.Top = r.Top;
+    e.Width = r.Width;
+    e.Height = r.Height;
+  }
+  e.Left = std::min(e.Left, r.Left);
+  e.Top = std::min(e.Top, r.Top);
+  e.Right = r.Right;
+  e.Bottom = r.Bottom;
+  e.LarguraTotal = e.Right - e.Left;
+  e.AlturaTotal = e.Bottom - e.Top;
+  e.CurvaX = FuncPixels(false, escalaX, c.Contorno.CurvaX);
+  e.CurvaY = FuncPixels(false, escalaY, c.Contorno.CurvaY);
+}
+
+void ProcRecortarLimitador(Tela& tela, int lado, int k) {
+  const TPropriedadesComponente& c = Projeto.Lados[lado].Componentes[k];
+  if (c.Tipo == TipoComponenteBase) {
+    ProcResetRectRgn(tela);
+    return;
+  }
+  const TLayoutComponente& l = LayoutComponentes[FuncComponenteDoLado(lado, 1, c.ComponenteLimitador)];
+  ProcCreateRectRgn(tela, l.Left, l.Top, l.Right + 1, l.Bottom + 1, l.CurvaX, l.CurvaY);
+}

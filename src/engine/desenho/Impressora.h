@@ -1,0 +1,35 @@
+#pragma once
+// The printer the project prints on and its device metrics. The printers
+// come from the platform's printer service (CUPS plus "PDF"); the selection
+// and the page orientation are kept here, and the metrics are those of the
+// selected printer in the current orientation. Dots per millimetre use 25.43
+// millimetres per inch, as every length of the program does.
+
+#include <QString>
+
+#include "platform/ServicoImpressoras.h"
+
+// Makes the named printer current when the printer list has it (letter case
+// ignored); otherwise the printer that was the default at start-up. True when
+// the name was found.
+bool FuncSelecionarImpressora(const QString& nome);
+// The current printer; the start-up default until one is selected.
+QString FuncImpressoraAtual();
+// Installs the selection above as the project's printer selection, so that
+// reading a project's settings selects its printer (Imprimir.NomeImpressora).
+void InstalarSelecaoImpressora();
+
+// 0 portrait, 1 landscape (a side's Orientacao).
+void ProcOrientarImpressora(int orientacao);
+int FuncOrientacaoImpressora();
+
+const MetricasImpressora& FuncMetricasImpressora();
+int FuncImpressoraBitsPixel();
+int FuncImpressoraLogPixelsX();
+int FuncImpressoraLogPixelsY();
+int FuncImpressoraPhysicalOffsetX();
+int FuncImpressoraPhysicalOffsetY();
+int FuncImpressoraPhysicalWidth();
+int FuncImpressoraPhysicalHeight();
+double FuncImpressoraPixelsMmX();
+double FuncImpressoraPixelsMmY();

@@ -1,0 +1,36 @@
+#include "engine/desenho/ObjetosTrabalho.h"
+
+#include "engine/desenho/Fontes.h"
+
+QStringList LinhasTexto;
+
+QImage BitmapCodigoBarras;
+QImage BitmapImagem;
+QImage BitmapReguas;
+QImage BitmapDesenho;
+QImage BitmapExportar;
+QImage BitmapTexto;
+QImage BitmapModelo;
+QImage BitmapCaptura;
+QImage BitmapRotacao;
+
+void ProcLiberarBitmapsTrabalho() {
+  for (QImage* b : {&BitmapCodigoBarras, &BitmapImagem, &BitmapReguas, &BitmapDesenho, &BitmapExportar, &BitmapTexto,
+                    &BitmapModelo, &BitmapCaptura, &BitmapRotacao})
+    *b = QImage();
+}
+
+namespace {
+std::unique_ptr<MedidorTexto>& MedidorInstalado() {
+  static std::unique_ptr<MedidorTexto> medidor;
+  return medidor;
+}
+}  // namespace
+
+MedidorTexto& MedidorBitmapTexto() {
+  std::unique_ptr<MedidorTexto>& m = MedidorInstalado();
+  if (!m) m = std::make_unique<MedidorFonte>(PixelsPorPolegadaTela);
+  return *m;
+}
+
+void DefinirMedidorBitmapTexto(std::unique_ptr<MedidorTexto> medidor) { MedidorInstalado() = std::move(medidor); }

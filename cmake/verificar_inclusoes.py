@@ -12,7 +12,7 @@ import re
 import sys
 
 ORDEM = ["comum", "ambiente", "projeto", "papel", "arquivo", "linguagem", "edicao",
-         "desenho", "imagens", "barras", "pintura", "sessao"]
+         "desenho", "texto", "imagens", "barras", "pintura", "sessao"]
 CAMADAS = ["platform", "platform_ui", "engine", "production", "designer"]
 # platform_ui is beside the engine, not under it: the engine never uses widgets.
 ACIMA_DO_MOTOR = {"platform_ui", "production", "designer", "fenwisp"}

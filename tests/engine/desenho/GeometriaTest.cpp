@@ -7,7 +7,7 @@
 #include "engine/desenho/Geometria.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/desenho/Normalizacao.h"
-#include "engine/desenho/TextoDisposicao.h"
+#include "engine/texto/TextoDisposicao.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/desenho/MedidorFalso.h"
 #include "support/TestSupport.h"

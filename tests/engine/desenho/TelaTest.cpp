@@ -13,7 +13,7 @@
 #include "engine/desenho/Fontes.h"
 #include "engine/desenho/Primitivas.h"
 #include "engine/desenho/Tela.h"
-#include "engine/desenho/TextoEscrita.h"
+#include "engine/texto/TextoEscrita.h"
 #include "engine/projeto/Projeto.h"
 #include "platform_ui/Impressoras.h"
 #include "support/TestSupport.h"

@@ -1,4 +1,4 @@
-#include "engine/desenho/TextoLinhas.h"
+#include "engine/texto/TextoLinhas.h"
 
 #include <cmath>
 

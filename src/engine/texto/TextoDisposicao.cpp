@@ -1,4 +1,4 @@
-#include "engine/desenho/TextoDisposicao.h"
+#include "engine/texto/TextoDisposicao.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/desenho/ObjetosTrabalho.h"
-#include "engine/desenho/TextoLinhas.h"
+#include "engine/texto/TextoLinhas.h"
 #include "engine/projeto/Projeto.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/desenho/TextoEscrita.h"
+#include "engine/texto/TextoEscrita.h"
 
 #include <QPainter>
 
@@ -6,7 +6,7 @@
 
 #include "engine/desenho/ObjetosTrabalho.h"
 #include "engine/desenho/Tela.h"
-#include "engine/desenho/TextoLinhas.h"
+#include "engine/texto/TextoLinhas.h"
 #include "engine/projeto/Projeto.h"
 
 void ProcEscreverTextoGirado(Tela& tela, int x, int y, int rotacao, const QString& texto) {

@@ -9,9 +9,9 @@
 #include "engine/desenho/MedidorFalso.h"
 #include "engine/desenho/ObjetosTrabalho.h"
 #include "engine/desenho/Tela.h"
-#include "engine/desenho/TextoDisposicao.h"
-#include "engine/desenho/TextoEscrita.h"
-#include "engine/desenho/TextoLinhas.h"
+#include "engine/texto/TextoDisposicao.h"
+#include "engine/texto/TextoEscrita.h"
+#include "engine/texto/TextoLinhas.h"
 #include "engine/projeto/Projeto.h"
 
 namespace {

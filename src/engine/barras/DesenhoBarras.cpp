@@ -41,8 +41,11 @@ void ProcDesenharLinhasBarras(QPainter& pintor, const LinhasBarras& linhas, cons
   const int curta = altura * 2 / 5;
   qint64 x = 0;
   for (const ElementoBarras& e : linhas) {
+    // A short bar stands on the baseline; above it is background, so the
+    // symbol always covers its whole rectangle.
     const int w = larguras[e.classe & 3];
     const int h = e.curta ? curta : altura;
+    if (h < altura) pintor.fillRect(QRect(int(x), 0, w, altura - h), fundo);
     pintor.fillRect(QRect(int(x), altura - h, w, h), e.barra ? barras : fundo);
     x += w;
   }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/barras/MensagensBarcode.h"
+
 void ProcAcrescentarElemento(LinhasBarras& linhas, bool barra, int classe, bool curta) {
   linhas.push_back({barra, static_cast<std::uint8_t>(classe), curta});
 }
@@ -37,15 +39,15 @@ QString FuncCodigosLinha(const LinhasBarras& linhas) {
   return codigos;
 }
 
-bool FuncLerCodigosLinha(const QString& codigos, LinhasBarras& linhas) {
+QString FuncLerCodigosLinha(const QString& codigos, LinhasBarras& linhas) {
   for (const QChar c : codigos) {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'3') ProcAcrescentarElemento(linhas, false, u - u'0');
     else if (u >= u'5' && u <= u'8') ProcAcrescentarElemento(linhas, true, u - u'5');
     else if (u >= u'A' && u <= u'D') ProcAcrescentarElemento(linhas, true, u - u'A', true);
-    else return false;
+    else return FuncMsgErroInterno();
   }
-  return true;
+  return {};
 }
 
 LargurasClasses FuncLargurasClasses(int modul, double razao) {

@@ -33,9 +33,10 @@ double FuncLarguraModulos(const ElementoBarras& elemento, double razao);
 // Line codes, one character per element: "0".."3" a space of class 0..3,
 // "5".."8" a full bar, "A".."D" a short bar.
 QString FuncCodigosLinha(const LinhasBarras& linhas);
-// Back from line codes; false (and `linhas` left partial) at a character
-// outside that table.
-bool FuncLerCodigosLinha(const QString& codigos, LinhasBarras& linhas);
+// Back from line codes: the component's "internal Error" message at a
+// character outside that table (`linhas` then holds the codes before it),
+// empty otherwise.
+QString FuncLerCodigosLinha(const QString& codigos, LinhasBarras& linhas);
 
 // Pixel widths of the four classes for a narrowest line of `modul` pixels:
 // w0 = modul, w1 = round(modul x ratio) (half to even), w2 = 3 x w1 div 2,

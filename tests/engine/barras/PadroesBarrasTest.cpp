@@ -146,7 +146,7 @@ TEST(PadroesBarras, CodigosDeLinha) {
     EXPECT_EQ(FuncCodigosLinha(s.linhas), QString::fromLatin1(c.codigos)) << c.texto;
   }
   LinhasBarras lidas;
-  EXPECT_TRUE(FuncLerCodigosLinha(QStringLiteral("5A0D83"), lidas));
+  EXPECT_EQ(FuncLerCodigosLinha(QStringLiteral("5A0D83"), lidas), QString());
   EXPECT_EQ(FuncCodigosLinha(lidas), QStringLiteral("5A0D83"));
 }
 

@@ -32,9 +32,13 @@ std::vector<QString> FuncLerComZbar(const std::vector<QImage>& imagens, const QS
     if (xml.name() == u"source") atual = indice[xml.attributes().value(QStringLiteral("href")).toString()];
     if (xml.name() == u"symbol") gs1 = xml.attributes().value(QStringLiteral("modifiers")).contains(u"GS1");
     if (xml.name() == u"data") {
+      // Data with control characters comes in base64.
+      const bool base64 = xml.attributes().value(QStringLiteral("format")) == u"base64";
+      const QString texto = xml.readElementText();
       QString& lido = lidos[atual];
       if (!lido.isEmpty()) lido += u'|';
-      lido += (gs1 ? QStringLiteral("]C1") : QString()) + xml.readElementText();
+      if (gs1) lido += QStringLiteral("]C1");
+      lido += base64 ? QString::fromLatin1(QByteArray::fromBase64(texto.toLatin1())) : texto;
     }
   }
   return lidos;

@@ -12,12 +12,9 @@ constexpr std::array<std::string_view, 20> Padroes{
     "NNNNNWW", "NNNNWWN", "NNNWNNW", "WWNNNNN", "NNWNNWN", "WNNNNWN", "NWNNNNW",
     "NWNNWNN", "NWWNNNN", "WNNWNNN", "NNNWWNN", "NNWWNNN", "WNNNWNW", "WNWNNNW",
     "WNWNWNN", "NNWNWNW", "NNWWNWN", "NWNWNNW", "NNNWNWW", "NNNWWWN"};
-constexpr qsizetype PrimeiraLetra = 16;
+constexpr int PrimeiraLetra = 16;
 
-qsizetype Indice(QChar c) {
-  const auto onde = Caracteres.find(c.toUpper().unicode());
-  return onde == std::u16string_view::npos ? -1 : qsizetype(onde);
-}
+int Indice(QChar c) { return FuncIndiceCaractere(Caracteres, c.toUpper()); }
 
 bool Letra(QChar c) { return Indice(c) >= PrimeiraLetra; }
 
@@ -28,7 +25,7 @@ QString FuncNormalizarCodabar(TBarcodeType, QString& texto, const OpcoesBarcode&
     texto = QStringLiteral("A") + texto + QStringLiteral("B");
   texto = texto.front().toUpper() + texto.mid(1, texto.size() - 2) + texto.back().toUpper();
   for (qsizetype i = 0; i < texto.size(); ++i) {
-    const qsizetype indice = Indice(texto.at(i));
+    const int indice = Indice(texto.at(i));
     const bool borda = i == 0 || i == texto.size() - 1;
     if (indice < 0 || (indice >= PrimeiraLetra) != borda) return FuncMsgDadosInvalidos("Codebar", texto.at(i));
   }
@@ -38,7 +35,7 @@ QString FuncNormalizarCodabar(TBarcodeType, QString& texto, const OpcoesBarcode&
 QString FuncCodificarCodabar(TBarcodeType, const QString& texto, LinhasBarras& linhas) {
   linhas.reserve(std::size_t(texto.size()) * 8);
   for (const QChar c : texto) {
-    const qsizetype indice = Indice(c);
+    const int indice = Indice(c);
     if (indice < 0) return FuncMsgDadosInvalidos("Codebar", c);
     if (!linhas.empty()) ProcAcrescentarElemento(linhas, false, 0);
     ProcAcrescentarEstreitasLargas(linhas, Padroes[std::size_t(indice)], true);

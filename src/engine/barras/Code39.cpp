@@ -19,12 +19,9 @@ constexpr std::array<std::string_view, 44> Padroes{
     "NNWNNNWWN", "NNNNWNWWN", "WWNNNNNNW", "NWWNNNNNW", "WWWNNNNNN", "NWNNWNNNW", "WWNNWNNNN",
     "NWWNWNNNN", "NWNNNNWNW", "WWNNNNWNN", "NWWNNNWNN", "NWNWNWNNN", "NWNWNNNWN", "NWNNNWNWN",
     "NNNWNWNWN", "NWNNWNWNN"};
-constexpr qsizetype Asterisco = 43;
+constexpr int Asterisco = 43;
 
-qsizetype Indice(QChar c) {
-  const auto onde = Caracteres.find(c.unicode());
-  return onde == std::u16string_view::npos ? -1 : qsizetype(onde);
-}
+int Indice(QChar c) { return FuncIndiceCaractere(Caracteres, c); }
 
 // The basic characters that the bars hold; the first character that cannot
 // be written stops with its message.
@@ -32,14 +29,14 @@ QString Basicos(TBarcodeType tipo, const QString& texto, QString& basicos) {
   basicos.reserve(texto.size());
   for (const QChar c : texto) {
     const QString b = tipo == bcCode39Extended ? FuncAsciiCompleto(c) : QString(c);
-    const qsizetype i = b.isEmpty() ? -1 : Indice(b.at(0));
+    const int i = b.isEmpty() ? -1 : Indice(b.at(0));
     if (i < 0 || i == Asterisco) return FuncMsgDadosInvalidos("Code39", c);
     basicos += b;
   }
   return {};
 }
 
-void Caractere(LinhasBarras& linhas, qsizetype indice) {
+void Caractere(LinhasBarras& linhas, int indice) {
   ProcAcrescentarEstreitasLargas(linhas, Padroes[std::size_t(indice)], true);
 }
 

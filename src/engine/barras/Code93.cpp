@@ -20,10 +20,7 @@ constexpr std::array<std::string_view, 48> Modulos{
     "112131", "113121", "211131", "121221", "312111", "311121", "122211", "111141"};
 constexpr int InicioFim = 47;
 
-int Valor(QChar c) {
-  const auto onde = Caracteres.find(c.unicode());
-  return onde == std::u16string_view::npos ? -1 : int(onde);
-}
+int Valor(QChar c) { return FuncIndiceCaractere(Caracteres, c); }
 
 // The shift characters in the order of their values 43..46.
 int ValorDeslocamento(QChar c) {

@@ -44,7 +44,8 @@ void GuardaCentral(LinhasBarras& linhas) { ProcAcrescentarModulos(linhas, "11111
 void DuasMetades(LinhasBarras& linhas, const QString& texto, qsizetype inicio, std::string_view conjuntos) {
   const qsizetype metade = qsizetype(conjuntos.size());
   Guarda(linhas);
-  for (qsizetype i = 0; i < metade; ++i) DigitoNoConjunto(linhas, Digito(texto, inicio + i), conjuntos[std::size_t(i)]);
+  for (qsizetype i = 0; i < metade; ++i)
+    DigitoNoConjunto(linhas, Digito(texto, inicio + i), conjuntos[std::size_t(i)]);
   GuardaCentral(linhas);
   for (qsizetype i = 0; i < metade; ++i) DigitoNoConjunto(linhas, Digito(texto, inicio + metade + i), 'R');
   Guarda(linhas);
@@ -78,7 +79,9 @@ void Ean8(LinhasBarras& linhas, const QString& texto, TBarcodeType) { DuasMetade
 void Ean13(LinhasBarras& linhas, const QString& texto, TBarcodeType) {
   DuasMetades(linhas, texto, 1, ParidadeEan13[std::size_t(Digito(texto, 0))]);
 }
-void UpcA(LinhasBarras& linhas, const QString& texto, TBarcodeType) { DuasMetades(linhas, texto, 0, "LLLLLL"); }
+void UpcA(LinhasBarras& linhas, const QString& texto, TBarcodeType) {
+  DuasMetades(linhas, texto, 0, "LLLLLL");
+}
 void UpcE(LinhasBarras& linhas, const QString& texto, TBarcodeType tipo) {
   SeisDigitosUpcE(linhas, texto, SistemaUpcE(tipo));
 }

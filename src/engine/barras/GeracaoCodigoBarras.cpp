@@ -1,7 +1,6 @@
 #include "engine/barras/GeracaoCodigoBarras.h"
 
 #include <QFontMetrics>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,9 +19,9 @@ namespace {
 constexpr int LadoMaximo = 32767;
 
 Qt::BrushStyle EstiloPincel(int estilo) {
-  static constexpr Qt::BrushStyle Estilos[] = {Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,
-                                              Qt::VerPattern,   Qt::FDiagPattern, Qt::BDiagPattern,
-                                              Qt::CrossPattern, Qt::DiagCrossPattern};
+  static constexpr Qt::BrushStyle Estilos[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
+                                               Qt::VerPattern,   Qt::FDiagPattern,    Qt::BDiagPattern,
+                                               Qt::CrossPattern, Qt::DiagCrossPattern};
   return estilo >= 0 && estilo < 8 ? Estilos[estilo] : Qt::NoBrush;
 }
 
@@ -35,7 +34,8 @@ struct SimboloLayer {
 };
 
 SimboloLayer Codificar(TKpBarcode& componente, const PadraoCodigoBarras& padrao, int codigo,
-                       const SegmentosCodigoBarras& segmentos, const ParametrosCodigoBarras& p, int esquerda) {
+                       const SegmentosCodigoBarras& segmentos, const ParametrosCodigoBarras& p,
+                       int esquerda) {
   SimboloLayer r;
   const double razao = FuncRazaoCodigoBarras(codigo, p.ProporBarras);
   const QString juntos = segmentos.Juntos();
@@ -72,8 +72,9 @@ SimboloLayer Codificar(TKpBarcode& componente, const PadraoCodigoBarras& padrao,
   return r;
 }
 
-void PlanejarLeitura(PlanoCodigoBarras& plano, const PadraoCodigoBarras& padrao, const ParametrosCodigoBarras& p,
-                     const TKpBarcode& componente, const MedidorTextoCodigoBarras& medir) {
+void PlanejarLeitura(PlanoCodigoBarras& plano, const PadraoCodigoBarras& padrao,
+                     const ParametrosCodigoBarras& p, const TKpBarcode& componente,
+                     const MedidorTextoCodigoBarras& medir) {
   const bool ean14 = padrao.leitura == LeituraPadrao::Ean14;
   int reservado = 0;
   if (p.LeituraHumana >= 1 && p.LeituraHumana <= 6) {
@@ -120,11 +121,14 @@ QFont FuncFonteCodigoBarras(const ParametrosCodigoBarras& p) {
 }
 
 PlanoCodigoBarras FuncPlanejarCodigoBarras(TKpBarcode& componente, const ParametrosCodigoBarras& p,
-                                           const AuxiliaresCodigoBarras& aux, const MedidorTextoCodigoBarras& medidor) {
+                                           const AuxiliaresCodigoBarras& aux,
+                                           const MedidorTextoCodigoBarras& medidor) {
   PlanoCodigoBarras plano;
   plano.fonte = FuncFonteCodigoBarras(p);
-  const QFontMetrics metricas(plano.fonte);
-  const MedidorTextoCodigoBarras medir = medidor ? medidor : [&metricas](const QString& t) {
+  // The font's metrics only when no measurer is given: they need the
+  // application's font database.
+  const MedidorTextoCodigoBarras medir = medidor ? medidor : [fonte = plano.fonte](const QString& t) {
+    const QFontMetrics metricas(fonte);
     return QSize(metricas.horizontalAdvance(t), metricas.height());
   };
   plano.corFundo = p.CorBG;

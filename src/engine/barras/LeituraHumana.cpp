@@ -7,9 +7,12 @@ QString FuncTextoMascaraEan14(const QString& texto, const QString& mascara, int 
   qsizetype proximo = texto.size() - 1;
   for (qsizetype i = mascara.size() - 1; i >= 0; --i) {
     const QChar m = mascara.at(i);
-    if (m == u'0') r.prepend(proximo >= 0 ? texto.at(proximo--) : QChar(u'?'));
-    else if (m == u'_') r.prepend(QString(std::max(espacos, 0), u' '));
-    else r.prepend(u'?');
+    if (m == u'0')
+      r.prepend(proximo >= 0 ? texto.at(proximo--) : QChar(u'?'));
+    else if (m == u'_')
+      r.prepend(QString(std::max(espacos, 0), u' '));
+    else
+      r.prepend(u'?');
   }
   return r;
 }
@@ -23,7 +26,8 @@ QPoint FuncPosicaoLeituraHumana(int posicao, QSize bitmap, QSize texto, int esqu
   return {x, y};
 }
 
-std::array<QRect, 2> FuncCaixasGruposEan(int esquerda, int modul, int larguraSimbolo, int topo, int alturaBitmap) {
+std::array<QRect, 2> FuncCaixasGruposEan(int esquerda, int modul, int larguraSimbolo, int topo,
+                                         int alturaBitmap) {
   const int largura = (larguraSimbolo - 9 * modul) / 2;
   const int altura = std::max(alturaBitmap - topo, 0);
   return {QRect(esquerda + 3 * modul, topo, largura, altura),

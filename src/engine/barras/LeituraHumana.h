@@ -7,7 +7,6 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-
 #include <array>
 #include <vector>
 
@@ -24,7 +23,8 @@ QPoint FuncPosicaoLeituraHumana(int posicao, QSize bitmap, QSize texto, int esqu
 // The two background boxes of the EAN-8/EAN-13 digit groups: (symbol width
 // - 9 modules) / 2 wide, at 3 modules and at 6 modules + that width from the
 // symbol's start, from `topo` down to the bitmap's bottom.
-std::array<QRect, 2> FuncCaixasGruposEan(int esquerda, int modul, int larguraSimbolo, int topo, int alturaBitmap);
+std::array<QRect, 2> FuncCaixasGruposEan(int esquerda, int modul, int larguraSimbolo, int topo,
+                                         int alturaBitmap);
 
 // EAN-14's bearer bars around the whole width of the bitmap, down to its
 // bottom less `reservado` (the text outside the box): `horizontal` pixels

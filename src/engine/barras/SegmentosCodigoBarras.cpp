@@ -24,7 +24,8 @@ constexpr qsizetype TamanhoMarcadorConjunto = 7;
 
 const MarcadorConjunto* MarcadorEm(const QString& texto, qsizetype i) {
   for (const MarcadorConjunto& m : MarcadoresConjunto)
-    if (QStringView(texto).mid(i, TamanhoMarcadorConjunto).compare(m.texto, Qt::CaseInsensitive) == 0) return &m;
+    if (QStringView(texto).mid(i, TamanhoMarcadorConjunto).compare(m.texto, Qt::CaseInsensitive) == 0)
+      return &m;
   return nullptr;
 }
 
@@ -85,17 +86,22 @@ void ProcDigitoVerificador(std::vector<SegmentoCodigoBarras>& segmentos, int pad
   if (n <= 0) return;
   const QString digitos = aux.digitoVerificador(juntos, c.digitoVerificador, c.digitoTratamento).right(n);
   QString& ultimo = segmentos.back().texto;
-  if (c.digitoTratamento == 1) ultimo += digitos;
-  else if (c.digitoTratamento == 2) ultimo = ultimo.chopped(std::min<qsizetype>(n, ultimo.size())) + digitos;
-  else if (c.digitoTratamento == 3) segmentos = {{digitos, padrao}};
+  if (c.digitoTratamento == 1)
+    ultimo += digitos;
+  else if (c.digitoTratamento == 2)
+    ultimo = ultimo.chopped(std::min<qsizetype>(n, ultimo.size())) + digitos;
+  else if (c.digitoTratamento == 3)
+    segmentos = {{digitos, padrao}};
 }
 
 void ProcCompletar(std::vector<SegmentoCodigoBarras>& segmentos, qsizetype tamanhoJuntos,
                    const ConteudoCodigoBarras& c) {
   if (c.formatarConteudo < 1 || c.formatarConteudo > 4 || c.formatarTamanho <= tamanhoJuntos) return;
   const QString enchimento(c.formatarTamanho - tamanhoJuntos, c.formatarConteudo <= 2 ? u'0' : u' ');
-  if (c.formatarConteudo % 2 == 1) segmentos.front().texto.prepend(enchimento);
-  else segmentos.back().texto.append(enchimento);
+  if (c.formatarConteudo % 2 == 1)
+    segmentos.front().texto.prepend(enchimento);
+  else
+    segmentos.back().texto.append(enchimento);
 }
 
 }  // namespace
@@ -107,7 +113,8 @@ QString SegmentosCodigoBarras::Juntos() const {
 }
 
 bool FuncTemMarcadorFuncao(const QString& texto) {
-  return texto.contains(MarcadorFnc1, Qt::CaseInsensitive) || texto.contains(MarcadorRetrocesso, Qt::CaseInsensitive);
+  return texto.contains(MarcadorFnc1, Qt::CaseInsensitive) ||
+         texto.contains(MarcadorRetrocesso, Qt::CaseInsensitive);
 }
 
 SegmentosCodigoBarras FuncSegmentosCodigoBarras(const QString& textoOriginal, int padrao,
@@ -139,7 +146,9 @@ SegmentosCodigoBarras FuncSegmentosCodigoBarras(const QString& textoOriginal, in
 
   // Segments with function markers are left as they are: the markers must
   // survive, and the Code 128 encoder checks every character itself.
-  const auto livre = [&](const SegmentoCodigoBarras& s) { return !familia128 || !FuncTemMarcadorFuncao(s.texto); };
+  const auto livre = [&](const SegmentoCodigoBarras& s) {
+    return !familia128 || !FuncTemMarcadorFuncao(s.texto);
+  };
   const auto normalizar = [&] {
     for (SegmentoCodigoBarras& s : r.segmentos)
       if (livre(s)) s.texto = Normalizar(s.texto, s.codigo, aux);

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 #include "engine/barras/LinhasBarras.h"
 #include "engine/barras/TiposBarcode.h"
 
@@ -30,6 +32,12 @@ using CodificadorBarcode = QString (*)(TBarcodeType tipo, const QString& texto, 
 QString FuncApararBarras(const QString& texto);
 
 inline bool FuncDigitoAscii(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Where a character stands in a symbology's character table, or -1.
+inline int FuncIndiceCaractere(std::u16string_view tabela, QChar c) {
+  const auto onde = tabela.find(c.unicode());
+  return onde == std::u16string_view::npos ? -1 : int(onde);
+}
 
 // The normaliser of symbologies that take their text as it is.
 QString FuncSemNormalizacao(TBarcodeType tipo, QString& texto, const OpcoesBarcode& opcoes);

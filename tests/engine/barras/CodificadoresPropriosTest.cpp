@@ -2,25 +2,16 @@
 // read back from the bars) and Dimep 25.
 #include <gtest/gtest.h>
 
-#include "engine/barras/Code128.h"
+#include "ApoioBarras.h"
 #include "engine/barras/Code128Segmentos.h"
 #include "engine/barras/Dimep25.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-// The values of a Code 128 symbol, start to check character, read from its
-// bars six elements at a time through the value table.
 QString Valores(const LinhasBarras& linhas) {
   QStringList valores;
-  for (std::size_t i = 0; i + 7 + 6 <= linhas.size(); i += 6) {
-    std::string modulos;
-    for (std::size_t k = i; k < i + 6; ++k) modulos += char('1' + linhas[k].classe);
-    int valor = -1;
-    for (int v = 0; v <= 105 && valor < 0; ++v)
-      if (FuncModulosCode128(v) == modulos) valor = v;
-    valores << QString::number(valor);
-  }
+  for (const int v : FuncValoresCode128(linhas)) valores << QString::number(v);
   return valores.join(u' ');
 }
 
@@ -78,16 +69,17 @@ TEST(Code128Segmentos, CaractereSemValorRecusado) {
     const char* caractere;
   };
   const Caso casos[] = {
-      {2, "[FNC1]A\tB", "#9"},         // a control character: set A holds none
-      {3, "[COD-B]é", "\"é\""},        // beyond ASCII
-      {3, "[COD-B]\x7f", "#127"},      // DEL has no value in set B
-      {4, "12[FNC1]3x", "\"x\""},      // set C: digits only
-      {15, "[FNC1]a{", "\"{\""},       // set A has no small letters or braces
+      {2, "[FNC1]A\tB", "#9"},     // a control character: set A holds none
+      {3, "[COD-B]é", "\"é\""},    // beyond ASCII
+      {3, "[COD-B]\x7f", "#127"},  // DEL has no value in set B
+      {4, "12[FNC1]3x", "\"x\""},  // set C: digits only
+      {15, "[FNC1]a{", "\"{\""},   // set A has no small letters or braces
   };
   for (const Caso& c : casos) {
     const SimboloBarras s = Codificar(c.padrao, QString::fromUtf8(c.texto));
     EXPECT_TRUE(s.linhas.empty()) << c.texto;
-    EXPECT_TRUE(s.erro.contains(QStringLiteral("NÃO ACEITA O CARACTERE %1").arg(QString::fromUtf8(c.caractere))))
+    EXPECT_TRUE(
+        s.erro.contains(QStringLiteral("NÃO ACEITA O CARACTERE %1").arg(QString::fromUtf8(c.caractere))))
         << s.erro.toStdString();
   }
 }
@@ -98,10 +90,10 @@ TEST(Dimep25, Exemplo1234) {
   const SimboloBarras s = FuncCodificarDimep25(QStringLiteral("1234"));
   EXPECT_EQ(s.texto, QStringLiteral("4123"));
   ASSERT_EQ(s.linhas.size(), 23u);
-  EXPECT_EQ(FuncCodigosLinha(s.linhas), QStringLiteral("606"      // * X.X
-                                                       "05151"    // 4 ..X.X from a space
-                                                       "60506"    // 1 X...X
-                                                       "06051"    // 2 .X..X
+  EXPECT_EQ(FuncCodigosLinha(s.linhas), QStringLiteral("606"       // * X.X
+                                                       "05151"     // 4 ..X.X from a space
+                                                       "60506"     // 1 X...X
+                                                       "06051"     // 2 .X..X
                                                        "61505"));  // 3 XX...
 }
 

@@ -7,6 +7,7 @@
 #include "AuxiliaresMotor.h"
 #include "LeitorExterno.h"
 #include "engine/barras/GeracaoCodigoBarras.h"
+#include "ApoioBarras.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -19,12 +20,6 @@ QImage ComMargem(const QImage& bitmap) {
   return imagem;
 }
 
-TKpBarcode Componente() {
-  TKpBarcode b;
-  b.SetModul(4);
-  b.SetTyp(bcCode39);
-  return b;
-}
 
 TEST(GeracaoCodigoBarras, CadaPadraoLidoDeVolta) {
   struct Caso {
@@ -74,7 +69,7 @@ TEST(GeracaoCodigoBarras, CadaPadraoLidoDeVolta) {
       p.EAN14TrcHor = 20;
       p.EAN14SpcSep = 1;
     }
-    TKpBarcode b = Componente();
+    TKpBarcode b = ComponentePrograma();
     QImage bitmap;
     ASSERT_EQ(ProcGerarCodigoBarras(bitmap, b, p, AuxiliaresMotor()), QString()) << c.texto;
     imagens.push_back(ComMargem(bitmap));
@@ -91,7 +86,7 @@ TEST(GeracaoCodigoBarras, Dimep25DaDireitaParaAEsquerda) {
   p.Padrao = 13;
   p.Texto = QStringLiteral("1234");
   p.AlturaBarras = 9;
-  TKpBarcode b = Componente();
+  TKpBarcode b = ComponentePrograma();
   QImage bitmap;
   ASSERT_EQ(ProcGerarCodigoBarras(bitmap, b, p), QString());
   ASSERT_EQ(bitmap.size(), QSize(132, 9));
@@ -115,7 +110,7 @@ TEST(GeracaoCodigoBarras, CoresEPincelDoTexto) {
   p.CorEstilo = 0;  // solid brush behind the text
   p.CorCor = Qt::green;
   p.FonteCor = Qt::red;
-  TKpBarcode b = Componente();
+  TKpBarcode b = ComponentePrograma();
   QImage bitmap;
   ASSERT_EQ(ProcGerarCodigoBarras(bitmap, b, p), QString());
   EXPECT_EQ(bitmap.pixelColor(1, bitmap.height() - 1), QColor(Qt::blue));      // the first bar

@@ -4,7 +4,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-
 #include <cmath>
 #include <map>
 
@@ -68,7 +67,8 @@ QStringList FuncModulosZint(const QStringList& argumentos) {
   zint.waitForFinished(30000);
   if (zint.exitCode() != 0) return {};
   QStringList linhas;
-  for (const QString& linha : QString::fromLatin1(zint.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+  for (const QString& linha :
+       QString::fromLatin1(zint.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
     QString bits;
     for (const QChar c : linha) {
       bool ok = false;

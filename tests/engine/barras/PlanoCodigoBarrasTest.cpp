@@ -5,22 +5,16 @@
 
 #include "engine/barras/GeracaoCodigoBarras.h"
 #include "engine/barras/LeituraHumana.h"
+#include "ApoioBarras.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 QSize Medir(const QString& t) { return QSize(10 * int(t.size()), 12); }
 
-// The program's work component: module 4, ratio 2, Code 39.
-TKpBarcode Componente() {
-  TKpBarcode b;
-  b.SetModul(4);
-  b.SetTyp(bcCode39);
-  return b;
-}
 
 PlanoCodigoBarras Planejar(ParametrosCodigoBarras p) {
-  TKpBarcode b = Componente();
+  TKpBarcode b = ComponentePrograma();
   return FuncPlanejarCodigoBarras(b, p, {}, Medir);
 }
 

@@ -109,6 +109,19 @@ void PlanejarLeitura(PlanoCodigoBarras& plano, const PadraoCodigoBarras& padrao,
 
 }  // namespace
 
+bool FuncCodigoBarrasAlturaHabilitada(int padrao, int leituraHumana, bool larguraProporcional) {
+  const PadraoCodigoBarras* p = FuncPadraoCodigoBarras(padrao);
+  return (p && p->leitura == LeituraPadrao::Ean14) || leituraHumana != 0 || larguraProporcional;
+}
+
+int FuncAlturaBarrasPintor(int alturaBarras, int padrao, int leituraHumana, bool larguraProporcional,
+                           int rotacao) {
+  int altura = alturaBarras;
+  if (!FuncCodigoBarrasAlturaHabilitada(padrao, leituraHumana, larguraProporcional)) altura = rotacao == 3 ? 9 : 8;
+  if (rotacao == 2 && altura % 2 == 0) ++altura;
+  return altura;
+}
+
 QFont FuncFonteCodigoBarras(const ParametrosCodigoBarras& p) {
   QFont fonte(p.FonteNome);
   // Point sizes are the screen's, 96 pixels per inch, whatever the bitmap.

@@ -38,6 +38,16 @@ struct ParametrosCodigoBarras {
   QColor CorBG = Qt::white;  // background
 };
 
+// Whether the bar height the user gave counts: EAN-14, or a readable line,
+// or a width "Proporcional". Otherwise the bitmap is stretched to the
+// component's box anyway and a few pixels do.
+bool FuncCodigoBarrasAlturaHabilitada(int padrao, int leituraHumana, bool larguraProporcional);
+// The bar height the side painter asks for: the given one when it counts,
+// else 8 pixels (9 turned 270 degrees, rotation 3); turned 180 degrees
+// (rotation 2) an even height grows by one.
+int FuncAlturaBarrasPintor(int alturaBarras, int padrao, int leituraHumana, bool larguraProporcional,
+                           int rotacao);
+
 // Size of a text in pixels in the font of the readable line.
 using MedidorTextoCodigoBarras = std::function<QSize(const QString&)>;
 

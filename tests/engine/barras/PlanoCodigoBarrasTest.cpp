@@ -131,6 +131,26 @@ TEST(PlanoCodigoBarras, CaixaEan14) {
   EXPECT_EQ(plano.textos[0].posicao.y(), 188);
 }
 
+TEST(PlanoCodigoBarras, AlturaPedidaPeloPintor) {
+  struct Caso {
+    int altura, padrao, leitura;
+    bool proporcional;
+    int rotacao, esperada;
+  };
+  const Caso casos[] = {
+      {200, 1, 0, false, 0, 8},    // stretched to the box anyway
+      {200, 1, 0, false, 3, 9},    // turned 270 degrees
+      {200, 1, 0, false, 2, 9},    // turned 180 degrees: 8 is even
+      {200, 7, 0, false, 0, 200},  // EAN-14
+      {200, 1, 3, false, 0, 200},  // a readable line
+      {200, 1, 0, true, 2, 201},   // proportional width, turned 180 degrees
+      {151, 1, 0, true, 2, 151},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(FuncAlturaBarrasPintor(c.altura, c.padrao, c.leitura, c.proporcional, c.rotacao), c.esperada)
+        << c.padrao << " " << c.leitura << " " << c.rotacao;
+}
+
 TEST(PlanoCodigoBarras, MascaraEan14) {
   struct Caso {
     const char* texto;

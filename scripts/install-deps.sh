@@ -11,7 +11,7 @@ PACKAGES=(
   unixodbc-dev libsqliteodbc
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  zbar-tools poppler-utils python3 python3-stdnum xvfb xauth imagemagick
+  zbar-tools zint poppler-utils python3 python3-stdnum xvfb xauth imagemagick
 )
 
 missing=()

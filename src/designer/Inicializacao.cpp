@@ -26,6 +26,7 @@
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/SelecaoArquivos.h"
 #include "engine/ambiente/Tarefa.h"
+#include "production/dados/InstalacaoDados.h"
 #include "platform_ui/Impressoras.h"
 
 void ProcTituloAplicacao(const QString& fase) {
@@ -93,6 +94,7 @@ static int Executar() {
   // has been reported and the program ends.
   if (!FuncCarregarCatalogoFuncoes()) return 1;
   ProcRegistrarFuncoesEdicao();
+  ProcInstalarDados();
 
   // The long-lived windows live for the whole run and are shown and hidden.
   TFormPrincipal principal;

@@ -12,6 +12,7 @@
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/projeto/RenovacaoDados.h"
 #include "platform/Caminhos.h"
 #include "platform/Cp1252.h"
 #include "platform/IniFile.h"
@@ -204,18 +205,9 @@ QString ArquivoTexto(const Chamada& c) {
 
 // ---- 68 "CTLGRP" ----
 
-QStringList LinhasListaChaves() {
-  const QString arquivo = FuncArquivoListaChaves();
-  if (!ArquivoExiste(arquivo)) return {};
-  QFile f(arquivo);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  static const QRegularExpression quebra(QStringLiteral("\r\n|\n|\r"));
-  return DecodificarTextoDados(f.readAll()).split(quebra, Qt::SkipEmptyParts);
-}
-
 QString ControleGrupo(const Chamada& c) {
   if (!Projeto.CtlGrpExe) return QStringLiteral("CTLGRP : EXECUTAR DESLIGADO");
-  return FuncControleGrupo(c.V, c.P[1], c.N[2], LinhasListaChaves());
+  return FuncControleGrupo(c.V, c.P[1], c.N[2], ListaControleGrupo);
 }
 
 QString ChaveLinha(const QString& linha) {

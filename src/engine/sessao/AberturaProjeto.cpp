@@ -19,7 +19,7 @@
 #include "engine/comum/Progresso.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
-#include "engine/sessao/RenovacaoDados.h"
+#include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/SenhaProjeto.h"
 #include "engine/sessao/VerificacaoProjeto.h"
 #include "platform/IniFile.h"
@@ -174,6 +174,7 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
   DefinirArquivoProjeto(escolhido);
   ProcPastaProjetoAtual();
   ProcAjustarPapelLados();
+  ProcNormalizarPropriedadesDados();
   ProcApagarTemporariosDados();
   ProcDefinirComponenteAtual(Projeto.LadoAtual == 2 ? 2 : 1, 1);
   FlagAbrindoProjeto = false;

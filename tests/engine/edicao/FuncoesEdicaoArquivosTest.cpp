@@ -13,6 +13,7 @@
 #include "engine/edicao/FuncoesEdicaoArquivos.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/projeto/RenovacaoDados.h"
 
 namespace {
 
@@ -113,6 +114,20 @@ TEST_F(FuncoesArquivos, ControleGrupoPelaLista) {
   EXPECT_EQ(FuncControleGrupo("b", "outro", 0, l), "CTLGRP : CAMPO AUSENTE (OUTRO)");
   EXPECT_EQ(FuncControleGrupo("z", "nome", 0, l), "");
   EXPECT_EQ(FuncControleGrupo("b", "", 0, l), "CTLGRP : CAMPO AUSENTE (INDEFINIDO)");
+  Projeto.Campos[2].Nome = salvoNome;
+}
+
+// The function searches the group-control list held in memory by the last
+// rebuild of the record lists, not a file.
+TEST_F(FuncoesArquivos, ControleGrupoLeAListaEmMemoria) {
+  const QString salvoNome = Projeto.Campos[2].Nome;
+  Projeto.Campos[2].Nome = QStringLiteral("Nome");
+  Projeto.CtlGrpExe = true;
+  ListaControleGrupo = {"A=1;x", "B=2;y", "B=3;z"};
+  EXPECT_EQ(F(68, "b", "*"), "2");
+  EXPECT_EQ(F(68, "b", "nome", "1"), "z");
+  ListaControleGrupo.clear();
+  EXPECT_EQ(F(68, "b", "*"), "0");
   Projeto.Campos[2].Nome = salvoNome;
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// Whether a data file is valid UTF-8, decided while its bytes stream past in
+// blocks of any size (a sequence may straddle two blocks). The same rules as
+// the platform's whole-text check: no overlong forms, no encoded surrogates,
+// nothing above U+10FFFF, no sequence cut at the end.
+
+#include <cstddef>
+
+class TValidadorUtf8 {
+ public:
+  void Alimentar(const char* dados, std::size_t tamanho);
+  // Valid so far and no sequence left open.
+  bool Valido() const { return valido_ && faltam_ == 0; }
+
+ private:
+  bool valido_ = true;
+  int faltam_ = 0;               // continuation bytes still expected
+  unsigned char menor_ = 0x80;   // allowed range of the next continuation byte
+  unsigned char maior_ = 0xBF;
+};

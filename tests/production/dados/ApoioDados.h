@@ -13,3 +13,12 @@ QByteArray ExecutarPython(const QString& script, const QStringList& argumentos);
 // The messages of the index build, with the data file's path.
 QString MensagemUnicode(const QString& arquivo);
 QString MensagemRetornoSemAvanco(const QString& arquivo);
+
+#include <ostream>
+
+// Readable lists in failure messages.
+inline void PrintTo(const QStringList& lista, std::ostream* os) {
+  *os << '{';
+  for (const QString& t : lista) *os << " \"" << t.toStdString() << '"';
+  *os << " }";
+}

@@ -47,6 +47,7 @@ void Falhar(const QString& mensagem) {
 // The guarded block of the renewal: true when the record's line was read.
 bool Renovar(QString& chave, bool exibir) {
   const QString arquivo = FuncArquivoDados();
+  if (FuncArquivoIndiceDados().isEmpty()) throw ErroDados(QStringLiteral("PASTA DA TAREFA INDISPONÍVEL"));
   TLeitorLinhas leitor;
   QString erro;
   if (!leitor.Abrir(arquivo, erro)) throw ErroDados(erro);

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 
+#include "engine/ambiente/Tarefa.h"
 #include "engine/edicao/FuncoesEdicao.h"
 #include "production/dados/InstalacaoDados.h"
 
@@ -16,6 +17,7 @@ class AmbienteDados : public ::testing::Environment {
   void SetUp() override {
     ProcInstalarDados();
     ProcRegistrarFuncoesEdicao();
+    FuncPastaTarefa();  // as the program's start-up takes its task slot
   }
 };
 const auto* const ambiente = ::testing::AddGlobalTestEnvironment(new AmbienteDados);

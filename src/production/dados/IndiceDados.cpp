@@ -18,7 +18,7 @@ static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the index file holds little-endi
 namespace {
 
 // Large reads keep the scan near the speed of the disk or the page cache.
-constexpr qint64 BlocoLeitura = qint64(1) << 20;
+constexpr qint64 BlocoLeitura = qint64(1) << 18;
 
 QString TextoErro(int numero) { return QString::fromLocal8Bit(std::strerror(numero)); }
 
@@ -78,6 +78,9 @@ void TIndiceDados::Limpar() {
 
 bool TIndiceDados::Construir(const QString& arquivo, TProblemasIndice& problemas, QString& erro,
                              const Progresso& progresso) {
+  // The old records' memory is reused for the new ones.
+  std::vector<TRegistroIndice> registros = std::move(registros_);
+  registros.clear();
   Limpar();
   problemas = {};
   TDescritor fd(::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC));
@@ -96,8 +99,7 @@ bool TIndiceDados::Construir(const QString& arquivo, TProblemasIndice& problemas
   }
   ::posix_fadvise(fd.fd(), 0, 0, POSIX_FADV_SEQUENTIAL);
 
-  std::vector<TRegistroIndice> registros;
-  TVarredorLinhas varredor(registros, problemas);
+  TVarredorLinhas varredor(registros, problemas, antes.Tamanho);
   if (!Varrer(fd.fd(), antes.Tamanho, varredor, erro, progresso, antes.Tamanho)) return false;
   varredor.Fim();
   // Whatever changed the file while it was read, the records may not fit
@@ -107,7 +109,7 @@ bool TIndiceDados::Construir(const QString& arquivo, TProblemasIndice& problemas
     erro = Alterado();
     return false;
   }
-  registros.shrink_to_fit();
+  if (registros.capacity() > registros.size() + registros.size() / 4) registros.shrink_to_fit();
   registros_ = std::move(registros);
   carimbo_ = antes;
   dataDos_ = qint32(quint32(FuncDataArquivo(arquivo)));

@@ -43,3 +43,28 @@ void TValidadorUtf8::Alimentar(const char* dados, std::size_t tamanho) {
     }
   }
 }
+
+void TValidadorUtf8::Alimentar64(const char* dados, std::uint64_t altos) {
+  if (!valido_) return;
+  int inicio = 0;
+  if (faltam_ > 0) {  // a sequence begun in the previous bytes
+    inicio = faltam_;
+    Alimentar(dados, std::size_t(inicio));
+  }
+  altos &= ~std::uint64_t(0) << inicio;
+  while (altos != 0 && valido_) {
+    const int i = __builtin_ctzll(altos);
+    const unsigned char b = static_cast<unsigned char>(dados[i]);
+    // The common case of accented Latin letters: a two-byte sequence whole
+    // inside these bytes.
+    if (b >= 0xC2 && b <= 0xDF && i < 63 && (static_cast<unsigned char>(dados[i + 1]) & 0xC0) == 0x80) {
+      altos &= altos - 1;
+      altos &= altos - 1;
+      continue;
+    }
+    const int tamanho = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    const int fim = i + tamanho < 64 ? i + tamanho : 64;
+    Alimentar(dados + i, std::size_t(fim - i));
+    altos = fim >= 64 ? 0 : altos & (~std::uint64_t(0) << fim);
+  }
+}

@@ -2,6 +2,12 @@
 
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 const char* Procurar(const char* de, const char* ate, char c) {
@@ -13,29 +19,27 @@ bool ByteUnicode(unsigned char b) { return b == 0 || b > 253; }
 
 }  // namespace
 
-void TVarredorLinhas::GravarLinha() {
-  qint64 tamanho = tamanhoLinha_;
-  if (tamanho > TamanhoMaximoLinha) {
-    if (problemas_.LinhaLonga == 0) {
-      problemas_.LinhaLonga = qint64(registros_.size()) + 1;
-      problemas_.TamanhoLinhaLonga = tamanho;
-    }
-    tamanho = TamanhoMaximoLinha;
+void TVarredorLinhas::GravarLinhaLonga() {
+  if (problemas_.LinhaLonga == 0) {
+    problemas_.LinhaLonga = qint64(registros_.size()) + 1;
+    problemas_.TamanhoLinhaLonga = tamanhoLinha_;
   }
-  registros_.push_back({qint32(inicioLinha_), qint32(tamanho)});
+  registros_.push_back({qint32(inicioLinha_), TamanhoMaximoLinha});
 }
 
-void TVarredorLinhas::Bloco(const char* dados, qint64 tamanho) {
-  if (tamanho <= 0) return;
-  // A file that starts like UTF-16 (a byte-order mark, or a zero high byte).
-  for (qint64 i = 0; i < tamanho && posicao_ + i < 2; ++i) {
-    primeiros_[posicao_ + i] = static_cast<unsigned char>(dados[i]);
-    if (posicao_ + i == 1 && (ByteUnicode(primeiros_[0]) || ByteUnicode(primeiros_[1]))) problemas_.Unicode = true;
-  }
-  utf8_.Alimentar(dados, std::size_t(tamanho));
+void TVarredorLinhas::Reservar(const char* dados, qint64 tamanho) {
+  if (tamanhoArquivo_ <= tamanho || tamanho < 4096) return;
+  qint64 avancos = 0;
+  for (const char* p = dados; (p = Procurar(p, dados + tamanho, '\n')) < dados + tamanho; ++p) ++avancos;
+  // A little more than the estimate: growing later copies the records,
+  // and a reserve far above the count is given back at the end.
+  const qint64 estimadas = (avancos + 1) * (tamanhoArquivo_ / tamanho) * 9 / 8 + 16;
+  registros_.reserve(std::size_t(std::min<qint64>(estimadas, tamanhoArquivo_ / 2 + 16)));
+}
 
-  const char* p = dados;
-  const char* const fim = dados + tamanho;
+void TVarredorLinhas::Trecho(const char* p, const char* const fim, qint64 posicao) {
+  if (p == fim) return;
+  const char* const base = p;
   if (retornoPendente_) {
     if (*p != '\n') problemas_.RetornoSemAvanco = true;
     retornoPendente_ = false;
@@ -56,10 +60,131 @@ void TVarredorLinhas::Bloco(const char* dados, qint64 tamanho) {
     tamanhoLinha_ += (avanco - p) - retornos;
     if (avanco == fim) break;
     GravarLinha();
-    inicioLinha_ = posicao_ + (avanco - dados) + 1;
+    inicioLinha_ = posicao + (avanco - base) + 1;
     tamanhoLinha_ = 0;
     p = avanco + 1;
   }
+}
+
+namespace {
+
+// Set bits, counted one by one: few per line (a carriage return or none),
+// and without a library call where the processor has no count instruction.
+int ContarBitsLaco(quint64 m) {
+  int n = 0;
+  for (; m != 0; m &= m - 1) ++n;
+  return n;
+}
+
+// The bits [de, ate) of a 64-bit mask.
+inline quint64 Faixa(int de, int ate) {
+  const quint64 ateMask = ate >= 64 ? ~quint64(0) : (quint64(1) << ate) - 1;
+  return ateMask & ~((quint64(1) << de) - 1);
+}
+
+}  // namespace
+
+template <TVarredorLinhas::Mascaras64 (*Mascaras)(const char*), int (*Contar)(quint64)>
+inline __attribute__((always_inline)) qint64 TVarredorLinhas::Blocos64(const char* dados, qint64 tamanho,
+                                                                         qint64 posicao) {
+  qint64 i = 0;
+  for (; i + 64 <= tamanho; i += 64) {
+    const Mascaras64 m = Mascaras(dados + i);
+    if (m.Altos != 0 || !utf8_.Valido()) utf8_.Alimentar64(dados + i, m.Altos);
+    if (retornoPendente_ && !(m.Avancos & 1)) problemas_.RetornoSemAvanco = true;
+    retornoPendente_ = (m.Retornos >> 63) != 0;
+    // A carriage return not followed by a line feed inside these 64 bytes.
+    if (m.Retornos & ~(m.Avancos >> 1) & ~(quint64(1) << 63)) problemas_.RetornoSemAvanco = true;
+    int inicio = 0;
+    for (quint64 a = m.Avancos; a != 0; a &= a - 1) {
+      const int fim = __builtin_ctzll(a);
+      tamanhoLinha_ += (fim - inicio) - (m.Retornos ? Contar(m.Retornos & Faixa(inicio, fim)) : 0);
+      GravarLinha();
+      inicioLinha_ = posicao + i + fim + 1;
+      tamanhoLinha_ = 0;
+      inicio = fim + 1;
+    }
+    if (inicio < 64) tamanhoLinha_ += (64 - inicio) - (m.Retornos ? Contar(m.Retornos & Faixa(inicio, 64)) : 0);
+  }
+  return i;
+}
+
+namespace {
+
+#if defined(__SSE2__)
+TVarredorLinhas::Mascaras64 MascarasComuns(const char* p) {
+  TVarredorLinhas::Mascaras64 m{0, 0, 0};
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  for (int i = 0; i < 4; ++i) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p) + i);
+    m.Avancos |= quint64(quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << (16 * i);
+    m.Retornos |= quint64(quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)))) << (16 * i);
+    m.Altos |= quint64(quint32(_mm_movemask_epi8(v))) << (16 * i);
+  }
+  return m;
+}
+#else
+TVarredorLinhas::Mascaras64 MascarasComuns(const char* p) {
+  TVarredorLinhas::Mascaras64 m{0, 0, 0};
+  for (int i = 0; i < 64; ++i) {
+    const quint64 bit = quint64(1) << i;
+    if (p[i] == '\n') m.Avancos |= bit;
+    if (p[i] == '\r') m.Retornos |= bit;
+    if (static_cast<unsigned char>(p[i]) >= 0x80) m.Altos |= bit;
+  }
+  return m;
+}
+#endif
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) inline quint64 Juntar(__m256i x, __m256i y) {
+  return quint64(quint32(_mm256_movemask_epi8(x))) | (quint64(quint32(_mm256_movemask_epi8(y))) << 32);
+}
+
+__attribute__((target("avx2"))) TVarredorLinhas::Mascaras64 MascarasLargas(const char* p) {
+  const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+  const __m256i lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r');
+  return {Juntar(_mm256_cmpeq_epi8(a, lf), _mm256_cmpeq_epi8(b, lf)),
+          Juntar(_mm256_cmpeq_epi8(a, cr), _mm256_cmpeq_epi8(b, cr)), Juntar(a, b)};
+}
+
+__attribute__((target("popcnt"))) int ContarBitsInstrucao(quint64 m) { return __builtin_popcountll(m); }
+#endif
+
+}  // namespace
+
+qint64 TVarredorLinhas::Blocos64Comuns(const char* dados, qint64 tamanho, qint64 posicao) {
+  return Blocos64<MascarasComuns, ContarBitsLaco>(dados, tamanho, posicao);
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2,popcnt"))) qint64 TVarredorLinhas::Blocos64Largos(const char* dados, qint64 tamanho,
+                                                                              qint64 posicao) {
+  return Blocos64<MascarasLargas, ContarBitsInstrucao>(dados, tamanho, posicao);
+}
+#else
+qint64 TVarredorLinhas::Blocos64Largos(const char* dados, qint64 tamanho, qint64 posicao) {
+  return Blocos64Comuns(dados, tamanho, posicao);
+}
+#endif
+
+void TVarredorLinhas::Bloco(const char* dados, qint64 tamanho) {
+  if (tamanho <= 0) return;
+  // A file that starts like UTF-16 (a byte-order mark, or a zero high byte).
+  for (qint64 i = 0; i < tamanho && posicao_ + i < 2; ++i) {
+    primeiros_[posicao_ + i] = static_cast<unsigned char>(dados[i]);
+    if (posicao_ + i == 1 && (ByteUnicode(primeiros_[0]) || ByteUnicode(primeiros_[1]))) problemas_.Unicode = true;
+  }
+  if (posicao_ == 0) Reservar(dados, tamanho);
+#if defined(__x86_64__)
+  static const bool largos = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+#else
+  constexpr bool largos = false;
+#endif
+  const qint64 i = largos ? Blocos64Largos(dados, tamanho, posicao_) : Blocos64Comuns(dados, tamanho, posicao_);
+  utf8_.Alimentar(dados + i, std::size_t(tamanho - i));
+  Trecho(dados + i, dados + tamanho, posicao_ + i);
   posicao_ += tamanho;
 }
 

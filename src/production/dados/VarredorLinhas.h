@@ -34,20 +34,46 @@ struct TProblemasIndice {
 
 class TVarredorLinhas {
  public:
-  TVarredorLinhas(std::vector<TRegistroIndice>& registros, TProblemasIndice& problemas)
-      : registros_(registros), problemas_(problemas) {}
+  // tamanhoArquivo, when known, lets the records be reserved at once.
+  TVarredorLinhas(std::vector<TRegistroIndice>& registros, TProblemasIndice& problemas, qint64 tamanhoArquivo = 0)
+      : registros_(registros), problemas_(problemas), tamanhoArquivo_(tamanhoArquivo) {}
   void Bloco(const char* dados, qint64 tamanho);
   // After the last block.
   void Fim();
   qint64 Lidos() const { return posicao_; }
   bool Utf8() const { return utf8_.Valido(); }
 
+  // 64 bytes as bits, one per byte: line feeds, carriage returns, and
+  // bytes of 0x80 and above.
+  struct Mascaras64 {
+    quint64 Avancos, Retornos, Altos;
+  };
+
  private:
-  void GravarLinha();
+  void GravarLinha() {
+    if (tamanhoLinha_ > TamanhoMaximoLinha) {
+      GravarLinhaLonga();
+      return;
+    }
+    registros_.push_back({qint32(inicioLinha_), qint32(tamanhoLinha_)});
+  }
+  void GravarLinhaLonga();
+  // Room for the lines of a file of this size, judged by the lines of its
+  // first block.
+  void Reservar(const char* dados, qint64 tamanho);
+  // The bytes [p, fim) at file offset posicao, byte by byte.
+  void Trecho(const char* p, const char* fim, qint64 posicao);
+  // Bytes 64 at a time, with the widest instructions the processor has;
+  // how many bytes were taken (a multiple of 64).
+  template <Mascaras64 (*Mascaras)(const char*), int (*Contar)(quint64)>
+  qint64 Blocos64(const char* dados, qint64 tamanho, qint64 posicao);
+  qint64 Blocos64Comuns(const char* dados, qint64 tamanho, qint64 posicao);
+  qint64 Blocos64Largos(const char* dados, qint64 tamanho, qint64 posicao);
 
   std::vector<TRegistroIndice>& registros_;
   TProblemasIndice& problemas_;
   TValidadorUtf8 utf8_;
+  qint64 tamanhoArquivo_ = 0;
   qint64 posicao_ = 0;      // file offset of the next byte
   qint64 inicioLinha_ = 0;
   qint64 tamanhoLinha_ = 0;

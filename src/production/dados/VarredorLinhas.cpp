@@ -87,25 +87,37 @@ inline quint64 Faixa(int de, int ate) {
 template <TVarredorLinhas::Mascaras64 (*Mascaras)(const char*), int (*Contar)(quint64)>
 inline __attribute__((always_inline)) qint64 TVarredorLinhas::Blocos64(const char* dados, qint64 tamanho,
                                                                          qint64 posicao) {
+  // The line being read stays in locals while the bytes stream past.
+  qint64 inicioLinha = inicioLinha_, tamanhoLinha = tamanhoLinha_;
+  bool pendente = retornoPendente_, sozinho = false;
   qint64 i = 0;
   for (; i + 64 <= tamanho; i += 64) {
     const Mascaras64 m = Mascaras(dados + i);
     if (m.Altos != 0 || !utf8_.Valido()) utf8_.Alimentar64(dados + i, m.Altos);
-    if (retornoPendente_ && !(m.Avancos & 1)) problemas_.RetornoSemAvanco = true;
-    retornoPendente_ = (m.Retornos >> 63) != 0;
-    // A carriage return not followed by a line feed inside these 64 bytes.
-    if (m.Retornos & ~(m.Avancos >> 1) & ~(quint64(1) << 63)) problemas_.RetornoSemAvanco = true;
+    // A carriage return not followed by a line feed, here or across the edge.
+    sozinho |= (pendente && !(m.Avancos & 1)) || (m.Retornos & ~(m.Avancos >> 1) & ~(quint64(1) << 63)) != 0;
+    pendente = (m.Retornos >> 63) != 0;
     int inicio = 0;
     for (quint64 a = m.Avancos; a != 0; a &= a - 1) {
       const int fim = __builtin_ctzll(a);
-      tamanhoLinha_ += (fim - inicio) - (m.Retornos ? Contar(m.Retornos & Faixa(inicio, fim)) : 0);
-      GravarLinha();
-      inicioLinha_ = posicao + i + fim + 1;
-      tamanhoLinha_ = 0;
+      tamanhoLinha += (fim - inicio) - (m.Retornos ? Contar(m.Retornos & Faixa(inicio, fim)) : 0);
+      if (tamanhoLinha > TamanhoMaximoLinha) {
+        tamanhoLinha_ = tamanhoLinha;
+        inicioLinha_ = inicioLinha;
+        GravarLinhaLonga();
+      } else {
+        registros_.push_back({qint32(inicioLinha), qint32(tamanhoLinha)});
+      }
+      inicioLinha = posicao + i + fim + 1;
+      tamanhoLinha = 0;
       inicio = fim + 1;
     }
-    if (inicio < 64) tamanhoLinha_ += (64 - inicio) - (m.Retornos ? Contar(m.Retornos & Faixa(inicio, 64)) : 0);
+    if (inicio < 64) tamanhoLinha += (64 - inicio) - (m.Retornos ? Contar(m.Retornos & Faixa(inicio, 64)) : 0);
   }
+  inicioLinha_ = inicioLinha;
+  tamanhoLinha_ = tamanhoLinha;
+  retornoPendente_ = pendente;
+  if (sozinho) problemas_.RetornoSemAvanco = true;
   return i;
 }
 

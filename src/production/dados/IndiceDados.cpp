@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "engine/comum/Ferramentas.h"
-#include "production/dados/Descritor.h"
+#include "engine/comum/Descritor.h"
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the index file holds little-endian integers as they are in memory");
 
@@ -46,8 +46,8 @@ bool Varrer(int fd, qint64 limite, TVarredorLinhas& varredor, QString& erro,
 }
 
 bool ValidarUtf8(const QString& arquivo, bool& utf8) {
-  TDescritor fd(::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC));
-  if (!fd.Aberto()) return false;
+  Descritor fd(::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC));
+  if (!fd.Valido()) return false;
   TValidadorUtf8 validador;
   std::vector<char> bloco(static_cast<std::size_t>(BlocoLeitura));
   for (;;) {
@@ -83,8 +83,8 @@ bool TIndiceDados::Construir(const QString& arquivo, TProblemasIndice& problemas
   registros.clear();
   Limpar();
   problemas = {};
-  TDescritor fd(::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC));
-  if (!fd.Aberto()) {
+  Descritor fd(::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC));
+  if (!fd.Valido()) {
     erro = TextoErro(errno);
     return false;
   }

@@ -40,8 +40,8 @@ QString FuncTextoLinha(const QByteArray& bytes, bool utf8, qint64 inicio) {
 }
 
 bool TLeitorLinhas::Abrir(const QString& arquivo, QString& erro) {
-  fd_ = TDescritor(::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC));
-  if (fd_.Aberto()) return true;
+  fd_ = Descritor(::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC));
+  if (fd_.Valido()) return true;
   erro = QString::fromLocal8Bit(std::strerror(errno));
   return false;
 }

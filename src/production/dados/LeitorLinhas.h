@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "production/dados/Descritor.h"
+#include "engine/comum/Descritor.h"
 #include "production/dados/IndiceDados.h"
 
 // The bytes of a line without carriage returns, from the start of its
@@ -27,12 +27,12 @@ class TLeitorLinhas {
   // False, with the reason, when the file cannot be opened for reading.
   bool Abrir(const QString& arquivo, QString& erro);
   void Fechar() { fd_.Fechar(); }
-  bool Aberto() const { return fd_.Aberto(); }
+  bool Aberto() const { return fd_.Valido(); }
   // Line k (1-based) of the index. False, with the reason, when the file
   // no longer has the bytes the index says it has.
   bool Ler(const TIndiceDados& indice, qint64 k, QString& linha, QString& erro);
 
  private:
-  TDescritor fd_;
+  Descritor fd_;
   QByteArray bloco_;
 };

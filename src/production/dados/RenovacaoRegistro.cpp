@@ -59,6 +59,10 @@ bool Renovar(QString& chave, bool exibir) {
       if (!leitor.Abrir(arquivo, erro)) throw ErroDados(erro);
     }
     EstadoDados.FlagReindexar = false;
+  } else if (!QFileInfo::exists(FuncArquivoIndiceDados())) {
+    // The work files were deleted (a project was opened) while the index in
+    // memory still fits the file: the index file is written again.
+    if (!IndiceAtual.Gravar(FuncArquivoIndiceDados(), erro)) throw ErroDados(erro);
   }
   if (exibir) {
     EstadoDados.PalavraEstado = QStringLiteral("Renovando");

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "production/dados/ValidadorUtf8.h"
+#include "platform/ValidadorUtf8.h"
 
 // Lines longer than this are stored with this length.
 constexpr qint32 TamanhoMaximoLinha = 16384;

@@ -6,6 +6,7 @@
 
 #include "engine/ambiente/Tarefa.h"
 #include "engine/edicao/FuncoesEdicao.h"
+#include "engine/projeto/Projeto.h"
 #include "production/dados/InstalacaoDados.h"
 
 namespace {
@@ -41,4 +42,12 @@ QString MensagemUnicode(const QString& arquivo) {
 QString MensagemRetornoSemAvanco(const QString& arquivo) {
   return QStringLiteral("ARQUIVO DE DADOS NÃO FORMATADO COM <CR><LF> !\r\rSALVE EM FORMATO PADRÃO TEXTO ASCII !\r\r") +
          arquivo;
+}
+
+void ProjetoDadosTexto(const QStringList& campos) {
+  ProcZerarProjeto();
+  Projeto.EstiloProjetoDados = 1;
+  Projeto.Conexao.Conectar = true;
+  for (int i = 0; i < campos.size(); ++i) Projeto.Campos[i + 1].Nome = campos[i];
+  Projeto.CampoFinal = qint32(campos.size());
 }

@@ -10,6 +10,10 @@
 // standard output, or an empty array (and a test failure) when it fails.
 QByteArray ExecutarPython(const QString& script, const QStringList& argumentos);
 
+// A fresh project whose data come from a connected text file, with these
+// data fields (in order) and no data file yet.
+void ProjetoDadosTexto(const QStringList& campos);
+
 // The messages of the index build, with the data file's path.
 QString MensagemUnicode(const QString& arquivo);
 QString MensagemRetornoSemAvanco(const QString& arquivo);

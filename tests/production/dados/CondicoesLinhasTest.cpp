@@ -11,12 +11,7 @@ namespace {
 class CondicoesLinhasTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ProcZerarProjeto();
-    Projeto.EstiloProjetoDados = 1;
-    Projeto.Conexao.Conectar = true;
-    const char* const nomes[] = {"IDADE", "UF", "VIP", "CIDADE", "VAZIO", "N", "OBS"};
-    for (int i = 0; i < 7; ++i) Projeto.Campos[i + 1].Nome = nomes[i];
-    Projeto.CampoFinal = 7;
+    ProjetoDadosTexto({"IDADE", "UF", "VIP", "CIDADE", "VAZIO", "N", "OBS"});
   }
   void TearDown() override { ProcZerarProjeto(); }
   void Registro(const QString& idade, const QString& uf, const QString& vip) {

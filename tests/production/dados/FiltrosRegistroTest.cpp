@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/projeto/Projeto.h"
+#include "production/dados/ApoioDados.h"
 #include "production/dados/FiltrosRegistro.h"
 #include "support/TestSupport.h"
 
@@ -11,12 +12,7 @@ namespace {
 class FiltrosRegistroTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ProcZerarProjeto();
-    Projeto.EstiloProjetoDados = 1;
-    Projeto.Conexao.Conectar = true;
-    const char* const nomes[] = {"Nome", "Doc", "Qtd"};
-    for (int i = 0; i < 3; ++i) Projeto.Campos[i + 1].Nome = nomes[i];
-    Projeto.CampoFinal = 3;
+    ProjetoDadosTexto({"Nome", "Doc", "Qtd"});
   }
   void TearDown() override {
     ProcZerarProjeto();

@@ -6,6 +6,7 @@
 #include "engine/projeto/Avisos.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/Cp1252.h"
+#include "production/dados/ApoioDados.h"
 #include "production/dados/EdicaoCampo.h"
 #include "production/dados/MapeamentoCampos.h"
 #include "support/TestSupport.h"
@@ -15,9 +16,7 @@ namespace {
 class MapeamentoCamposTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ProcZerarProjeto();
-    Projeto.EstiloProjetoDados = 1;
-    Projeto.Conexao.Conectar = true;
+    ProjetoDadosTexto({});
     Projeto.Separador = ";";
     Projeto.Delimitador = "\"";
   }

@@ -1,8 +1,7 @@
 #pragma once
-// Whether a data file is valid UTF-8, decided while its bytes stream past in
-// blocks of any size (a sequence may straddle two blocks). The same rules as
-// the platform's whole-text check: no overlong forms, no encoded surrogates,
-// nothing above U+10FFFF, no sequence cut at the end.
+// Whether bytes are valid UTF-8, decided while they stream past in blocks of
+// any size (a sequence may straddle two blocks): no overlong forms, no
+// encoded surrogates, nothing above U+10FFFF, no sequence cut at the end.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "production/dados/ValidadorUtf8.h"
+#include "platform/ValidadorUtf8.h"
 
 #include <cstdint>
 #include <cstring>

@@ -82,6 +82,13 @@ inline quint64 Faixa(int de, int ate) {
   return ateMask & ~((quint64(1) << de) - 1);
 }
 
+// Continuation bytes (10xxxxxx) exactly after each lead, every lead in
+// C2..DF (no C0, C1 or E0 and above) and none on the last byte.
+inline bool SoPares(quint64 altos, quint64 continuacoes, quint64 proibidos) {
+  const quint64 lideres = altos & ~continuacoes;
+  return proibidos == 0 && continuacoes == (lideres << 1) && (lideres >> 63) == 0;
+}
+
 }  // namespace
 
 template <TVarredorLinhas::Mascaras64 (*Mascaras)(const char*), int (*Contar)(quint64)>
@@ -93,7 +100,7 @@ inline __attribute__((always_inline)) qint64 TVarredorLinhas::Blocos64(const cha
   qint64 i = 0;
   for (; i + 64 <= tamanho; i += 64) {
     const Mascaras64 m = Mascaras(dados + i);
-    if (m.Altos != 0 || !utf8_.Valido()) utf8_.Alimentar64(dados + i, m.Altos);
+    if ((m.Altos != 0 && !m.Pares) || !utf8_.Valido()) utf8_.Alimentar64(dados + i, m.Altos);
     // A carriage return not followed by a line feed, here or across the edge.
     sozinho |= (pendente && !(m.Avancos & 1)) || (m.Retornos & ~(m.Avancos >> 1) & ~(quint64(1) << 63)) != 0;
     pendente = (m.Retornos >> 63) != 0;
@@ -125,19 +132,30 @@ namespace {
 
 #if defined(__SSE2__)
 TVarredorLinhas::Mascaras64 MascarasComuns(const char* p) {
-  TVarredorLinhas::Mascaras64 m{0, 0, 0};
+  TVarredorLinhas::Mascaras64 m{0, 0, 0, false};
   const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  __m128i v[4];
   for (int i = 0; i < 4; ++i) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p) + i);
-    m.Avancos |= quint64(quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << (16 * i);
-    m.Retornos |= quint64(quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)))) << (16 * i);
-    m.Altos |= quint64(quint32(_mm_movemask_epi8(v))) << (16 * i);
+    v[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p) + i);
+    m.Avancos |= quint64(quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(v[i], lf)))) << (16 * i);
+    m.Retornos |= quint64(quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(v[i], cr)))) << (16 * i);
+    m.Altos |= quint64(quint32(_mm_movemask_epi8(v[i]))) << (16 * i);
   }
+  if (m.Altos == 0) return m;
+  quint64 continuacoes = 0, proibidos = 0;
+  for (int i = 0; i < 4; ++i) {
+    const __m128i c = _mm_cmpeq_epi8(_mm_and_si128(v[i], _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)));
+    const __m128i grandes = _mm_cmpeq_epi8(_mm_and_si128(v[i], _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0xE0)));
+    const __m128i c0c1 = _mm_cmpeq_epi8(_mm_and_si128(v[i], _mm_set1_epi8(char(0xFE))), _mm_set1_epi8(char(0xC0)));
+    continuacoes |= quint64(quint32(_mm_movemask_epi8(c))) << (16 * i);
+    proibidos |= quint64(quint32(_mm_movemask_epi8(_mm_or_si128(grandes, c0c1)))) << (16 * i);
+  }
+  m.Pares = SoPares(m.Altos, continuacoes, proibidos);
   return m;
 }
 #else
 TVarredorLinhas::Mascaras64 MascarasComuns(const char* p) {
-  TVarredorLinhas::Mascaras64 m{0, 0, 0};
+  TVarredorLinhas::Mascaras64 m{0, 0, 0, false};
   for (int i = 0; i < 64; ++i) {
     const quint64 bit = quint64(1) << i;
     if (p[i] == '\n') m.Avancos |= bit;
@@ -153,12 +171,27 @@ __attribute__((target("avx2"))) inline quint64 Juntar(__m256i x, __m256i y) {
   return quint64(quint32(_mm256_movemask_epi8(x))) | (quint64(quint32(_mm256_movemask_epi8(y))) << 32);
 }
 
+// Bytes 10xxxxxx.
+__attribute__((target("avx2"))) inline __m256i Continuacoes(__m256i x) {
+  return _mm256_cmpeq_epi8(_mm256_and_si256(x, _mm256_set1_epi8(char(0xC0))), _mm256_set1_epi8(char(0x80)));
+}
+
+// Bytes that cannot lead a two-byte sequence of valid UTF-8: C0, C1, E0 and above.
+__attribute__((target("avx2"))) inline __m256i Proibidos(__m256i x) {
+  const __m256i kE0 = _mm256_set1_epi8(char(0xE0));
+  return _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_and_si256(x, kE0), kE0),
+                         _mm256_cmpeq_epi8(_mm256_and_si256(x, _mm256_set1_epi8(char(0xFE))), _mm256_set1_epi8(char(0xC0))));
+}
+
 __attribute__((target("avx2"))) TVarredorLinhas::Mascaras64 MascarasLargas(const char* p) {
   const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
   const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
   const __m256i lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r');
-  return {Juntar(_mm256_cmpeq_epi8(a, lf), _mm256_cmpeq_epi8(b, lf)),
-          Juntar(_mm256_cmpeq_epi8(a, cr), _mm256_cmpeq_epi8(b, cr)), Juntar(a, b)};
+  TVarredorLinhas::Mascaras64 m{Juntar(_mm256_cmpeq_epi8(a, lf), _mm256_cmpeq_epi8(b, lf)),
+                                Juntar(_mm256_cmpeq_epi8(a, cr), _mm256_cmpeq_epi8(b, cr)), Juntar(a, b), false};
+  if (m.Altos == 0) return m;
+  m.Pares = SoPares(m.Altos, Juntar(Continuacoes(a), Continuacoes(b)), Juntar(Proibidos(a), Proibidos(b)));
+  return m;
 }
 
 __attribute__((target("popcnt"))) int ContarBitsInstrucao(quint64 m) { return __builtin_popcountll(m); }

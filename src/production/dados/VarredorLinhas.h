@@ -47,6 +47,9 @@ class TVarredorLinhas {
   // bytes of 0x80 and above.
   struct Mascaras64 {
     quint64 Avancos, Retornos, Altos;
+    // The high bytes are whole two-byte sequences of U+0080..U+07FF (the
+    // accented letters of Latin text): valid UTF-8 needing no closer look.
+    bool Pares;
   };
 
  private:

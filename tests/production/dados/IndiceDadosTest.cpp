@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "platform/Cp1252.h"
 #include "production/dados/ApoioDados.h"
 #include "production/dados/IndiceDados.h"
 #include "production/dados/LeitorLinhas.h"
@@ -208,4 +209,21 @@ TEST_F(IndiceDadosTest, ArquivoQueSomeOuEncurtaDepoisDoIndice) {
   EXPECT_FALSE(erro.isEmpty());
   EXPECT_FALSE(indice.Construir(arquivo, p, erro));
   EXPECT_FALSE(erro.isEmpty());
+}
+
+// The encoding decision of the scan, 64 bytes at a time, is the whole-text
+// check's, wherever a sequence falls against the 64-byte steps.
+TEST_F(IndiceDadosTest, DecisaoUtf8ComoATextoInteiro) {
+  const QByteArray sequencias[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xC0\x80", "\xC1\xBF",
+                                   "\xED\xA0\x80", "\xC3", "\xA9", "\xE9", "\xF5\x80\x80\x80", "\xC3\xA9\xA9"};
+  for (const QByteArray& s : sequencias)
+    for (int deslocamento = 0; deslocamento < 70; ++deslocamento) {
+      const QByteArray dados = QByteArray(deslocamento, 'a') + s + QByteArray(80, 'b') + "\n";
+      std::vector<TRegistroIndice> r;
+      TProblemasIndice p;
+      TVarredorLinhas v(r, p);
+      v.Bloco(dados.constData(), dados.size());
+      v.Fim();
+      EXPECT_EQ(v.Utf8(), Utf8Valido(dados)) << s.toHex().toStdString() << " at " << deslocamento;
+    }
 }

@@ -21,6 +21,7 @@
 #include "engine/edicao/FuncoesEdicaoArquivos.h"
 #include "engine/edicao/FuncoesEdicaoExternas.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/projeto/RenovacaoDados.h"
 
 #include "ProgramaBench.h"
 
@@ -86,15 +87,16 @@ void BM_ControleGrupo(benchmark::State& state) {
   for (int j = 1; j <= 8; ++j) Projeto.Campos[j].Nome = QStringLiteral("Campo%1").arg(j);
   Projeto.CampoFinal = 8;
   if (FuncPastaTarefa().isEmpty()) return state.SkipWithError("task folder");
-  QByteArray lista;
+  // The list the record lists' rebuild holds in memory.
+  ListaControleGrupo.clear();
   for (int i = 0; i < Linhas; ++i)
-    lista += "CHAVE" + QByteArray::number(i / 2) + "=a;b;c;valor" + QByteArray::number(i) + "\r\n";
-  if (!Gravar(FuncArquivoListaChaves(), lista)) return state.SkipWithError(".vql");
+    ListaControleGrupo << QStringLiteral("CHAVE%1=a;b;c;valor%2").arg(i / 2).arg(i);
   ProcRegistrarFuncoesEdicaoArquivos();
   PorRegistro(state, [](qint64 r) {
     benchmark::DoNotOptimize(Aplicar(68, QStringLiteral("chave%1").arg(Linha(r) / 2), QStringLiteral("Campo4"),
                                      QString::number(r % 2)));
   });
+  ListaControleGrupo.clear();
   ProcFinalizarTarefa();
   ProcZerarProjeto();
 }

@@ -4,7 +4,8 @@
 Each folder of src/engine may include its own headers and those of the
 folders before it in ORDEM; an include of a later folder is an error. The
 layers above the engine (production, designer) may include any engine
-folder, and the engine never includes them. Exit status 1 lists every
+folder, and the engine never includes them; production never includes the
+designer. Exit status 1 lists every
 include that points up.
 """
 import pathlib
@@ -37,6 +38,9 @@ def erros_de(raiz: pathlib.Path):
                 continue
             if camada == "platform" and alvo_camada == "engine":
                 yield f"{onde}  (platform may not include the engine)"
+                continue
+            if camada == "production" and alvo_camada == "designer":
+                yield f"{onde}  (production may not include the designer)"
                 continue
             if camada != "engine" or alvo_camada != "engine":
                 continue

@@ -28,6 +28,7 @@
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/SelecaoArquivos.h"
 #include "engine/ambiente/Tarefa.h"
+#include "production/dados/InstalacaoDados.h"
 #include "platform_ui/Impressoras.h"
 
 void ProcTituloAplicacao(const QString& fase) {
@@ -98,6 +99,7 @@ static int Executar() {
   // has been reported and the program ends.
   if (!FuncCarregarCatalogoFuncoes()) return 1;
   ProcRegistrarFuncoesEdicao();
+  ProcInstalarDados();
 
   // The long-lived windows live for the whole run and are shown and hidden.
   TFormPrincipal principal;

@@ -1,5 +1,7 @@
 #include "platform/Cp1252.h"
 
+#include "platform/ValidadorUtf8.h"
+
 #include <array>
 
 namespace {
@@ -71,38 +73,9 @@ bool CabeEmCp1252(const QString& texto) {
 }
 
 bool Utf8Valido(const QByteArray& bytes) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-  const qsizetype n = bytes.size();
-  qsizetype i = 0;
-  while (i < n) {
-    const unsigned char b = p[i];
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    int extra;
-    unsigned char menor = 0x80, maior = 0xBF;  // allowed range of the second byte
-    if (b >= 0xC2 && b <= 0xDF) {
-      extra = 1;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      extra = 2;
-      if (b == 0xE0) menor = 0xA0;  // overlong below U+0800
-      if (b == 0xED) maior = 0x9F;  // U+D800..U+DFFF are surrogates
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      extra = 3;
-      if (b == 0xF0) menor = 0x90;  // overlong below U+10000
-      if (b == 0xF4) maior = 0x8F;  // above U+10FFFF
-    } else {
-      return false;  // continuation byte, C0/C1 overlong lead, or F5..FF
-    }
-    if (n - i <= extra) return false;
-    if (p[i + 1] < menor || p[i + 1] > maior) return false;
-    for (int k = 2; k <= extra; ++k) {
-      if ((p[i + k] & 0xC0) != 0x80) return false;
-    }
-    i += extra + 1;
-  }
-  return true;
+  TValidadorUtf8 validador;
+  validador.Alimentar(bytes.constData(), std::size_t(bytes.size()));
+  return validador.Valido();
 }
 
 QString DecodificarTextoDados(const QByteArray& bytes) {

@@ -51,7 +51,7 @@ void Encerrar(QProcess& processo, qint64 grupo) {
 }  // namespace
 
 bool FuncExecutarPrograma(const QString& programa, const QStringList& parametros, const QString& tituloJanela,
-                          int mostrar, const QString& arquivoSinal) {
+                          int mostrar, const QString& arquivoSinal, int* codigoSaida) {
   Q_UNUSED(mostrar);
   const QFileInfo info(programa);
   if (!info.isFile()) {
@@ -84,5 +84,7 @@ bool FuncExecutarPrograma(const QString& programa, const QStringList& parametros
       Encerrar(processo, grupo);
     break;
   }
+  if (codigoSaida)
+    *codigoSaida = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
   return true;
 }

@@ -10,11 +10,12 @@
 // every 100 ms. When tituloJanela is not empty and arquivoSinal exists with
 // something in it, the program is asked to end (SIGTERM to it and to what it
 // started, SIGKILL after 3 s) and the wait ends; if it had already ended, the
-// error "\"%S\" NÃO ESTÁ EXECUTANDO !" with the title. The exit code is not
-// read: true once the program ran. A missing program file gives the error
+// error "\"%S\" NÃO ESTÁ EXECUTANDO !" with the title. True once the program
+// ran; its exit code goes to *codigoSaida when given (-1 when it crashed or
+// was ended). A missing program file gives the error
 // "PROGRAMA NÃO EXISTE !" and false; a program that cannot start gives false
 // with no message. mostrar is the Windows show command of the caller; the
 // program's window is its own business here, so it is not used. With the
 // diagnostic switch "/D:CMD" the command line is shown first.
 bool FuncExecutarPrograma(const QString& programa, const QStringList& parametros, const QString& tituloJanela,
-                          int mostrar, const QString& arquivoSinal);
+                          int mostrar, const QString& arquivoSinal, int* codigoSaida = nullptr);

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/comum/Descritor.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/ambiente/MacrosPasta.h"
@@ -29,29 +30,6 @@ bool FlagTarefaAberta = false;
 namespace {
 
 const char NomeTrava[] = "LOCK";
-
-class Descritor {
- public:
-  explicit Descritor(int fd = -1) : fd_(fd) {}
-  ~Descritor() { Fechar(); }
-  Descritor(Descritor&& outro) noexcept : fd_(std::exchange(outro.fd_, -1)) {}
-  Descritor& operator=(Descritor&& outro) noexcept {
-    if (this != &outro) {
-      Fechar();
-      fd_ = std::exchange(outro.fd_, -1);
-    }
-    return *this;
-  }
-  int fd() const { return fd_; }
-  bool Valido() const { return fd_ >= 0; }
-  void Fechar() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
 
 struct EstadoTarefa {
   QString pasta;

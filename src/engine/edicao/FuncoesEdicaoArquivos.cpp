@@ -19,6 +19,7 @@
 #include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/RastreioImagem.h"
+#include "engine/projeto/RenovacaoDados.h"
 #include "platform/Caminhos.h"
 #include "platform/Cp1252.h"
 #include "platform/IniFile.h"
@@ -297,13 +298,6 @@ ListaChaves IndexarListaChaves(QStringList linhas) {
   return l;
 }
 
-ListaChaves LerListaChaves(const QString& arquivo) {
-  QFile f(arquivo);
-  if (!ArquivoExiste(arquivo) || !f.open(QIODevice::ReadOnly)) return {};
-  static const QRegularExpression quebra(QStringLiteral("\r\n|\n|\r"));
-  return IndexarListaChaves(DecodificarTextoDados(f.readAll()).split(quebra, Qt::SkipEmptyParts));
-}
-
 QString ControleGrupoNaLista(const QString& valor, const QString& campo, qint64 deslocamento, const ListaChaves& l) {
   const QString nome = campo.isEmpty() ? QStringLiteral("Indefinido") : campo;
   const QString chave = ChaveNormal(valor);
@@ -335,9 +329,19 @@ QString ControleGrupoNaLista(const QString& valor, const QString& campo, qint64 
   return valores[k - 1];
 }
 
+// The list held in memory by the last rebuild of the record lists, indexed
+// once for every lookup until the rebuild hands over another list. The index
+// shares the list's data, so the comparison is a pointer check while the
+// list is the same one.
+const ListaChaves& ListaIndexada(const QStringList& linhas) {
+  static ListaChaves indice;
+  if (!(indice.linhas == linhas)) indice = IndexarListaChaves(linhas);
+  return indice;
+}
+
 QString ControleGrupo(const Chamada& c) {
   if (!Projeto.CtlGrpExe) return QStringLiteral("CTLGRP : EXECUTAR DESLIGADO");
-  return ControleGrupoNaLista(c.V, c.P[1], c.N[2], *FuncLeituraArquivo<LerListaChaves>(FuncArquivoListaChaves()));
+  return ControleGrupoNaLista(c.V, c.P[1], c.N[2], ListaIndexada(ListaControleGrupo));
 }
 
 }  // namespace

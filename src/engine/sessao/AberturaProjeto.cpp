@@ -23,7 +23,7 @@
 #include "engine/projeto/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
-#include "engine/sessao/RenovacaoDados.h"
+#include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/SenhaProjeto.h"
 #include "engine/sessao/VerificacaoProjeto.h"
 #include "platform/ConexaoBanco.h"
@@ -183,6 +183,7 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
   DefinirArquivoProjeto(escolhido);
   ProcPastaProjetoAtual();
   ProcAjustarPapelLados();
+  ProcNormalizarPropriedadesDados();
   ProcApagarTemporariosDados();
   ProcDefinirComponenteAtual(Projeto.LadoAtual == 2 ? 2 : 1, 1);
   FlagAbrindoProjeto = false;

@@ -49,10 +49,13 @@ TEST_F(ExecutarProgramaTest, ArgumentosChegamInteirosNaPastaDoPrograma) {
   DefinirArgumentosLinhaComando({QStringLiteral("/D:CMD")});
   RoteiroMensagens r;
   const QStringList parametros{QStringLiteral("a b;c"), QStringLiteral("$HOME"), QStringLiteral("d")};
-  EXPECT_TRUE(FuncExecutarPrograma(script, parametros, QString(), 1, QString()));  // exit code not read
+  EXPECT_TRUE(FuncExecutarPrograma(script, parametros, QString(), 1, QString()));  // a failing exit still ran
+  int codigo = 0;
+  EXPECT_TRUE(FuncExecutarPrograma(script, parametros, QString(), 1, QString(), &codigo));
+  EXPECT_EQ(codigo, 3);
   const QString esperado = QStringLiteral("3\na b;c\n$HOME\nd\n") + QFileInfo(pasta.path()).canonicalFilePath() + u'\n';
   EXPECT_EQ(QString::fromUtf8(LerArquivo(pasta.filePath(QStringLiteral("saida.txt")))), esperado);
-  ASSERT_EQ(r->caixas.size(), 1);
+  ASSERT_EQ(r->caixas.size(), 2);
   EXPECT_EQ(r->caixas[0].texto, QStringLiteral("CHAVE: CMD\r\r\"") + script + QStringLiteral("\" a b;c $HOME d"));
 }
 

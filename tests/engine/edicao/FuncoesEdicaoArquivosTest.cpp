@@ -16,6 +16,7 @@
 #include "engine/comum/LeiturasArquivo.h"
 #include "engine/projeto/Projeto.h"
 #include "support/TarefaTeste.h"
+#include "engine/projeto/RenovacaoDados.h"
 
 namespace {
 
@@ -183,40 +184,18 @@ TEST_F(FuncoesArquivos, ControleGrupoPelaLista) {
   Projeto.Campos[2].Nome = salvoNome;
 }
 
-// Function 68 reads the group-control list of the task's folder once and
-// again when it changes, with the results of the list given directly.
-TEST(ControleGrupoArquivo, ListaDaTarefaLidaUmaVezEDeNovoQuandoMuda) {
-  ProcRegistrarFuncoesEdicaoArquivos();
-  {
-    TarefaTeste tarefa;
-    ProcZerarProjeto();
-    Projeto.CtlGrpExe = true;
-    Projeto.Conexao.Arquivo = QStringLiteral("dados.txt");
-    Projeto.Campos[1].Nome = QStringLiteral("Nome");
-    Projeto.Campos[2].Nome = QStringLiteral("Cargo");
-    ASSERT_FALSE(FuncPastaTarefa().isEmpty());
-    const QString lista = FuncArquivoListaChaves();
-    const QByteArray texto = "A=Ana;chefe\r\nB=Bia;x\r\n b =Beto;y\r\nC=Caio\r\nB=Bruno;z\r\n";
-    ASSERT_TRUE(GravarArquivo(lista, texto));
-    const QStringList linhas = QString::fromLatin1(texto).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    struct {
-      const char *v, *campo, *deslocamento, *esperado;
-    } casos[] = {
-        {"b", "*", "0", "2"},       {"B", "*", "1", "1"},          {"b", "*", "-1", "0"},
-        {"a", "nome", "0", "Ana"},  {" B ", "cargo", "1", "y"},    {"b", "cargo", "2", ""},  // the run of "B" ended
-        {"z", "nome", "0", ""},     {"c", "cargo", "0", "CTLGRP : CAMPO AUSENTE (CARGO)"},
-        {"z", "*", "0", "0"},       {"a", "", "0", "CTLGRP : CAMPO AUSENTE (INDEFINIDO)"},
-    };
-    for (const auto& c : casos) {
-      EXPECT_EQ(F(68, c.v, c.campo, c.deslocamento), QString::fromUtf8(c.esperado)) << c.v << " " << c.campo;
-      EXPECT_EQ(FuncControleGrupo(c.v, c.campo, QString(c.deslocamento).toLongLong(), linhas),
-                QString::fromUtf8(c.esperado)) << c.v << " " << c.campo;
-    }
-    ASSERT_TRUE(GravarArquivo(lista, "A=Alice;chefe\r\n"));
-    EXPECT_EQ(F(68, "a", "nome", "0"), "Alice");
-    EXPECT_EQ(F(68, "b", "*", "0"), "0");
-    ProcZerarProjeto();
-  }
+// The function searches the group-control list held in memory by the last
+// rebuild of the record lists, not a file.
+TEST_F(FuncoesArquivos, ControleGrupoLeAListaEmMemoria) {
+  const QString salvoNome = Projeto.Campos[2].Nome;
+  Projeto.Campos[2].Nome = QStringLiteral("Nome");
+  Projeto.CtlGrpExe = true;
+  ListaControleGrupo = {"A=1;x", "B=2;y", "B=3;z"};
+  EXPECT_EQ(F(68, "b", "*"), "2");
+  EXPECT_EQ(F(68, "b", "nome", "1"), "z");
+  ListaControleGrupo.clear();
+  EXPECT_EQ(F(68, "b", "*"), "0");
+  Projeto.Campos[2].Nome = salvoNome;
 }
 
 TEST_F(FuncoesArquivos, ValoresEParametrosEstranhosDaoUmTexto) {

@@ -1,0 +1,24 @@
+#include "production/dados/DicasDados.h"
+
+#include <QStringList>
+
+#include "engine/comum/Ferramentas.h"
+
+namespace {
+
+QString Dica(const QStringList& captions) {
+  QStringList partes;
+  for (const QString& c : captions) partes.append(FuncTextoCaption(c));
+  return FuncMaiusculas(QStringLiteral("CONFIGURE MENU -> ") + partes.join(QStringLiteral(" / ")));
+}
+
+}  // namespace
+
+QString FuncDicaMenuCampos() {
+  return Dica({QStringLiteral("Camp&os"), QStringLiteral("&Propriedades dos Campos de Dados ...")});
+}
+
+QString FuncDicaMenuNavegacao() {
+  return Dica({QStringLiteral("&Dados"), QStringLiteral("&Propriedades dos Dados ..."),
+               QStringLiteral("&Barra de Navegação"), QStringLiteral("Campos de Navegação")});
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Texts that point the user to the menu where a missing data setting is
+// made, built from the captions of the menus and pages involved.
+
+#include <QString>
+
+// "CONFIGURE MENU -> CAMPOS / PROPRIEDADES DOS CAMPOS DE DADOS": the project
+// has no data fields (also the database import's line for a row without
+// any matching column).
+QString FuncDicaMenuCampos();
+// "CONFIGURE MENU -> DADOS / PROPRIEDADES DOS DADOS / BARRA DE NAVEGAÇÃO /
+// CAMPOS DE NAVEGAÇÃO": no navigation field is chosen.
+QString FuncDicaMenuNavegacao();

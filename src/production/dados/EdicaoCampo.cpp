@@ -1,0 +1,45 @@
+#include "production/dados/EdicaoCampo.h"
+
+#include <algorithm>
+
+#include "engine/comum/Ferramentas.h"
+#include "engine/edicao/DespachoFuncoes.h"
+#include "engine/projeto/Projeto.h"
+
+namespace {
+
+bool SoZerosEBrancos(const QString& v) {
+  return !v.isEmpty() && std::all_of(v.begin(), v.end(), [](QChar c) { return c == u'0' || c == u' '; });
+}
+
+}  // namespace
+
+QString FuncAplicarEdicaoCampo(const TEdicaoConteudo& edicao, int n, const QString& valor) {
+  if (n < 1 || n > MaxFuncoesEdicao) return valor;
+  if (edicao.NaoEdtVaz && valor.trimmed().isEmpty()) return {};
+  if (edicao.NaoEdtZer && SoZerosEBrancos(valor)) return {};
+  return FuncAplicarFuncaoEdicao(edicao.Funcoes[n], valor);
+}
+
+QString FuncAplicarCadeiaCampo(const TEdicaoConteudo& edicao, const QString& valor) {
+  QString r = valor;
+  for (int n = 1; n <= std::min<int>(edicao.FuncaoFinal, MaxFuncoesEdicao); ++n) r = FuncAplicarEdicaoCampo(edicao, n, r);
+  return r;
+}
+
+int FuncIndiceCampo(const QString& nome) {
+  const QString procurado = nome.trimmed();
+  for (int i = 1; i <= std::min<int>(Projeto.CampoFinal, MaxCampos); ++i)
+    if (Projeto.Campos[i].Nome.trimmed().compare(procurado, Qt::CaseInsensitive) == 0) return i;
+  return 0;
+}
+
+QString FuncValorCampoOriginal(const QString& nome) {
+  const int i = FuncIndiceCampo(nome);
+  return i > 0 ? Projeto.Campos[i].ValorOriginal : QString();
+}
+
+QString FuncValorCampoEditado(const QString& nome) {
+  const int i = FuncIndiceCampo(nome);
+  return i > 0 ? Projeto.Campos[i].ValorEditado : QString();
+}

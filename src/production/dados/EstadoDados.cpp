@@ -1,0 +1,12 @@
+#include "production/dados/EstadoDados.h"
+
+TEstadoDados EstadoDados;
+TIndiceDados IndiceAtual;
+
+void ProcReiniciarEstadoDados() {
+  EstadoDados.RegistroCarregado.clear();
+  EstadoDados.FlagRecarregarRegistro = false;
+  EstadoDados.FlagDadosPreparados = false;
+  EstadoDados.FlagImportacaoFalhou = false;
+  EstadoDados.FlagReconstruirListas = true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The line index of a text data file, so that any record is one seek and
+// one read. It is held in memory as the records of the ".vqx" work file
+// (8 bytes a line, never the file's text) and kept in that file between
+// renewals and runs: record 0 is the data file's MS-DOS date stamp and
+// size, record k the offset and length of line k.
+//
+// An index on disk is trusted only while the data file keeps the size and
+// the modification time it had when the index was built: the index file
+// carries that time, to the nanosecond, as its own modification time.
+// The header's two-second date stamp alone would miss a change within the
+// same two seconds.
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+#include "production/dados/CarimboDados.h"
+#include "production/dados/VarredorLinhas.h"
+
+// Offsets are signed 32-bit integers in the index file.
+constexpr qint64 TamanhoMaximoArquivoDados = 0x7FFFFFFF;
+
+class TIndiceDados {
+ public:
+  using Progresso = std::function<void(qint64 feito, qint64 total)>;
+
+  // Scans the whole file. False, with the reason in erro, when it cannot be
+  // read, is too large for the index, or changed while it was being read.
+  bool Construir(const QString& arquivo, TProblemasIndice& problemas, QString& erro,
+                 const Progresso& progresso = {});
+  // Writes the index file (a new file renamed over the old one) and stamps
+  // it with the data file's modification time.
+  bool Gravar(const QString& arquivoIndice, QString& erro) const;
+  // Takes an index file that belongs to the data file as it is now; false
+  // (and nothing loaded) when it is missing, damaged or out of date.
+  bool Carregar(const QString& arquivoIndice, const QString& arquivoDados);
+
+  // True when the index was built for the data file with this stamp.
+  bool Atual(const TCarimboDados& carimbo) const { return valido_ && carimbo.Existe && carimbo == carimbo_; }
+  void Limpar();
+
+  qint64 QtdLinhas() const { return qint64(registros_.size()); }
+  // Line k, 1-based; k must lie in 1..QtdLinhas().
+  const TRegistroIndice& Linha(qint64 k) const { return registros_[std::size_t(k - 1)]; }
+  const std::vector<TRegistroIndice>& Registros() const { return registros_; }
+  const TCarimboDados& Carimbo() const { return carimbo_; }
+  // The file's text encoding, decided once for the whole file.
+  bool Utf8() const { return utf8_; }
+
+ private:
+  std::vector<TRegistroIndice> registros_;
+  TCarimboDados carimbo_;
+  qint32 dataDos_ = 0;
+  bool utf8_ = true;
+  bool valido_ = false;
+};
+
+// The header record of the index of a data file: (MS-DOS date stamp, size).
+TRegistroIndice FuncCabecalhoIndice(const QString& arquivoDados);

@@ -1,0 +1,10 @@
+#include "production/dados/InstalacaoDados.h"
+
+#include "engine/projeto/RenovacaoDados.h"
+#include "production/dados/EstadoDados.h"
+#include "production/dados/NormalizacaoDados.h"
+#include "production/dados/RenovacaoRegistro.h"
+
+void ProcInstalarDados() {
+  ProcInstalarRotinasDados({ProcRenovarRegistroDados, ProcReiniciarEstadoDados, ProcNormalizarDados});
+}

@@ -1,0 +1,102 @@
+#include "production/dados/ListasRegistros.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Processamento.h"
+#include "engine/projeto/Projeto.h"
+#include "production/dados/EdicaoCampo.h"
+
+TListaNavegacao ListaNavegacao;
+
+namespace {
+
+// The navigation field and the detail fields that are set, in order: the
+// columns of the rejected-records file.
+QStringList CamposRejeitados() {
+  const TConexao& c = Projeto.Conexao;
+  QStringList nomes;
+  for (const QString* nome : {&c.Selecao, &c.CampoDetalhes1, &c.CampoDetalhes2, &c.CampoDetalhes3, &c.CampoDetalhes4})
+    if (!FuncTextoVazio(*nome)) nomes.append(nome->trimmed());
+  return nomes;
+}
+
+QString SemSeparador(QString v) { return v.replace(QLatin1Char(';'), QLatin1Char('+')); }
+
+bool Criar(QFile& f, const QString& caminho, QString& erro) {
+  f.setFileName(caminho);
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return true;
+  erro = caminho + QStringLiteral(" : ") + f.errorString();
+  return false;
+}
+
+}  // namespace
+
+void ProcOrdenarListasDados() {
+  QStringList& l = ListaNavegacao.Entradas;
+  if (Projeto.Conexao.Crescente == 1) {
+    QCollator collator(LocaleSistema());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(l.begin(), l.end(), [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+  } else if (Projeto.Conexao.Crescente == 2) {
+    ProcOrdenarDecrescente(l);
+  }
+  if (ListaNavegacao.Selecionada >= l.size()) ListaNavegacao.Selecionada = int(l.size()) - 1;
+}
+
+QString FuncSelecionarEntrada(const QString& entrada) {
+  const QStringList& l = ListaNavegacao.Entradas;
+  int i = int(l.indexOf(entrada));
+  if (i < 0) i = int(l.indexOf(QStringLiteral("<Não>")));
+  if (i < 0 && !l.isEmpty()) i = 0;
+  ListaNavegacao.Selecionada = i;
+  return i < 0 ? QString() : l[i];
+}
+
+bool TGravadorListas::Abrir(QString& erro) {
+  navegacao_.clear();
+  controleGrupo_.clear();
+  rejeitados_ = 0;
+  return Criar(vqn_, FuncArquivoListaNavegacao(), erro) && Criar(vqj_, FuncArquivoRegistrosRejeitados(), erro) &&
+         Criar(vql_, FuncArquivoListaChaves(), erro);
+}
+
+void TGravadorListas::Escrever(QFile& f, const QString& linha) { f.write((linha + QStringLiteral("\r\n")).toUtf8()); }
+
+void TGravadorListas::Registro(qint32 linha, const QString& entrada, const QString& motivos) {
+  if (motivos.isEmpty()) {
+    navegacao_.append(entrada);
+    Escrever(vqn_, entrada);
+  } else {
+    const QStringList campos = CamposRejeitados();
+    if (++rejeitados_ == 1)
+      Escrever(vqj_, FuncMaiusculas((QStringList{QStringLiteral("ORDEM"), QStringLiteral("LINHA")} + campos +
+                                     QStringList{QStringLiteral("MOTIVOS")})
+                                        .join(u';')));
+    QStringList colunas{FuncZerosEsquerda(rejeitados_, 5), FuncZerosEsquerda(linha, 5)};
+    for (const QString& nome : campos) colunas.append(SemSeparador(FuncValorCampoEditado(nome)));
+    colunas.append(SemSeparador(motivos));
+    Escrever(vqj_, colunas.join(u';'));
+  }
+  if (Projeto.CtlGrpExe) {
+    QStringList valores;
+    for (int i = 1; i <= std::min<int>(Projeto.CampoFinal, MaxCampos); ++i) valores.append(Projeto.Campos[i].ValorEditado);
+    const QString chave = FuncMaiusculas(FuncValorCampoEditado(Projeto.CtlGrpCpo)) + u'=' + valores.join(u';');
+    controleGrupo_.append(chave);
+    Escrever(vql_, chave);
+  }
+}
+
+bool TGravadorListas::Fechar(QString& erro) {
+  bool ok = true;
+  for (QFile* f : {&vqn_, &vqj_, &vql_}) {
+    if (!f->isOpen()) continue;
+    const bool escrito = f->flush() && f->error() == QFileDevice::NoError;
+    if (!escrito && ok) erro = f->fileName() + QStringLiteral(" : ") + f->errorString();
+    ok = ok && escrito;
+    f->close();
+  }
+  return ok;
+}

@@ -1,0 +1,136 @@
+#include "production/dados/RenovacaoRegistro.h"
+
+#include <QFileInfo>
+
+#include "engine/comum/Arquivos.h"
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Processamento.h"
+#include "engine/comum/Progresso.h"
+#include "engine/edicao/FuncoesEdicaoArquivos.h"
+#include "engine/linguagem/Expansao.h"
+#include "engine/projeto/Projeto.h"
+#include "production/dados/EntradaNavegacao.h"
+#include "production/dados/ErroDados.h"
+#include "production/dados/EstadoDados.h"
+#include "production/dados/FonteDados.h"
+#include "production/dados/LeituraRegistros.h"
+#include "production/dados/ListasRegistros.h"
+#include "production/dados/MapeamentoCampos.h"
+
+namespace {
+
+bool NadaAFazer(const QString& chave) {
+  return !FuncTextoVazio(chave) && !FuncTextoVazio(EstadoDados.RegistroCarregado) &&
+         !EstadoDados.FlagRecarregarRegistro && !EstadoDados.FlagReconstruirListas &&
+         chave == EstadoDados.RegistroCarregado;
+}
+
+void PosicionarPelaChave(const QString& chave) {
+  EstadoDados.LinhaDadosAtual = FuncLinhaNavegacao(chave);
+  EstadoDados.OrdemNavegacaoAtual = int(ListaNavegacao.Entradas.indexOf(chave)) + 1;
+}
+
+void LimparRegistro() {
+  Projeto.RegistroDados = TRegistroDados{};
+}
+
+void Falhar(const QString& mensagem) {
+  FlagRenovandoListas = false;
+  ProcProgressoOcultar();
+  const QString arquivo = FuncArquivoDados();
+  if (QFileInfo(arquivo).isFile()) FuncArquivoBloqueado(arquivo, true);
+  ProcErro(FuncMaiusculas(QStringLiteral("FALHA RENOVAR DADOS !\r\rARQUIVO: \"%1\"\r\rERRO: %2\r\rSOLUÇÕES: FECHE "
+                                         "PROGRAMA CONCORRENTE OU REMOVA ATRIBUTO \"SOMENTE LEITURA\"")
+                              .arg(arquivo, mensagem)));
+}
+
+// The guarded block of the renewal: true when the record's line was read.
+bool Renovar(QString& chave, bool exibir) {
+  const QString arquivo = FuncArquivoDados();
+  if (FuncArquivoIndiceDados().isEmpty()) throw ErroDados(QStringLiteral("PASTA DA TAREFA INDISPONÍVEL"));
+  TLeitorLinhas leitor;
+  QString erro;
+  if (!leitor.Abrir(arquivo, erro)) throw ErroDados(erro);
+  const TCarimboDados carimbo = FuncCarimboDados(arquivo);
+  if (EstadoDados.FlagReindexar || !IndiceAtual.Atual(carimbo)) {
+    if (EstadoDados.FlagReindexar || !IndiceAtual.Carregar(FuncArquivoIndiceDados(), arquivo)) {
+      ProcReindexarDados(arquivo);
+      // Read the very file that was indexed, even if another took its name.
+      if (!leitor.Abrir(arquivo, erro)) throw ErroDados(erro);
+    }
+    EstadoDados.FlagReindexar = false;
+  } else if (!QFileInfo::exists(FuncArquivoIndiceDados())) {
+    // The work files were deleted (a project was opened) while the index in
+    // memory still fits the file: the index file is written again.
+    if (!IndiceAtual.Gravar(FuncArquivoIndiceDados(), erro)) throw ErroDados(erro);
+  }
+  if (exibir) {
+    EstadoDados.PalavraEstado = QStringLiteral("Renovando");
+    ProcProgressoExibir(QStringLiteral("Renovando Dados ..."), false);
+  }
+  if (FuncNomesDaFonte()) ProcLerCabecalhoDados(leitor);
+  if (EstadoDados.FlagReconstruirListas) {
+    FlagRenovandoListas = true;
+    chave = FuncReconstruirListas(leitor, chave);
+    FlagRenovandoListas = false;
+  }
+  if (exibir) {
+    ProcOrdenarListasDados();
+    chave = FuncSelecionarEntrada(chave);
+    Projeto.Conexao.NavegaDados = chave;
+  }
+  PosicionarPelaChave(chave);
+  bool lida = false;
+  if (EstadoDados.LinhaDadosAtual > 0 && EstadoDados.LinhaDadosAtual <= IndiceAtual.QtdLinhas()) {
+    ProcLerLinhaDados(leitor, EstadoDados.LinhaDadosAtual, false);
+    lida = true;
+  }
+  EstadoDados.RegistroCarregado = chave;
+  EstadoDados.FlagRecarregarRegistro = false;
+  EstadoDados.FlagReconstruirListas = false;
+  ProcProgressoOcultar();
+  return lida;
+}
+
+}  // namespace
+
+void ProcRenovarRegistroDados(const QString& chaveDada, bool exibir) {
+  QString chave = chaveDada;
+  const bool semComando = !Projeto.Conexao.CmdTxtAtv;
+  if (semComando) FuncValidarDadosConectados();
+  const bool presente = FuncPrepararDados() && (!exibir || QFileInfo(FuncArquivoDados()).isFile());
+  if (!semComando) FuncValidarDadosConectados();
+  // A failed import leaves the data as they were: nothing is read from a
+  // file the command may have left half written.
+  if (EstadoDados.FlagImportacaoFalhou) return;
+  if (NadaAFazer(chave)) return;
+
+  if (!presente) {
+    ListaNavegacao.Entradas.clear();
+    ListaNavegacao.Selecionada = -1;
+    ProcOrdenarListasDados();
+  }
+  LimparRegistro();
+  if (presente)
+    PosicionarPelaChave(chave);
+  else
+    EstadoDados.LinhaDadosAtual = EstadoDados.OrdemNavegacaoAtual = 0;
+
+  bool lida = false;
+  if (presente) {
+    try {
+      lida = Renovar(chave, exibir);
+    } catch (const ErroDados& e) {
+      Falhar(e.Mensagem());
+    }
+  }
+  if (!lida) LimparRegistro();
+  ProcMapearCampos();
+
+  Projeto.LinhaRegistro = EstadoDados.LinhaDadosAtual;
+  EstadoExpansao.OrdemRegistro = EstadoDados.OrdemNavegacaoAtual;
+  EstadoExpansao.TotalRegistros = qint32(ListaNavegacao.Entradas.size());
+  ListaNavegacao.Dica = FuncDicaListaNavegacao();
+  ListaNavegacao.Habilitada = !ListaNavegacao.Entradas.isEmpty();
+}

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the tests and the benchmarks need.
+# Installs every Debian package that the build, the tests and the benchmarks need;
+# with --ci also what CI adds: clang with its sanitizer and libFuzzer runtimes,
+# the symbolizer for their reports, and a compiler cache.
 # Idempotent: packages already present are not downloaded again. Runs as root
 # (or through sudo when available).
 set -euo pipefail
@@ -13,6 +15,9 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core
   zbar-tools zint poppler-utils python3 python3-stdnum xvfb xauth imagemagick
 )
+if [ "${1:-}" = "--ci" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev llvm-14 ccache)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -167,7 +167,7 @@ QString FormatarDataFuncao(const Chamada& c) {
   if (!data.isValid()) return v;
   // Shifts beyond the calendar's range leave an invalid date, which leaves V.
   data = data.addDays(c.N[4]);
-  if (std::abs(c.N[5]) > 1200000 || std::abs(c.N[6]) > 100000) return v;
+  if (c.N[5] < -1200000 || c.N[5] > 1200000 || c.N[6] < -100000 || c.N[6] > 100000) return v;
   data = data.addMonths(static_cast<int>(c.N[5])).addYears(static_cast<int>(c.N[6]));
   if (!data.isValid()) return v;
   QString formato = c.P[3];

@@ -19,6 +19,13 @@ qsizetype Limitar(qint64 valor, qint64 minimo, qint64 maximo) {
   return qsizetype(std::clamp(valor, minimo, maximo));
 }
 
+// Positions worked out from several parameters: 128 bits hold any sum or
+// difference of three 64-bit numbers, so nothing wraps before the result is
+// clipped to the value.
+using Posicao = __int128;
+
+qsizetype Limitar(Posicao valor, qsizetype maximo) { return qsizetype(std::clamp<Posicao>(valor, 0, maximo)); }
+
 // FuncLetra for the Windows-1252 range from a table built once, since the
 // word functions ask it for every character of long values.
 bool Letra(QChar c) {
@@ -169,16 +176,16 @@ QString Mascara(const C& c) {
 
 QString Inserir(const C& c) {
   const qsizetype tamanho = c.V.size();
-  const qint64 posicao = c.I[3] == 1 ? tamanho - c.N[2] : c.N[2] - 1;
-  return QString(c.V).insert(Limitar(posicao, 0, tamanho), c.P[1]);
+  const Posicao posicao = c.I[3] == 1 ? Posicao(tamanho) - c.N[2] : Posicao(c.N[2]) - 1;
+  return QString(c.V).insert(Limitar(posicao, tamanho), c.P[1]);
 }
 
 // Deletes the run [inicio, inicio + quantidade) of 1-based positions, clipped
 // to the value.
-QString ApagarTrecho(const QString& v, qint64 inicio, qint64 quantidade) {
-  qint64 fim = inicio + quantidade;  // just past the run
-  inicio = std::max<qint64>(inicio, 1);
-  fim = std::min<qint64>(fim, v.size() + 1);
+QString ApagarTrecho(const QString& v, Posicao inicio, qint64 quantidade) {
+  Posicao fim = inicio + quantidade;  // just past the run
+  inicio = std::max<Posicao>(inicio, 1);
+  fim = std::min<Posicao>(fim, v.size() + 1);
   if (quantidade <= 0 || fim <= inicio) return v;
   return QString(v).remove(qsizetype(inicio - 1), qsizetype(fim - inicio));
 }
@@ -188,7 +195,7 @@ QString Apagar(const C& c) {
     if (c.N[1] < 1) return c.V;
     return ApagarTrecho(c.V, c.N[1], c.N[2]);
   }
-  return ApagarTrecho(c.V, qint64(c.V.size()) - c.N[1] - c.N[2] + 2, c.N[2]);
+  return ApagarTrecho(c.V, Posicao(c.V.size()) - c.N[1] - c.N[2] + 2, c.N[2]);
 }
 
 QString Copiar(const C& c) {
@@ -233,7 +240,8 @@ QString CortarDelimitador(const C& c) {
 
 QString LimitarTamanho(const C& c) {
   if (c.N[1] == 0) return {};
-  const qint64 n = c.N[1] < 0 ? std::abs(qint64(c.V.size()) + c.N[1]) : c.N[1];
+  const Posicao resto = Posicao(c.V.size()) + c.N[1];
+  const Posicao n = c.N[1] < 0 ? (resto < 0 ? -resto : resto) : c.N[1];
   if (c.V.size() <= n) return c.V;
   if (c.I[2] == 0) return c.V.right(qsizetype(n));
   if (c.I[2] == 1) return c.V.left(qsizetype(n));

@@ -1,8 +1,10 @@
 #include "engine/edicao/FuncoesEdicaoValores.h"
 
 #include <QStringList>
+#include <QtNumeric>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -256,15 +258,24 @@ QString HashDigitos(const Chamada& c) {
   return r;
 }
 
+// The quotient rounded up, plus P2; a sum past the 64-bit range stops at its
+// end.
 QString DividirArredondando(const Chamada& c) {
   if (c.N[1] <= 1) return c.V;
   const qint64 v = FuncInteiroTexto(c.V);
-  return QString::number(v / c.N[1] + (v % c.N[1] != 0 ? 1 : 0) + c.N[2]);
+  const qint64 quociente = v / c.N[1] + (v % c.N[1] != 0 ? 1 : 0);
+  qint64 soma = 0;
+  if (qAddOverflow(quociente, c.N[2], &soma))
+    soma = c.N[2] > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+  return QString::number(soma);
 }
 
 // Zero-padded to exactly largura digits (the last ones of a longer number).
+// The magnitude is taken unsigned, since the most negative number has no
+// positive counterpart.
 QString Digitos(qint64 n, int largura) {
-  const QString t = FuncZerosEsquerdaTexto(QString::number(n < 0 ? -n : n), largura);
+  const quint64 modulo = n < 0 ? quint64(0) - quint64(n) : quint64(n);
+  const QString t = FuncZerosEsquerdaTexto(QString::number(modulo), largura);
   return t.right(largura);
 }
 
@@ -325,7 +336,7 @@ QString ItemDivisao(const Chamada& c) {
 QString InvertidoComDigito(const Chamada& c) {
   if (c.V.isEmpty()) return c.V;
   QString r = InverterGrupos(c.V, 1);
-  const int largura = Comprimento(c.N[1] - 1);
+  const int largura = Comprimento(std::max<qint64>(c.N[1], 1) - 1);
   if (r.size() < largura) r += QString(largura - r.size(), u'0');
   return r + FuncDigitoVerificador(c.V, 5, TratamentoDVResultado);
 }

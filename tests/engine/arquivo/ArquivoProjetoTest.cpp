@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -613,30 +612,42 @@ TEST_F(ArquivoProjetoTest, ArquivoExageradoLeSoOQueCabe) {
   EXPECT_TRUE(FuncSalvarProjeto(arquivo));
 }
 
-// Random bytes, and the full fixture with bytes flipped, read and rebuild
-// without an exception or a crash.
-TEST_F(ArquivoProjetoTest, BytesQuaisquerNaoDerrubam) {
+// A damaged file (cut in the middle of a line, binary bytes over its middle,
+// a run of zero bytes at the end) reads what its intact part holds, without an
+// exception; what was read writes a document that reads back to the same
+// bytes. Random damage is left to the project file's fuzz target.
+TEST_F(ArquivoProjetoTest, ArquivoDanificadoLeOQueEstaInteiro) {
   const QByteArray completo = LerArquivo(CaminhoFixture(QStringLiteral("projetos/completo.vqp")));
-  QRandomGenerator aleatorio(1234);
-  for (int i = 0; i < 60; ++i) {
-    QByteArray bytes;
-    if (i % 2) {
-      bytes = completo;
-      for (int j = 0; j < 40; ++j) bytes[aleatorio.bounded(int(bytes.size()))] = char(aleatorio.bounded(256));
-    } else {
-      bytes.resize(aleatorio.bounded(4000));
-      for (char& b : bytes) b = char(aleatorio.bounded(256));
-      bytes.prepend("[Geral]\r\nEstiloProjetoMidia=1\r\n[Lado1Componente1]\r\nNome=x\r\n");
-    }
+  const qsizetype meio = completo.size() / 2;
+  QByteArray binario;
+  for (int k = 0; k < 512; ++k) binario.append(char((k * 73) & 0xFF));  // every byte value, twice
+  const QByteArray danificados[] = {
+      completo.left(meio),
+      QByteArray(completo).replace(meio, binario.size(), binario),
+      completo.left(meio) + QByteArray(4000, '\0'),
+  };
+  auto documento = [] {
+    IniFile saida;
+    FuncMontarDocumentoProjeto(saida);
+    return saida.ToBytes();
+  };
+  auto ler = [](const QByteArray& bytes) {
     const IniFile ini = IniFile::FromBytes(bytes);
+    ProcZerarProjeto();
+    ProcLerProjeto(ini);
+    ProcLerCamposDados(ini);
+  };
+  for (const QByteArray& bytes : danificados) {
+    QByteArray primeira;
     EXPECT_NO_THROW({
-      ProcZerarProjeto();
-      ProcLerProjeto(ini);
-      ProcLerCamposDados(ini);
-      Projeto.SenPrjTxt.clear();  // hashing is slow and not what is looked at here
-      IniFile saida;
-      FuncMontarDocumentoProjeto(saida);
-    }) << i;
+      ler(bytes);
+      EXPECT_EQ(Projeto.Papel.TamanhoPerfil.X, 63.5);
+      EXPECT_EQ(Projeto.Lados[1].Componentes[4].Texto, QStringLiteral("  Olá, <Nome>^Matrícula: <Matricula> "));
+      EXPECT_EQ(Projeto.Campos[3].Edicao.Funcoes[2].Parametros[6].Texto, QStringLiteral("p2.6"));
+      primeira = documento();
+      ler(primeira);
+      EXPECT_EQ(documento(), primeira);
+    });
   }
 }
 

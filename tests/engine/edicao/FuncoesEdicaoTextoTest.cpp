@@ -217,25 +217,62 @@ TEST_F(FuncoesEdicaoTexto, CompletarConteudo) {
   EXPECT_EQ(FuncCompletarConteudo("1", 1, -4), "1");
 }
 
-// Every function, given empty, huge and non-numeric values and malformed
-// parameters, gives a text (a value or a marker): no crash, no hang, no
-// result that grows without bound.
-TEST_F(FuncoesEdicaoTexto, Robustez) {
+// Positions and lengths at both ends of the 64-bit range are worked out
+// without wrapping: what lies past the value is clipped to it.
+TEST_F(FuncoesEdicaoTexto, NumerosNosLimites) {
+  const char* minimo = "-9223372036854775808";
+  const char* maximo = "9223372036854775807";
+  Verificar({
+      {3, "abcd", "X", minimo, "", "", "", 0, 0, 0, 0, 0, 0, "Xabcd"},
+      {3, "abcd", "X", minimo, "", "", "", 0, 0, 1, 0, 0, 0, "abcdX"},
+      {3, "abcd", "X", maximo, "", "", "", 0, 0, 1, 0, 0, 0, "Xabcd"},
+      {4, "abcdef", "2", maximo, "", "", "", 0, 0, 0, 0, 0, 0, "a"},
+      {4, "abcdef", maximo, maximo, "", "", "", 0, 0, 0, 0, 0, 0, "abcdef"},
+      {4, "abcdef", minimo, maximo, "", "", "", 0, 0, 1, 0, 0, 0, "abcdef"},
+      {4, "abcdef", "-4611686018427387904", maximo, "", "", "", 0, 0, 1, 0, 0, 0, ""},
+      {4, "abcdef", "2", maximo, "", "", "", 0, 0, 1, 0, 0, 0, "f"},
+      {4, "abcdef", maximo, "2", "", "", "", 0, 0, 1, 0, 0, 0, "abcdef"},
+      {5, "abcdef", minimo, maximo, "", "", "", 0, 0, 0, 0, 0, 0, ""},
+      {5, "abcdef", "-1", maximo, "", "", "", 0, 0, 0, 0, 0, 0, "abcdef"},
+      {20, "", minimo, "", "", "", "", 0, 0, 0, 0, 0, 0, ""},
+      {20, "abc", minimo, "", "", "", "", 0, 0, 0, 0, 0, 0, "abc"},
+      {20, "abc", maximo, "", "", "", "", 0, 0, 0, 0, 0, 0, "abc"},
+  });
+  EXPECT_EQ(FuncAplicarFuncaoEdicao(21, "ab", maximo, "", "", "", "", "", 0, 0, 0, 0, 0, 0),
+            QString(999998, u' ') + QStringLiteral("ab"));
+}
+
+// Every function, given empty, odd and numeric values and malformed or
+// extreme parameters, gives a text (a value or a marker) no longer than the
+// cap on lengths allows.
+TEST_F(FuncoesEdicaoTexto, QualquerEntradaDaUmTexto) {
   const int tipos[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16,
                        18, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29};
-  const QString valores[] = {QString(), QString(100000, u'9'),
-                             QStringLiteral("ab ,0#|-").repeated(12500), QStringLiteral("xyz!@ é")};
-  const QString parametros[] = {QString(), QStringLiteral("99999999999"),
-                                QStringLiteral("-99999999999"), QStringLiteral("#,#,,|[|]&="),
-                                QStringLiteral("ab")};
-  const qint32 indices[] = {-1, 0, 1, 2, 99, INT_MAX};
+  const QString valores[] = {QString(), QStringLiteral("99999"), QStringLiteral("ab ,0#|-"), QStringLiteral("xyz!@ é")};
+  const QString parametros[] = {QString(), QStringLiteral("99999999999"), QStringLiteral("-99999999999"),
+                                QStringLiteral("9223372036854775807"), QStringLiteral("-9223372036854775808"),
+                                QStringLiteral("#,#,,|[|]&="), QStringLiteral("ab")};
+  const qint32 indices[] = {-1, 0, 1, 2, 99, INT_MAX, INT_MIN};
   for (const int tipo : tipos)
     for (const QString& v : valores)
       for (const QString& p : parametros)
         for (const qint32 i : indices) {
           const QString r = FuncAplicarFuncaoEdicao(tipo, v, p, p, p, p, p, p, i, i, i, i, i, i);
-          EXPECT_LE(r.size(), 3 * 100000 + 2000000) << "função " << tipo;
+          EXPECT_LE(r.size(), 1000000 + 999 * p.size()) << "função " << tipo;
         }
+}
+
+// Long values go through the word and character rules in one pass each.
+TEST_F(FuncoesEdicaoTexto, ValoresLongos) {
+  const QString nomes = QStringLiteral("MARIA DE SOUZA ").repeated(2000);
+  EXPECT_EQ(FuncAplicarFuncaoEdicao(6, nomes, "", "de", "", "", "", "", 1, 0, 0, 0, 0, 0),
+            QStringLiteral("Maria de Souza ").repeated(2000).trimmed());
+  EXPECT_EQ(FuncAplicarFuncaoEdicao(23, nomes, "", "2", "de", "", "", "", 0, 0, 0, 0, 0, 0),
+            QStringLiteral("MARIA DE SOUZA"));
+  EXPECT_EQ(FuncAplicarFuncaoEdicao(9, QStringLiteral("ab ,0#|-").repeated(12500), "", "", "", "", "", "", 0, 0, 0, 0, 0, 0),
+            QString(12500, u'0'));
+  EXPECT_EQ(FuncAplicarFuncaoEdicao(8, QStringLiteral("a  ").repeated(10000), "", "", "", "", "", "", 3, 0, 0, 0, 0, 0),
+            QStringLiteral("a ").repeated(10000).trimmed());
 }
 
 }  // namespace

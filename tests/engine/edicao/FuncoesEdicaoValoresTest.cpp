@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <climits>
 
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/edicao/FuncoesEdicaoValores.h"
@@ -229,36 +230,83 @@ TEST_F(FuncoesEdicaoValores, FormatarData) {
   VERIFICAR(casos);
 }
 
-// Every function of the group, whatever it is given, returns a text: no
-// crash, no hang, no exhausted memory.
-TEST_F(FuncoesEdicaoValores, Robustez) {
+// Numbers at both ends of the 64-bit range: digits come from the magnitude,
+// sums stop at the end of the range, lengths at their cap.
+TEST_F(FuncoesEdicaoValores, NumerosNosLimites) {
+  const char* minimo = "-9223372036854775808";
+  const char* maximo = "9223372036854775807";
+  const Caso casos[] = {
+      {54, minimo, {minimo, minimo, minimo}, {0}, "80885808580837"},
+      {54, maximo, {maximo, maximo, maximo}, {0}, "80775807580797"},
+      {64, "123", {minimo}, {0}, "3216"},
+      {50, maximo, {"2", maximo}, {0}, maximo},
+      {50, "-9223372036854775807", {"2", minimo}, {0}, minimo},
+      {50, "7", {"2", "-9223372036854775807"}, {0}, "-9223372036854775803"},
+      {45, "5/3/24", {"/", "DMY", "dd", "0", minimo}, {0}, "5/3/24"},
+      {45, "5/3/24", {"/", "DMY", "dd", "0", "0", minimo}, {0}, "5/3/24"},
+      {45, "5/3/24", {"/", "DMY", "dd", minimo}, {0}, "5/3/24"},
+  };
+  VERIFICAR(casos);
+  EXPECT_EQ(Aplicar(37, QStringLiteral("a"), {QString(), QString(), QStringLiteral("*")}, {0}), QStringLiteral("a"));
+  EXPECT_EQ(Aplicar(37, QStringLiteral("a"), {QString::fromLatin1(maximo), QString(), QStringLiteral("*")}, {0}),
+            QString(99999, u'*') + u'a');
+  EXPECT_EQ(Aplicar(58, QStringLiteral("ab"), {QStringLiteral("1"), QString::fromLatin1(maximo), QStringLiteral("x")}, {0}),
+            QString(99998, u'x') + QStringLiteral("ab"));
+}
+
+// Every function of the group, given empty, odd and extreme values and
+// parameters (numbers at the ends of the range, separators alone, indexes out
+// of their lists), gives a text: never the marker of a failed call, never
+// more than a length parameter may ask for.
+TEST_F(FuncoesEdicaoValores, QualquerEntradaDaUmTexto) {
   const int tipos[] = {24, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 47, 48,
                        49, 50, 51, 52, 54, 55, 57, 58, 59, 60, 61, 63, 64, 65, 66, 67, 69, 70};
-  const QString longo = QString(50000, u'a') + QString(50000, u' ');
-  const QString digitosLongos(100000, u'9');
-  const QStringList valores{QString(), longo, digitosLongos, QStringLiteral("abc"), QStringLiteral("ÿ€\u4e2d"),
-                              QStringLiteral("Abcde ").repeated(16000)};
-  const std::array<std::array<QString, 6>, 5> parametros{{
+  const QStringList valores{QString(), QStringLiteral("abc"), QStringLiteral("ÿ€\u4e2d"), QStringLiteral("Abcde fgh-IJ 12"),
+                            QStringLiteral("-9223372036854775808"), QStringLiteral("9223372036854775807")};
+  const auto todos = [](const char* texto) {
+    std::array<QString, 6> p;
+    p.fill(QString::fromLatin1(texto));
+    return p;
+  };
+  const std::array<std::array<QString, 6>, 6> parametros{{
       {},
       {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("w"), QStringLiteral("v"), QStringLiteral("u")},
-      {QStringLiteral("9223372036854775807"), QStringLiteral("9223372036854775807"), QStringLiteral("9223372036854775807"),
-       QStringLiteral("9223372036854775807"), QStringLiteral("9223372036854775807"), QStringLiteral("9223372036854775807")},
+      todos("9223372036854775807"),
+      todos("-9223372036854775808"),
       {QStringLiteral("-9223372036854775808"), QStringLiteral("-1"), QStringLiteral("-3"), QStringLiteral("-4"),
        QStringLiteral("-5"), QStringLiteral("-6")},
       {QStringLiteral("1&,=,&"), QStringLiteral("=,&,"), QStringLiteral("<=>!,"), QStringLiteral("##"), QStringLiteral("|[|]"),
        QStringLiteral("\"")},
   }};
-  const std::array<std::array<int, 6>, 3> indices{{{0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1}, {-1, 99, 7, 3, 2, -5}}};
+  const std::array<std::array<int, 6>, 4> indices{{{0, 0, 0, 0, 0, 0},
+                                                   {1, 1, 1, 1, 1, 1},
+                                                   {-1, 99, 7, 3, 2, -5},
+                                                   {INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MIN, INT_MAX}}};
   for (int tipo : tipos) {
     ASSERT_TRUE(FuncFuncaoEdicaoRegistrada(tipo)) << tipo;
     for (const QString& valor : valores)
       for (const auto& p : parametros)
         for (const auto& i : indices) {
           const QString r = Aplicar(tipo, valor, p, i);
-          EXPECT_LE(r.size(), 3000000) << tipo;
+          EXPECT_LE(r.size(), 100000 + 200) << tipo;
           EXPECT_FALSE(r.startsWith(QStringLiteral("$FE?"))) << tipo << " " << r.left(80).toStdString();
         }
   }
+}
+
+// Long values go through the word and character rules in one pass each.
+TEST_F(FuncoesEdicaoValores, ValoresLongos) {
+  const QString palavras = QStringLiteral("Abcde ").repeated(5000);
+  const auto aplicar = [&](int tipo, const QString& valor, const char* p1, int i1 = 0) {
+    return Aplicar(tipo, valor, {QString::fromUtf8(p1)}, {i1});
+  };
+  EXPECT_EQ(aplicar(34, palavras, "abcde"), QStringLiteral("ABCDE ").repeated(5000).trimmed());
+  EXPECT_EQ(aplicar(33, palavras, "ABCDE"), QStringLiteral("abcde ").repeated(5000).trimmed());
+  EXPECT_EQ(aplicar(47, palavras, "10"), QStringLiteral("Abcde ") + QStringLiteral("A. ").repeated(4998) + QStringLiteral("Abcde "));
+  EXPECT_EQ(aplicar(57, palavras, ""), QStringLiteral("Abcde").repeated(5000));
+  EXPECT_EQ(aplicar(57, palavras, "", 1), palavras);
+  EXPECT_EQ(aplicar(55, QStringLiteral("ab").repeated(50000), "1"), QStringLiteral("ba").repeated(50000));
+  EXPECT_EQ(aplicar(70, palavras, ""), QStringLiteral("30000"));
 }
 
 }  // namespace

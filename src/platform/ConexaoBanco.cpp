@@ -344,8 +344,9 @@ bool LeituraConsulta::Executar(const QString& comando, const QVariantList& valor
     e_->transacao = db.transaction();
   QSqlQuery& q = e_->consulta.emplace(db);
   q.setForwardOnly(true);
-  bool executou = q.prepare(comando);
-  if (executou) {
+  // Prepared only to bind values: a command without them runs as written.
+  bool executou = valores.isEmpty() ? q.exec(comando) : q.prepare(comando);
+  if (executou && !valores.isEmpty()) {
     for (const QVariant& valor : valores) q.addBindValue(valor);
     executou = q.exec();
   }

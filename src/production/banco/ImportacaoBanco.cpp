@@ -60,9 +60,12 @@ class GravacaoImportacao {
       Acrescentar(FuncDicaConfigurarCampos());
       return;
     }
-    valores_.clear();
-    for (int c : campos_) valores_ << (linha ? texto_(linha->Valor(c)) : FuncMaiusculas(colunas_.at(c)));
-    Acrescentar(FuncLinhaImportada(valores_));
+    linha_.truncate(0);  // keeps its room for the next row
+    for (size_t i = 0; i < campos_.size(); ++i) {
+      const int c = campos_[i];
+      ProcAcrescentarValorImportado(linha_, linha ? texto_(linha->Valor(c)) : FuncMaiusculas(colunas_.at(c)), i == 0);
+    }
+    Acrescentar(linha_);
   }
 
   bool Terminar() { return Descarregar() && arquivo_.commit(); }
@@ -87,7 +90,7 @@ class GravacaoImportacao {
   const std::vector<int> campos_;
   const QStringList colunas_;
   const TextoValor texto_;
-  QStringList valores_;
+  QString linha_;
   QByteArray buffer_;
   qint64 linhas_ = 0;
 };

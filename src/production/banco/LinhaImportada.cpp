@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <charconv>
+
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Projeto.h"
 
@@ -22,13 +24,25 @@ std::vector<int> FuncColunasDeCampos(const QStringList& colunas) {
   return indices;
 }
 
-TextoValor::TextoValor() : locale_(LocaleSistema()) { locale_.setNumberOptions(QLocale::OmitGroupSeparator); }
+TextoValor::TextoValor()
+    : locale_(LocaleSistema()), decimal_(locale_.decimalPoint()), menos_(locale_.negativeSign()) {}
+
+// 15 significant digits, as a general number is shown, with the locale's
+// decimal separator and minus sign and no group separators.
+QString TextoValor::Numero(double numero) const {
+  char texto[64];
+  const std::to_chars_result r = std::to_chars(texto, texto + sizeof texto, numero, std::chars_format::general, 15);
+  QString s = QString::fromLatin1(texto, r.ptr - texto);
+  s.replace(u'.', decimal_);
+  if (s.startsWith(u'-')) s.replace(0, 1, menos_);
+  return s;
+}
 
 QString TextoValor::operator()(const QVariant& valor) const {
   if (valor.isNull()) return QString();
   switch (valor.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float: return locale_.toString(valor.toDouble(), 'g', 15);
+    case QMetaType::Float: return Numero(valor.toDouble());
     case QMetaType::Bool: return valor.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::QDate: return locale_.toString(valor.toDate(), QLocale::ShortFormat);
     case QMetaType::QTime: return valor.toTime().toString(QStringLiteral("HH:mm:ss"));
@@ -43,7 +57,21 @@ QString TextoValor::operator()(const QVariant& valor) const {
   }
 }
 
+namespace {
+
+// Most values need nothing: no quote, no ";", no line break, nothing to trim.
+bool JaImportado(const QString& texto) {
+  if (texto.isEmpty()) return true;
+  if (texto.front().unicode() <= 0x20 || texto.back().unicode() <= 0x20) return false;
+  for (QChar c : texto)
+    if (c == u'"' || c == u';' || c == u'\r' || c == u'\n') return false;
+  return true;
+}
+
+}  // namespace
+
 QString FuncValorImportado(const QString& texto) {
+  if (JaImportado(texto)) return texto;
   QString v = FuncAparar(QString(texto).remove(u'"'));
   const bool quebra = v.contains(u'\r') || v.contains(u'\n');
   if (!quebra && !v.contains(u';')) return v;
@@ -65,12 +93,14 @@ QString FuncValorImportado(const QString& texto) {
   return u'"' + v + u'"';
 }
 
+void ProcAcrescentarValorImportado(QString& linha, const QString& valor, bool primeiro) {
+  if (!primeiro) linha += u';';
+  linha += FuncValorImportado(valor);
+}
+
 QString FuncLinhaImportada(const QStringList& valores) {
   QString linha;
-  for (qsizetype i = 0; i < valores.size(); ++i) {
-    if (i) linha += u';';
-    linha += FuncValorImportado(valores.at(i));
-  }
+  for (qsizetype i = 0; i < valores.size(); ++i) ProcAcrescentarValorImportado(linha, valores.at(i), i == 0);
   return linha;
 }
 

@@ -30,13 +30,19 @@ class TextoValor {
   QString operator()(const QVariant& valor) const;
 
  private:
+  QString Numero(double numero) const;
+
   QLocale locale_;
+  QString decimal_;
+  QString menos_;
 };
 
 // One value as it stands in the file.
 QString FuncValorImportado(const QString& texto);
 // The line of the values, each one made by FuncValorImportado, joined by ";".
 QString FuncLinhaImportada(const QStringList& valores);
+// Appends one value to a line being built, after a ";" unless it is the first.
+void ProcAcrescentarValorImportado(QString& linha, const QString& valor, bool primeiro);
 
 // The line that stands for every row when no column is a data field: the
 // hint of where the data fields are configured.

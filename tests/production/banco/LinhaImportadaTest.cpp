@@ -37,6 +37,10 @@ TEST(LinhaImportada, TextoDosTipos) {
   EXPECT_EQ(texto(QVariant(1.5)), "1,5");
   EXPECT_EQ(texto(QVariant(1234567.25)), "1234567,25");
   EXPECT_EQ(texto(QVariant(2.0)), "2");
+  EXPECT_EQ(texto(QVariant(-0.5)), "-0,5");
+  EXPECT_EQ(texto(QVariant(0.1 + 0.2)), "0,3");  // 15 significant digits
+  EXPECT_EQ(texto(QVariant(1.0 / 3)), "0,333333333333333");
+  EXPECT_EQ(texto(QVariant(1e20)), "1e+20");
   EXPECT_EQ(texto(QVariant(qlonglong(12345678901))), "12345678901");
   EXPECT_EQ(texto(QVariant(QMetaType(QMetaType::Double))), "");
   EXPECT_EQ(texto(QVariant(true)), "True");

@@ -21,6 +21,18 @@ QStringList Avisos;
 
 void GuardarAviso(QtMsgType, const QMessageLogContext&, const QString& texto) { Avisos << texto; }
 
+// A new SQLite file made by the commands.
+void CriarSqlite(const QString& caminho, const QStringList& comandos) {
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture_conexao");
+    db.setDatabaseName(caminho);
+    EXPECT_TRUE(db.open());
+    QSqlQuery q(db);
+    for (const QString& c : comandos) EXPECT_TRUE(q.exec(c)) << c.toStdString();
+  }
+  QSqlDatabase::removeDatabase("fixture_conexao");
+}
+
 class ConexaoBancoTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,14 +51,7 @@ class ConexaoBancoTest : public ::testing::Test {
 
   QString Criar(const QString& nome) {
     const QString caminho = pasta_.filePath(nome);
-    {
-      QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture_conexao");
-      db.setDatabaseName(caminho);
-      EXPECT_TRUE(db.open());
-      QSqlQuery q(db);
-      EXPECT_TRUE(q.exec("CREATE TABLE t (n INTEGER)"));
-    }
-    QSqlDatabase::removeDatabase("fixture_conexao");
+    CriarSqlite(caminho, {"CREATE TABLE t (n INTEGER)"});
     return caminho;
   }
   // True when the temporary table of the kept connection is there.
@@ -102,16 +107,7 @@ class NomesBancoTest : public ::testing::Test {
     ASSERT_TRUE(pasta_.isValid());
     DefinirPastaChaves(pasta_.path());
     arquivo_ = pasta_.filePath("dados.db");
-    {
-      QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture_nomes");
-      db.setDatabaseName(arquivo_);
-      ASSERT_TRUE(db.open());
-      QSqlQuery q(db);
-      ASSERT_TRUE(q.exec("CREATE TABLE t (n INTEGER)"));
-      ASSERT_TRUE(q.exec("INSERT INTO t VALUES (5)"));
-      ASSERT_TRUE(q.exec("CREATE VIEW v AS SELECT n FROM t"));
-    }
-    QSqlDatabase::removeDatabase("fixture_nomes");
+    CriarSqlite(arquivo_, {"CREATE TABLE t (n INTEGER)", "INSERT INTO t VALUES (5)", "CREATE VIEW v AS SELECT n FROM t"});
   }
   void TearDown() override {
     ProcFecharConexoesBanco();

@@ -19,6 +19,8 @@
 // SQL literal. Line breaks are real ones. Stores the command in use
 // (ListasBanco.ComandoSqlEmUso).
 QString FuncComandoSql(bool expandir);
+// A text given by mistake would turn into the flag above.
+QString FuncComandoSql(const char*) = delete;
 
 // The expanded command in pieces, for a caller that binds the values.
 TTextoPecas FuncComandoSqlPecas();

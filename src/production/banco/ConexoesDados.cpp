@@ -32,7 +32,7 @@ void ProcListarConexoesDados() {
   for (const TFonteDadosOdbc& f : fontes)
     ListasBanco.MemoOdbc << QStringLiteral("[%1] %2 = %3")
                                 .arg(f.Sistema ? QStringLiteral("SISTEMA") : QStringLiteral("USUÁRIO"), f.Nome, f.Driver);
-  ListasBanco.MemoOdbc.sort();
+  ListasBanco.MemoOdbc.sort(Qt::CaseInsensitive);
   ListasBanco.DriversOdbc = FuncDriversOdbc();
 
   ListasBanco.BancosDados.clear();

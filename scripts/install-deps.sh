@@ -10,7 +10,7 @@ PACKAGES=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql
   libjpeg62-turbo-dev libcups2-dev libsane-dev libsodium-dev
-  unixodbc-dev libsqliteodbc
+  unixodbc-dev odbcinst libsqliteodbc odbc-postgresql postgresql
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   zbar-tools zint poppler-utils python3 python3-stdnum xvfb xauth imagemagick

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -13,69 +14,12 @@
 
 #include <optional>
 
+#include "platform/AliasesBanco.h"
+#include "platform/Odbc.h"
+
 namespace {
 
-ResultadoConsulta Executar(QSqlDatabase& db, const QString& comando, const QVariantList* valores) {
-  ResultadoConsulta r;
-  r.aberto = true;
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  // One execution only: the command is run once and its result set, if it
-  // has one, is read from that same run.
-  bool executou = false;
-  if (valores) {
-    executou = q.prepare(comando);
-    if (executou) {
-      for (const QVariant& valor : *valores) q.addBindValue(valor);
-      executou = q.exec();
-    }
-  } else {
-    executou = q.exec(comando);
-  }
-  if (!executou) {
-    r.erro = q.lastError().text();
-    return r;
-  }
-  if (!q.isSelect()) {
-    r.erro = QStringLiteral("Comando sem resultado");
-    return r;
-  }
-  while (q.next()) {
-    QStringList linha;
-    const int colunas = q.record().count();
-    for (int c = 0; c < colunas; ++c) linha << q.value(c).toString();
-    r.linhas << linha;
-  }
-  if (q.lastError().isValid()) {
-    r.erro = q.lastError().text();
-    r.linhas.clear();
-    return r;
-  }
-  r.ok = true;
-  return r;
-}
-
-ResultadoConsulta FalhaAbertura(const QSqlDatabase& db) {
-  ResultadoConsulta r;
-  r.erro = db.lastError().text();
-  return r;
-}
-
-QString NovoNomeConexao() {
-  static QAtomicInt contador;
-  return QStringLiteral("dravelt_consulta_%1").arg(contador.fetchAndAddRelaxed(1));
-}
-
-// Closes and removes a connection of our own. No QSqlDatabase handle and no
-// QSqlQuery of it may be alive by then: Executar's query and every handle
-// here end with their scopes.
-void Remover(const QString& conexao) {
-  {
-    QSqlDatabase db = QSqlDatabase::database(conexao, false);
-    db.close();
-  }
-  QSqlDatabase::removeDatabase(conexao);
-}
+const QString SemResultado = QStringLiteral("Comando sem resultado");
 
 // The file behind a path: the same path naming another file (replaced,
 // recreated) is another database.
@@ -91,14 +35,98 @@ std::optional<IdentidadeArquivo> Identidade(const QString& caminho) {
   return IdentidadeArquivo{s.st_dev, s.st_ino};
 }
 
-// The SQLite file that the commands keep open: opened on its first command
-// and used by the next ones (a print run sends one or more per record), so a
-// temporary table or setting made by one command is seen by the next. It is
-// dropped when another file is named, when the file at the path is another
-// one, and when the project closes.
-struct ConexaoGuardada {
-  QString banco;
+// Where a name leads: a Qt driver and what it needs to connect.
+struct Destino {
+  QString driver;
+  QString banco, servidor, usuario, senha, opcoes;
+  int porta = 0;
+  QString arquivo;  // an SQLite file, whose identity the kept connection checks
   IdentidadeArquivo identidade;
+};
+
+// A data-source name that Qt's ODBC driver would read as a connection string
+// (and so as a driver library to load) is not taken as a name.
+bool NomeOdbcSimples(const QString& nome) {
+  for (QChar c : {u';', u'=', u'{', u'}'})
+    if (nome.contains(c)) return false;
+  return true;
+}
+
+std::optional<Destino> Resolver(const TAcessoBanco& acesso) {
+  const QString nome = acesso.Nome.trimmed();
+  Destino d;
+  d.usuario = acesso.Usuario;
+  d.senha = acesso.Senha;
+  if (const std::optional<TAliasBanco> alias = FuncLerAliasBanco(nome)) {
+    d.driver = alias->Driver.trimmed().toUpper();
+    d.banco = alias->Banco;
+    d.servidor = alias->Servidor;
+    d.porta = alias->Porta;
+    d.opcoes = alias->Opcoes;
+    if (acesso.Usuario.trimmed().isEmpty()) {
+      d.usuario = alias->Usuario;
+      d.senha = alias->Senha;
+    }
+  } else if (NomeOdbcSimples(nome) && FuncFonteDadosOdbcExiste(nome)) {
+    d.driver = QStringLiteral("QODBC");
+    d.banco = nome;
+  } else {
+    d.driver = QStringLiteral("QSQLITE");
+    d.banco = nome;
+  }
+  if (d.driver == QLatin1String("QSQLITE")) {
+    // SQLite would create a missing file on open: a name that is no file is
+    // an unreachable database, not a new empty one.
+    const std::optional<IdentidadeArquivo> id = Identidade(d.banco);
+    if (!id) return std::nullopt;
+    d.arquivo = d.banco;
+    d.identidade = *id;
+  }
+  return d;
+}
+
+QString NovoNomeConexao() {
+  static QAtomicInt contador;
+  return QStringLiteral("dravelt_consulta_%1").arg(contador.fetchAndAddRelaxed(1));
+}
+
+// Closes and removes a connection of our own. No QSqlDatabase handle and no
+// QSqlQuery of it may be alive by then.
+void Remover(const QString& conexao) {
+  {
+    QSqlDatabase db = QSqlDatabase::database(conexao, false);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(conexao);
+}
+
+// Opens a new connection to the destination; false, with the message, when
+// it cannot be opened (and then nothing of it is left).
+bool Conectar(const Destino& d, const QString& conexao, QString& erro) {
+  if (!QSqlDatabase::isDriverAvailable(d.driver)) {
+    erro = QStringLiteral("Driver de banco de dados não disponível: %1").arg(d.driver);
+    return false;
+  }
+  bool aberto = false;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(d.driver, conexao);
+    db.setDatabaseName(d.banco);
+    if (!d.servidor.isEmpty()) db.setHostName(d.servidor);
+    if (d.porta > 0) db.setPort(d.porta);
+    if (!d.usuario.isEmpty()) db.setUserName(d.usuario);
+    if (!d.senha.isEmpty()) db.setPassword(d.senha);
+    if (!d.opcoes.isEmpty()) db.setConnectOptions(d.opcoes);
+    aberto = db.open();
+    if (!aberto) erro = FuncSemSenha(db.lastError().text(), d.senha);
+  }
+  if (!aberto) Remover(conexao);
+  return aberto;
+}
+
+// The connection that the commands keep open, one at a time.
+struct ConexaoGuardada {
+  QString nome;
+  Destino destino;
   QString conexao;
   QThread* dona = nullptr;  // connections serve only the thread that opened them
 };
@@ -115,81 +143,239 @@ void Soltar() {
   Remover(conexao);
 }
 
-// A command from another thread than the kept connection's: a connection of
-// its own for this command only.
-ResultadoConsulta ConsultarUmaVez(const QString& nome, const QString& comando, const QVariantList* valores) {
-  const QString conexao = NovoNomeConexao();
-  ResultadoConsulta r;
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao);
-    db.setDatabaseName(nome);
-    r = db.open() ? Executar(db, comando, valores) : FalhaAbertura(db);
+bool AindaValida(const ConexaoGuardada& g, const QString& nome) {
+  if (g.nome != nome) return false;
+  if (g.destino.arquivo.isEmpty()) return true;
+  const std::optional<IdentidadeArquivo> id = Identidade(g.destino.arquivo);
+  return id && *id == g.destino.identidade;
+}
+
+// The database of one use: a connection that the program holds, the kept
+// connection, or, for a command from another thread than the kept
+// connection's, one opened for this use only and removed when the use ends.
+class UsoBanco {
+ public:
+  explicit UsoBanco(const TAcessoBanco& acesso) : senha_(acesso.Senha) {
+    const QString nome = acesso.Nome.trimmed();
+    if (nome.isEmpty()) return;
+    if (QSqlDatabase::contains(nome)) {
+      conexao_ = nome;
+      QSqlDatabase db = QSqlDatabase::database(nome, true);
+      aberto_ = db.isOpen();
+      if (!aberto_) erro_ = FuncSemSenha(db.lastError().text(), senha_);
+      return;
+    }
+    auto& g = Guardada();
+    if (g && g->dona != QThread::currentThread()) {
+      Propria(acesso);
+      return;
+    }
+    if (g && !AindaValida(*g, nome)) Soltar();
+    if (!g) Guardar(acesso, nome);
+    if (g) {
+      conexao_ = g->conexao;
+      senha_ = g->destino.senha;
+      aberto_ = true;
+    }
   }
-  Remover(conexao);
+  ~UsoBanco() {
+    if (propria_) Remover(conexao_);
+  }
+  UsoBanco(const UsoBanco&) = delete;
+  UsoBanco& operator=(const UsoBanco&) = delete;
+
+  bool Aberto() const { return aberto_; }
+  const QString& Erro() const { return erro_; }
+  QSqlDatabase Db() const { return QSqlDatabase::database(conexao_, false); }
+  QString Limpo(const QString& texto) const { return FuncSemSenha(texto, senha_); }
+
+ private:
+  void Propria(const TAcessoBanco& acesso) {
+    const std::optional<Destino> d = Resolver(acesso);
+    if (!d) return;
+    senha_ = d->senha;
+    conexao_ = NovoNomeConexao();
+    aberto_ = propria_ = Conectar(*d, conexao_, erro_);
+  }
+  void Guardar(const TAcessoBanco& acesso, const QString& nome) {
+    const std::optional<Destino> d = Resolver(acesso);
+    if (!d) return;
+    senha_ = d->senha;
+    const QString conexao = NovoNomeConexao();
+    if (!Conectar(*d, conexao, erro_)) return;
+    Guardada() = ConexaoGuardada{nome, *d, conexao, QThread::currentThread()};
+    // Closed while Qt's database layer still exists, if nothing closed it first.
+    static bool fechamentoMarcado = false;
+    if (!fechamentoMarcado && QCoreApplication::instance()) {
+      qAddPostRoutine(ProcFecharConexoesBanco);
+      fechamentoMarcado = true;
+    }
+  }
+
+  QString conexao_;
+  QString senha_;
+  QString erro_;
+  bool aberto_ = false;
+  bool propria_ = false;
+};
+
+ResultadoConsulta Executar(const UsoBanco& uso, const QString& comando, const QVariantList* valores) {
+  ResultadoConsulta r;
+  r.aberto = true;
+  QSqlQuery q(uso.Db());
+  q.setForwardOnly(true);
+  // One execution only: the command is run once and its result set, if it
+  // has one, is read from that same run.
+  bool executou = false;
+  if (valores) {
+    executou = q.prepare(comando);
+    if (executou) {
+      for (const QVariant& valor : *valores) q.addBindValue(valor);
+      executou = q.exec();
+    }
+  } else {
+    executou = q.exec(comando);
+  }
+  if (!executou) {
+    r.erro = uso.Limpo(q.lastError().text());
+    return r;
+  }
+  if (!q.isSelect()) {
+    r.erro = SemResultado;
+    return r;
+  }
+  while (q.next()) {
+    QStringList linha;
+    const int colunas = q.record().count();
+    for (int c = 0; c < colunas; ++c) linha << q.value(c).toString();
+    r.linhas << linha;
+  }
+  if (q.lastError().isValid()) {
+    r.erro = uso.Limpo(q.lastError().text());
+    r.linhas.clear();
+    return r;
+  }
+  r.ok = true;
   return r;
 }
 
-// Opens the file as the kept connection; false, with the message in falha,
-// when it cannot be opened.
-bool Guardar(const QString& nome, const IdentidadeArquivo& identidade, ResultadoConsulta& falha) {
-  const QString conexao = NovoNomeConexao();
-  bool aberto = false;
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao);
-    db.setDatabaseName(nome);
-    aberto = db.open();
-    if (!aberto) falha = FalhaAbertura(db);
+ResultadoConsulta Consultar(const TAcessoBanco& acesso, const QString& comando, const QVariantList* valores) {
+  const UsoBanco uso(acesso);
+  if (!uso.Aberto()) {
+    ResultadoConsulta r;
+    r.erro = uso.Erro();
+    return r;
   }
-  if (!aberto) {
-    Remover(conexao);
-    return false;
-  }
-  Guardada() = ConexaoGuardada{nome, identidade, conexao, QThread::currentThread()};
-  // Closed while Qt's database layer still exists, if nothing closed it first.
-  static bool fechamentoMarcado = false;
-  if (!fechamentoMarcado && QCoreApplication::instance()) {
-    qAddPostRoutine(ProcFecharConexoesBanco);
-    fechamentoMarcado = true;
-  }
-  return true;
-}
-
-ResultadoConsulta ConsultarArquivo(const QString& nome, const QString& comando, const QVariantList* valores) {
-  auto& guardada = Guardada();
-  if (guardada && guardada->dona != QThread::currentThread()) {
-    if (!Identidade(nome)) return {};
-    return ConsultarUmaVez(nome, comando, valores);
-  }
-  // SQLite would create a missing file on open: a name that is no file is
-  // an unreachable database, not a new empty one.
-  const std::optional<IdentidadeArquivo> identidade = Identidade(nome);
-  if (guardada && (guardada->banco != nome || !identidade || guardada->identidade != *identidade)) Soltar();
-  if (!identidade) return {};
-  ResultadoConsulta falha;
-  if (!guardada && !Guardar(nome, *identidade, falha)) return falha;
-  QSqlDatabase db = QSqlDatabase::database(guardada->conexao, false);
-  return Executar(db, comando, valores);
-}
-
-ResultadoConsulta Consultar(const QString& banco, const QString& comando, const QVariantList* valores) {
-  const QString nome = banco.trimmed();
-  if (nome.isEmpty()) return {};
-  if (QSqlDatabase::contains(nome)) {
-    QSqlDatabase db = QSqlDatabase::database(nome, true);
-    if (!db.isOpen()) return FalhaAbertura(db);
-    return Executar(db, comando, valores);
-  }
-  return ConsultarArquivo(nome, comando, valores);
+  return Executar(uso, comando, valores);
 }
 
 }  // namespace
 
+QString FuncSemSenha(const QString& texto, const QString& senha) {
+  // Shorter passwords would blank out ordinary words of the message.
+  if (senha.size() < 4) return texto;
+  return QString(texto).replace(senha, QStringLiteral("****"));
+}
+
 void ProcFecharConexoesBanco() { Soltar(); }
 
+bool FuncConexaoBancoAberta() { return Guardada().has_value(); }
+
+ResultadoConsulta FuncExecutarConsulta(const TAcessoBanco& acesso, const QString& comando) {
+  return Consultar(acesso, comando, nullptr);
+}
+
+ResultadoConsulta FuncExecutarConsulta(const TAcessoBanco& acesso, const QString& comando, const QVariantList& valores) {
+  return Consultar(acesso, comando, &valores);
+}
+
 ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando) {
-  return Consultar(banco, comando, nullptr);
+  return Consultar(TAcessoBanco{banco, {}, {}}, comando, nullptr);
 }
 
 ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando, const QVariantList& valores) {
-  return Consultar(banco, comando, &valores);
+  return Consultar(TAcessoBanco{banco, {}, {}}, comando, &valores);
 }
+
+bool FuncAbrirConexaoBanco(const TAcessoBanco& acesso, QString* erro) {
+  const UsoBanco uso(acesso);
+  if (erro) *erro = uso.Erro();
+  return uso.Aberto();
+}
+
+QStringList FuncTabelasBanco(const TAcessoBanco& acesso, QString* erro) {
+  const UsoBanco uso(acesso);
+  if (erro) *erro = uso.Erro();
+  if (!uso.Aberto()) return {};
+  const QSqlDatabase db = uso.Db();
+  QStringList tabelas = db.tables(QSql::Tables) + db.tables(QSql::Views);
+  tabelas.removeDuplicates();
+  tabelas.sort(Qt::CaseInsensitive);
+  return tabelas;
+}
+
+// ---------------------------------------------------------------------------
+
+struct LeituraConsulta::Estado {
+  explicit Estado(const TAcessoBanco& acesso) : uso(acesso) {}
+  UsoBanco uso;  // outlives the query below
+  std::optional<QSqlQuery> consulta;
+  bool transacao = false;
+  QString erro;
+};
+
+LeituraConsulta::LeituraConsulta(const TAcessoBanco& acesso) : e_(std::make_unique<Estado>(acesso)) {
+  e_->erro = e_->uso.Erro();
+}
+
+LeituraConsulta::~LeituraConsulta() {
+  if (e_->consulta) e_->consulta->finish();
+  e_->consulta.reset();
+  if (e_->transacao) e_->uso.Db().rollback();
+}
+
+bool LeituraConsulta::Aberto() const { return e_->uso.Aberto(); }
+const QString& LeituraConsulta::Erro() const { return e_->erro; }
+
+bool LeituraConsulta::Executar(const QString& comando, const QVariantList& valores, bool somenteLeitura) {
+  if (!Aberto()) return false;
+  QSqlDatabase db = e_->uso.Db();
+  if (somenteLeitura && !e_->transacao && db.driver()->hasFeature(QSqlDriver::Transactions))
+    e_->transacao = db.transaction();
+  QSqlQuery& q = e_->consulta.emplace(db);
+  q.setForwardOnly(true);
+  // Prepared only to bind values: a command without them runs as written.
+  bool executou = valores.isEmpty() ? q.exec(comando) : q.prepare(comando);
+  if (executou && !valores.isEmpty()) {
+    for (const QVariant& valor : valores) q.addBindValue(valor);
+    executou = q.exec();
+  }
+  if (!executou) {
+    e_->erro = e_->uso.Limpo(q.lastError().text());
+    return false;
+  }
+  if (!q.isSelect()) {
+    e_->erro = SemResultado;
+    return false;
+  }
+  return true;
+}
+
+QStringList LeituraConsulta::Colunas() const {
+  QStringList nomes;
+  if (!e_->consulta) return nomes;
+  const QSqlRecord r = e_->consulta->record();
+  for (int c = 0; c < r.count(); ++c) nomes << r.fieldName(c);
+  return nomes;
+}
+
+int LeituraConsulta::Tamanho() const { return e_->consulta ? e_->consulta->size() : -1; }
+
+bool LeituraConsulta::Proxima() {
+  if (!e_->consulta) return false;
+  if (e_->consulta->next()) return true;
+  if (e_->consulta->lastError().isValid()) e_->erro = e_->uso.Limpo(e_->consulta->lastError().text());
+  return false;
+}
+
+QVariant LeituraConsulta::Valor(int coluna) const { return e_->consulta ? e_->consulta->value(coluna) : QVariant(); }

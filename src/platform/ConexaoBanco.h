@@ -1,16 +1,38 @@
 #pragma once
-// Runs one SQL command on a database and hands back its rows as text. The
-// database is named as the project names it: the name of a connection that
-// the program already holds open (QSqlDatabase), or else the path of an
-// existing SQLite file. Each call runs the command once. An SQLite file is
-// opened on its first command and kept open for the next ones, until another
-// file is named, the path comes to name another file, or
-// ProcFecharConexoesBanco closes it.
+// Runs SQL commands on a database and hands back their rows. The database is
+// named as the project names it, and the name is looked up in this order:
+//
+//   1. a connection that the program already holds under that name
+//      (QSqlDatabase);
+//   2. an alias of the user's settings (AliasesBanco.h);
+//   3. an ODBC data source that the driver manager knows (Odbc.h), opened
+//      through Qt's ODBC driver;
+//   4. the path of an existing SQLite file.
+//
+// A name that is none of these is an unreachable database (and no file is
+// created for it). The login given with the name is used when the connection
+// opens; without one an alias's own login stands.
+//
+// A connection opened for a name (2 to 4) is kept open for the next commands,
+// so what one command leaves on its connection (a temporary table) is seen by
+// the next, until another name is given, the path comes to name another
+// SQLite file, or ProcFecharConexoesBanco closes it. While it is kept, a
+// command for the same name uses it whatever the login. Each call runs its
+// command once. A password never appears in an error text.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
+
+#include <memory>
+
+struct TAcessoBanco {
+  QString Nome;
+  QString Usuario;
+  QString Senha;
+};
 
 struct ResultadoConsulta {
   bool aberto = false;  // the database could be reached at all
@@ -19,10 +41,52 @@ struct ResultadoConsulta {
   QList<QStringList> linhas;  // each row's column values as text (NULL as empty)
 };
 
-ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando);
+ResultadoConsulta FuncExecutarConsulta(const TAcessoBanco& acesso, const QString& comando);
 // The same with the command's "?" placeholders bound, in order, to valores:
 // record values travel as values and never become part of the SQL text.
+ResultadoConsulta FuncExecutarConsulta(const TAcessoBanco& acesso, const QString& comando, const QVariantList& valores);
+// The database named without a login.
+ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando);
 ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando, const QVariantList& valores);
 
-// Closes the SQLite file kept open for the commands (the project closed).
+// Opens (or keeps) the connection of the name: true when it could be reached;
+// otherwise the database's message in erro (empty when the name names nothing).
+bool FuncAbrirConexaoBanco(const TAcessoBanco& acesso, QString* erro = nullptr);
+// The names of the database's tables and views, sorted (case ignored); empty
+// when it cannot be reached.
+QStringList FuncTabelasBanco(const TAcessoBanco& acesso, QString* erro = nullptr);
+// A connection is kept open.
+bool FuncConexaoBancoAberta();
+// Closes the kept connection (the project closed, the data source reset).
 void ProcFecharConexoesBanco();
+
+// The text with every occurrence of the password (of 4 characters or more)
+// replaced by "****": what a message may show of a driver's text.
+QString FuncSemSenha(const QString& texto, const QString& senha);
+
+// One command's result read row by row, for results too large to hold as
+// text. With somenteLeitura the command runs inside a transaction that is
+// rolled back when the reading ends, so nothing it might change stays changed
+// (on drivers without transactions the command runs as it is).
+class LeituraConsulta {
+ public:
+  explicit LeituraConsulta(const TAcessoBanco& acesso);
+  ~LeituraConsulta();
+  LeituraConsulta(const LeituraConsulta&) = delete;
+  LeituraConsulta& operator=(const LeituraConsulta&) = delete;
+
+  bool Aberto() const;  // the database could be reached
+  // Runs the command once; false, with Erro(), when it fails or gives no
+  // result set.
+  bool Executar(const QString& comando, const QVariantList& valores, bool somenteLeitura);
+  const QString& Erro() const;
+  QStringList Colunas() const;
+  int Tamanho() const;  // rows of the result when the driver knows them, else -1
+  // The next row; false at the end, or on an error (Erro() then says which).
+  bool Proxima();
+  QVariant Valor(int coluna) const;
+
+ private:
+  struct Estado;
+  std::unique_ptr<Estado> e_;
+};

@@ -22,6 +22,7 @@
 #include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/ambiente/Tarefa.h"
+#include "engine/projeto/AcessoBanco.h"
 #include "platform/ConexaoBanco.h"
 #include "platform/Cp1252.h"
 
@@ -55,7 +56,7 @@ struct Consulta {
 // Rows as "$CS{...}" gives them: columns joined with ",", rows with CR LF.
 Consulta Consultar(const QString& comando, const QVariantList& valores) {
   Consulta c;
-  const ResultadoConsulta r = FuncExecutarConsulta(Projeto.Conexao.BancoNome, comando, valores);
+  const ResultadoConsulta r = FuncExecutarConsulta(FuncAcessoBancoProjeto(), comando, valores);
   if (!r.ok) {
     c.falhou = true;
     c.texto = r.erro.isEmpty() ? FalhaSql : FuncMaiusculas(FalhaSql + u'=' + r.erro);

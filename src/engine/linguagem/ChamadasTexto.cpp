@@ -9,12 +9,13 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/comum/Processamento.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/projeto/AcessoBanco.h"
 #include "platform/ConexaoBanco.h"
 
 QString FuncConsultaSql(const QString& comando) {
   const QString falha = QStringLiteral("$CS?");
   if (!FuncBancoDadosConectado()) return falha;
-  const ResultadoConsulta r = FuncExecutarConsulta(Projeto.Conexao.BancoNome, comando);
+  const ResultadoConsulta r = FuncExecutarConsulta(FuncAcessoBancoProjeto(), comando);
   if (!r.ok) return r.erro.isEmpty() ? falha : FuncMaiusculas(falha + u'=' + r.erro);
   QStringList linhas;
   linhas.reserve(r.linhas.size());

@@ -1,5 +1,7 @@
 #include "production/dados/FonteDados.h"
 
+#include "production/banco/ImportacaoBanco.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
@@ -62,11 +64,6 @@ QStringList Argumentos(const QString& arquivo) {
 
 }  // namespace
 
-QString FuncArquivoDadosImportados() {
-  const QString pasta = FuncPastaTarefa();
-  return pasta.isEmpty() ? QString() : FuncJuntarCaminho(pasta, QStringLiteral("Dados Importados.txt"));
-}
-
 void FuncValidarDadosConectados() {
   const std::optional<Faltando> f = ProcurarFaltando();
   if (!f) return;
@@ -90,11 +87,6 @@ bool ProcExecutarComandoImportacao(const QString& arquivo) {
   if (rodou) texto += QStringLiteral("\r\rCÓDIGO DE SAÍDA: %1").arg(codigo);
   ProcErro(FuncMaiusculas(texto));
   return false;
-}
-
-void ProcImportarBancoDados() {
-  // The database import builds "Dados Importados.txt" from the SQL command;
-  // until it is in place a database source has no records.
 }
 
 bool FuncPrepararDados() {

@@ -14,8 +14,3 @@ bool FuncPrepararDados();
 // True when nothing is configured or the command ran and ended with exit
 // code 0; otherwise the error is shown and false.
 bool ProcExecutarComandoImportacao(const QString& arquivo);
-// The database import: copies the rows of the SQL command into the file
-// "Dados Importados.txt" of the task work folder.
-void ProcImportarBancoDados();
-// "Dados Importados.txt" in the task work folder.
-QString FuncArquivoDadosImportados();

@@ -14,6 +14,10 @@
 #include "engine/edicao/FuncoesEdicao.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
+#include "platform/AliasesBanco.h"
+#include "platform/ConexaoBanco.h"
+#include "platform/Protecao.h"
+#include "support/OdbcTeste.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -130,6 +134,28 @@ TEST_F(ChamadasTextoTest, ValoresComChamadasNaoRodam) {
   EXPECT_EQ(FuncExpandirConteudo("$CS{SELECT nome FROM pessoas WHERE id = 3}"), "$CS{DELETE FROM pessoas}");
   EXPECT_EQ(FuncExpandirConteudo("$CS{SELECT nome FROM pessoas WHERE id = 4}"),
             "$CS{SELECT nome FROM pessoas WHERE id = 4}");
+  TabelasIntactas();
+}
+
+// The project's database named by an alias or an ODBC data source: the call
+// reaches it the same way, its values still literals.
+TEST_F(ChamadasTextoTest, PorAliasEFonteOdbc) {
+  OdbcTeste odbc;
+  DefinirPastaChaves(pasta_.filePath("config"));
+  ASSERT_TRUE(FuncGravarAliasBanco({"Cadastro", "QSQLITE", banco_, {}, 0, {}, {}, {}}));
+  odbc.Driver("SQLite3", OdbcTeste::BibliotecaSqlite());
+  odbc.FonteDados("CadastroOdbc", "SQLite3", {"Database=" + banco_}, false);
+  Projeto.VarPrj[1].ConteudoAtual = "O'Brien";
+  for (const char* nome : {"Cadastro", "CadastroOdbc"}) {
+    ProcFecharConexoesBanco();
+    Projeto.Conexao.BancoNome = nome;
+    EXPECT_EQ(FuncExpandirConteudo("$CS{SELECT id FROM pessoas WHERE nome = =Var=}"), "2") << nome;
+    EXPECT_EQ(FuncExpandirConteudo("$CS{SELECT nome FROM pessoas WHERE id < 3 ORDER BY id}"), "Ana\r\nO'Brien") << nome;
+  }
+  Projeto.VarPrj[1].ConteudoAtual = "x'); DELETE FROM pessoas; --";
+  EXPECT_EQ(FuncExpandirConteudo("$CS{SELECT COUNT(*) FROM pessoas WHERE nome = '=Var='}"), "0");
+  ProcFecharConexoesBanco();
+  DefinirPastaChaves(QString());
   TabelasIntactas();
 }
 

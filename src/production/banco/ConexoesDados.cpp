@@ -1,0 +1,58 @@
+#include "production/banco/ConexoesDados.h"
+
+#include "engine/comum/Gancho.h"
+#include "engine/projeto/AcessoBanco.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/ProtocoloDialogo.h"
+#include "platform/AliasesBanco.h"
+#include "platform/Odbc.h"
+#include "production/banco/ListasBanco.h"
+#include "production/banco/StatusDados.h"
+
+namespace {
+Gancho<std::optional<TLoginBanco>(const QString&, const QString&)> GanchoLogin;
+}
+
+PedidoLoginBanco DefinirPedidoLoginBanco(PedidoLoginBanco pedido) { return GanchoLogin.Definir(std::move(pedido)); }
+
+std::optional<TAcessoBanco> FuncAcessoBancoLogin() {
+  TAcessoBanco acesso = FuncAcessoBancoProjeto();
+  if (Projeto.Conexao.BancoLogin || !GanchoLogin || FuncConexaoBancoAberta()) return acesso;
+  const std::optional<TLoginBanco> login = GanchoLogin(acesso.Nome, acesso.Usuario);
+  if (!login) return std::nullopt;
+  acesso.Usuario = login->Usuario;
+  acesso.Senha = login->Senha;
+  return acesso;
+}
+
+void ProcListarConexoesDados() {
+  TravaAplicar trava;
+  const QList<TFonteDadosOdbc> fontes = FuncFontesDadosOdbc();
+  ListasBanco.MemoOdbc.clear();
+  for (const TFonteDadosOdbc& f : fontes)
+    ListasBanco.MemoOdbc << QStringLiteral("[%1] %2 = %3")
+                                .arg(f.Sistema ? QStringLiteral("SISTEMA") : QStringLiteral("USUÁRIO"), f.Nome, f.Driver);
+  ListasBanco.MemoOdbc.sort(Qt::CaseInsensitive);
+  ListasBanco.DriversOdbc = FuncDriversOdbc();
+
+  ListasBanco.BancosDados.clear();
+  if (FuncDadosBancoDados() && !Projeto.Conexao.SuporteDBF) {
+    // Here a data source of the driver manager opens like an alias.
+    QStringList nomes = FuncListarAliasesBanco();
+    for (const TFonteDadosOdbc& f : fontes) nomes << f.Nome;
+    nomes.removeDuplicates();
+    nomes.sort(Qt::CaseInsensitive);
+    ListasBanco.BancosDados = nomes;
+  }
+
+  ListasBanco.TabelasBanco.clear();
+  if (FuncBancoDadosConectado())
+    if (const std::optional<TAcessoBanco> acesso = FuncAcessoBancoLogin()) ListasBanco.TabelasBanco = FuncTabelasBanco(*acesso);
+}
+
+void ProcFecharBancoDados() {
+  if (!FuncConexaoBancoAberta()) return;
+  ProcStatusDados(QStringLiteral("Fechando"));
+  ProcFecharConexoesBanco();
+  ProcStatusDados(QStringLiteral("Fechado"));
+}

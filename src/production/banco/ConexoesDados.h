@@ -1,0 +1,39 @@
+#pragma once
+// The connection of a database source: its login, the lists of ODBC data
+// sources, databases and tables that the windows offer, and closing it.
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include "platform/ConexaoBanco.h"
+
+struct TLoginBanco {
+  QString Usuario;
+  QString Senha;
+};
+
+// The login box: shown when the project does not log in by itself
+// (Conexao.BancoLogin off), with the database and the stored user; nothing
+// when the user cancels. Installs the box and gives back the one it
+// replaced. Without a box the stored login is used.
+using PedidoLoginBanco = std::function<std::optional<TLoginBanco>(const QString& banco, const QString& usuario)>;
+PedidoLoginBanco DefinirPedidoLoginBanco(PedidoLoginBanco pedido);
+
+// How the project's database is reached now: its stored login, or the one
+// the login box gives when the project does not log in by itself and no
+// connection is open yet. Nothing when the box was cancelled.
+std::optional<TAcessoBanco> FuncAcessoBancoLogin();
+
+// Fills ListasBanco: the ODBC memo with one line "[%S] %S = %S" per data
+// source (the machine's marked "SISTEMA", the user's "USUÁRIO"), sorted, and
+// the installed drivers; the database list with the aliases and ODBC data
+// sources, unless the source is native dBase/Paradox tables; and, when the
+// database is connected, its tables (logging in as above), else none.
+// Errors leave a list empty.
+void ProcListarConexoesDados();
+
+// Closes the database connection, when one is open, with the state words
+// "Fechando" and "Fechado".
+void ProcFecharBancoDados();

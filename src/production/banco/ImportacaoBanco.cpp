@@ -1,0 +1,181 @@
+#include "production/banco/ImportacaoBanco.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <vector>
+
+#include "engine/ambiente/LinhaComando.h"
+#include "engine/ambiente/Tarefa.h"
+#include "engine/comum/ComandoSql.h"
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Processamento.h"
+#include "engine/comum/Progresso.h"
+#include "engine/linguagem/Expansao.h"
+#include "engine/projeto/Projeto.h"
+#include "platform/ConexaoBanco.h"
+#include "production/banco/ComandoImportacao.h"
+#include "production/banco/ConexoesDados.h"
+#include "production/banco/DriverOdbc.h"
+#include "production/banco/LinhaImportada.h"
+#include "production/banco/StatusDados.h"
+
+namespace {
+
+qint64 LinhasImportadas = 0;
+
+// Raised while the command is built and opened: no record is loaded yet, so
+// data-field references stay as they are.
+class ConsultaDados {
+ public:
+  ConsultaDados() { FlagConsultaDados = true; }
+  ~ConsultaDados() { FlagConsultaDados = false; }
+  ConsultaDados(const ConsultaDados&) = delete;
+  ConsultaDados& operator=(const ConsultaDados&) = delete;
+};
+
+struct OcultarProgresso {
+  ~OcultarProgresso() { ProcProgressoOcultar(); }
+};
+
+// The text of an error box, upper-cased, with the password blanked out
+// wherever it might stand.
+QString Mensagem(const QString& texto, const QString& senha) {
+  return FuncSemSenha(FuncMaiusculas(FuncSemSenha(texto, senha)), FuncMaiusculas(senha));
+}
+
+// Writes the file's lines: the header (the field columns' names) and each
+// row's values, or the hint line when no column is a data field.
+class GravacaoImportacao {
+ public:
+  GravacaoImportacao(QSaveFile& arquivo, const QStringList& colunas)
+      : arquivo_(arquivo), campos_(FuncColunasDeCampos(colunas)), colunas_(colunas) {
+    buffer_.reserve(TamanhoBuffer + 4096);
+  }
+
+  // ProcGravarLinhaImportada: the header (linha false) or the current row.
+  void Gravar(const LeituraConsulta* linha) {
+    if (campos_.empty()) {
+      Acrescentar(FuncDicaConfigurarCampos());
+      return;
+    }
+    linha_.truncate(0);  // keeps its room for the next row
+    for (size_t i = 0; i < campos_.size(); ++i) {
+      const int c = campos_[i];
+      ProcAcrescentarValorImportado(linha_, linha ? texto_(linha->Valor(c)) : FuncMaiusculas(colunas_.at(c)), i == 0);
+    }
+    Acrescentar(linha_);
+  }
+
+  bool Terminar() { return Descarregar() && arquivo_.commit(); }
+  qint64 Linhas() const { return linhas_; }
+
+ private:
+  static constexpr qsizetype TamanhoBuffer = 1 << 16;
+
+  void Acrescentar(const QString& linha) {
+    buffer_ += linha.toUtf8();
+    buffer_ += "\r\n";
+    ++linhas_;
+    if (buffer_.size() >= TamanhoBuffer) Descarregar();
+  }
+  bool Descarregar() {
+    const bool ok = buffer_.isEmpty() || arquivo_.write(buffer_) == buffer_.size();
+    buffer_.clear();
+    return ok;
+  }
+
+  QSaveFile& arquivo_;
+  const std::vector<int> campos_;
+  const QStringList colunas_;
+  const TextoValor texto_;
+  QString linha_;
+  QByteArray buffer_;
+  qint64 linhas_ = 0;
+};
+
+void ApagarImportado() { QFile::remove(FuncArquivoDadosImportados()); }
+
+// The rows in edit mode are capped by the record limit of the data dialog.
+qint64 LimiteLinhas() {
+  return FlagModoEditar && Projeto.QtdRegEdc > 0 ? qint64(Projeto.QtdRegEdc) * 100 : -1;
+}
+
+}  // namespace
+
+QString FuncArquivoDadosImportados() {
+  const QString pasta = FuncPastaTarefa();
+  return pasta.isEmpty() ? QString() : pasta + QStringLiteral("/Dados Importados.txt");
+}
+
+qint64 FuncLinhasImportadas() { return LinhasImportadas; }
+
+void ProcImportarBancoDados() {
+  const OcultarProgresso ocultar;
+  LinhasImportadas = 0;
+  Projeto.Separador = QStringLiteral(";");
+  Projeto.Delimitador = QStringLiteral("\"");
+  const QString arquivo = FuncArquivoDadosImportados();
+  if (arquivo.isEmpty()) return;
+  if (FuncTextoVazio(Projeto.Conexao.BancoNome) || !FuncPrepararOdbc()) {
+    ApagarImportado();
+    return;
+  }
+
+  ProcStatusDados(QStringLiteral("Conectando"));
+  ProcProgressoExibir(QStringLiteral("Conectando Dados ..."), false);
+  ProcFecharBancoDados();
+  ProcListarConexoesDados();
+  if (FuncTextoVazio(Projeto.Conexao.BancoTabela)) {
+    ApagarImportado();
+    return;
+  }
+
+  const std::optional<TAcessoBanco> acesso = FuncAcessoBancoLogin();
+  const QString senha = acesso ? acesso->Senha : Projeto.Conexao.BancoSenha;
+  QString sql;
+  auto falhar = [&](const QString& erro) {
+    ProcErro(Mensagem(QStringLiteral("FALHA CONECTAR DADOS !\r\r") + erro + QStringLiteral("\r\r") + sql, senha));
+  };
+  if (!acesso) return falhar(QStringLiteral("Login cancelado"));
+
+  std::optional<LeituraConsulta> leitura;
+  {
+    const ConsultaDados consulta;
+    const TTextoPecas pecas = FuncComandoSqlPecas();
+    QVariantList valores;
+    const QString comando = FuncComandoSql(pecas, &valores);
+    sql = FuncComandoSql(pecas);
+    leitura.emplace(*acesso);
+    if (!leitura->Aberto()) {
+      const QString erro = leitura->Erro();
+      return falhar(erro.isEmpty() ? QStringLiteral("Banco de dados não encontrado: ") + acesso->Nome.trimmed() : erro);
+    }
+    if (!leitura->Executar(comando, valores, true)) return falhar(leitura->Erro());
+  }
+
+  ProcStatusDados(QStringLiteral("Importando"));
+  ProcProgressoExibir(QStringLiteral("Importando Dados ..."), false);
+  QSaveFile saida(arquivo);
+  auto falhaArquivo = [&] {
+    ProcErro(FuncMaiusculas(QStringLiteral("FALHA IMPORTAR BANCO !\r\rARQUIVO: \"%1\"\r\rERRO: %2")
+                                .arg(arquivo, saida.errorString())));
+  };
+  if (!saida.open(QIODevice::WriteOnly)) return falhaArquivo();
+  GravacaoImportacao gravacao(saida, leitura->Colunas());
+  gravacao.Gravar(nullptr);
+  const qint64 limite = LimiteLinhas();
+  const int total = leitura->Tamanho();
+  qint64 linhas = 0;
+  while ((limite < 0 || linhas < limite) && leitura->Proxima()) {
+    gravacao.Gravar(&*leitura);
+    if (++linhas % 256 == 0) ProcProgressoPercentual(gravacao.Linhas(), total);
+  }
+  if (!leitura->Erro().isEmpty()) {
+    saida.cancelWriting();
+    return falhar(leitura->Erro());
+  }
+  if (!gravacao.Terminar()) return falhaArquivo();
+  LinhasImportadas = gravacao.Linhas();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The import of a database source. A database is never read record by
+// record: the result of the source's one SQL command (ComandoImportacao.h)
+// is copied into "Dados Importados.txt" in the task work folder
+// (LinhaImportada.h), and the data reader then reads that file like a
+// delimited text file with the separator ";", the double quote as delimiter
+// and the field names in its first line.
+//
+// The command runs once, read-only: inside a transaction that is rolled
+// back, so a command that writes leaves the database as it was. The file is
+// written beside the old one and replaces it only when the whole result was
+// copied: when the connection or the command fails, the error box
+// "FALHA CONECTAR DADOS !" tells the database's own message and the SQL text,
+// and the previous file stays as it was. No password reaches a message.
+
+#include <QString>
+
+// "Dados Importados.txt" in the task work folder.
+QString FuncArquivoDadosImportados();
+
+// The whole import, run once per preparation of the source (after the
+// import command). Without a database name or a table there is nothing to
+// import and the file is deleted; likewise when the database file is locked
+// by another task (after the warning).
+void ProcImportarBancoDados();
+
+// Lines the last import wrote, the first line included; 0 when it wrote
+// none (the file then is the previous one, or none).
+qint64 FuncLinhasImportadas();

@@ -1,0 +1,3 @@
+#include "production/banco/ListasBanco.h"
+
+TListasBanco ListasBanco;

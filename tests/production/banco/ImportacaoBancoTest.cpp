@@ -1,0 +1,168 @@
+// The import of a database source into "Dados Importados.txt" from a real
+// SQLite database, reached as a file, through an alias and through an ODBC
+// data source of the SQLite ODBC driver: the exact file, the lines without
+// data fields, the edit-mode limit, values that stay data, and failures that
+// tell the database's message and keep the previous file.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "AmbienteImportacao.h"
+#include "engine/ambiente/LinhaComando.h"
+#include "engine/linguagem/Expansao.h"
+#include "engine/projeto/Projeto.h"
+#include "platform/AliasesBanco.h"
+#include "platform/ConexaoBanco.h"
+#include "production/banco/ImportacaoBanco.h"
+
+namespace {
+
+class ImportacaoBancoTest : public AmbienteImportacao {
+ protected:
+  void SetUp() override {
+    AmbienteImportacao::SetUp();
+    banco_ = CriarSqlite("pessoas.db");
+    odbc_.Driver("SQLite3", OdbcTeste::BibliotecaSqlite());
+    odbc_.FonteDados("PessoasOdbc", "SQLite3", {"Database=" + banco_}, false);
+    ASSERT_TRUE(FuncGravarAliasBanco({"Pessoas", "QSQLITE", banco_, {}, 0, {}, {}, {}}));
+    Projeto.Conexao.BancoNome = banco_;
+  }
+  // A command typed into the project (style 1).
+  void Comando(const QString& sql) {
+    Projeto.Conexao.BancoSqlEstilo = 1;
+    Projeto.Conexao.BancoSqlComandoInf = sql;
+  }
+  QString Nomes() const {
+    const ResultadoConsulta r = FuncExecutarConsulta(banco_, "SELECT group_concat(nome, '|') FROM pessoas");
+    return r.ok ? r.linhas.value(0).value(0) : "?";
+  }
+
+  QString banco_;
+};
+
+TEST_F(ImportacaoBancoTest, ArquivoPorArquivoAliasEOdbc) {
+  for (const QString& nome : {banco_, QString("Pessoas"), QString("PessoasOdbc")}) {
+    Projeto.Conexao.BancoNome = nome;
+    ProcImportarBancoDados();
+    EXPECT_EQ(Importado(), Esperado()) << nome.toStdString();
+    EXPECT_EQ(FuncLinhasImportadas(), 4);
+    EXPECT_EQ(Caixas(), QStringList()) << nome.toStdString();
+    EXPECT_EQ(Projeto.Separador, ";");
+    EXPECT_EQ(Projeto.Delimitador, "\"");
+  }
+  // The import's connection serves the text calls afterwards.
+  EXPECT_EQ(FuncExpandirConteudo("$CS{SELECT COUNT(*) FROM pessoas}"), "3");
+}
+
+TEST_F(ImportacaoBancoTest, SemCamposCadaLinhaEAIndicacao) {
+  Projeto.CampoFinal = 1;
+  Projeto.Campos[1].Nome = "Outro";
+  ProcImportarBancoDados();
+  const QByteArray dica = "CONFIGURE MENU -> CAMPOS / PROPRIEDADES DOS CAMPOS DE DADOS\r\n";
+  EXPECT_EQ(Importado(), dica + dica + dica + dica);
+}
+
+TEST_F(ImportacaoBancoTest, ModoEdicaoLimitaAsLinhas) {
+  Comando("WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n WHERE id < 250)^SELECT id FROM n");
+  ProcImportarBancoDados();
+  EXPECT_EQ(FuncLinhasImportadas(), 251);
+  FlagModoEditar = true;
+  Projeto.QtdRegEdc = 2;
+  ProcImportarBancoDados();
+  EXPECT_EQ(FuncLinhasImportadas(), 201);
+  const QList<QByteArray> linhas = Importado().split('\n');
+  EXPECT_EQ(linhas.at(200), "200\r");
+}
+
+// Values that references put into the command are data: they select
+// nothing and change nothing, and data fields are left as written while the
+// command is built.
+TEST_F(ImportacaoBancoTest, ValoresNaoMudamOComando) {
+  Projeto.VarPrj[1].Nome = "Quem";
+  Projeto.VarPrjFinal = 1;
+  struct {
+    const char* valor;
+    const char* comando;
+    qint64 linhas;
+  } const casos[] = {
+      {"Ana", "SELECT * FROM pessoas WHERE nome = '=Quem='", 2},
+      {"x' OR '1'='1", "SELECT * FROM pessoas WHERE nome = '=Quem='", 1},
+      {"1 OR 1=1", "SELECT * FROM pessoas WHERE id = =Quem=", 1},
+      {"0; DELETE FROM pessoas", "SELECT * FROM pessoas WHERE id = =Quem=", 1},
+      {"", "SELECT * FROM pessoas WHERE nome = %HOME% OR nome = '%HOME%'", 1},
+      {"a^b", "SELECT * FROM pessoas WHERE nome = =Quem= OR id = 1", 2},
+  };
+  for (const auto& c : casos) {
+    Projeto.VarPrj[1].ConteudoAtual = c.valor;
+    Comando(c.comando);
+    ProcImportarBancoDados();
+    EXPECT_EQ(FuncLinhasImportadas(), c.linhas) << c.comando << " / " << c.valor;
+    EXPECT_EQ(Caixas(), QStringList()) << c.comando;
+  }
+  EXPECT_EQ(Nomes(), "Ana|Bruno;Silva|Carla");
+
+  Projeto.Campos[2].ValorEditado = "Ana";
+  Comando("SELECT '<Nome>' AS nome");
+  ProcImportarBancoDados();
+  EXPECT_EQ(Importado(), "NOME\r\n<Nome>\r\n");
+}
+
+// Every failure tells the database's own message and the command, and the
+// file of the previous import stays as it was; a command that would write
+// leaves the database as it was.
+TEST_F(ImportacaoBancoTest, FalhasMantemOsDadosAnteriores) {
+  ProcImportarBancoDados();
+  ASSERT_EQ(Importado(), Esperado());
+  struct {
+    QString banco;
+    QString comando;
+    QString mensagem;
+  } const casos[] = {
+      {banco_, "SELECT * FROM nada", "NO SUCH TABLE: NADA"},
+      {"PessoasOdbc", "SELECT * FROM nada", "NO SUCH TABLE: NADA"},
+      {banco_, "UPDATE pessoas SET nome = 'X'", "COMANDO SEM RESULTADO"},
+      {"PessoasOdbc", "DELETE FROM pessoas", "COMANDO SEM RESULTADO"},
+      {Pasta() + "/sumido.db", "SELECT 1", "BANCO DE DADOS NÃO ENCONTRADO: " + Pasta().toUpper() + "/SUMIDO.DB"},
+      {"FonteSumida", "SELECT 1", "BANCO DE DADOS NÃO ENCONTRADO: FONTESUMIDA"},
+  };
+  for (const auto& c : casos) {
+    Projeto.Conexao.BancoNome = c.banco;
+    Comando(c.comando);
+    ProcImportarBancoDados();
+    const QStringList caixas = Caixas();
+    ASSERT_EQ(caixas.size(), 1) << c.comando.toStdString();
+    EXPECT_TRUE(caixas.first().startsWith("FALHA CONECTAR DADOS !\r\r")) << caixas.first().toStdString();
+    EXPECT_TRUE(caixas.first().contains(c.mensagem)) << caixas.first().toStdString();
+    EXPECT_TRUE(caixas.first().endsWith("\r\r" + c.comando.toUpper())) << caixas.first().toStdString();
+    EXPECT_EQ(Importado(), Esperado()) << c.comando.toStdString();
+    EXPECT_EQ(FuncLinhasImportadas(), 0);
+  }
+  EXPECT_EQ(Nomes(), "Ana|Bruno;Silva|Carla");
+  EXPECT_FALSE(QFile::exists(Pasta() + "/sumido.db"));
+}
+
+TEST_F(ImportacaoBancoTest, SemNomeOuTabelaNadaAImportar) {
+  ProcImportarBancoDados();
+  ASSERT_TRUE(QFile::exists(FuncArquivoDadosImportados()));
+  Projeto.Conexao.BancoTabela = "";
+  ProcImportarBancoDados();
+  EXPECT_FALSE(QFile::exists(FuncArquivoDadosImportados()));
+  ProcImportarBancoDados();
+  Projeto.Conexao.BancoTabela = "pessoas";
+  Projeto.Conexao.BancoNome = " ";
+  ProcImportarBancoDados();
+  EXPECT_FALSE(QFile::exists(FuncArquivoDadosImportados()));
+  EXPECT_EQ(Caixas(), QStringList());
+}
+
+TEST_F(ImportacaoBancoTest, ConsultaGravadaDaPastaDoProjeto) {
+  ASSERT_TRUE(GravarArquivo(Pasta() + "/projeto/Cariocas.sql", "SELECT nome, cidade\r\nFROM pessoas WHERE id = 2\r\n"));
+  Projeto.Conexao.BancoSqlEstilo = 2;
+  Projeto.Conexao.FiltrosDadosOpcao = "cariocas";
+  ProcImportarBancoDados();
+  EXPECT_EQ(Importado(), "NOME;CIDADE\r\n\"Bruno;Silva\";Rio\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "engine/pintura/GanchosPintura.h"
+
+#include "engine/comum/Gancho.h"
+
+TCoresReguasDesenho CoresReguasDesenho;
+
+namespace {
+
+Gancho<void(const QString&, bool)>& Renovar() {
+  static Gancho<void(const QString&, bool)> renovar;
+  return renovar;
+}
+
+Gancho<bool()>& Abortada() {
+  static Gancho<bool()> abortada;
+  return abortada;
+}
+
+Gancho<void(int, const QString&)>& Relatorio() {
+  static Gancho<void(int, const QString&)> relatorio;
+  return relatorio;
+}
+
+}  // namespace
+
+void ProcRenovarDados(const QString& chave, bool exibir) { Renovar()(chave, exibir); }
+
+std::function<void(const QString&, bool)> DefinirRenovarDados(std::function<void(const QString&, bool)> renovar) {
+  return Renovar().Definir(std::move(renovar));
+}
+
+bool FuncImpressaoAbortada() { return Abortada()(); }
+
+std::function<bool()> DefinirImpressaoAbortada(std::function<bool()> abortada) {
+  return Abortada().Definir(std::move(abortada));
+}
+
+void ProcRelatorioCabecalhoPagina(int lado, const QString& texto) { Relatorio()(lado, texto); }
+
+std::function<void(int, const QString&)> DefinirRelatorioCabecalhoPagina(
+    std::function<void(int, const QString&)> relatorio) {
+  return Relatorio().Definir(std::move(relatorio));
+}

@@ -20,6 +20,8 @@
 
 #include <QString>
 
+#include "engine/desenho/LayoutComponentes.h"  // the paint modes
+
 class Tela;
 
 // The arguments in their order: canvas, side 1..2, label position 1..400,

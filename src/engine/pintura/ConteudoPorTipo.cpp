@@ -41,8 +41,8 @@ void Imagem(TContextoPintura& ctx, TPropriedadesComponente& c, TConteudoPreparad
   r.temConteudo = r.imagemReal;
   BitmapImagem = bitmap.Imagem;
   r.bitmap = bitmap.Imagem;
-  r.larguraNatural = bitmap.Natural.width();
-  r.alturaNatural = bitmap.Natural.height();
+  c.LarguraNatural = r.larguraNatural = bitmap.Natural.width();
+  c.AlturaNatural = r.alturaNatural = bitmap.Natural.height();
 }
 
 void CodigoBarras(TContextoPintura& ctx, TPropriedadesComponente& c, TConteudoPreparado& r) {
@@ -55,8 +55,8 @@ void CodigoBarras(TContextoPintura& ctx, TPropriedadesComponente& c, TConteudoPr
   // without the symbol.
   if (!erro.isEmpty()) ProcAvisarUmaVez(QStringLiteral("%1\r\r%2").arg(c.Nome, erro));
   r.bitmap = BitmapCodigoBarras;
-  r.larguraNatural = r.bitmap.width();
-  r.alturaNatural = r.bitmap.height();
+  c.LarguraNatural = r.larguraNatural = r.bitmap.width();
+  c.AlturaNatural = r.alturaNatural = r.bitmap.height();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // records and the layout table, an aborted print job and re-entry.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -132,6 +134,8 @@ TEST(AreaTrabalho, GravaValoresCalculadosNosComponentes) {
   EXPECT_EQ(frente.Componentes[Barras].ConteudoExibido, "004217");
   EXPECT_EQ(frente.Componentes[Foto].ConteudoExibido, ambiente.Foto().toUpper());
   EXPECT_EQ(frente.Componentes[Foto].Imagem.ArquivoCarregado, ambiente.Foto());
+  EXPECT_EQ(frente.Componentes[Foto].LarguraNatural, 240);  // the photo file's own size
+  EXPECT_EQ(frente.Componentes[Foto].AlturaNatural, 320);
   EXPECT_EQ(matricula.Fonte.TamanhoInformado, 12);
   EXPECT_TRUE(matricula.Fonte.Negrito);
   EXPECT_EQ(matricula.Fonte.Cor, 0);
@@ -325,4 +329,27 @@ TEST(AreaTrabalho, MetodosDePinturaParaAImpressao) {
   EXPECT_TRUE(MetodosImpressos.Outro);
   EXPECT_EQ(MetodosImpressos.Ultimo, 2);  // the barcode is the last picture drawn
   ProcLimparMetodosImpressos();
+}
+
+// "Copiar Imagem do Componente": the chosen component's picture goes to the
+// clipboard as it is painted; components with a hide rule and the markers
+// are left out of that drawing.
+TEST(AreaTrabalho, CopiarImagemDoComponente) {
+  AmbientePintura ambiente;
+  RoteiroMensagens mensagens;
+  ProcMontarCracha();
+  ProcRegistroAna();
+  FlagModoEditar = true;
+  QGuiApplication::clipboard()->clear();
+  ComponenteCopiarImagem = Barras;
+  const QImage imagem = Desenhar(ModoPinturaDesenho);
+  ComponenteCopiarImagem = 0;
+  FlagModoEditar = false;
+  const QImage copiada = QGuiApplication::clipboard()->image();
+  EXPECT_EQ(copiada.size(), QSize(Projeto.Lados[1].Componentes[Barras].LarguraNatural,
+                                  Projeto.Lados[1].Componentes[Barras].AlturaNatural));
+  EXPECT_EQ(FuncPixelsDaCor(imagem, Retangulo(Rascunho), Vermelho), 0);
+  const QRect regiao = Retangulo(Regiao);
+  EXPECT_EQ(FuncPixelsNaoBrancos(imagem, QRect(regiao.left() + 300, regiao.top(), 200, 1)), 0);
+  EXPECT_TRUE(mensagens->caixas.empty());
 }

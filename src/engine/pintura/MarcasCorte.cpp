@@ -61,6 +61,8 @@ std::vector<MarcaMm> MarcasMm(const TLado& l, int posicao) {
 
 }  // namespace
 
+// Which sides get marks, and the outer marks, are read from the project's
+// paper: a side's copy of the paper takes the grid and the pens, not these.
 bool FuncLadoComMarcasCorte(int lado) {
   switch (Projeto.Papel.LadosMarcas) {
     case 1: return lado == 1 || Projeto.Imprimir.ImprimirMetodo == MetodoLadoALado;

@@ -26,15 +26,13 @@ namespace {
 const QSize Tela1280x800(1280, 800);
 constexpr int Fotos = 4;  // different photos, all kept by the five-slot cache
 
+// A photo-sized picture of smooth shades, a little different for each n.
 QImage Retrato(int n) {
   QImage i(480, 640, QImage::Format_RGB32);
-  i.fill(QColor(180 + 10 * n, 190, 200));
-  QPainter p(&i);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(230, 190, 160));
-  p.drawEllipse(QRect(140, 120, 200, 260));
-  p.setBrush(QColor(30, 40, 90));
-  p.drawEllipse(QRect(40, 440, 400, 400));
+  for (int y = 0; y < i.height(); ++y) {
+    auto* linha = reinterpret_cast<QRgb*>(i.scanLine(y));
+    for (int x = 0; x < i.width(); ++x) linha[x] = qRgb((x / 2 + 40 * n) % 256, y * 255 / 640, 128);
+  }
   return i;
 }
 

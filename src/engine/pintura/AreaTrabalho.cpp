@@ -4,6 +4,7 @@
 
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/FlagErguida.h"
 #include "engine/desenho/BitmapDesenho.h"
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/Geometria.h"
@@ -24,15 +25,6 @@ namespace {
 void MensagensPendentes(const TContextoPintura& ctx) {
   if (ctx.Impressora() && QCoreApplication::instance()) QCoreApplication::processEvents();
 }
-
-// The flag is down again however the drawing ends.
-class Desenhando {
- public:
-  Desenhando() { FlagExibirAreaTrabalho = true; }
-  ~Desenhando() { FlagExibirAreaTrabalho = false; }
-  Desenhando(const Desenhando&) = delete;
-  Desenhando& operator=(const Desenhando&) = delete;
-};
 
 // A component takes the face, size and style (not the colour) of the
 // component its Fonte.Origem names.
@@ -87,7 +79,7 @@ void ProcExibirAreaTrabalho(Tela& tela, int lado, int posicao, int clipEsq, int 
   if (posicao < 1 || posicao > MaxPosicoes)
     return ProcErroInterno(QStringLiteral("ProcExibirAreaTrabalho:Posicao=%1").arg(posicao));
   {
-    const Desenhando desenhando;
+    const FlagErguida desenhando(FlagExibirAreaTrabalho);
     Projeto.PosicaoAtual = posicao;
     Projeto.LadoDesenho = lado;
     ProcRenovarDados(chave, false);

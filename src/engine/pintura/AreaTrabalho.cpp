@@ -27,11 +27,11 @@ void MensagensPendentes(const TContextoPintura& ctx) {
 }
 
 // A component takes the face, size and style (not the colour) of the
-// component its Fonte.Origem names.
+// earlier component its Fonte.Origem names, already drawn in this drawing.
 void FonteDeOrigem(int lado, int k) {
   TPropriedadesComponente& c = Projeto.Lados[lado].Componentes[k];
-  const int origem = FuncComponenteDoLado(lado, 0, c.Fonte.Origem);
-  if (origem <= 0 || origem == k) return;
+  const int origem = FuncComponentePorNome(lado, k, 0, c.Fonte.Origem);
+  if (origem <= 0) return;
   const TComponenteFonte& f = Projeto.Lados[lado].Componentes[origem].Fonte;
   c.Fonte.Nome = f.Nome;
   c.Fonte.TamanhoInformado = f.TamanhoInformado;

@@ -9,7 +9,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql
-  libjpeg62-turbo-dev libcups2-dev libsane-dev libsodium-dev
+  libjpeg62-turbo-dev libjpeg-turbo-progs libcups2-dev libsane-dev libsodium-dev
   unixodbc-dev odbcinst libsqliteodbc odbc-postgresql postgresql
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core

@@ -9,6 +9,7 @@
 
 namespace {
 Gancho<std::optional<QString>(const PedidoArquivo&)> GanchoAbrirArquivo;
+Gancho<std::optional<QString>(const PedidoArquivo&)> GanchoSalvarArquivo;
 Gancho<std::optional<QString>(const PedidoPasta&)> GanchoPasta;
 }  // namespace
 
@@ -17,6 +18,12 @@ ServicoDialogoArquivo DefinirDialogoAbrirArquivo(ServicoDialogoArquivo servico) 
 }
 
 std::optional<QString> FuncDialogoAbrirArquivo(const PedidoArquivo& pedido) { return GanchoAbrirArquivo(pedido); }
+
+ServicoDialogoArquivo DefinirDialogoSalvarArquivo(ServicoDialogoArquivo servico) {
+  return GanchoSalvarArquivo.Definir(std::move(servico));
+}
+
+std::optional<QString> FuncDialogoSalvarArquivo(const PedidoArquivo& pedido) { return GanchoSalvarArquivo(pedido); }
 
 ServicoDialogoPasta DefinirDialogoPasta(ServicoDialogoPasta servico) { return GanchoPasta.Definir(std::move(servico)); }
 

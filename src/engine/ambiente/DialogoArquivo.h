@@ -1,7 +1,7 @@
 #pragma once
-// The open-file dialog as the engine asks for it. The designer installs the
-// real dialog; without one (tests, unattended runs) every request is
-// cancelled, since no person is there to choose a file.
+// The open-file and save-file dialogs as the engine asks for them. The
+// designer installs the real dialogs; without them (tests, unattended runs)
+// every request is cancelled, since no person is there to choose a file.
 
 #include <QString>
 
@@ -22,6 +22,10 @@ using ServicoDialogoArquivo = std::function<std::optional<QString>(const PedidoA
 ServicoDialogoArquivo DefinirDialogoAbrirArquivo(ServicoDialogoArquivo servico);
 // The chosen file, or nothing when cancelled.
 std::optional<QString> FuncDialogoAbrirArquivo(const PedidoArquivo& pedido);
+// The same for the file to save to (the main window's save dialog, which
+// appends the default extension to a name typed without one).
+ServicoDialogoArquivo DefinirDialogoSalvarArquivo(ServicoDialogoArquivo servico);
+std::optional<QString> FuncDialogoSalvarArquivo(const PedidoArquivo& pedido);
 
 // Asking for a folder: with `comoTexto` a text prompt titled "Informe Pasta"
 // starting at `inicial`, otherwise the system's folder browser. Nothing when

@@ -15,9 +15,11 @@ QImage BitmapCaptura;
 QImage BitmapRotacao;
 
 void ProcLiberarBitmapsTrabalho() {
-  for (QImage* b : {&BitmapCodigoBarras, &BitmapImagem, &BitmapReguas, &BitmapDesenho, &BitmapExportar, &BitmapTexto,
-                    &BitmapModelo, &BitmapCaptura, &BitmapRotacao})
-    *b = QImage();
+  // Only the scratch bitmaps, which each component fills again. The design,
+  // ruler, export and template pictures are what windows show, and the side
+  // painter calls this after every component while it draws into one of them:
+  // releasing their memory must not take their pictures away.
+  for (QImage* b : {&BitmapCodigoBarras, &BitmapImagem, &BitmapTexto, &BitmapCaptura, &BitmapRotacao}) *b = QImage();
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The work objects the engine keeps for the whole run: the line list of the
-// text being laid out and drawn, and the nine work bitmaps. Their image
-// memory is released after every component drawn; the objects themselves
-// live as long as the program.
+// text being laid out and drawn, and the nine work bitmaps. The scratch
+// bitmaps' image memory is released after every component drawn; the objects
+// themselves live as long as the program.
 
 #include <QImage>
 #include <QStringList>
@@ -26,8 +26,9 @@ extern QImage BitmapModelo;
 extern QImage BitmapCaptura;
 extern QImage BitmapRotacao;
 
-// Releases the image memory of the nine work bitmaps (the picture cache is
-// not touched).
+// Releases the image memory of the scratch work bitmaps (barcode, picture,
+// text, capture and turning); the pictures the windows show (design, rulers,
+// export, template) and the picture cache are kept.
 void ProcLiberarBitmapsTrabalho();
 
 // The canvas of the text work bitmap as text layout measures on it (lines

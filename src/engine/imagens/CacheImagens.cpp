@@ -8,6 +8,7 @@
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/comum/FlagErguida.h"
 #include "engine/comum/Processamento.h"
 #include "engine/imagens/ErroImagem.h"
 #include "engine/imagens/Jpeg.h"
@@ -72,16 +73,6 @@ void Diagnosticar(const QString& evento, const TCacheImagem& slot, int numero) {
                                                   .arg(slot.Acessos));
 }
 
-// Set for the duration of one load; boxes are shown only after it is
-// cleared, so no window repainting under a box finds the cache busy.
-class Carga {
- public:
-  Carga() { FlagPictureLoadFromFile = true; }
-  ~Carga() { FlagPictureLoadFromFile = false; }
-  Carga(const Carga&) = delete;
-  Carga& operator=(const Carga&) = delete;
-};
-
 }  // namespace
 
 void TCacheImagens::Carregar(TBitmap& bitmap, const QString& caminho, QSize alvo) {
@@ -104,7 +95,9 @@ void TCacheImagens::Carregar(TBitmap& bitmap, const QString& caminho, QSize alvo
   TBitmap lido;
   qint64 duracao = 0;
   {
-    Carga carga;
+    // Up for the load alone; boxes are shown only after it, so no window
+    // repainting under a box finds the cache busy.
+    const FlagErguida carga(FlagPictureLoadFromFile);
     QElapsedTimer relogio;
     relogio.start();
     lido = LerArquivo(caminho, alvo);

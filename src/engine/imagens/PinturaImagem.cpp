@@ -1,15 +1,16 @@
-#include "engine/ambiente/Shell.h"
 #include "engine/imagens/PinturaImagem.h"
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <array>
 
+#include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/desenho/PinturaAmostrada.h"
+#include "engine/desenho/Tela.h"
 #include "engine/imagens/MemoImagens.h"
 
 namespace {
@@ -51,7 +52,8 @@ constexpr std::array<OperacaoRaster, 16> Operacoes{{
 
 constexpr std::array<const char*, 5> Metodos{"Padrão", "Caracter Texto", "Cópia Pixels", "Função Windows",
                                              "MoveTo / LineTo"};
-enum Metodo { MetodoPadrao = 0, MetodoCaracter = 1, MetodoPixels = 2, MetodoWindows = 3, MetodoLinhas = 4 };
+// Methods 1, 2 and 4 are the sampling ones (PinturaAmostrada.h).
+enum Metodo { MetodoPadrao = 0, MetodoWindows = 3 };
 
 const OperacaoRaster& Operacao(int codigo) {
   return codigo >= 0 && codigo < int(Operacoes.size()) ? Operacoes[size_t(codigo)] : Operacoes[0];
@@ -103,53 +105,6 @@ void CopiarEsticado(QPainter& pintor, const QImage& bitmap, const QRect& destino
   pintor.restore();
 }
 
-// Methods 1, 2 and 4 take, for destination pixel (i, j), the source pixel
-// (i * bitmap width div width, j * bitmap height div height).
-template <typename Pixel>
-void PorPixel(const QImage& bitmap, const QRect& destino, const TComponenteEfeitos& efeitos, Pixel&& pixel) {
-  const QImage b = bitmap.convertToFormat(QImage::Format_RGB32);
-  const QRgb transparente = CorWindows(efeitos.TransparenteCor) & 0xFFFFFF;
-  const int w = destino.width(), h = destino.height();
-  for (int j = 0; j < h; ++j) {
-    const QRgb* linha = reinterpret_cast<const QRgb*>(b.constScanLine(int(qint64(j) * b.height() / h)));
-    for (int i = 0; i < w; ++i) {
-      const QRgb cor = linha[qint64(i) * b.width() / w];
-      if (efeitos.Transparente && (cor & 0xFFFFFF) == transparente) continue;
-      pixel(destino.left() + i, destino.top() + j, cor);
-    }
-  }
-}
-
-void PintarCaracteres(QPainter& pintor, const QImage& bitmap, const QRect& destino, const TComponenteEfeitos& efeitos,
-                      bool impressora) {
-  pintor.save();
-  QFont fonte(QStringLiteral("Arial"));
-  fonte.setPointSize(impressora ? 1 : 2);
-  pintor.setFont(fonte);
-  pintor.setBrush(Qt::NoBrush);
-  const int acima = QFontMetrics(fonte, pintor.device()).ascent();
-  const QString asterisco = QStringLiteral("*");
-  PorPixel(bitmap, destino, efeitos, [&](int x, int y, QRgb cor) {
-    pintor.setPen(QColor(cor));
-    pintor.drawText(x, y + acima, asterisco);
-  });
-  pintor.restore();
-}
-
-// Methods 2 and 4 set each destination pixel to its source colour (method 4
-// as a line from the pixel to itself, which is the pixel).
-void PintarPixels(QPainter& pintor, const QImage& bitmap, const QRect& destino, const TComponenteEfeitos& efeitos) {
-  QImage amostra(destino.size(), QImage::Format_ARGB32);
-  amostra.fill(Qt::transparent);
-  PorPixel(bitmap, destino, efeitos, [&](int x, int y, QRgb cor) {
-    amostra.setPixel(x - destino.left(), y - destino.top(), cor | 0xFF000000u);
-  });
-  pintor.save();
-  pintor.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  pintor.drawImage(destino.topLeft(), amostra);
-  pintor.restore();
-}
-
 void MensagensPendentes(bool impressora) {
   if (impressora && QCoreApplication::instance()) QCoreApplication::processEvents();
 }
@@ -166,23 +121,22 @@ QString FuncNomeMetodoPintura(int metodo) {
 
 bool FuncOperacaoRasterUsaFundo(int codigo) { return Operacao(codigo).usaFundo; }
 
-void ProcCopyRectFunction(QPainter& pintor, const QImage& bitmap, const QRect& destino,
-                          const TComponenteEfeitos& efeitos, bool impressora) {
+void ProcCopyRectFunction(Tela& tela, const QImage& bitmap, const QRect& destino, const TComponenteEfeitos& efeitos,
+                          bool impressora) {
   MensagensPendentes(impressora);
   if (bitmap.isNull()) return ProcErroInterno(QStringLiteral("ProcCopyRectFunction:WBitMap.Empty"));
   if (bitmap.width() == 0) return ProcErroInterno(QStringLiteral("ProcCopyRectFunction:WBitMap.Width=0"));
   if (bitmap.height() == 0) return ProcErroInterno(QStringLiteral("ProcCopyRectFunction:WBitMap.Height=0"));
   if (destino.width() <= 0 || destino.height() <= 0) return;
 
+  QPainter& pintor = tela.Painter();
   const OperacaoRaster& op = Operacao(efeitos.CopyMode);
   const bool porMetodo = impressora || FuncChaveDiagnostico(QStringLiteral("VID"), QString());
-  switch (porMetodo ? int(efeitos.Metodo) : int(MetodoPadrao)) {
-    case MetodoCaracter:
-      PintarCaracteres(pintor, bitmap, destino, efeitos, impressora);
-      break;
-    case MetodoPixels:
-    case MetodoLinhas:
-      PintarPixels(pintor, bitmap, destino, efeitos);
+  switch (const int metodo = porMetodo ? int(efeitos.Metodo) : int(MetodoPadrao)) {
+    case MetodoPinturaCaracter:
+    case MetodoPinturaPixels:
+    case MetodoPinturaLinhas:
+      ProcPintarAmostrado(tela, bitmap, destino, metodo, efeitos.Transparente, efeitos.TransparenteCor, impressora);
       break;
     case MetodoWindows:
       CopiarEsticado(pintor, bitmap, destino, op, false);  // the bitmap's bits, without transparency
@@ -197,4 +151,11 @@ void ProcCopyRectFunction(QPainter& pintor, const QImage& bitmap, const QRect& d
       break;
   }
   MensagensPendentes(impressora);
+}
+
+void ProcCopyRectFunction(QPainter& pintor, const QImage& bitmap, const QRect& destino,
+                          const TComponenteEfeitos& efeitos, bool impressora) {
+  const QPaintDevice* dispositivo = pintor.device();
+  Tela tela(pintor, dispositivo ? dispositivo->logicalDpiY() : 96);
+  ProcCopyRectFunction(tela, bitmap, destino, efeitos, impressora);
 }

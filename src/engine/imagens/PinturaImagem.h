@@ -18,6 +18,7 @@
 #include "engine/projeto/Componente.h"
 
 class QPainter;
+class Tela;
 
 // Names in the component dialog: "Padrão", "Blackness" ... "Whiteness" for
 // codes 0..15 and "Padrão", "Caracter Texto", "Cópia Pixels", "Função
@@ -27,9 +28,13 @@ QString FuncNomeMetodoPintura(int metodo);
 // True for the operations whose result depends on what is already drawn.
 bool FuncOperacaoRasterUsaFundo(int codigo);
 
-// Paints the bitmap into destino (the painter's pixels). On the printer
+// Paints the bitmap into destino (the canvas's pixels). On the printer
 // (impressora), or on the screen with the diagnostic switch "/D:VID", by the
 // component's paint method; otherwise always by method 0, a stretched copy.
+// The methods that sample pixel by pixel are those of PinturaAmostrada.h.
 // An empty bitmap is an internal error and paints nothing.
+void ProcCopyRectFunction(Tela& tela, const QImage& bitmap, const QRect& destino, const TComponenteEfeitos& efeitos,
+                          bool impressora);
+// The same on a bare painter, its fonts at the device's resolution.
 void ProcCopyRectFunction(QPainter& pintor, const QImage& bitmap, const QRect& destino,
                           const TComponenteEfeitos& efeitos, bool impressora);

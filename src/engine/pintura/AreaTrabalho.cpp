@@ -1,0 +1,100 @@
+#include "engine/pintura/AreaTrabalho.h"
+
+#include <QCoreApplication>
+
+#include "engine/ambiente/LinhaComando.h"
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/FlagErguida.h"
+#include "engine/desenho/BitmapDesenho.h"
+#include "engine/desenho/Escalas.h"
+#include "engine/desenho/Geometria.h"
+#include "engine/desenho/Normalizacao.h"
+#include "engine/desenho/ObjetosTrabalho.h"
+#include "engine/desenho/Primitivas.h"
+#include "engine/pintura/ConteudoPorTipo.h"
+#include "engine/pintura/ContextoPintura.h"
+#include "engine/pintura/DesenhoComponente.h"
+#include "engine/pintura/EstadoPintura.h"
+#include "engine/pintura/GanchosPintura.h"
+#include "engine/pintura/MarcasCorte.h"
+#include "engine/pintura/MobiliaPagina.h"
+#include "engine/projeto/Projeto.h"
+
+namespace {
+
+void MensagensPendentes(const TContextoPintura& ctx) {
+  if (ctx.Impressora() && QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+// A component takes the face, size and style (not the colour) of the
+// earlier component its Fonte.Origem names, already drawn in this drawing.
+void FonteDeOrigem(int lado, int k) {
+  TPropriedadesComponente& c = Projeto.Lados[lado].Componentes[k];
+  const int origem = FuncComponentePorNome(lado, k, 0, c.Fonte.Origem);
+  if (origem <= 0) return;
+  const TComponenteFonte& f = Projeto.Lados[lado].Componentes[origem].Fonte;
+  c.Fonte.Nome = f.Nome;
+  c.Fonte.TamanhoInformado = f.TamanhoInformado;
+  c.Fonte.Negrito = f.Negrito;
+  c.Fonte.Italico = f.Italico;
+  c.Fonte.Sublinhado = f.Sublinhado;
+  c.Fonte.Riscado = f.Riscado;
+}
+
+void DesenharComponente(TContextoPintura& ctx, int k) {
+  FonteDeOrigem(ctx.lado, k);
+  ProcResetRectRgn(ctx.tela);
+  ProcNormalizarComponente(ctx.lado, k);
+  const TConteudoPreparado conteudo = ProcConteudoComponente(ctx, k);
+  ProcDisporComponente(ctx.lado, k, ctx.escalaX, ctx.escalaY, conteudo.larguraNatural, conteudo.alturaNatural,
+                       conteudo.imagemReal);
+  const TPropriedadesComponente& c = Projeto.Lados[ctx.lado].Componentes[k];
+  for (int y = 1; y <= c.RepeticaoY.Vezes; ++y)
+    for (int x = 1; x <= c.RepeticaoX.Vezes; ++x) {
+      if (ctx.Impressora() && FuncImpressaoAbortada()) return;
+      ProcDesenharComponente(ctx, k, x, y, conteudo);
+    }
+}
+
+void Mobilia(TContextoPintura& ctx, bool exibirNumero, bool exibirContorno) {
+  const bool multiplo = Projeto.EstiloProjetoForma == 0;
+  if (ctx.Paginas() && multiplo && FuncLadoComMarcasCorte(ctx.lado)) ProcMarcasCorte(ctx);
+  if (exibirContorno) ProcContornoLado(ctx);
+  if (!ctx.edicao && ctx.chave.isEmpty() && ctx.desenhados == 0) ProcCruzSemRegistro(ctx);
+  if (ctx.Impressora() && Projeto.ImpMldDrv) ProcMolduraImpressora(ctx);
+  if (exibirNumero && FuncPosicoesPorFolha(ctx.lado) > 1) ProcNumeroEtiqueta(ctx);
+  if (ctx.Paginas() && FuncImprimirCabecalhoPagina(ctx.lado)) ProcCabecalhoPagina(ctx);
+}
+
+}  // namespace
+
+void ProcExibirAreaTrabalho(Tela& tela, int lado, int posicao, int clipEsq, int clipSup, int origemX, int origemY,
+                            double escalaX, double escalaY, int modo, const QString& chave, bool exibirNumero,
+                            bool exibirContorno) {
+  TContextoPintura ctx{tela, lado, posicao, clipEsq, clipSup, origemX, origemY, escalaX, escalaY, modo, chave,
+                       FuncDesenhoEdicao(modo)};
+  MensagensPendentes(ctx);
+  if (FlagExibirAreaTrabalho) return ProcErroInterno(QStringLiteral("FlagExibirAreaTrabalho=True"));
+  if (lado < 1 || lado > MaxLados) return ProcErroInterno(QStringLiteral("ProcExibirAreaTrabalho:Lado=%1").arg(lado));
+  if (posicao < 1 || posicao > MaxPosicoes)
+    return ProcErroInterno(QStringLiteral("ProcExibirAreaTrabalho:Posicao=%1").arg(posicao));
+  {
+    const FlagErguida desenhando(FlagExibirAreaTrabalho);
+    Projeto.PosicaoAtual = posicao;
+    Projeto.LadoDesenho = lado;
+    ProcRenovarDados(chave, false);
+    ProcResetRectRgn(tela);
+    const int final = std::min<int>(Projeto.Lados[lado].ComponenteFinal, MaxComponentesLado);
+    for (int k = 1; k <= final; ++k) {
+      if (ctx.Impressora() && FuncImpressaoAbortada()) break;
+      DesenharComponente(ctx, k);
+      ProcResetRectRgn(tela);
+      ProcLiberarBitmapsTrabalho();
+    }
+    Mobilia(ctx, exibirNumero, exibirContorno);
+    if (ctx.Paginas()) FlagNovaPagina = false;
+  }
+  MensagensPendentes(ctx);
+}
+
+void InstalarPintorLado() { DefinirPintorLado(ProcExibirAreaTrabalho); }

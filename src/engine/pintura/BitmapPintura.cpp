@@ -1,0 +1,21 @@
+#include "engine/pintura/BitmapPintura.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "engine/desenho/BitmapDesenho.h"
+#include "engine/imagens/PinturaImagem.h"
+#include "engine/pintura/ContextoPintura.h"
+#include "engine/pintura/EstadoPintura.h"
+#include "engine/projeto/Projeto.h"
+
+void ProcPintarBitmapComponente(TContextoPintura& ctx, int k, const QImage& bitmap, const QRect& destino) {
+  const TPropriedadesComponente& c = Projeto.Lados[ctx.lado].Componentes[k];
+  if (ctx.Impressora()) {
+    (c.Efeitos.Metodo == 0 ? MetodosImpressos.Padrao : MetodosImpressos.Outro) = true;
+    MetodosImpressos.Ultimo = c.Efeitos.Metodo;
+  }
+  ProcCopyRectFunction(ctx.tela, bitmap, destino, c.Efeitos, ctx.Impressora());
+  if (ComponenteCopiarImagem == k && k > 1 && !bitmap.isNull())
+    if (QClipboard* area = QGuiApplication::clipboard()) area->setImage(bitmap);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The content step of a component, by kind, before it is sized and placed:
+// a text's content laid out (and its font fitted), a picture searched for and
+// loaded, a barcode rendered. The picture's and the barcode's bitmaps, turned
+// and mirrored, give the natural size that proportional sizes follow.
+
+#include <QImage>
+
+struct TContextoPintura;
+
+struct TConteudoPreparado {
+  QImage bitmap;             // picture or barcode, as it will be painted; null for other kinds
+  int larguraNatural = 0;    // pixels (the picture file's own size, turned)
+  int alturaNatural = 0;
+  bool imagemReal = true;    // false for a placeholder picture
+  bool temConteudo = true;   // a text or barcode with content, a real picture
+};
+
+TConteudoPreparado ProcConteudoComponente(TContextoPintura& contexto, int k);

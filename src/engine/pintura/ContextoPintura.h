@@ -1,0 +1,28 @@
+#pragma once
+// One drawing of a side, as every step of the side painter sees it: the
+// canvas, the painter's arguments and what the mode decides.
+
+#include <QString>
+
+#include "engine/desenho/LayoutComponentes.h"
+
+class Tela;
+
+struct TContextoPintura {
+  Tela& tela;
+  int lado = 1;
+  int posicao = 1;
+  int clipEsq = 0;  // the page's corner on the canvas, pixels
+  int clipSup = 0;
+  int origemX = 0;  // the card's corner on the canvas, pixels
+  int origemY = 0;
+  double escalaX = 1;  // pixels per mm
+  double escalaY = 1;
+  int modo = ModoPinturaDesenho;
+  QString chave;  // record-list entry of the record drawn; empty when none
+  bool edicao = false;  // the design view of the editor (FuncDesenhoEdicao)
+  int desenhados = 0;   // texts, pictures, barcodes and drawings drawn so far
+
+  bool Impressora() const { return modo == ModoPinturaImpressora; }
+  bool Paginas() const { return modo == ModoPinturaModelo || modo == ModoPinturaImpressora; }
+};

@@ -1,0 +1,34 @@
+#pragma once
+// What the side painter asks of the layers above the engine, each through a
+// hook that production or the designer installs (engine/comum/Gancho.h).
+// Without them the painter draws the record that is already in the project
+// (fixed data, or what a test put there), no print job is ever aborted and no
+// page-header report is written.
+
+#include <QString>
+
+#include <functional>
+
+// The record is made current through ProcRenovarDados
+// (engine/projeto/RenovacaoDados.h), which the data source installs.
+#include "engine/projeto/RenovacaoDados.h"
+
+// True when the print job being drawn was aborted: the painter then stops
+// drawing components and goes on with the page furniture.
+bool FuncImpressaoAbortada();
+std::function<bool()> DefinirImpressaoAbortada(std::function<bool()> abortada);
+
+// The production reports' page-header report (its operation 2): a header
+// drawn on a printer page, with its side and expanded text.
+void ProcRelatorioCabecalhoPagina(int lado, const QString& texto);
+std::function<void(int, const QString&)> DefinirRelatorioCabecalhoPagina(
+    std::function<void(int, const QString&)> relatorio);
+
+// The preferences' drawing-ruler colours, which the card outline and the label
+// numbers use off the printer (Windows RGB values); the preferences keep them
+// up to date.
+struct TCoresReguasDesenho {
+  qint32 PanelReguasDesenhoCorBG = 0xC0C0C0;  // silver
+  qint32 PanelReguasDesenhoCorFG = 0x000000;  // black
+};
+extern TCoresReguasDesenho CoresReguasDesenho;

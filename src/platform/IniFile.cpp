@@ -299,7 +299,9 @@ QByteArray IniFile::ToBytes() const {
   if (codificacao_ == Codificacao::Cp1252) {
     bool completo = false;
     QByteArray bytes = CodificarCp1252(texto, &completo);
-    if (completo) return bytes;
+    // Windows-1252 bytes that also spell valid UTF-8 ("Ã©") would read back
+    // as other text ("é"): such a file is written with the byte-order mark.
+    if (completo && (SomenteAscii(bytes) || !Utf8Valido(bytes))) return bytes;
   }
   return kBomUtf8 + texto.toUtf8();
 }

@@ -415,6 +415,9 @@ TEST(IniFileCodificacao, Utf8SemBomVoltaComoVeio) {
       {"ASCII é cp1252", "[S]\r\nt=a\r\n", "a", QStringLiteral("ç"), "[S]\r\nt=a\r\nk=\xE7\r\n"},
       {"ASCII com caractere fora do cp1252", "[S]\r\nt=a\r\n", "a", QStringLiteral("ł"),
        bom + "[S]\r\nt=a\r\nk=\xC5\x82\r\n"},
+      // Its Windows-1252 bytes C3 A9 would read back as UTF-8 "é".
+      {"cp1252 cujos bytes seriam UTF-8", "[S]\r\nt=a\r\n", "a", QStringLiteral("Ã©"),
+       bom + "[S]\r\nt=a\r\nk=\xC3\x83\xC2\xA9\r\n"},
   };
   for (const auto& c : casos) {
     IniFile ini = IniFile::FromBytes(c.inicial);

@@ -64,6 +64,8 @@ bool FuncConfirmarSobrepor(const QString& nome) {
   return FuncConfirmar(FuncMaiusculas(QStringLiteral("JÁ EXISTE !\r\r%1\r\rDESEJA SOBREPOR ?").arg(nome)), 1);
 }
 
-void ProcErroInterno(const QString& condicao) {
-  ProcErro(QStringLiteral("ENTRE EM CONTATO COM SUPORTE TÉCNICO !\r\rERRO: ") + condicao);
+QString FuncMensagemErroInterno(const QString& texto) {
+  return QStringLiteral("ENTRE EM CONTATO COM SUPORTE TÉCNICO !\r\rERRO: ") + texto;
 }
+
+void ProcErroInterno(const QString& condicao) { ProcErro(FuncMensagemErroInterno(condicao)); }

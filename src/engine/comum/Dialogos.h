@@ -30,5 +30,6 @@ bool FuncConfirmarExclusao(const QString& nome);
 bool FuncConfirmarSobrepor(const QString& nome);
 
 // The internal consistency check: "ENTRE EM CONTATO COM SUPORTE TÉCNICO !"
-// with the condition that failed.
+// with the condition that failed; the message alone, and its box.
+QString FuncMensagemErroInterno(const QString& texto);
 void ProcErroInterno(const QString& condicao);

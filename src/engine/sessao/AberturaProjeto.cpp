@@ -45,7 +45,7 @@ void ProcLimparProjeto() {
   ProcReiniciarDados();
   ProcSelecionarImpressora();
   InformacoesSistema.EditArqProjeto.clear();
-  ProcProjetoAlterado(false);
+  ProcLimparProjetoAlterado();
   FuncVerificarErrosProjeto(false, false);
 }
 

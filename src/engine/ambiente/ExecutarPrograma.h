@@ -13,7 +13,7 @@
 // error "\"%S\" NÃO ESTÁ EXECUTANDO !" with the title. The exit code is not
 // read: true once the program ran. A missing program file gives the error
 // "PROGRAMA NÃO EXISTE !" and false; a program that cannot start gives false
-// with no message. mostrar is the Windows show command of the caller; the
+// after the error "FALHA EXECUTAR PROGRAMA !" with the system's reason. mostrar is the Windows show command of the caller; the
 // program's window is its own business here, so it is not used. With the
 // diagnostic switch "/D:CMD" the command line is shown first.
 bool FuncExecutarPrograma(const QString& programa, const QStringList& parametros, const QString& tituloJanela,

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "engine/comum/Gancho.h"
+
 bool FlagImprimindo = false;
 bool FlagNovaPagina = false;
 bool FlagImprimindoPagina = false;
@@ -14,3 +16,8 @@ bool FuncImpressaoAtiva() { return FlagImprimindo || FlagJanelaImprimindo || Fla
 void ProcProcessarMensagens() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
+
+static Gancho<void()> GanchoBipe;
+
+void ProcBipe() { GanchoBipe(); }
+void DefinirBipe(std::function<void()> bipe) { GanchoBipe.Definir(std::move(bipe)); }

@@ -4,6 +4,8 @@
 // painter) and the window refresh's. One GUI thread, no locks: the flags keep
 // out re-entry through the messages that long operations process.
 
+#include <functional>
+
 // A print run works through its passes.
 extern bool FlagImprimindo;
 // A printer page has started; the side painter lowers it after every
@@ -22,6 +24,11 @@ extern bool FlagReorganizarJanela;
 
 // A print run or a page drawing is in progress.
 bool FuncImpressaoAtiva();
+
+// The system beep; the windows install it (Qt's beep needs widgets), and
+// without them nothing sounds.
+void ProcBipe();
+void DefinirBipe(std::function<void()> bipe);
 
 // Lets the application process pending window messages, so long loops keep
 // the interface alive. Nothing happens without an application object.

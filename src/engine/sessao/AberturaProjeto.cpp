@@ -14,6 +14,7 @@
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/ambiente/LinhaComando.h"
+#include "engine/ambiente/ListaReabrir.h"
 #include "engine/papel/Papel.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/comum/Processamento.h"
@@ -54,11 +55,6 @@ void ProcReabrirProjetoAtual() {
   if (!atual.isEmpty() && QFileInfo(atual).isFile()) FuncAbrirProjeto(atual, false, false);
 }
 
-static void DefinirArquivoProjeto(const QString& arquivo) {
-  InformacoesSistema.EditArqProjeto = arquivo;
-  if (!arquivo.isEmpty()) InformacoesSistema.EditDirProjeto = QFileInfo(arquivo).absolutePath();
-}
-
 // Asks for a project file until an existing, non-empty ".vqp" is chosen;
 // nothing when cancelled. Ctrl held as the dialog closes opens disconnected.
 static std::optional<QString> EscolherArquivo(bool& desconectado) {
@@ -66,6 +62,12 @@ static std::optional<QString> EscolherArquivo(bool& desconectado) {
   pedido.titulo = desconectado ? QStringLiteral("Abrir Projeto Dados Desconectados") : QStringLiteral("Abrir Projeto");
   pedido.pasta = FuncTeclaShift() ? FuncPastaExemplos() : FuncPastaArquivoProjeto();
   pedido.nome = FuncNomeArquivoProjeto();
+  // Without a current project the last one opened gives the folder and name.
+  if (pedido.pasta.trimmed().isEmpty() && !FuncCaminhoReabrir(1).isEmpty()) {
+    const QFileInfo ultimo(FuncCaminhoReabrir(1));
+    pedido.pasta = ultimo.absolutePath();
+    pedido.nome = ultimo.fileName();
+  }
   if (pedido.pasta.trimmed().isEmpty()) pedido.pasta = FuncPastaProjeto();
   pedido.extensaoPadrao = QStringLiteral("vqp");
   pedido.filtro = QStringLiteral("Projeto (*.vqp)|*.vqp");
@@ -146,7 +148,7 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
   FlagAbrindoProjeto = true;
   TravaAplicar trava;
   ProcLimparProjeto();
-  DefinirArquivoProjeto(escolhido);
+  ProcDefinirArquivoProjeto(escolhido);
   ProcProgressoExibir(QStringLiteral("Abrindo Projeto ..."), false);
 
   QString estrutura;
@@ -176,7 +178,7 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
     Projeto.Conexao.BancoConectar = false;
   }
 
-  DefinirArquivoProjeto(escolhido);
+  ProcDefinirArquivoProjeto(escolhido);
   ProcPastaProjetoAtual();
   ProcAjustarPapelLados();
   ProcApagarTemporariosDados();

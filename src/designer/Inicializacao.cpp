@@ -10,7 +10,11 @@
 #include <ctime>
 
 #include "designer/AplicacaoDravelt.h"
-#include "designer/FormPrincipal.h"
+#include "designer/comum/AtualizarJanelas.h"
+#include "designer/preferencias/FormPreferenciasAplicativo.h"
+#include "designer/principal/FormPrincipal.h"
+#include "designer/provisorias/Comandos.h"
+#include "designer/provisorias/JanelasProvisorias.h"
 #include "designer/FormProgresso.h"
 #include "designer/ServicosJanela.h"
 #include "designer/SinaisTermino.h"
@@ -95,13 +99,22 @@ static int Executar() {
   ProcRegistrarFuncoesEdicao();
 
   // The long-lived windows live for the whole run and are shown and hidden.
+  ProcInstalarAtualizarJanelas();
   TFormPrincipal principal;
   FormPrincipal = &principal;
+  ProcCriarJanelasProvisorias();
+  struct Liberar {
+    ~Liberar() { ProcLiberarJanelasProvisorias(); }
+  } liberar;
+  TFormPreferenciasAplicativo preferencias;
+  FormPreferenciasAplicativo = &preferencias;
   TFormProgresso progresso;
   FormProgresso = &progresso;
   principal.setWindowTitle(FuncTituloAplicacao());
 
   ProcTituloAplicacao(QStringLiteral("Iniciando"));
+  ProcRecarregarPreferencias();
+  preferencias.ProcListarModelosProjeto();
   ProcLimparProjeto();
   ProcProgressoOcultar();
 
@@ -142,12 +155,20 @@ static int Executar() {
   } else {
     principal.show();
     QApplication::setQuitOnLastWindowClosed(true);
+    // Coming back to the program renews the data (the command decides
+    // whether there is anything to do).
+    const QMetaObject::Connection ativacao =
+        QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &principal, [](Qt::ApplicationState estado) {
+          if (estado == Qt::ApplicationActive) ActionRenovarDadosExecute(true);
+        });
     FlagLacoPrincipal = true;
     codigo = QApplication::exec();
     FlagLacoPrincipal = false;
+    QObject::disconnect(ativacao);
   }
 
   ProcTituloAplicacao(QStringLiteral("Terminando"));
+  ProcGravarPreferenciasAplicativo();
   return codigo;
 }
 

@@ -196,7 +196,15 @@ TEST(Programa, EdicaoAbreAJanelaEGuardaSuaPosicao) {
   EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
   const IniFile ini(inst.Ini(0));
   EXPECT_TRUE(ini.SectionExists("/C:EDT:FormPrincipal")) << LerArquivo(inst.Ini(0)).constData();
-  EXPECT_TRUE(inst.Textos().isEmpty());
+  // The first activation in edit mode offers the step-by-step example once
+  // (answered Yes: the help file is missing), then says where to find it.
+  const QStringList textos = inst.Textos();
+  ASSERT_EQ(textos.size(), 3) << textos.join(" | ").toStdString();
+  EXPECT_EQ(textos[0], QStringLiteral("Deseja aprender com \"EXEMPLO PASSO-A-PASSO\" agora ?"));
+  EXPECT_TRUE(textos[1].startsWith(QStringLiteral("FALHA FUNCSHELLEXECUTE !")));
+  EXPECT_EQ(textos[2], QStringLiteral("Futuramente para aprender:\\r\\r1 - Clique em \"AJUDA / TÓPICOS DA AJUDA\"\\r\\r"
+                                      "2 - Clique em \"EXEMPLO PASSO-A-PASSO\""));
+  EXPECT_FALSE(ini.ReadBool("Geral", "FlagTopicosAjuda", true));
 }
 
 TEST(Programa, TarefasSimultaneasETravaLiberadaAposKill) {
@@ -264,6 +272,7 @@ TEST(Programa, AbreOProjetoDaLinhaDeComandoEGravaOCompanheiroAoFechar) {
   const QString projeto = ProjetoSemSenha(inst);
   ASSERT_FALSE(projeto.isEmpty());
   const QByteArray original = LerArquivo(projeto);
+  ASSERT_TRUE(GravarArquivo(inst.Ini(0), "[Geral]\r\nFlagTopicosAjuda=0\r\n"));  // the example was offered before
   auto p = inst.Iniciar({"/C:EDT", "/P:" + projeto});
   ASSERT_TRUE(Esperar([&] { return QFile::exists(inst.Log()); }));  // the missing companion is reported
   QThread::msleep(300);

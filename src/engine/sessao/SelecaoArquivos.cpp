@@ -33,3 +33,19 @@ bool FuncSelecionarArquivoDados(QString& arquivo) {
   Projeto.Conexao.LocTxt = arquivo;
   return true;
 }
+
+bool FuncSelecionarPrograma(QString& programa) {
+  PedidoArquivo pedido;
+  if (!FuncTextoVazio(programa)) {
+    const QFileInfo info(programa.trimmed());
+    pedido.pasta = info.absolutePath();
+    pedido.nome = info.fileName();
+  }
+  pedido.titulo = QStringLiteral("Programa");
+  pedido.extensaoPadrao = QStringLiteral("exe");
+  pedido.filtro = QStringLiteral("Programa (*.exe;*.com;*.bat)|*.exe;*.com;*.bat|Todos Arquivos (*)|*");
+  const std::optional<QString> escolhido = FuncDialogoAbrirArquivo(pedido);
+  if (!escolhido) return false;
+  programa = *escolhido;
+  return true;
+}

@@ -91,6 +91,9 @@ TFormPreferenciasAplicativo::TFormPreferenciasAplicativo(QWidget* pai) : QDialog
     connect(g, &QButtonGroup::idClicked, this, [this] { ButtonAplicarClick(); });
   resize(560, 420);
   ProcRestaurarPosicaoJanela(this);
+  // The controls are the store that every apply reads: they start with the
+  // preferences in memory, never with the controls' own defaults.
+  ProcPreencherControles();
 }
 
 TFormPreferenciasAplicativo::~TFormPreferenciasAplicativo() {

@@ -17,6 +17,11 @@ using TabelaExecutores = QHash<QString, ExecutorAcao>;
 // A print run or a page drawing is active, or the main window is hidden.
 bool FuncProgramaOcupado();
 
+// The record list has entries.
+bool FuncNavegacaoTemRegistros();
+// Navigates to the record list's selected entry + n.
+void ProcNavegarRelativo(int n);
+
 // The command's gate, then its handler; false when the gate refused it.
 bool FuncExecutarAcao(const QString& nome);
 // The handler of a name; empty for a name without one.

@@ -38,7 +38,10 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
   CriarBarrasInferiores();
   ProcRegistrarAbasLados(TabControlPrincipal);
   ProcRegistrarBarraProgresso(&barra_);
-  ProcDefinirJanelaPrincipalVisivel([this] { return isVisible() && !isMinimized(); });
+  // The progress window stays hidden while the main window or the print
+  // dialog shows a progress bar of its own.
+  ProcDefinirJanelaPrincipalVisivel(
+      [this] { return (isVisible() && !isMinimized()) || (FormImprimir && FormImprimir->isVisible()); });
   ProcRestaurarPosicaoJanela(this);
 }
 

@@ -112,13 +112,13 @@ void ProcLerPreferencias() {
   Ler(ini, principal, ChavesPrincipal);
   for (int n = 1; n <= QtdReabrir; ++n)
     MenuItemReabrirProjeto[n - 1] = ini.ReadString(principal, ChaveReabrir(n), MenuItemReabrirProjeto[n - 1]);
-  // The last project's folder and file travel with their folder macros.
-  const QString secao = SecaoInformacoes();
+  // The last project's folder travels with its folder macros. Its file is
+  // written for the system-information window but never read back into the
+  // open project's path: the preferences are read again at every apply and
+  // Cancel, and a closed project must stay closed.
   InformacoesSistema.EditDirProjeto = FuncExpandirMacrosPasta(
-      ini.ReadString(secao, QStringLiteral("EditDirProjeto"), FuncComprimirMacrosPasta(InformacoesSistema.EditDirProjeto, false)),
-      false);
-  InformacoesSistema.EditArqProjeto = FuncExpandirMacrosPasta(
-      ini.ReadString(secao, QStringLiteral("EditArqProjeto"), FuncComprimirMacrosPasta(InformacoesSistema.EditArqProjeto, false)),
+      ini.ReadString(SecaoInformacoes(), QStringLiteral("EditDirProjeto"),
+                     FuncComprimirMacrosPasta(InformacoesSistema.EditDirProjeto, false)),
       false);
 }
 

@@ -77,9 +77,8 @@ extern TPreferencias Preferencias;
 // and form (0 Múltiplo, 1 Simples); null for any other pair.
 QString* FuncModeloSugerido(TPreferencias& preferencias, int midia, int forma);
 
-// Reads the preferences, the reopen list and the last project of the
-// system-information window from the per-task settings file; a missing key
-// keeps the value in memory.
+// Reads the preferences, the reopen list and the last project folder from
+// the per-task settings file; a missing key keeps the value in memory.
 void ProcLerPreferencias();
 // Writes all of them (the file is updated in place; one that cannot be
 // written is left as it was).

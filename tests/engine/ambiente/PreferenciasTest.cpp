@@ -114,6 +114,15 @@ TEST_F(PreferenciasTest, GravaCadaChaveNaSuaSecaoELeDeVolta) {
   EXPECT_EQ(Preferencias, gravadas);
   EXPECT_EQ(MenuItemReabrirProjeto[0], "&1 /p/a.vqp");
   EXPECT_EQ(InformacoesSistema.EditDirProjeto, FuncPastaInstalacao() + "/Projetos");
+  // The last project file is stored for the system-information window, but
+  // reading the preferences again (every apply and Cancel) never reopens a
+  // closed project's path.
+  InformacoesSistema.EditArqProjeto = FuncPastaInstalacao() + "/Projetos/a.vqp";
+  ProcGravarPreferencias();
+  EXPECT_EQ(Arquivo().ReadString("/C:EDT:FormInformacoesSistema", "EditArqProjeto", "?"), "../Projetos/a.vqp");
+  InformacoesSistema.EditArqProjeto.clear();
+  ProcLerPreferencias();
+  EXPECT_TRUE(InformacoesSistema.EditArqProjeto.isEmpty());
 
   // Another mode shares the preferences but not the window's keys.
   ModoLinhaComando = "/C:PRC";

@@ -280,8 +280,10 @@ TEST(Programa, AbreOProjetoDaLinhaDeComandoEGravaOCompanheiroAoFechar) {
   ::kill(pid_t(p->processId()), SIGTERM);
   ASSERT_TRUE(p->waitForFinished(20000));
   const QStringList textos = inst.Textos();
-  ASSERT_EQ(textos.size(), 1) << textos.join(" | ").toStdString();
+  ASSERT_EQ(textos.size(), 2) << textos.join(" | ").toStdString();
   EXPECT_TRUE(textos[0].startsWith("VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !"));
+  // The project reads only part of its data while it is designed.
+  EXPECT_EQ(textos[1], QStringLiteral("PROPRIEDADES DOS DADOS / REGISTROS NA EDIÇÃO = 300 !"));
   // The project names a group, whose companion file is written as the window closes.
   EXPECT_TRUE(QFile::exists(inst.Pasta("Crachás.ini")));
   EXPECT_EQ(LerArquivo(projeto), original);

@@ -21,6 +21,7 @@
 #include "engine/comum/Progresso.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
+#include "engine/sessao/RegistrosEdicao.h"
 #include "engine/sessao/RenovacaoDados.h"
 #include "engine/sessao/SenhaProjeto.h"
 #include "engine/sessao/VerificacaoProjeto.h"
@@ -201,6 +202,7 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
     if (Projeto.SenPrjAbr || (Projeto.SenPrjEdt && FlagModoEditar)) resultado = FuncSenhaProjetoLiberada();
     if (resultado) resultado = FuncVerificarErrosProjeto(false, true);
   }
+  if (resultado) ProcAvisarRegistrosEdicao();
   trava.Liberar();
   if (!resultado) return Falhar();
 

@@ -227,3 +227,16 @@ TEST(TravaAplicarTest, ExcecaoNaoDeixaATravaPresa) {
   EXPECT_EQ(FlagAplicarNao, 0);
   EXPECT_FALSE(FuncAplicarNao(false));
 }
+
+TEST_F(AberturaProjetoTest, LimiteDeRegistrosNaEdicaoAvisadoAoAbrir) {
+  const QString arq = SalvarExemplo("limite.vqp", [] {
+    Projeto.EstiloProjetoDados = 1;
+    Projeto.QtdRegEdc = 1;
+  });
+  FlagModoEditar = true;
+  RoteiroMensagens r;
+  ASSERT_TRUE(FuncAbrirProjeto(arq, false, false));
+  ASSERT_FALSE(r->caixas.isEmpty());
+  EXPECT_EQ(r->caixas.last().texto, QStringLiteral("PROPRIEDADES DOS DADOS / REGISTROS NA EDIÇÃO = 100 !"));
+  FlagModoEditar = false;
+}

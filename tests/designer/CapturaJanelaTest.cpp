@@ -1,6 +1,7 @@
 // Pictures of the main window for a person to look at: with the fixture
 // project open on each side, and with no project. They are written into the
 // build folder's "screenshots"; the test checks that each shows the window.
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QTabBar>
@@ -47,4 +48,14 @@ TEST_F(CapturaJanelaTest, JanelaPrincipalComProjetoFrenteEVerso) {
   // The work area's blue around a white card.
   EXPECT_GT(Fracao(frente, qRgb(0, 128, 192)), 0.05);
   EXPECT_GT(Fracao(frente, qRgb(255, 255, 255)), 0.10);
+}
+
+TEST_F(CapturaJanelaTest, JanelaDePreferencias) {
+  preferencias->Exibir();
+  preferencias->resize(620, 460);
+  QCoreApplication::processEvents();
+  QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
+  const QImage imagem = preferencias->grab().toImage();
+  EXPECT_TRUE(imagem.save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/preferencias.png")));
+  EXPECT_FALSE(imagem.isNull());
 }

@@ -10,10 +10,15 @@
 #include <ctime>
 
 #include "designer/AplicacaoDravelt.h"
-#include "designer/FormPrincipal.h"
+#include "designer/comum/AtualizarJanelas.h"
+#include "designer/preferencias/FormPreferenciasAplicativo.h"
+#include "designer/principal/FormPrincipal.h"
+#include "designer/provisorias/Comandos.h"
+#include "designer/provisorias/JanelasProvisorias.h"
 #include "designer/FormProgresso.h"
 #include "designer/ServicosJanela.h"
 #include "designer/SinaisTermino.h"
+#include "engine/pintura/AreaTrabalho.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/sessao/AberturaProjeto.h"
 #include "engine/desenho/Impressora.h"
@@ -100,15 +105,25 @@ static int Executar() {
   if (!FuncCarregarCatalogoFuncoes()) return 1;
   ProcRegistrarFuncoesEdicao();
   ProcInstalarDados();
+  InstalarPintorLado();
 
   // The long-lived windows live for the whole run and are shown and hidden.
+  ProcInstalarAtualizarJanelas();
   TFormPrincipal principal;
   FormPrincipal = &principal;
+  ProcCriarJanelasProvisorias();
+  struct Liberar {
+    ~Liberar() { ProcLiberarJanelasProvisorias(); }
+  } liberar;
+  TFormPreferenciasAplicativo preferencias;
+  FormPreferenciasAplicativo = &preferencias;
   TFormProgresso progresso;
   FormProgresso = &progresso;
   principal.setWindowTitle(FuncTituloAplicacao());
 
   ProcTituloAplicacao(QStringLiteral("Iniciando"));
+  ProcRecarregarPreferencias();
+  preferencias.ProcListarModelosProjeto();
   ProcLimparProjeto();
   ProcProgressoOcultar();
 
@@ -149,12 +164,20 @@ static int Executar() {
   } else {
     principal.show();
     QApplication::setQuitOnLastWindowClosed(true);
+    // Coming back to the program renews the data (the command decides
+    // whether there is anything to do).
+    const QMetaObject::Connection ativacao =
+        QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &principal, [](Qt::ApplicationState estado) {
+          if (estado == Qt::ApplicationActive) ActionRenovarDadosExecute(true);
+        });
     FlagLacoPrincipal = true;
     codigo = QApplication::exec();
     FlagLacoPrincipal = false;
+    QObject::disconnect(ativacao);
   }
 
   ProcTituloAplicacao(QStringLiteral("Terminando"));
+  ProcGravarPreferenciasAplicativo();
   return codigo;
 }
 

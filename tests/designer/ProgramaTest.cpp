@@ -3,6 +3,8 @@
 // task slots and a log of every message box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,6 +34,10 @@ class Instalacao {
     const QDir funcoes(QStringLiteral(DRAVELT_TREE_DIR "/Funcoes"));
     for (const QString& f : funcoes.entryList(QDir::Files)) QFile::copy(funcoes.filePath(f), dir_.filePath("Dravelt/Funcoes/" + f));
     QFile::copy(QStringLiteral(DRAVELT_TREE_DIR "/Programas/dravelt"), Programa());
+    // The placeholder pictures that the program keeps beside itself.
+    const QDir programas(QStringLiteral(DRAVELT_TREE_DIR "/Programas"));
+    for (const QString& f : programas.entryList({QStringLiteral("VQ_*.BMP")}, QDir::Files))
+      QFile::copy(programas.filePath(f), programas_ + "/" + f);
   }
 
   QString Programa() const { return programas_ + "/dravelt"; }
@@ -196,7 +202,15 @@ TEST(Programa, EdicaoAbreAJanelaEGuardaSuaPosicao) {
   EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
   const IniFile ini(inst.Ini(0));
   EXPECT_TRUE(ini.SectionExists("/C:EDT:FormPrincipal")) << LerArquivo(inst.Ini(0)).constData();
-  EXPECT_TRUE(inst.Textos().isEmpty());
+  // The first activation in edit mode offers the step-by-step example once
+  // (answered Yes: the help file is missing), then says where to find it.
+  const QStringList textos = inst.Textos();
+  ASSERT_EQ(textos.size(), 3) << textos.join(" | ").toStdString();
+  EXPECT_EQ(textos[0], QStringLiteral("Deseja aprender com \"EXEMPLO PASSO-A-PASSO\" agora ?"));
+  EXPECT_TRUE(textos[1].startsWith(QStringLiteral("FALHA FUNCSHELLEXECUTE !")));
+  EXPECT_EQ(textos[2], QStringLiteral("Futuramente para aprender:\\r\\r1 - Clique em \"AJUDA / TÓPICOS DA AJUDA\"\\r\\r"
+                                      "2 - Clique em \"EXEMPLO PASSO-A-PASSO\""));
+  EXPECT_FALSE(ini.ReadBool("Geral", "FlagTopicosAjuda", true));
 }
 
 TEST(Programa, TarefasSimultaneasETravaLiberadaAposKill) {
@@ -250,11 +264,17 @@ TEST(Programa, ModosDeImpressaoGravamOCompanheiroAoTerminar) {
     ASSERT_FALSE(projeto.isEmpty());
     EXPECT_EQ(inst.Rodar({modo, "/P:" + projeto}), 0) << modo;
     const QStringList textos = inst.Textos();
-    // The sample's picture folders are blank, which the opening points out.
-    ASSERT_EQ(textos.size(), 3) << modo << textos.join(" | ").toStdString();
+    // The sample's picture folders are blank and its data file is not there,
+    // which the opening and the data source point out; the drawing of its
+    // odd components adds its own notices, and nothing fails.
+    ASSERT_GE(textos.size(), 4) << modo << textos.join(" | ").toStdString();
     EXPECT_TRUE(textos[0].startsWith("VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !")) << modo;
     EXPECT_TRUE(textos[1].startsWith("NOME DA PASTA VAZIO -> PASTA IMAGENS DADOS")) << modo;
     EXPECT_TRUE(textos[2].startsWith("NOME DA PASTA VAZIO -> PASTA IMAGENS FIXAS")) << modo;
+    EXPECT_TRUE(textos[3].startsWith("DADOS DESCONECTADOS !")) << modo;
+    for (const QString& t : textos) {
+      EXPECT_FALSE(t.startsWith("FALHA") || t.startsWith("ENTRE EM CONTATO")) << modo << t.toStdString();
+    }
     EXPECT_TRUE(QFile::exists(inst.Pasta("Crachás.ini"))) << modo;
     // A print from the command line never replaces the workstation's data source.
     EXPECT_FALSE(LerArquivo(inst.Pasta("Crachás.ini")).contains("Conexao.")) << modo;
@@ -267,6 +287,7 @@ TEST(Programa, AbreOProjetoDaLinhaDeComandoEGravaOCompanheiroAoFechar) {
   const QString projeto = ProjetoSemSenha(inst);
   ASSERT_FALSE(projeto.isEmpty());
   const QByteArray original = LerArquivo(projeto);
+  ASSERT_TRUE(GravarArquivo(inst.Ini(0), "[Geral]\r\nFlagTopicosAjuda=0\r\n"));  // the example was offered before
   auto p = inst.Iniciar({"/C:EDT", "/P:" + projeto});
   ASSERT_TRUE(Esperar([&] { return QFile::exists(inst.Log()); }));  // the missing companion is reported
   QThread::msleep(300);
@@ -274,11 +295,16 @@ TEST(Programa, AbreOProjetoDaLinhaDeComandoEGravaOCompanheiroAoFechar) {
   ::kill(pid_t(p->processId()), SIGTERM);
   ASSERT_TRUE(p->waitForFinished(20000));
   const QStringList textos = inst.Textos();
-  ASSERT_EQ(textos.size(), 3) << textos.join(" | ").toStdString();
+  ASSERT_GE(textos.size(), 5) << textos.join(" | ").toStdString();
   EXPECT_TRUE(textos[0].startsWith("VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !"));
-  // The picture folders were kept in the lost companion file.
-  EXPECT_EQ(textos[1], "NOME DA PASTA VAZIO -> PASTA IMAGENS DADOS (FOTOS, DIGITAIS, ASSINATURAS, ETC) !");
-  EXPECT_EQ(textos[2], "NOME DA PASTA VAZIO -> PASTA IMAGENS FIXAS (FUNDOS, LOGOS, FIGURAS, ETC) !");
+  // The picture folders were kept in the lost companion file, and so was the
+  // data file's name.
+  EXPECT_TRUE(textos.contains("NOME DA PASTA VAZIO -> PASTA IMAGENS DADOS (FOTOS, DIGITAIS, ASSINATURAS, ETC) !"));
+  EXPECT_TRUE(textos.contains("NOME DA PASTA VAZIO -> PASTA IMAGENS FIXAS (FUNDOS, LOGOS, FIGURAS, ETC) !"));
+  EXPECT_TRUE(std::any_of(textos.cbegin(), textos.cend(), [](const QString& t) { return t.startsWith("DADOS DESCONECTADOS !"); }));
+  // The project reads only part of its data while it is designed.
+  EXPECT_TRUE(textos.contains(QStringLiteral("PROPRIEDADES DOS DADOS / REGISTROS NA EDIÇÃO = 300 !")));
+  for (const QString& t : textos) EXPECT_FALSE(t.startsWith("FALHA") || t.startsWith("ENTRE EM CONTATO")) << t.toStdString();
   // The project names a group, whose companion file is written as the window closes.
   EXPECT_TRUE(QFile::exists(inst.Pasta("Crachás.ini")));
   EXPECT_EQ(LerArquivo(projeto), original);

@@ -11,6 +11,7 @@
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/ambiente/IniciarPrograma.h"
 
 namespace {
 
@@ -71,7 +72,10 @@ bool FuncExecutarPrograma(const QString& programa, const QStringList& parametros
   processo.setStandardInputFile(QProcess::nullDevice());
   processo.setChildProcessModifier([] { ::setsid(); });
   processo.start();
-  if (!processo.waitForStarted(-1)) return false;
+  if (!processo.waitForStarted(-1)) {
+    ProcErroInicioPrograma(programa, processo.errorString());
+    return false;
+  }
   const qint64 grupo = processo.processId();
 
   while (processo.state() != QProcess::NotRunning) {

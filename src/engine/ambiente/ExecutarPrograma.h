@@ -14,7 +14,7 @@
 // ran; its exit code goes to *codigoSaida when given (-1 when it crashed or
 // was ended). A missing program file gives the error
 // "PROGRAMA NÃO EXISTE !" and false; a program that cannot start gives false
-// with no message. mostrar is the Windows show command of the caller; the
+// after the error "FALHA EXECUTAR PROGRAMA !" with the system's reason. mostrar is the Windows show command of the caller; the
 // program's window is its own business here, so it is not used. With the
 // diagnostic switch "/D:CMD" the command line is shown first.
 bool FuncExecutarPrograma(const QString& programa, const QStringList& parametros, const QString& tituloJanela,

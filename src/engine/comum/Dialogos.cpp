@@ -56,9 +56,6 @@ void ProcDiagnostico(const QString& texto) {
   Caixa(QStringLiteral("Diagnóstico"), texto, IconeMensagem::Informacao, {BotaoMensagem::Ok}, 0, false);
 }
 
-void ProcErroInterno(const QString& condicao) {
-  ProcErro(QStringLiteral("ENTRE EM CONTATO COM SUPORTE TÉCNICO !\r\rERRO: ") + condicao);
-}
 
 bool FuncConfirmarExclusao(const QString& nome) {
   return FuncConfirmar(FuncMaiusculas(QStringLiteral("%1\r\rDESEJA EXCLUIR ?").arg(nome)), 1);
@@ -67,3 +64,9 @@ bool FuncConfirmarExclusao(const QString& nome) {
 bool FuncConfirmarSobrepor(const QString& nome) {
   return FuncConfirmar(FuncMaiusculas(QStringLiteral("JÁ EXISTE !\r\r%1\r\rDESEJA SOBREPOR ?").arg(nome)), 1);
 }
+
+QString FuncMensagemErroInterno(const QString& texto) {
+  return QStringLiteral("ENTRE EM CONTATO COM SUPORTE TÉCNICO !\r\rERRO: ") + texto;
+}
+
+void ProcErroInterno(const QString& condicao) { ProcErro(FuncMensagemErroInterno(condicao)); }

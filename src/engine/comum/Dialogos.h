@@ -24,11 +24,13 @@ void ProcAviso(const QString& texto);
 void ProcInformacao(const QString& texto);
 void ProcDiagnostico(const QString& texto);
 
-// The internal consistency check: "ENTRE EM CONTATO COM SUPORTE TÉCNICO !"
-// with the condition that failed.
-void ProcErroInterno(const QString& condicao);
 
 // "%S\r\rDESEJA EXCLUIR ?" and "JÁ EXISTE !\r\r%S\r\rDESEJA SOBREPOR ?",
 // upper-cased, No preselected.
 bool FuncConfirmarExclusao(const QString& nome);
 bool FuncConfirmarSobrepor(const QString& nome);
+
+// The internal consistency check: "ENTRE EM CONTATO COM SUPORTE TÉCNICO !"
+// with the condition that failed; the message alone, and its box.
+QString FuncMensagemErroInterno(const QString& texto);
+void ProcErroInterno(const QString& condicao);

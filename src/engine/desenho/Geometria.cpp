@@ -52,9 +52,12 @@ double Alinhar(const TComponenteAlinhaX& a, double referencia, double total) {
   }
 }
 
+// A step that rounds to no pixel, or runs backwards, still counts by its
+// size: a copy per pixel at the least, never a division by zero.
 int RepeticoesPorReferencia(int referencia, double escala, double passo, bool horizontal) {
   const TLayoutComponente& r = LayoutComponentes[referencia];
-  return (horizontal ? r.LarguraTotal : r.AlturaTotal) / FuncPixels(true, escala, passo) + 2;
+  const int pixels = std::max(1, std::abs(FuncPixels(true, escala, passo)));
+  return (horizontal ? r.LarguraTotal : r.AlturaTotal) / pixels + 2;
 }
 
 }  // namespace

@@ -5,10 +5,9 @@
 // repainting while the printer mode lets messages run) is an internal error.
 extern bool FlagExibirAreaTrabalho;
 
-// A printer page has started: the print run and the template preview raise
-// it, the painter lowers it after every drawing in a page mode, so it is up
-// only for the first document of a page.
-extern bool FlagNovaPagina;
+// FlagNovaPagina, the print run's "a printer page has started", is in
+// engine/comum/EstadoExecucao.h with the other print-run flags.
+#include "engine/comum/EstadoExecucao.h"
 
 // The paint methods of the pictures, barcodes and texts drawn as pictures
 // that the painter put on printer pages for components that are not hidden,

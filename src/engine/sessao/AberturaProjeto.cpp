@@ -16,6 +16,7 @@
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/ambiente/LinhaComando.h"
+#include "engine/ambiente/ListaReabrir.h"
 #include "engine/papel/Papel.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/comum/Processamento.h"
@@ -24,6 +25,7 @@
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/projeto/RenovacaoDados.h"
+#include "engine/sessao/RegistrosEdicao.h"
 #include "engine/sessao/SenhaProjeto.h"
 #include "engine/sessao/VerificacaoProjeto.h"
 #include "platform/ConexaoBanco.h"
@@ -49,18 +51,13 @@ void ProcLimparProjeto() {
   ProcReiniciarDados();
   ProcSelecionarImpressora();
   InformacoesSistema.EditArqProjeto.clear();
-  ProcProjetoAlterado(false);
+  ProcLimparProjetoAlterado();
   FuncVerificarErrosProjeto(false, false);
 }
 
 void ProcReabrirProjetoAtual() {
   const QString atual = InformacoesSistema.EditArqProjeto.trimmed();
   if (!atual.isEmpty() && QFileInfo(atual).isFile()) FuncAbrirProjeto(atual, false, false);
-}
-
-static void DefinirArquivoProjeto(const QString& arquivo) {
-  InformacoesSistema.EditArqProjeto = arquivo;
-  if (!arquivo.isEmpty()) InformacoesSistema.EditDirProjeto = QFileInfo(arquivo).absolutePath();
 }
 
 // Asks for a project file until an existing, non-empty ".vqp" is chosen;
@@ -70,6 +67,12 @@ static std::optional<QString> EscolherArquivo(bool& desconectado) {
   pedido.titulo = desconectado ? QStringLiteral("Abrir Projeto Dados Desconectados") : QStringLiteral("Abrir Projeto");
   pedido.pasta = FuncTeclaShift() ? FuncPastaExemplos() : FuncPastaArquivoProjeto();
   pedido.nome = FuncNomeArquivoProjeto();
+  // Without a current project the last one opened gives the folder and name.
+  if (pedido.pasta.trimmed().isEmpty() && !FuncCaminhoReabrir(1).isEmpty()) {
+    const QFileInfo ultimo(FuncCaminhoReabrir(1));
+    pedido.pasta = ultimo.absolutePath();
+    pedido.nome = ultimo.fileName();
+  }
   if (pedido.pasta.trimmed().isEmpty()) pedido.pasta = FuncPastaProjeto();
   pedido.extensaoPadrao = QStringLiteral("vqp");
   pedido.filtro = QStringLiteral("Projeto (*.vqp)|*.vqp");
@@ -150,7 +153,7 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
   FlagAbrindoProjeto = true;
   TravaAplicar trava;
   ProcLimparProjeto();
-  DefinirArquivoProjeto(escolhido);
+  ProcDefinirArquivoProjeto(escolhido);
   ProcProgressoExibir(QStringLiteral("Abrindo Projeto ..."), false);
 
   QString estrutura;
@@ -180,7 +183,7 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
     Projeto.Conexao.BancoConectar = false;
   }
 
-  DefinirArquivoProjeto(escolhido);
+  ProcDefinirArquivoProjeto(escolhido);
   ProcPastaProjetoAtual();
   ProcAjustarPapelLados();
   ProcNormalizarPropriedadesDados();
@@ -204,6 +207,7 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
     if (Projeto.SenPrjAbr || (Projeto.SenPrjEdt && FlagModoEditar)) resultado = FuncSenhaProjetoLiberada();
     if (resultado) resultado = FuncVerificarErrosProjeto(false, true);
   }
+  if (resultado) ProcAvisarRegistrosEdicao();
   trava.Liberar();
   if (!resultado) return Falhar();
 

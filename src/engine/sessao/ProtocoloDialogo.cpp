@@ -1,16 +1,20 @@
 #include "engine/sessao/ProtocoloDialogo.h"
 
-#include "engine/arquivo/ArquivoProjeto.h"
-#include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include <cstdlib>
+
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/arquivo/IniProjeto.h"
-#include "engine/projeto/Projeto.h"
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
 #include "engine/comum/Gancho.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/MacroProducao.h"
+#include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/SalvarProjeto.h"
 #include "engine/sessao/SenhaProjeto.h"
 
 int FlagAplicarNao = 0;
+bool FlagMovendoMouse = false;
 
 static Gancho<void(bool)> GanchoAtualizarJanelas;
 static Gancho<void()> GanchoAtualizarAcaoSalvar;
@@ -19,7 +23,7 @@ void DefinirAtualizarJanelas(std::function<void(bool)> atualizar) { GanchoAtuali
 void DefinirAtualizarAcaoSalvar(std::function<void()> atualizar) { GanchoAtualizarAcaoSalvar.Definir(std::move(atualizar)); }
 
 void ProcAtualizarJanelas(bool reabastecer) { GanchoAtualizarJanelas(reabastecer); }
-
+void ProcAtualizarAcaoSalvar() { GanchoAtualizarAcaoSalvar(); }
 
 void ProcAplicarNaoEntrar() {
   if (FlagAplicarNao < 0) ProcErroInterno(QStringLiteral("FlagAplicarNao<0"));
@@ -33,7 +37,8 @@ void ProcAplicarNaoSair() {
 
 bool FuncAplicarNao(bool pedirSenha) {
   if (FlagAplicarNao > 0) return true;
-  if (pedirSenha && Projeto.SenPrjAlt && !FuncSenhaProjetoLiberada()) {
+  if (pedirSenha && !FlagMovendoMouse && Projeto.SenPrjAlt && !FuncSenhaProjetoLiberada()) {
+    // The refused change goes back out of the controls.
     ProcAtualizarJanelas(true);
     return true;
   }
@@ -41,8 +46,14 @@ bool FuncAplicarNao(bool pedirSenha) {
 }
 
 void ProcProjetoAlterado(bool alterado) {
-  Projeto.FlagProjetoAlterado = alterado && FuncProjetoAberto() && !FuncAplicarNao(true);
-  GanchoAtualizarAcaoSalvar();
+  const bool registrar = alterado && FuncProjetoAberto();
+  if (!FuncAplicarNao(registrar)) Projeto.FlagProjetoAlterado = registrar;
+  ProcAtualizarAcaoSalvar();
+}
+
+void ProcLimparProjetoAlterado() {
+  Projeto.FlagProjetoAlterado = false;
+  ProcAtualizarAcaoSalvar();
 }
 
 static QString TituloProjeto() {
@@ -51,6 +62,7 @@ static QString TituloProjeto() {
 }
 
 bool FuncFecharProjeto() {
+  if (Projeto.MacroAtual > 0) ProcAbortarMacro(QStringLiteral("FECHAR PROJETO FOI ACIONADO"));
   bool fechar = true;
   if (Projeto.FlagProjetoAlterado) {
     const BotaoMensagem r = FuncConfirmarCancelar(
@@ -62,3 +74,24 @@ bool FuncFecharProjeto() {
   return fechar;
 }
 
+QString FuncLegendaBotaoOk() {
+  return Projeto.FlagNovoProjeto ? QStringLiteral("C&ontinuar") : QStringLiteral("&OK");
+}
+
+void ProcReiniciarDadosAtualizar() {
+  ProcReiniciarDados();
+  ProcAtualizarJanelas(true);
+}
+
+bool FuncConfirmarCheckBox(const QString& legenda, bool marcado, bool anterior) {
+  if (marcado == anterior) return marcado;
+  const QString pergunta = QStringLiteral("%1 -> %2 ?")
+                               .arg(QString(legenda).remove(QLatin1Char('&')),
+                                    marcado ? QStringLiteral("ATIVAR") : QStringLiteral("DESATIVAR"));
+  return FuncConfirmar(FuncMaiusculas(pergunta), 1) ? marcado : anterior;
+}
+
+int FuncAjustarValorUpDown(int valor, int minimo, int maximo) {
+  if (valor < minimo) valor = std::abs(valor);
+  return valor < minimo ? minimo : valor > maximo ? maximo : valor;
+}

@@ -1,9 +1,10 @@
 #pragma once
 // The protocol every property window follows over the project record: an
 // apply lock that keeps the filling of controls from applying, the apply gate
-// (which may ask the project password), the modified flag, and the question
-// asked before the open project is closed. The windows install their refresh
-// through the hooks below; the engine runs without them.
+// (which may ask the project password), the modified flag, the question
+// asked before the open project is closed, and the small shared operations
+// of the windows that need no widget. The windows install their refresh and
+// their Save action through the hooks below; the engine runs without them.
 
 #include <QString>
 
@@ -16,6 +17,10 @@
 extern int FlagAplicarNao;
 void ProcAplicarNaoEntrar();
 void ProcAplicarNaoSair();
+
+// True while the designer canvas handles a mouse move: dragging a component
+// never asks the project password.
+extern bool FlagMovendoMouse;
 
 // Holds the apply lock for a scope: released at the end of the scope or by
 // Liberar, whichever comes first, so an exception thrown while it is held
@@ -36,23 +41,46 @@ class TravaAplicar {
   bool presa_ = true;
 };
 
-// True means "do not apply": the lock is held, or the project asks its
-// password for changes and it was refused.
+// True means "do not apply": the lock is held, or (asked with pedirSenha,
+// outside a mouse move) the project asks its password for changes and it was
+// refused; then every window is refilled with the unchanged project.
 bool FuncAplicarNao(bool pedirSenha);
 
-// Raises the modified flag only for a loaded project whose change passed the
-// apply gate; a call with false clears it.
+// Records whether the loaded project changed. A change is recorded only when
+// it passes the apply gate, which may ask the password; clearing asks none.
+// A call the gate refuses (the lock is held, the password was refused)
+// leaves the flag as it was.
 void ProcProjetoAlterado(bool alterado);
+// Opening, saving and closing clear the flag whatever the lock.
+void ProcLimparProjetoAlterado();
+// The Save action is enabled while it is visible and the project is modified.
+void ProcAtualizarAcaoSalvar();
 
-// May the open project be closed? Asks "PROJETO ALTERADO !..." when it was
-// modified (Yes saves it, Cancel refuses) and, when the answer allows the
-// close, writes the companion settings file.
+// May the open project be closed? Ends a running production macro first.
+// Asks "PROJETO ALTERADO !..." when it was modified (Yes saves it, Cancel
+// refuses) and, when the answer allows the close, writes the companion
+// settings file.
 bool FuncFecharProjeto();
 
+// "C&ontinuar" while the new-project sequence runs its dialogs, else "&OK".
+QString FuncLegendaBotaoOk();
+
+// Forgets the loaded data record, asks for a full data reload and refreshes
+// every window with its dialog refilled.
+void ProcReiniciarDadosAtualizar();
+
+// The answer of a check box whose state was just changed by the user:
+// "%S -> %S ?" (its caption without the hotkey mark, "ATIVAR" or
+// "DESATIVAR"), No preselected. The unchanged state is returned without a
+// box; No returns the previous state, so the caller puts the box back.
+bool FuncConfirmarCheckBox(const QString& legenda, bool marcado, bool anterior);
+
+// The value an edit box with an up-down shows: below the minimum its
+// absolute value, then clamped to minimum..maximum.
+int FuncAjustarValorUpDown(int valor, int minimo, int maximo);
 
 // Refreshing every window (with their dialogs refilled when asked) and the
 // Save action; installed by the designer.
 void DefinirAtualizarJanelas(std::function<void(bool reabastecer)> atualizar);
 void ProcAtualizarJanelas(bool reabastecer);
 void DefinirAtualizarAcaoSalvar(std::function<void()> atualizar);
-

@@ -6,6 +6,6 @@
 bool FuncSalvarProjeto(const QString& arquivo, QString* erro) {
   if (!FuncGravarArquivoProjeto(arquivo, erro)) return false;
   ProcAtualizarJanelas(true);
-  ProcProjetoAlterado(false);
+  ProcLimparProjetoAlterado();
   return true;
 }

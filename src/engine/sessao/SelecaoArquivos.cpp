@@ -12,24 +12,40 @@ static bool PastaExiste(const QString& arquivo) {
   return !FuncTextoVazio(arquivo) && QFileInfo(QFileInfo(arquivo).absolutePath()).isDir();
 }
 
-bool FuncSelecionarArquivoDados(QString& arquivo) {
-  PedidoArquivo pedido;
-  const QString dado = FuncExpandirMacrosPasta(arquivo, FuncProjetoAberto());
-  if (PastaExiste(dado)) {
-    pedido.pasta = QFileInfo(dado).absolutePath();
-    pedido.nome = QFileInfo(dado).fileName();
-  } else if (PastaExiste(Projeto.Conexao.LocTxt)) {
-    pedido.pasta = QFileInfo(Projeto.Conexao.LocTxt).absolutePath();
-    pedido.nome = QFileInfo(Projeto.Conexao.LocTxt).fileName();
-  } else {
-    pedido.pasta = FuncPastaProjeto();
-  }
-  pedido.titulo = QStringLiteral("Arquivo de Dados");
-  pedido.extensaoPadrao = QStringLiteral("txt");
-  pedido.filtro = QStringLiteral("Arquivo Texto (*.txt;*.csv;*.dat)|*.txt;*.csv;*.dat|Todos Arquivos (*.*)|*.*");
+// Starts the dialog in the file's folder with its name.
+static void Partir(PedidoArquivo& pedido, const QString& arquivo) {
+  pedido.pasta = QFileInfo(arquivo).absolutePath();
+  pedido.nome = QFileInfo(arquivo).fileName();
+}
+
+// The dialog with its title, default extension and filter; the chosen file
+// goes to `arquivo`.
+static bool Escolher(PedidoArquivo pedido, const char* titulo, const char* extensao, const char* filtro, QString& arquivo) {
+  pedido.titulo = QString::fromUtf8(titulo);
+  pedido.extensaoPadrao = QString::fromUtf8(extensao);
+  pedido.filtro = QString::fromUtf8(filtro);
   const std::optional<QString> escolhido = FuncDialogoAbrirArquivo(pedido);
   if (!escolhido) return false;
   arquivo = *escolhido;
+  return true;
+}
+
+bool FuncSelecionarArquivoDados(QString& arquivo) {
+  PedidoArquivo pedido;
+  const QString dado = FuncExpandirMacrosPasta(arquivo, FuncProjetoAberto());
+  if (PastaExiste(dado)) Partir(pedido, dado);
+  else if (PastaExiste(Projeto.Conexao.LocTxt)) Partir(pedido, Projeto.Conexao.LocTxt);
+  else pedido.pasta = FuncPastaProjeto();
+  if (!Escolher(pedido, "Arquivo de Dados", "txt",
+                "Arquivo Texto (*.txt;*.csv;*.dat)|*.txt;*.csv;*.dat|Todos Arquivos (*.*)|*.*", arquivo))
+    return false;
   Projeto.Conexao.LocTxt = arquivo;
   return true;
+}
+
+bool FuncSelecionarPrograma(QString& programa) {
+  PedidoArquivo pedido;
+  if (!FuncTextoVazio(programa)) Partir(pedido, programa.trimmed());
+  return Escolher(pedido, "Programa", "exe", "Programa (*.exe;*.com;*.bat)|*.exe;*.com;*.bat|Todos Arquivos (*)|*",
+                  programa);
 }

@@ -8,3 +8,9 @@
 // in the given file's folder, else in the last chosen data file's, else in
 // the project folder.
 bool FuncSelecionarArquivoDados(QString& arquivo);
+
+// The program picker: starts at the given program's folder and name (blank
+// or "<Não>" counts as none); true with `programa` set when one is chosen.
+// Programs here have no ".exe", so every file can be chosen besides the
+// Windows kinds.
+bool FuncSelecionarPrograma(QString& programa);

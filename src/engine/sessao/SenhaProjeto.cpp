@@ -29,6 +29,10 @@ bool FuncSenhaProjetoLiberada() {
   return !Projeto.SenPrjAtv || FuncConferirSenhaProjeto(Projeto.SenPrjTxt, true);
 }
 
+bool FuncSenhaDigitadaConfere() {
+  return !Projeto.SenhaDigitada.isEmpty() && Confere(Projeto.SenhaDigitada, Projeto.SenPrjTxt);
+}
+
 QString FuncAutenticacaoProjeto() { return FuncCrcBinario(InformacoesSistema.EditArqProjeto); }
 
 bool FuncConferirSenhaProjeto(const QString& senha, bool aceitarLembrada) {

@@ -19,5 +19,7 @@ bool FuncSenhaProjetoLiberada();
 // Asks for a password until it matches `senha` (a clear text or a stored
 // hash) or the prompt is cancelled; texts compare trimmed, case ignored.
 bool FuncConferirSenhaProjeto(const QString& senha, bool aceitarLembrada);
+// The password typed in this run matches the project's (no prompt).
+bool FuncSenhaDigitadaConfere();
 // The authentication code of the open project file (its checksum code).
 QString FuncAutenticacaoProjeto();

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QString>
 
+#include "engine/pintura/TrilhasTarja.h"
+
 #include <functional>
 #include <vector>
 
@@ -31,8 +33,6 @@ struct TFontesFiltros {
 };
 void ProcDefinirFontesFiltros(TFontesFiltros fontes);
 
-// Why a track's content cannot be encoded; empty when it can.
-QString FuncValidarConteudoTrilha(int trilha, const QString& conteudo);
 // The unique-field key: "NAME=value" for each unique field set ("?" for an
 // empty value), joined by ",".
 QString FuncChaveCamposUnicos();

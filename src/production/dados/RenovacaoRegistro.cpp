@@ -99,7 +99,10 @@ void ProcRenovarRegistroDados(const QString& chaveDada, bool exibir) {
   QString chave = chaveDada;
   const bool semComando = !Projeto.Conexao.CmdTxtAtv;
   if (semComando) FuncValidarDadosConectados();
-  const bool presente = FuncPrepararDados() && (!exibir || QFileInfo(FuncArquivoDados()).isFile());
+  // A source without a file name (its companion file lost, say) has been
+  // told as disconnected just above: there is nothing to read.
+  const bool presente = FuncPrepararDados() && !FuncArquivoDados().trimmed().isEmpty() &&
+                        (!exibir || QFileInfo(FuncArquivoDados()).isFile());
   if (!semComando) FuncValidarDadosConectados();
   // A failed import leaves the data as they were: nothing is read from a
   // file the command may have left half written.

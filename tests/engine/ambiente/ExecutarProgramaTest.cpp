@@ -11,6 +11,7 @@
 
 #include "engine/ambiente/Shell.h"
 #include "engine/ambiente/ExecutarPrograma.h"
+#include "engine/ambiente/IniciarPrograma.h"
 #include "engine/comum/Ferramentas.h"
 #include "support/TestSupport.h"
 
@@ -68,10 +69,35 @@ TEST_F(ExecutarProgramaTest, ProgramaAusenteOuQueNaoParte) {
   EXPECT_EQ(r->caixas[0].texto, QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + FuncMaiusculas(ausente));
   EXPECT_EQ(r->caixas[0].icone, IconeMensagem::Erro);
 
-  // Not executable: it exists but cannot start, and that says nothing.
+  // Not executable: it exists but cannot start, and the user is told why.
   const QString parado = Script(QStringLiteral("parado.sh"), "exit 0", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   EXPECT_FALSE(FuncExecutarPrograma(parado, {}, QString(), 1, QString()));
-  EXPECT_EQ(r->caixas.size(), 2);
+  ASSERT_EQ(r->caixas.size(), 3);
+  EXPECT_TRUE(r->caixas[2].texto.startsWith(QStringLiteral("FALHA EXECUTAR PROGRAMA !\r\rPROGRAMA: ") +
+                                           FuncMaiusculas(parado) + QStringLiteral("\r\rERRO: ")))
+      << r->caixas[2].texto.toStdString();
+  EXPECT_EQ(r->caixas[2].icone, IconeMensagem::Erro);
+}
+
+TEST_F(ExecutarProgramaTest, IniciarSemEsperaPassaOsArgumentosComoLista) {
+  RoteiroMensagens r;
+  const QString script = Script(QStringLiteral("editor.sh"), "printf '%s\\n' \"$@\" > \"$0.txt\"");
+  // A file name made of data: quotes, a separator and a substitution stay
+  // inside one argument.
+  const QStringList argumentos{QStringLiteral("foto \"x\"; rm -rf $HOME.jpg"), QStringLiteral("/F")};
+  ASSERT_TRUE(FuncIniciarPrograma(script, argumentos));
+  QElapsedTimer relogio;
+  relogio.start();
+  while (LerArquivo(script + ".txt").count('\n') < 2 && relogio.elapsed() < 10000) QThread::msleep(20);
+  EXPECT_EQ(QString::fromUtf8(LerArquivo(script + ".txt")), argumentos.join('\n') + '\n');
+  EXPECT_TRUE(r->caixas.isEmpty());
+
+  const QString parado = Script(QStringLiteral("parado.sh"), "exit 0", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_FALSE(FuncIniciarPrograma(parado, {}));
+  EXPECT_FALSE(FuncIniciarPrograma(QStringLiteral("programa-que-nao-existe-em-lugar-algum"), {}));
+  ASSERT_EQ(r->caixas.size(), 2);
+  EXPECT_TRUE(r->caixas[0].texto.startsWith(QStringLiteral("FALHA EXECUTAR PROGRAMA !")));
+  EXPECT_EQ(r->caixas[1].texto, QStringLiteral("PROGRAMA NÃO EXISTE !\r\rPROGRAMA-QUE-NAO-EXISTE-EM-LUGAR-ALGUM"));
 }
 
 TEST_F(ExecutarProgramaTest, ArquivoSinalEncerraAEspera) {

@@ -231,3 +231,18 @@ TEST(TravaAplicarTest, ExcecaoNaoDeixaATravaPresa) {
   EXPECT_EQ(FlagAplicarNao, 0);
   EXPECT_FALSE(FuncAplicarNao(false));
 }
+
+TEST_F(AberturaProjetoTest, LimiteDeRegistrosNaEdicaoAvisadoAoAbrir) {
+  const QString arq = SalvarExemplo("limite.vqp", [] {
+    Projeto.EstiloProjetoDados = 1;
+    Projeto.QtdRegEdc = 1;
+  });
+  FlagModoEditar = true;
+  RoteiroMensagens r;
+  ASSERT_TRUE(FuncAbrirProjeto(arq, false, false));
+  QStringList textos;
+  for (const auto& caixa : r->caixas) textos << caixa.texto;
+  EXPECT_TRUE(textos.contains(QStringLiteral("PROPRIEDADES DOS DADOS / REGISTROS NA EDIÇÃO = 100 !")))
+      << textos.join(" | ").toStdString();
+  FlagModoEditar = false;
+}

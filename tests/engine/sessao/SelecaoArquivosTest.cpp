@@ -39,3 +39,28 @@ TEST(SelecaoArquivos, PastaInicialELembranca) {
   DefinirDialogoAbrirArquivo(anterior);
   ProcZerarProjeto();
 }
+
+TEST(SelecaoArquivos, ProgramaComecaNoComandoAtual) {
+  QList<PedidoArquivo> pedidos;
+  std::optional<QString> resposta = QStringLiteral("/usr/bin/gimp");
+  auto anterior = DefinirDialogoAbrirArquivo([&](const PedidoArquivo& p) {
+    pedidos << p;
+    return resposta;
+  });
+  QString programa = QStringLiteral(" /opt/editor/mspaint.exe ");
+  EXPECT_TRUE(FuncSelecionarPrograma(programa));
+  EXPECT_EQ(programa, "/usr/bin/gimp");
+  ASSERT_EQ(pedidos.size(), 1);
+  EXPECT_EQ(pedidos[0].titulo, "Programa");
+  EXPECT_EQ(pedidos[0].pasta, "/opt/editor");
+  EXPECT_EQ(pedidos[0].nome, "mspaint.exe");
+  EXPECT_EQ(pedidos[0].extensaoPadrao, "exe");
+  // Programs here have no extension: every file can be chosen too.
+  EXPECT_EQ(pedidos[0].filtro, "Programa (*.exe;*.com;*.bat)|*.exe;*.com;*.bat|Todos Arquivos (*)|*");
+  resposta.reset();
+  programa = QStringLiteral("<Não>");
+  EXPECT_FALSE(FuncSelecionarPrograma(programa));
+  EXPECT_TRUE(pedidos.last().pasta.isEmpty());
+  EXPECT_EQ(programa, QStringLiteral("<Não>"));
+  DefinirDialogoAbrirArquivo(anterior);
+}

@@ -1,0 +1,93 @@
+#include "designer/comum/AtualizarJanelas.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "designer/comum/Lados.h"
+#include "designer/preferencias/FormPreferenciasAplicativo.h"
+#include "designer/principal/FormPrincipal.h"
+#include "designer/provisorias/Dados.h"
+#include "designer/provisorias/Desenho.h"
+#include "designer/provisorias/JanelasProvisorias.h"
+#include "engine/comum/EstadoExecucao.h"
+#include "engine/comum/Progresso.h"
+#include "engine/papel/Papel.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/ProtocoloDialogo.h"
+
+namespace {
+// Everything a refresh holds is given back on every way out, an exception
+// included: the cursor, the lock and the re-entry flag.
+class Passagem {
+ public:
+  Passagem() {
+    FlagAtualizandoJanela = true;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      cursor_ = true;
+    }
+  }
+  ~Passagem() {
+    trava_.Liberar();
+    if (cursor_) QApplication::restoreOverrideCursor();
+    FlagAtualizandoJanela = false;
+    if (FormPrincipal) FormPrincipal->ProcRepintarDesenho();
+  }
+
+ private:
+  TravaAplicar trava_;
+  bool cursor_ = false;
+};
+
+void Atualizar(TJanelaProvisoria* janela) {
+  if (janela) janela->Atualizar();
+}
+void AtualizarVisivel(TJanelaProvisoria* janela) {
+  if (janela && janela->isVisible()) janela->Atualizar();
+}
+}  // namespace
+
+void ProcAtualizarJanelasDesigner(bool reabastecer) {
+  if (FlagAtualizandoJanela || FlagImprimindoPagina || QCoreApplication::closingDown()) return;
+  const Passagem passagem;
+  if (FormPrincipal) FormPrincipal->ProcOrganizarAreaTrabalho();
+  ProcInicializarVarPrjEvento(EventoVarPrjAtualizarJanelas);
+  FlagReorganizarJanela = true;
+  for (int passe = 0; FlagReorganizarJanela && passe < MaxPassesAtualizacao; ++passe) {
+    FlagReorganizarJanela = false;
+    if (FormPrincipal) FormPrincipal->ProcAjustarBarras();
+    if (FuncProjetoAberto()) ProcAjustarPapelLados();
+    if (FormPrincipal) FormPrincipal->ProcListarFiltrosSql();
+    ProcRenovarDados(Projeto.Conexao.NavegaDados, true);
+    if (reabastecer) {
+      for (TJanelaProvisoria* j : {FormCaminhosPastas, FormPropriedadesProjeto, FormPropriedadesPapel,
+                                   FormPropriedadesDados, FormPropriedadesSmartCard})
+        Atualizar(j);
+    }
+    if (FormPrincipal) FormPrincipal->ProcRedesenharAreaTrabalho();
+    if (reabastecer)
+      for (TJanelaProvisoria* j : {FormPropriedadesCampos, FormPropriedadesVariaveis, FormPropriedadesComponentes})
+        Atualizar(j);
+    for (TJanelaProvisoria* j : {FormExibirCamposVariaveis, FormCapturarImagens, FormAjustarImagens}) Atualizar(j);
+    if (FormPreferenciasAplicativo) FormPreferenciasAplicativo->ProcAtualizarLinhaAtalho();
+    ProcAtualizarAbasLados();
+    ProcAtualizarJanelaPrincipal();
+  }
+  for (TJanelaProvisoria* j : {FormVisualizarDados, FormImprimir}) AtualizarVisivel(j);
+  if (FormPrincipal) FormPrincipal->ProcStatusComponenteAtual();
+  ProcLiberarBitmapsTrabalho();
+  ProcProgressoReiniciar();
+}
+
+void ProcAtualizarJanelasImprimir() {
+  ProcAtualizarJanelas(true);
+  Atualizar(FormImprimir);
+}
+
+void ProcInstalarAtualizarJanelas() {
+  DefinirAtualizarJanelas(ProcAtualizarJanelasDesigner);
+  DefinirAtualizarAcaoSalvar([] {
+    if (FormPrincipal) FormPrincipal->ProcAtualizarAcaoSalvar();
+  });
+  DefinirBipe([] { QApplication::beep(); });
+}

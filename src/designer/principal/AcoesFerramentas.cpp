@@ -1,0 +1,78 @@
+// The commands of the "&Ferramentas" and "Aj&uda" menus.
+#include <QFileInfo>
+
+#include "designer/comum/AtualizarJanelas.h"
+#include "designer/preferencias/FormPreferenciasAplicativo.h"
+#include "designer/principal/ExecucaoAcoes.h"
+#include "designer/principal/TabelaAcoes.h"
+#include "designer/provisorias/Comandos.h"
+#include "designer/provisorias/Dados.h"
+#include "designer/provisorias/JanelasProvisorias.h"
+#include "engine/ambiente/Shell.h"
+#include "engine/comum/Arquivos.h"
+#include "engine/ambiente/IniciarPrograma.h"
+#include "engine/ambiente/Pastas.h"
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/sessao/ProtocoloDialogo.h"
+
+namespace {
+// An administrator tool may break an open database connection: it starts
+// only after the user confirms. Its command line is a program and its
+// arguments, never read by a shell.
+void Administrador(const char* acao, const QString& comando) {
+  const QString dica = FuncMaiusculas(FuncDicaLegenda(QString::fromUtf8(FuncDefinicaoAcao(QLatin1String(acao))->legenda)));
+  if (FuncBaseDadosConectada() &&
+      !FuncConfirmar(QStringLiteral("CONEXÃO DO BANCO DE DADOS ESTÁ ABERTA !\r\rCaso remova ou altere alguma configuração "
+                                    "da conexão do banco de dados, poderão ocorrer vários erros de acesso, portanto é "
+                                    "\"extremamente\" recomendável fechar o projeto antes de efetuar qualquer alteração "
+                                    "!\r\rDESEJA INICIAR AGORA \"%1\" ?")
+                         .arg(dica),
+                     1))
+    return;
+  QStringList partes = comando.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const QString programa = partes.takeFirst();
+  FuncIniciarPrograma(programa, partes);
+}
+
+// "Dravelt.HLP" of the program folder, else the program's path with ".CHM".
+void TopicosAjuda() {
+  const QString hlp = FuncJuntarCaminho(FuncPastaPrograma(), QStringLiteral("Dravelt.HLP"));
+  FuncShellExecute(QFileInfo(hlp).isFile() ? hlp : FuncArquivoProgramaSemExtensao() + QStringLiteral(".CHM"), QString(), true);
+}
+
+void ControleImpressao(const char* item) {
+  ProcControleImpressaoItem(QStringLiteral("&Controle de Impressão"), QString::fromUtf8(item));
+}
+}  // namespace
+
+void ProcRegistrarAcoesFerramentas(TabelaExecutores& t) {
+  t["MenuItemTrocarLados"] = MenuItemTrocarLadosClick;
+  t["MenuItemReconectarBaseDados"] = MenuItemReconectarBaseDadosClick;
+  t["MenuItemControleImpressaoMarcarAtual"] = [] { ControleImpressao("Marcar &Atual ..."); };
+  t["MenuItemControleImpressaoMarcarTodos"] = [] { ControleImpressao("Marcar &Todos ..."); };
+  t["MenuItemControleImpressaoDesmarcarAtual"] = [] { ControleImpressao("&Desmarcar Atual ..."); };
+  t["MenuItemControleImpressaoDesmarcarTodos"] = [] { ControleImpressao("D&esmarcar Todos ..."); };
+  t["MenuItemControleImpressaoAbrirArquivo"] = [] { ControleImpressao("A&brir Arquivo ..."); };
+  t["MenuItemControleImpressaoExcluirArquivo"] = [] { ControleImpressao("E&xcluir Arquivo ..."); };
+  t["MenuItemCalcularDV"] = [] { ProcTestarDigitoVerificador(QStringLiteral("Calcular &DV ..."), true); };
+  t["MenuItemVerificarDV"] = [] { ProcTestarDigitoVerificador(QStringLiteral("&Verificar DV ..."), false); };
+  t["MenuItemTestarMacroTexto"] = MenuItemTestarMacroTextoClick;
+  t["MenuItemTestarExpressaoLogica"] = MenuItemTestarExpressaoLogicaClick;
+  t["ActionODBCAdministrator"] = [] { Administrador("ActionODBCAdministrator", QStringLiteral("ODBCAD32.EXE")); };
+  t["ActionBDEAdministrator"] = [] { Administrador("ActionBDEAdministrator", QStringLiteral("CONTROL.EXE BDEADMIN.CPL")); };
+  t["ActionExibirCamposVariaveis"] = [] {
+    if (FormExibirCamposVariaveis) FormExibirCamposVariaveis->Exibir();
+  };
+  t["ActionPreferenciasAplicativo"] = [] {
+    if (FormPreferenciasAplicativo) FormPreferenciasAplicativo->Exibir();
+  };
+  t["ActionTopicosAjuda"] = TopicosAjuda;
+  t["ActionInformacoesSistema"] = [] {
+    if (FormInformacoesSistema) FormInformacoesSistema->Exibir();
+  };
+  t["MenuItemSobreAplicativo"] = [] {
+    FuncExibirJanelaModal(QStringLiteral("FormSobreAplicativo"), QStringLiteral("Sobre o Aplicativo"));
+    ProcAtualizarJanelas(false);
+  };
+}

@@ -1,0 +1,163 @@
+// The work area: the component status bar at the top, the side tabs on the
+// left and the gray panel with the four rulers, the design view and the
+// desktop picture shown when no project is open.
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "designer/comum/Lados.h"
+#include "designer/principal/CaixaDesenho.h"
+#include "designer/principal/FormPrincipal.h"
+#include "designer/provisorias/Desenho.h"
+#include "designer/provisorias/Reguas.h"
+#include "engine/ambiente/Pastas.h"
+#include "engine/ambiente/Preferencias.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/SituacaoProjeto.h"
+#include "platform/Caminhos.h"
+
+namespace {
+// Widths of the component status bar's panels, in pixels.
+constexpr int LargurasStatus[] = {370, 100, 100, 100, 100, 100};
+constexpr int LarguraAbas = 80;
+
+QLabel* PainelStatus(QWidget* pai, int largura) {
+  auto* painel = new QLabel(pai);
+  painel->setFrameShape(QFrame::Panel);
+  painel->setFrameShadow(QFrame::Sunken);
+  painel->setFixedWidth(largura);
+  painel->setContentsMargins(4, 1, 4, 1);
+  return painel;
+}
+
+QColor CorTela(qint32 rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+}  // namespace
+
+void TFormPrincipal::CriarAreaTrabalho() {
+  auto* central = new QWidget(this);
+  auto* coluna = new QVBoxLayout(central);
+  coluna->setContentsMargins(0, 0, 0, 0);
+  coluna->setSpacing(0);
+
+  StatusBarPrincipal = new QWidget(central);
+  StatusBarPrincipal->setObjectName(QStringLiteral("StatusBarPrincipal"));
+  auto* linhaStatus = new QHBoxLayout(StatusBarPrincipal);
+  linhaStatus->setContentsMargins(2, 2, 2, 2);
+  linhaStatus->setSpacing(2);
+  for (int largura : LargurasStatus) {
+    QLabel* painel = PainelStatus(StatusBarPrincipal, largura);
+    linhaStatus->addWidget(painel);
+    PaineisStatusBarPrincipal.append(painel);
+  }
+  linhaStatus->addStretch();
+  coluna->addWidget(StatusBarPrincipal);
+
+  auto* linha = new QHBoxLayout;
+  linha->setSpacing(0);
+  TabControlPrincipal = new QTabBar(central);
+  TabControlPrincipal->setObjectName(QStringLiteral("TabControlPrincipal"));
+  TabControlPrincipal->setShape(QTabBar::RoundedWest);
+  TabControlPrincipal->setFixedWidth(LarguraAbas);
+  TabControlPrincipal->setExpanding(false);
+  TabControlPrincipal->addTab(QString());
+  TabControlPrincipal->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(TabControlPrincipal, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { PopupMenuComponentes->popup(TabControlPrincipal->mapToGlobal(p)); });
+  connect(TabControlPrincipal, &QTabBar::currentChanged, this, [](int i) {
+    if (FuncProjetoAberto() && i >= 0 && i + 1 != FuncLadoAtual()) ProcSelecionarLado(i + 1);
+  });
+  auto* colunaAbas = new QVBoxLayout;
+  colunaAbas->addWidget(TabControlPrincipal);
+  colunaAbas->addStretch();
+  linha->addLayout(colunaAbas);
+
+  PanelPrincipal = new QWidget(central);
+  PanelPrincipal->setObjectName(QStringLiteral("PanelPrincipal"));
+  PanelPrincipal->setAutoFillBackground(true);
+  auto* grade = new QGridLayout(PanelPrincipal);
+  grade->setContentsMargins(0, 0, 0, 0);
+  grade->setSpacing(0);
+  Reguas = {new TRegua(Qt::Horizontal, QStringLiteral("PaintBoxReguaSup"), PanelPrincipal),
+            new TRegua(Qt::Horizontal, QStringLiteral("PaintBoxReguaInf"), PanelPrincipal),
+            new TRegua(Qt::Vertical, QStringLiteral("PaintBoxReguaEsq"), PanelPrincipal),
+            new TRegua(Qt::Vertical, QStringLiteral("PaintBoxReguaDir"), PanelPrincipal)};
+  PaintBoxPrincipal = new TCaixaDesenho(PanelPrincipal);
+  grade->addWidget(Reguas[0], 0, 1);
+  grade->addWidget(Reguas[1], 2, 1);
+  grade->addWidget(Reguas[2], 1, 0);
+  grade->addWidget(Reguas[3], 1, 2);
+  grade->addWidget(PaintBoxPrincipal, 1, 1);
+  PaintBoxPrincipal->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(PaintBoxPrincipal, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { PopupMenuComponentes->popup(PaintBoxPrincipal->mapToGlobal(p)); });
+  PanelPrincipal->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(PanelPrincipal, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { PopupMenuArquivo->popup(PanelPrincipal->mapToGlobal(p)); });
+  PanelPrincipal->installEventFilter(this);
+
+  // The picture shown when no project is open: the program's name with ".BMP".
+  ImageFundoDesktop = new QLabel(PanelPrincipal);
+  ImageFundoDesktop->setObjectName(QStringLiteral("ImageFundoDesktop"));
+  const QString fundo = FuncCaminhoReal(FuncArquivoProgramaSemExtensao() + QStringLiteral(".BMP"));
+  ImageFundoDesktop->setPixmap(QPixmap(fundo));
+  ImageFundoDesktop->adjustSize();
+  ImageFundoDesktop->installEventFilter(this);
+  linha->addWidget(PanelPrincipal, 1);
+  coluna->addLayout(linha, 1);
+
+  PanelDetPrjTxt = new QLabel(central);
+  PanelDetPrjTxt->setObjectName(QStringLiteral("PanelDetPrjTxt"));
+  PanelDetPrjTxt->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  PanelDetPrjTxt->setContentsMargins(6, 2, 6, 2);
+  PanelDetPrjTxt->installEventFilter(this);
+  PanelDetPrjTxt->hide();
+  coluna->addWidget(PanelDetPrjTxt);
+  setCentralWidget(central);
+}
+
+// The rulers the preferences show, the design view while a project is open,
+// the desktop picture and the work-area colour while none is.
+void TFormPrincipal::ProcOrganizarAreaTrabalho() {
+  const bool aberto = FuncProjetoAbertoOuNovo();
+  const bool mostrar[] = {Preferencias.CheckBoxExibirReguaSup, Preferencias.CheckBoxExibirReguaInf,
+                          Preferencias.CheckBoxExibirReguaEsq, Preferencias.CheckBoxExibirReguaDir};
+  for (int i = 0; i < Reguas.size(); ++i) Reguas[i]->setVisible(aberto && mostrar[i]);
+  PaintBoxPrincipal->setVisible(aberto);
+  ImageFundoDesktop->setVisible(!aberto && !ImageFundoDesktop->pixmap().isNull());
+  QPalette p = PanelPrincipal->palette();
+  p.setColor(QPalette::Window, aberto ? QColor(Qt::gray) : CorTela(Preferencias.PanelAreaTrabalhoCorBG));
+  PanelPrincipal->setPalette(p);
+}
+
+void TFormPrincipal::ProcCentralizarFundo() {
+  ImageFundoDesktop->move((PanelPrincipal->width() - ImageFundoDesktop->width() - 4) / 2,
+                          (PanelPrincipal->height() - ImageFundoDesktop->height() - 4) / 2);
+}
+
+void TFormPrincipal::ProcRedesenharAreaTrabalho() {
+  if (FuncLadoTemComponentes(FuncLadoAtual())) {
+    ProcAtualizarBitmapDesenho(PaintBoxPrincipal->width(), PaintBoxPrincipal->height(),
+                               Preferencias.PanelAreaTrabalhoCorBG, Projeto.Conexao.NavegaDados);
+  } else {
+    BitmapDesenho = QImage();
+    ProcCentralizarFundo();
+  }
+  for (QWidget* r : Reguas) r->update();
+}
+
+void TFormPrincipal::ProcStatusComponenteAtual() {
+  const int n = FuncComponenteAtual();
+  std::array<QString, 5> textos;
+  if (n > 0) {
+    const TPropriedadesComponente& c = Projeto.Lados[FuncLadoAtual()].Componentes[n];
+    textos = FuncStatusComponente(c.AlinhamentoX.Calculado, c.AlinhamentoY.Calculado, c.Largura.Calculado,
+                                  c.Altura.Calculado);
+  }
+  for (int i = 0; i < int(textos.size()); ++i) PaineisStatusBarPrincipal[i]->setText(textos[std::size_t(i)]);
+  PaintBoxPrincipal->setToolTip(textos[0]);
+}
+
+void TFormPrincipal::ProcRepintarDesenho() { PaintBoxPrincipal->update(); }

@@ -1,0 +1,12 @@
+#include "designer/principal/ComandoImprimir.h"
+
+#include "designer/principal/ExecucaoAcoes.h"
+#include "designer/provisorias/Comandos.h"
+#include "engine/sessao/ProtocoloDialogo.h"
+#include "engine/sessao/VerificacaoProjeto.h"
+
+void ProcComandoImprimir(bool somenteAtual, bool controleCartao) {
+  if (FuncProgramaOcupado() || !FuncVerificarErrosProjeto(false, true)) return;
+  ProcImprimir(QStringLiteral("/C:IE1"), somenteAtual, controleCartao);
+  ProcAtualizarJanelas(true);
+}

@@ -1,0 +1,155 @@
+#include "designer/principal/FormPrincipal.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QToolBar>
+
+#include "designer/PosicaoJanela.h"
+#include "designer/comum/AtualizarJanelas.h"
+#include "designer/comum/Lados.h"
+#include "designer/principal/ExecucaoAcoes.h"
+#include "designer/provisorias/Comandos.h"
+#include "designer/provisorias/JanelasProvisorias.h"
+#include "engine/ambiente/LinhaComando.h"
+#include "engine/ambiente/Pastas.h"
+#include "engine/ambiente/Preferencias.h"
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/EstadoExecucao.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Progresso.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/ProtocoloDialogo.h"
+
+TFormPrincipal* FormPrincipal = nullptr;
+
+TFormPrincipal::TFormPrincipal(QWidget* parent)
+    : QMainWindow(parent), ProgressBarPrincipal(new QProgressBar), barra_(ProgressBarPrincipal) {
+  setObjectName(QStringLiteral("FormPrincipal"));
+  setWindowTitle(FuncTituloAplicacao());
+  resize(1024, 720);
+  CriarAcoes();
+  CriarMenus();
+  CriarBarras();
+  CriarAreaTrabalho();
+  CriarBarrasInferiores();
+  ProcRegistrarAbasLados(TabControlPrincipal);
+  ProcRegistrarBarraProgresso(&barra_);
+  // The progress window stays hidden while the main window or the print
+  // dialog shows a progress bar of its own.
+  ProcDefinirJanelaPrincipalVisivel(
+      [this] { return (isVisible() && !isMinimized()) || (FormImprimir && FormImprimir->isVisible()); });
+  ProcRestaurarPosicaoJanela(this);
+}
+
+TFormPrincipal::~TFormPrincipal() {
+  ProcGravarPosicaoJanela(this);
+  ProcRemoverAbasLados(TabControlPrincipal);
+  ProcRemoverBarraProgresso(&barra_);
+  ProcDefinirJanelaPrincipalVisivel(nullptr);
+  if (FormPrincipal == this) FormPrincipal = nullptr;
+}
+
+QAction* TFormPrincipal::Acao(const QString& nome) const { return acoes_.value(nome); }
+QMenu* TFormPrincipal::Menu(const QString& nome) const { return menus_.value(nome); }
+
+void TFormPrincipal::closeEvent(QCloseEvent* evento) {
+  // A modified project asks whether to save it; Cancel keeps the program
+  // running, and the smart-card control with it.
+  if (FuncProjetoAberto() && !FuncFecharProjeto()) {
+    evento->ignore();
+    return;
+  }
+  if (FormControleSmartCard && FormControleSmartCard->isVisible()) FormControleSmartCard->hide();
+  evento->accept();
+}
+
+void TFormPrincipal::showEvent(QShowEvent* evento) {
+  QMainWindow::showEvent(evento);
+  ProcProgressoOcultar();
+}
+
+void TFormPrincipal::resizeEvent(QResizeEvent* evento) {
+  QMainWindow::resizeEvent(evento);
+  if (isVisible()) ProcAtualizarJanelas(false);
+}
+
+void TFormPrincipal::changeEvent(QEvent* evento) {
+  QMainWindow::changeEvent(evento);
+  if (evento->type() == QEvent::ActivationChange && isActiveWindow()) Ativada();
+}
+
+// The first activation shows the project opened at start-up and runs its
+// after-open steps; in edit mode every activation refreshes, and the first
+// one offers the step-by-step example once.
+void TFormPrincipal::Ativada() {
+  if (primeiraAtivacao_) {
+    primeiraAtivacao_ = false;
+    ProcAtualizarJanelas(false);
+    if (FuncProjetoAberto()) FuncAposAbrirProjeto(Projeto.DigVarAbrir, true);
+  }
+  if (FuncImpressaoAtiva() || !FlagModoEditar || FlagAtualizandoJanela) return;
+  ProcAtualizarJanelas(false);
+  if (!Preferencias.FlagTopicosAjuda) return;
+  Preferencias.FlagTopicosAjuda = false;
+  if (FuncConfirmar(QStringLiteral("Deseja aprender com \"EXEMPLO PASSO-A-PASSO\" agora ?"), 0))
+    FuncExecutarAcao(QStringLiteral("ActionTopicosAjuda"));
+  ProcAviso(QStringLiteral("Futuramente para aprender:\r\r1 - Clique em \"%1 / %2\"\r\r2 - Clique em \"EXEMPLO PASSO-A-PASSO\"")
+                .arg(FuncMaiusculas(FuncTextoCaption(Menu(QStringLiteral("MenuItemAjuda"))->title())),
+                     FuncMaiusculas(FuncTextoCaption(Acao(QStringLiteral("ActionTopicosAjuda"))->text()))));
+  ProcGravarPreferencias();
+}
+
+void TFormPrincipal::ProcAtualizarAcaoSalvar() {
+  QAction* salvar = Acao(QStringLiteral("ActionSalvarProjeto"));
+  salvar->setEnabled(salvar->isVisible() && Projeto.FlagProjetoAlterado);
+  if (ToolBarPrincipal)
+    if (QWidget* botao = ToolBarPrincipal->widgetForAction(salvar)) botao->repaint();
+}
+
+// Double clicks on the tool bar and the empty work area open a project (Ctrl:
+// start a new one); clicks on the status panels open what they tell about.
+bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseButtonDblClick) {
+    if (objeto == ToolBarPrincipal || objeto == PanelPrincipal || objeto == ImageFundoDesktop) {
+      const bool ctrl = static_cast<QMouseEvent*>(evento)->modifiers() & Qt::ControlModifier;
+      FuncExecutarAcao(ctrl ? QStringLiteral("ActionNovoProjeto") : QStringLiteral("ActionAbrirProjeto"));
+      return true;
+    }
+    if (objeto == PanelDetPrjTxt) {
+      if (FormPropriedadesProjeto) FormPropriedadesProjeto->ExibirPagina(QStringLiteral("&Preferências"));
+      return true;
+    }
+  }
+  if (evento->type() == QEvent::MouseButtonRelease && !objeto->objectName().isEmpty() &&
+      objeto->objectName().startsWith(QLatin1String("Panel"))) {
+    PainelClicado(objeto->objectName());
+  }
+  return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TFormPrincipal::PainelClicado(const QString& nome) {
+  const auto habilitada = [this](const char* acao) { return Acao(QLatin1String(acao))->isEnabled(); };
+  const auto pagina = [](TJanelaProvisoria* janela, const char* p) {
+    if (janela) janela->ExibirPagina(QString::fromUtf8(p));
+  };
+  if (nome == QLatin1String("PanelNavegaDadosOrd")) PanelNavegaDadosOrdClick();
+  else if (nome == QLatin1String("PanelNavegaDadosLin")) PanelNavegaDadosLinClick();
+  else if (nome == QLatin1String("PanelNavegaDadosFil") && habilitada("ActionPropriedadesDados"))
+    pagina(FormPropriedadesDados, "&Filtros de Dados");
+  else if (nome == QLatin1String("PanelQtdRegEdc") && habilitada("ActionPropriedadesDados"))
+    pagina(FormPropriedadesDados, "&Registros na Edição");
+  else if (nome == QLatin1String("PanelStatusCtlImp") && habilitada("ActionPropriedadesDados"))
+    pagina(FormPropriedadesDados, "Controle de &Impressão");
+  else if (nome == QLatin1String("PanelStatusTarja") && habilitada("ActionPropriedadesComponentes"))
+    pagina(FormPropriedadesComponentes, "&Geral");
+  else if (nome == QLatin1String("PanelStatusSenha") && habilitada("ActionPropriedadesProjeto"))
+    pagina(FormPropriedadesProjeto, "&Senha do Projeto");
+  else if (nome == QLatin1String("PanelStatusMacro") && habilitada("ActionPropriedadesProjeto"))
+    pagina(FormPropriedadesProjeto, "&Macros de Produção");
+  else if (nome == QLatin1String("PanelTravarProjTodos") && habilitada("ActionTravarTodosComponentes"))
+    Acao(QStringLiteral("ActionTravarTodosComponentes"))->trigger();
+}

@@ -1,0 +1,96 @@
+#include "designer/provisorias/JanelasProvisorias.h"
+
+#include <memory>
+#include <vector>
+
+#include "designer/PosicaoJanela.h"
+
+TJanelaProvisoria* FormAjustarImagens = nullptr;
+TJanelaProvisoria* FormCaminhosPastas = nullptr;
+TJanelaProvisoria* FormCapturarImagens = nullptr;
+TJanelaProvisoria* FormControleSmartCard = nullptr;
+TJanelaProvisoria* FormExibirCamposVariaveis = nullptr;
+TJanelaProvisoria* FormImprimir = nullptr;
+TJanelaProvisoria* FormInformacoesSistema = nullptr;
+TJanelaProvisoria* FormPropriedadesCampos = nullptr;
+TJanelaProvisoria* FormPropriedadesComponentes = nullptr;
+TJanelaProvisoria* FormPropriedadesDados = nullptr;
+TJanelaProvisoria* FormPropriedadesPapel = nullptr;
+TJanelaProvisoria* FormPropriedadesProjeto = nullptr;
+TJanelaProvisoria* FormPropriedadesSmartCard = nullptr;
+TJanelaProvisoria* FormPropriedadesVariaveis = nullptr;
+TJanelaProvisoria* FormTratarImagem = nullptr;
+TJanelaProvisoria* FormVisualizarDados = nullptr;
+
+TJanelaProvisoria::TJanelaProvisoria(const QString& nome, const QString& titulo, QWidget* pai) : QDialog(pai) {
+  setObjectName(nome);
+  setWindowTitle(titulo);
+  resize(480, 360);
+  ProcRestaurarPosicaoJanela(this);
+}
+
+TJanelaProvisoria::~TJanelaProvisoria() { ProcGravarPosicaoJanela(this); }
+
+void TJanelaProvisoria::Exibir() {
+  show();
+  raise();
+}
+
+void TJanelaProvisoria::ExibirPagina(const QString& pagina) {
+  PaginaPedida = pagina;
+  Exibir();
+}
+
+int TJanelaProvisoria::ExibirModal() {
+  ++QtdModal;
+  return QDialog::Rejected;
+}
+
+namespace {
+struct Longa {
+  TJanelaProvisoria** janela;
+  const char* nome;
+  const char* titulo;
+};
+const Longa JanelasLongas[] = {
+    {&FormAjustarImagens, "FormAjustarImagens", "Ajustar Imagens"},
+    {&FormCaminhosPastas, "FormCaminhosPastas", "Caminhos das Pastas"},
+    {&FormCapturarImagens, "FormCapturarImagens", "Capturar Imagens"},
+    {&FormControleSmartCard, "FormControleSmartCard", "Controle do SmartCard"},
+    {&FormExibirCamposVariaveis, "FormExibirCamposVariaveis", "Exibir Campos e Variáveis"},
+    {&FormImprimir, "FormImprimir", "Imprimir"},
+    {&FormInformacoesSistema, "FormInformacoesSistema", "Informações do Sistema"},
+    {&FormPropriedadesCampos, "FormPropriedadesCampos", "Propriedades dos Campos de Dados"},
+    {&FormPropriedadesComponentes, "FormPropriedadesComponentes", "Propriedades dos Componentes"},
+    {&FormPropriedadesDados, "FormPropriedadesDados", "Propriedades dos Dados"},
+    {&FormPropriedadesPapel, "FormPropriedadesPapel", "Propriedades do Papel"},
+    {&FormPropriedadesProjeto, "FormPropriedadesProjeto", "Propriedades do Projeto"},
+    {&FormPropriedadesSmartCard, "FormPropriedadesSmartCard", "Propriedades do SmartCard"},
+    {&FormPropriedadesVariaveis, "FormPropriedadesVariaveis", "Propriedades das Variáveis do Projeto"},
+    {&FormTratarImagem, "FormTratarImagem", "Tratar Imagem"},
+    {&FormVisualizarDados, "FormVisualizarDados", "Visualizar Dados"},
+};
+
+std::vector<std::unique_ptr<TJanelaProvisoria>>& Criadas() {
+  static std::vector<std::unique_ptr<TJanelaProvisoria>> janelas;
+  return janelas;
+}
+}  // namespace
+
+void ProcCriarJanelasProvisorias() {
+  if (!Criadas().empty()) return;
+  for (const Longa& l : JanelasLongas) {
+    Criadas().push_back(std::make_unique<TJanelaProvisoria>(QLatin1String(l.nome), QString::fromUtf8(l.titulo)));
+    *l.janela = Criadas().back().get();
+  }
+}
+
+void ProcLiberarJanelasProvisorias() {
+  for (const Longa& l : JanelasLongas) *l.janela = nullptr;
+  Criadas().clear();
+}
+
+int FuncExibirJanelaModal(const QString& nome, const QString& titulo) {
+  TJanelaProvisoria janela(nome, titulo);
+  return janela.ExibirModal();
+}

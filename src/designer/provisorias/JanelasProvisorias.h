@@ -1,0 +1,55 @@
+#pragma once
+// The designer's other windows, each under its own name, as least stand-ins
+// until the window itself is built: a dialog with the window's caption that
+// can be shown, asked to open on a page, and refilled. Shown modally it
+// returns at once as cancelled (it has nothing to confirm), so no command
+// waits on a window that is not there yet.
+
+#include <QDialog>
+#include <QString>
+
+class TJanelaProvisoria : public QDialog {
+  Q_OBJECT
+ public:
+  TJanelaProvisoria(const QString& nome, const QString& titulo, QWidget* pai = nullptr);
+  ~TJanelaProvisoria() override;
+
+  // Modeless: shown and brought to the front.
+  void Exibir();
+  // Opens on a page (its caption), modeless.
+  void ExibirPagina(const QString& pagina);
+  // Modal: cancelled at once.
+  int ExibirModal();
+  // The window's fill routine: its controls take the project's values.
+  void Atualizar() { ++QtdAtualizacoes; }
+
+  int QtdModal = 0;
+  int QtdAtualizacoes = 0;
+  QString PaginaPedida;
+};
+
+// The long-lived windows, created once at start-up in this order and alive
+// for the whole run (the main window, the preferences and the progress
+// window are built on their own).
+extern TJanelaProvisoria* FormAjustarImagens;
+extern TJanelaProvisoria* FormCaminhosPastas;
+extern TJanelaProvisoria* FormCapturarImagens;
+extern TJanelaProvisoria* FormControleSmartCard;
+extern TJanelaProvisoria* FormExibirCamposVariaveis;
+extern TJanelaProvisoria* FormImprimir;
+extern TJanelaProvisoria* FormInformacoesSistema;
+extern TJanelaProvisoria* FormPropriedadesCampos;
+extern TJanelaProvisoria* FormPropriedadesComponentes;
+extern TJanelaProvisoria* FormPropriedadesDados;
+extern TJanelaProvisoria* FormPropriedadesPapel;
+extern TJanelaProvisoria* FormPropriedadesProjeto;
+extern TJanelaProvisoria* FormPropriedadesSmartCard;
+extern TJanelaProvisoria* FormPropriedadesVariaveis;
+extern TJanelaProvisoria* FormTratarImagem;
+extern TJanelaProvisoria* FormVisualizarDados;
+
+void ProcCriarJanelasProvisorias();
+void ProcLiberarJanelasProvisorias();
+
+// A window created for one command and released after it, shown modally.
+int FuncExibirJanelaModal(const QString& nome, const QString& titulo);

@@ -1,0 +1,23 @@
+#include "engine/sessao/RegistrosEdicao.h"
+
+#include "engine/ambiente/LinhaComando.h"
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/projeto/Projeto.h"
+
+QString FuncTextoQtdRegEdc(int qtdRegEdc) {
+  if (qtdRegEdc <= 0) return QStringLiteral("Todos");
+  return QString::number(qtdRegEdc * 100);
+}
+
+bool FuncLimiteRegistrosEdicao() {
+  return FlagModoEditar && FuncProjetoAberto() && !FuncDadosFixos() && Projeto.QtdRegEdc > 0;
+}
+
+void ProcAvisarRegistrosEdicao() {
+  if (!FuncLimiteRegistrosEdicao()) return;
+  ProcAviso(FuncMaiusculas(QStringLiteral("%1 / %2 = %3 !")
+                               .arg(FuncTextoCaption(QString::fromUtf8(LegendaPropriedadesDados)),
+                                    FuncTextoCaption(QString::fromUtf8(LegendaGuiaRegistrosEdicao)),
+                                    FuncTextoCaption(FuncTextoQtdRegEdc(Projeto.QtdRegEdc)))));
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The main window offscreen in edit mode, with the long-lived windows, the
+// preferences and the refresh installed, over a program folder of its own;
+// message boxes answered by a script. AbrirCracha opens the fixture project
+// (a card, front and back, with a text data file).
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "designer/preferencias/FormPreferenciasAplicativo.h"
+#include "designer/principal/FormPrincipal.h"
+#include "support/TestSupport.h"
+
+class QAction;
+
+class JanelaPrincipalTeste : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The fixture project, copied into the test's folder, opened.
+  void AbrirCracha();
+  QString PastaTeste(const QString& relativo = QString()) const;
+  QAction* Acao(const char* nome) const;
+  void Atualizar();
+
+  std::unique_ptr<RoteiroMensagens> roteiro;
+  std::unique_ptr<TFormPrincipal> janela;
+  std::unique_ptr<TFormPreferenciasAplicativo> preferencias;
+  QString projeto;
+
+ private:
+  QTemporaryDir dir_;
+};

@@ -1,0 +1,58 @@
+// The main window's life: the Save action follows the modified flag at once,
+// a double click on the empty work area opens (Ctrl: creates) a project,
+// closing a modified project asks and Cancel keeps everything running, and
+// the help opens the ".CHM" file when there is no "Dravelt.HLP".
+#include <QAction>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "designer/JanelaTeste.h"
+#include "designer/provisorias/JanelasProvisorias.h"
+#include "engine/ambiente/Pastas.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/ProtocoloDialogo.h"
+
+using VidaJanelaTest = JanelaPrincipalTeste;
+
+TEST_F(VidaJanelaTest, SalvarSegueOProjetoAlterado) {
+  AbrirCracha();
+  EXPECT_FALSE(Acao("ActionSalvarProjeto")->isEnabled());
+  ProcProjetoAlterado(true);
+  EXPECT_TRUE(Acao("ActionSalvarProjeto")->isEnabled());  // without waiting for a refresh
+  Acao("ActionSalvarProjeto")->trigger();
+  EXPECT_FALSE(Projeto.FlagProjetoAlterado);
+  EXPECT_FALSE(Acao("ActionSalvarProjeto")->isEnabled());
+}
+
+TEST_F(VidaJanelaTest, DuploCliqueNaAreaVazia) {
+  QSignalSpy espiao(janela.get(), &TFormPrincipal::AcaoExecutada);
+  QTest::mouseDClick(janela->PanelPrincipal, Qt::LeftButton);
+  QTest::mouseDClick(janela->PanelPrincipal, Qt::LeftButton, Qt::ControlModifier);
+  ASSERT_EQ(espiao.count(), 2);
+  EXPECT_EQ(espiao[0][0].toString(), "ActionAbrirProjeto");
+  EXPECT_EQ(espiao[1][0].toString(), "ActionNovoProjeto");
+}
+
+TEST_F(VidaJanelaTest, FecharProjetoAlteradoPerguntaECancelarMantem) {
+  AbrirCracha();
+  FormControleSmartCard->Exibir();
+  Projeto.FlagProjetoAlterado = true;
+  (*roteiro)->Responder(BotaoMensagem::Cancelar);
+  EXPECT_FALSE(janela->close());
+  EXPECT_TRUE(janela->isVisible());
+  EXPECT_TRUE(FormControleSmartCard->isVisible());
+  EXPECT_EQ((*roteiro)->caixas.last().texto, FuncMaiusculas("PROJETO ALTERADO !\r\r" + projeto + "\r\rSALVAR ALTERAÇÕES ?"));
+  EXPECT_EQ((*roteiro)->caixas.last().botoes,
+            QList<BotaoMensagem>({BotaoMensagem::Sim, BotaoMensagem::Nao, BotaoMensagem::Cancelar}));
+  (*roteiro)->Responder(BotaoMensagem::Nao);
+  EXPECT_TRUE(janela->close());
+  EXPECT_FALSE(FormControleSmartCard->isVisible());  // its control ends with the window
+}
+
+TEST_F(VidaJanelaTest, AjudaAbreOCHMSemOHLP) {
+  Acao("ActionTopicosAjuda")->trigger();
+  ASSERT_FALSE((*roteiro)->caixas.isEmpty());
+  EXPECT_EQ((*roteiro)->caixas.last().texto,
+            "FALHA FUNCSHELLEXECUTE !\r\r" + FuncArquivoProgramaSemExtensao() + ".CHM ");
+}

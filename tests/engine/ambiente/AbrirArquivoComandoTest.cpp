@@ -1,0 +1,87 @@
+// Opening a file with the configured command: the file is always one
+// argument, whatever its name holds; failures are told and fall back to the
+// default program.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "engine/ambiente/AbrirArquivoComando.h"
+#include "engine/ambiente/Preferencias.h"
+#include "engine/comum/EstadoExecucao.h"
+#include "engine/comum/Ferramentas.h"
+#include "support/TestSupport.h"
+
+namespace {
+class AbrirArquivoComandoTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Preferencias = TPreferencias{}; }
+  void TearDown() override {
+    Preferencias = TPreferencias{};
+    DefinirBipe(nullptr);
+  }
+
+  // A program that writes its arguments, one per line, beside itself.
+  QString Gravador(const QString& nome) {
+    const QString caminho = pasta.filePath(nome);
+    EXPECT_TRUE(GravarArquivo(caminho, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.txt\"\n"));
+    QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return caminho;
+  }
+  QString Argumentos(const QString& programa) {
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!QFile::exists(programa + ".txt") && relogio.elapsed() < 10000) QThread::msleep(20);
+    QThread::msleep(50);
+    return QString::fromUtf8(LerArquivo(programa + ".txt"));
+  }
+
+  QTemporaryDir pasta;
+};
+}  // namespace
+
+TEST_F(AbrirArquivoComandoTest, ArquivoEmBrancoOuAusente) {
+  RoteiroMensagens r;
+  ProcAbrirArquivoEditor("  ");
+  ProcAbrirArquivoEditor(pasta.filePath("dados.txt"));
+  ASSERT_EQ(r->caixas.size(), 2);
+  EXPECT_EQ(r->caixas[0].texto, "INFORME NOME DO ARQUIVO !");
+  EXPECT_EQ(r->caixas[1].texto, QStringLiteral("ARQUIVO NÃO EXISTE !\r\r") + FuncMaiusculas(pasta.filePath("dados.txt")));
+}
+
+TEST_F(AbrirArquivoComandoTest, ComandoEspecificoRecebeOArquivoComoUmArgumento) {
+  RoteiroMensagens r;
+  const QString arquivo = pasta.filePath("foto \"1\"; rm -rf $HOME.jpg");
+  ASSERT_TRUE(GravarArquivo(arquivo, "x"));
+  const QString editor = Gravador("editor.sh");
+  Preferencias.ComboBoxCmdAbrImgMetodo = MetodoComandoEspecifico;
+  Preferencias.EditCmdAbrImgComando = editor;
+  Preferencias.EditCmdAbrImgParametros = "--abrir \"%1\" --titulo=%1";
+  ProcAbrirImagemEditor(arquivo);
+  EXPECT_EQ(Argumentos(editor), "--abrir\n" + arquivo + "\n--titulo=" + arquivo + "\n");
+  EXPECT_TRUE(r->caixas.isEmpty());
+}
+
+TEST_F(AbrirArquivoComandoTest, FalhaEInformadaEOProgramaPadraoAbre) {
+  RoteiroMensagens r;
+  const QString arquivo = pasta.filePath("dados.txt");
+  ASSERT_TRUE(GravarArquivo(arquivo, "x"));
+  const QString parado = pasta.filePath("parado.sh");  // exists, cannot start
+  ASSERT_TRUE(GravarArquivo(parado, "#!/bin/sh\n"));
+  const QString padrao = Gravador("padrao.sh");
+  ProcAbrirArquivoComando(true, arquivo, padrao, "%1", parado);
+  EXPECT_EQ(Argumentos(padrao), arquivo + "\n");
+  ASSERT_EQ(r->caixas.size(), 1);
+  EXPECT_TRUE(r->caixas[0].texto.startsWith(QStringLiteral("FALHA EXECUTAR PROGRAMA !"))) << r->caixas[0].texto.toStdString();
+}
+
+TEST_F(AbrirArquivoComandoTest, BotaoDesabilitadoSoBipa) {
+  RoteiroMensagens r;
+  int bipes = 0;
+  DefinirBipe([&] { ++bipes; });
+  ProcAbrirImagemEditor(QString(), true);
+  EXPECT_EQ(bipes, 1);
+  EXPECT_TRUE(r->caixas.isEmpty());
+}

@@ -19,17 +19,26 @@ QRgb Rgb(int y, int u, int v) {
               Limitar((c + 516 * d + 128) >> 8));
 }
 
-QImage ConverterRgb24(const std::uint8_t* dados, std::size_t tamanho, QSize dimensoes, int bytesPorLinha) {
+// A frame of rows `bytesPorLinha` apart (at least a packed row), each row
+// turned into pixels by `linha(bytes, pixels, width)`. A frame shorter than
+// its rows is no picture, never a read past its end.
+template <class Linha>
+QImage PorLinhas(const std::uint8_t* dados, std::size_t tamanho, QSize dimensoes, int bytesPorLinha, int bytesPorPixel,
+                 Linha linha) {
   const int w = dimensoes.width(), h = dimensoes.height();
-  if (bytesPorLinha < w * 3) bytesPorLinha = w * 3;
-  if (w <= 0 || h <= 0 || tamanho < std::size_t(bytesPorLinha) * std::size_t(h - 1) + std::size_t(w) * 3) return {};
+  const int passo = std::max(bytesPorLinha, w * bytesPorPixel);
+  if (w <= 0 || h <= 0 || tamanho < std::size_t(passo) * std::size_t(h - 1) + std::size_t(w) * std::size_t(bytesPorPixel))
+    return {};
   QImage imagem(dimensoes, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y) {
-    const std::uint8_t* p = dados + std::size_t(y) * std::size_t(bytesPorLinha);
-    auto* linha = reinterpret_cast<QRgb*>(imagem.scanLine(y));
-    for (int x = 0; x < w; ++x, p += 3) linha[x] = qRgb(p[0], p[1], p[2]);
-  }
+  for (int y = 0; y < h; ++y)
+    linha(dados + std::size_t(y) * std::size_t(passo), reinterpret_cast<QRgb*>(imagem.scanLine(y)), w);
   return imagem;
+}
+
+QImage ConverterRgb24(const std::uint8_t* dados, std::size_t tamanho, QSize dimensoes, int bytesPorLinha) {
+  return PorLinhas(dados, tamanho, dimensoes, bytesPorLinha, 3, [](const std::uint8_t* p, QRgb* pixels, int w) {
+    for (int x = 0; x < w; ++x, p += 3) pixels[x] = qRgb(p[0], p[1], p[2]);
+  });
 }
 
 const FormatoQuadro Formatos[] = {
@@ -53,19 +62,12 @@ const FormatoQuadro* FormatoQuadroDe(std::uint32_t fourcc) {
 }
 
 QImage ConverterYuyv(const std::uint8_t* dados, std::size_t tamanho, QSize dimensoes, int bytesPorLinha) {
-  const int w = dimensoes.width(), h = dimensoes.height();
-  if (bytesPorLinha < w * 2) bytesPorLinha = w * 2;
-  if (w <= 0 || h <= 0 || tamanho < std::size_t(bytesPorLinha) * std::size_t(h - 1) + std::size_t(w) * 2) return {};
-  QImage imagem(dimensoes, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y) {
-    const std::uint8_t* p = dados + std::size_t(y) * std::size_t(bytesPorLinha);
-    auto* linha = reinterpret_cast<QRgb*>(imagem.scanLine(y));
+  return PorLinhas(dados, tamanho, dimensoes, bytesPorLinha, 2, [](const std::uint8_t* p, QRgb* pixels, int w) {
     for (int x = 0; x < w; x += 2, p += 4) {
-      linha[x] = Rgb(p[0], p[1], p[3]);
-      if (x + 1 < w) linha[x + 1] = Rgb(p[2], p[1], p[3]);
+      pixels[x] = Rgb(p[0], p[1], p[3]);
+      if (x + 1 < w) pixels[x + 1] = Rgb(p[2], p[1], p[3]);
     }
-  }
-  return imagem;
+  });
 }
 
 QImage ConverterJpeg(const std::uint8_t* dados, std::size_t tamanho, QSize, int) {

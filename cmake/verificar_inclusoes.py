@@ -4,8 +4,9 @@
 Each folder of src/engine may include its own headers and those of the
 folders before it in ORDEM; an include of a later folder is an error. The
 layers above the engine (production, designer) may include any engine
-folder, and the engine never includes them. Exit status 1 lists every
-include that points up.
+folder, and the engine never includes them. The photo program (fenwisp)
+includes only the platform layer. Exit status 1 lists every include that
+points up.
 """
 import pathlib
 import re
@@ -38,6 +39,10 @@ def erros_de(raiz: pathlib.Path):
             if camada == "platform" and alvo_camada == "engine":
                 yield f"{onde}  (platform may not include the engine)"
                 continue
+            # The photo program stands on the platform layer alone.
+            if camada == "fenwisp" and alvo_camada not in ("platform", "platform_ui", "fenwisp"):
+                yield f"{onde}  (fenwisp may use only the platform layer)"
+                continue
             if camada != "engine" or alvo_camada != "engine":
                 continue
             pasta = partes[1] if len(partes) > 2 else None
@@ -68,6 +73,12 @@ def autoteste():
         erros = list(erros_de(raiz))
         if len(erros) != 1 or "src/engine/comum/A.cpp:2" not in erros[0]:
             print("autoteste: a planted upward include was not reported:", erros)
+            return 1
+        (raiz / "src/fenwisp").mkdir(parents=True)
+        (raiz / "src/fenwisp/C.cpp").write_text('#include "platform/IniFile.h"\n#include "engine/comum/A.h"\n')
+        erros = list(erros_de(raiz))
+        if len(erros) != 2 or not any("src/fenwisp/C.cpp:2" in e for e in erros):
+            print("autoteste: the photo program's include of the engine was not reported:", erros)
             return 1
     print("autoteste: ok")
     return 0

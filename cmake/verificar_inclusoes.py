@@ -5,8 +5,8 @@ Each folder of src/engine may include its own headers and those of the
 folders before it in ORDEM; an include of a later folder is an error. The
 layers above the engine (production, designer) may include any engine
 folder, and the engine never includes them; production never includes the
-designer. Exit status 1 lists every
-include that points up.
+designer, and the photo program (fenwisp) includes only the platform layer.
+Exit status 1 lists every include that points up.
 """
 import pathlib
 import re
@@ -42,6 +42,10 @@ def erros_de(raiz: pathlib.Path):
             if camada == "production" and alvo_camada == "designer":
                 yield f"{onde}  (production may not include the designer)"
                 continue
+            # The photo program stands on the platform layer alone.
+            if camada == "fenwisp" and alvo_camada not in ("platform", "platform_ui", "fenwisp"):
+                yield f"{onde}  (fenwisp may use only the platform layer)"
+                continue
             if camada != "engine" or alvo_camada != "engine":
                 continue
             pasta = partes[1] if len(partes) > 2 else None
@@ -72,6 +76,12 @@ def autoteste():
         erros = list(erros_de(raiz))
         if len(erros) != 1 or "src/engine/comum/A.cpp:2" not in erros[0]:
             print("autoteste: a planted upward include was not reported:", erros)
+            return 1
+        (raiz / "src/fenwisp").mkdir(parents=True)
+        (raiz / "src/fenwisp/C.cpp").write_text('#include "platform/IniFile.h"\n#include "engine/comum/A.h"\n')
+        erros = list(erros_de(raiz))
+        if len(erros) != 2 or not any("src/fenwisp/C.cpp:2" in e for e in erros):
+            print("autoteste: the photo program's include of the engine was not reported:", erros)
             return 1
     print("autoteste: ok")
     return 0

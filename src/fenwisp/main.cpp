@@ -1,17 +1,23 @@
-// Fenwisp, the photo-capture program that Dravelt starts. The capture window
-// is not built yet: the program reports that no capture driver is selected.
+// Fenwisp, the photo-capture program that Dravelt starts: one window, and the
+// photo file as its only result. Its argument, when given, is the folder the
+// photo goes to (see ArquivosFenwisp.h). It always ends with exit code 0.
 #include <QApplication>
+#include <QTimer>
 
+#include "fenwisp/ArquivosFenwisp.h"
+#include "fenwisp/FormPrincipal.h"
+#include "fenwisp/RespostaAutomatica.h"
 #include "platform/Mensagens.h"
+#include "platform/video/CatalogoVideo.h"
 #include "platform_ui/MensagensJanela.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   InstalarServicoMensagensPrograma();
-  CaixaMensagem c;
-  c.titulo = QStringLiteral("Erro");
-  c.texto = QStringLiteral("No capture driver selected");
-  c.icone = IconeMensagem::Erro;
-  MostrarMensagem(c);
-  return 1;
+  fenwisp::TFormPrincipal janela(
+      CriarCatalogoVideo(), fenwisp::FuncArquivosFenwisp(QCoreApplication::applicationFilePath(), app.arguments().mid(1)));
+  janela.show();
+  if (ModoMensagensAutomatico()) QTimer::singleShot(0, &janela, [&janela] { fenwisp::ProcResponderSemOperador(janela); });
+  app.exec();
+  return 0;
 }

@@ -19,6 +19,8 @@
 #include "production/dados/IndiceDados.h"
 #include "production/dados/LeitorLinhas.h"
 
+#include "ProgramaBench.h"
+
 namespace {
 
 constexpr int Leituras = 100000;
@@ -128,10 +130,4 @@ BENCHMARK(BM_LerRegistrosAoAcaso)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return ExecutarBenchmarks(argc, argv); }

@@ -22,6 +22,8 @@
 #include "engine/imagens/Jpeg.h"
 #include "engine/imagens/PinturaImagem.h"
 
+#include "ProgramaBench.h"
+
 namespace {
 
 constexpr int Registros = 1000;
@@ -114,10 +116,4 @@ BENCHMARK(BM_PintarNoQuadro)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return ExecutarBenchmarks(argc, argv); }

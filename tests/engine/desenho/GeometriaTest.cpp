@@ -220,3 +220,20 @@ TEST_F(GeometriaTest, Impressora300Dpi) {
   };
   Conferir(tabela);
 }
+
+// A repetition by reference whose step rounds to no pixel at a small scale,
+// or runs backwards, still gives a count instead of dividing by zero.
+TEST(GeometriaRepeticao, PassoSemPixelNaoDivide) {
+  for (const double somar : {-1.875, -1.0, -0.9}) {
+    ProcZerarProjeto();
+    Projeto.Papel.Carreiras = {1, 1};
+    Projeto.Papel.TamanhoPapel = {100, 70};
+    Projeto.Papel.TamanhoPerfil = {85.6, 54};
+    Novo(TipoComponenteBase, "Cartão");
+    Caixa("Caixa", 10, 5, 30, 20);
+    TPropriedadesComponente& linha = Caixa("Linha", 10, 5, 1, 1);
+    linha.RepeticaoY = {4, somar, "Caixa", 0};
+    DisporLado(0.3937, 7, 0);
+    EXPECT_GT(Projeto.Lados[1].Componentes[3].RepeticaoY.Vezes, 0) << somar;
+  }
+}

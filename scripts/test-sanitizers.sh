@@ -60,6 +60,7 @@ status=0
   cd build-san
   "${comando[@]}" env HOME="$casa" XDG_RUNTIME_DIR="$casa" QT_QPA_PLATFORM=offscreen \
     ASAN_OPTIONS="detect_leaks=1:log_path=$casa/relatorios/asan" \
+    LSAN_OPTIONS="suppressions=$raiz/tests/support/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --output-on-failure -j "$(nproc)" --timeout 600
 ) || status=$?

@@ -5,6 +5,7 @@
 // (a card, front and back, with a text data file).
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -33,4 +34,7 @@ class JanelaPrincipalTeste : public ::testing::Test {
 
  private:
   QTemporaryDir dir_;
+  // The temporary folder's macro comes before the installation's "..": keep
+  // it off this test's folders, wherever the build folder lies.
+  VariavelAmbiente temporaria_{"TMPDIR", QFile::encodeName(dir_.filePath("tmp"))};
 };

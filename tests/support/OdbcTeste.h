@@ -16,6 +16,7 @@
 #include <QProcess>
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <string>
 
 #include "support/TestSupport.h"
@@ -32,6 +33,12 @@ class PastaOdbcProcesso {
     qputenv("ODBCSYSINI", QFile::encodeName(pasta_ + "/sistema"));
     qputenv("ODBCINI", QFile::encodeName(pasta_ + "/home/odbc.ini"));
     qputenv("HOME", QFile::encodeName(pasta_ + "/home"));
+    // unixODBC unloads a driver when its last connection closes; kept mapped,
+    // the leak checker can name the driver's own allocations and leave them
+    // out (tests/support/lsan.supp).
+    for (const char* driver : {"libsqlite3odbc.so", "psqlodbcw.so"})
+      for (const char* pasta : {"/usr/lib/x86_64-linux-gnu/odbc/", "/usr/lib/aarch64-linux-gnu/odbc/", "/usr/lib/odbc/"})
+        if (dlopen((std::string(pasta) + driver).c_str(), RTLD_LAZY | RTLD_NODELETE)) break;
   }
   ~PastaOdbcProcesso() {
     if (!pasta_.isEmpty()) QDir(pasta_).removeRecursively();

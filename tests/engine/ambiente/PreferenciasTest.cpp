@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "engine/ambiente/InformacoesSistema.h"
@@ -38,6 +39,9 @@ class PreferenciasTest : public ::testing::Test {
   // Outside the temporary folder, which has a folder macro of its own that
   // would be taken before the installation's "..".
   QTemporaryDir pasta{QStringLiteral(DRAVELT_TREE_DIR "/../teste-XXXXXX")};
+  // The temporary folder's macro comes before the installation's "..": keep
+  // it off this test's folders, wherever the build folder lies.
+  VariavelAmbiente temporaria{"TMPDIR", QFile::encodeName(pasta.filePath("tmp"))};
 };
 }  // namespace
 

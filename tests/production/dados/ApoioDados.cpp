@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include "engine/ambiente/Tarefa.h"
 #include "engine/edicao/FuncoesEdicao.h"
 #include "engine/projeto/Projeto.h"
 #include "production/dados/InstalacaoDados.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -26,13 +25,7 @@ const auto* const ambiente = ::testing::AddGlobalTestEnvironment(new AmbienteDad
 }  // namespace
 
 QByteArray ExecutarPython(const QString& script, const QStringList& argumentos) {
-  QProcess python;
-  python.start(QStringLiteral(DRAVELT_PYTHON_EXE),
-               QStringList{QStringLiteral(DRAVELT_TESTS_SOURCE_DIR "/production/dados/") + script} + argumentos);
-  const bool terminou = python.waitForFinished(60000);
-  EXPECT_TRUE(terminou && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0)
-      << script.toStdString() << ": " << python.readAllStandardError().toStdString();
-  return terminou ? python.readAllStandardOutput() : QByteArray();
+  return ExecutarScriptPython(QStringLiteral("production/dados/") + script, argumentos);
 }
 
 QString MensagemUnicode(const QString& arquivo) {

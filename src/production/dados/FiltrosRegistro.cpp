@@ -19,11 +19,6 @@ TFontesFiltros& Fontes() {
   return fontes;
 }
 
-bool PermitidoNaTrilha(int trilha, ushort c) {
-  if (c >= 48 && c <= 62) return true;
-  return trilha == 1 && ((c >= 32 && c <= 47) || (c >= 64 && c <= 95));
-}
-
 // The list without its last ",".
 QString Lista(QString itens) {
   if (itens.endsWith(u',')) itens.chop(1);
@@ -81,13 +76,19 @@ void Motivos(QStringList& motivos, QSet<QString>& chaves) {
 
 void ProcDefinirFontesFiltros(TFontesFiltros fontes) { Fontes() = std::move(fontes); }
 
+bool FuncCaractereTrilha(int trilha, QChar caractere) {
+  const char16_t c = caractere.unicode();
+  if (c >= 48 && c <= 62) return true;
+  return trilha == 1 && ((c >= 32 && c <= 47) || (c >= 64 && c <= 95));
+}
+
 QString FuncValidarConteudoTrilha(int trilha, const QString& conteudo) {
   if (conteudo.contains(QLatin1String("<NAO>"))) return QStringLiteral("FALTA CAMPO OU VARIÁVEL");
   if (FuncTextoVazio(conteudo)) return QStringLiteral("CONTEÚDO VAZIO");
   const int capacidade = FuncTrilhaCapacidade(trilha);
   if (conteudo.size() > capacidade) return QStringLiteral("TAMANHO INVÁLIDO, MÁXIMO %1 CARACTERES").arg(capacidade);
   for (qsizetype i = 0; i < conteudo.size(); ++i)
-    if (!PermitidoNaTrilha(trilha, conteudo.at(i).unicode()))
+    if (!FuncCaractereTrilha(trilha, conteudo.at(i)))
       return QStringLiteral("\"%1\" INVÁLIDO NA POSIÇÃO %2").arg(conteudo.at(i)).arg(i + 1);
   return {};
 }

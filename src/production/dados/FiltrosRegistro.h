@@ -31,6 +31,9 @@ struct TFontesFiltros {
 };
 void ProcDefinirFontesFiltros(TFontesFiltros fontes);
 
+// Whether a track takes the character: track 1 the codes 32..95 (space to
+// "_") but "?", tracks 2 and 3 only 48..62 (the digits and ": ; < = >").
+bool FuncCaractereTrilha(int trilha, QChar caractere);
 // Why a track's content cannot be encoded; empty when it can.
 QString FuncValidarConteudoTrilha(int trilha, const QString& conteudo);
 // The unique-field key: "NAME=value" for each unique field set ("?" for an

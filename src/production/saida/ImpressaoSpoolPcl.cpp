@@ -34,7 +34,7 @@ class Execucao {
     return !a_.Executando || a_.Executando();
   }
   TResultadoSpool Falhou(const QString& erro) const {
-    ProcErro(FuncMaiusculas(QStringLiteral("ERRO DE ENTRADA/SAÍDA !\r\r") + erro));
+    ProcErroEntradaSaida(erro);
     return TResultadoSpool::Falhou;
   }
   bool Abrir(QFile& f, QIODevice::OpenMode modo, QString& erro) const {

@@ -11,6 +11,7 @@
 #include "engine/ambiente/Pastas.h"
 #include "production/saida/ConversaoSpoolPcl.h"
 #include "production/saida/ImpressaoSpoolPcl.h"
+#include "production/saida/PaineisSpoolPcl.h"
 #include "production/saida/SequenciasPcl.h"
 #include "support/TestSupport.h"
 
@@ -191,4 +192,23 @@ TEST(SequenciasPcl, MacroValidaPeloSeuNumero) {
   }
   EXPECT_FALSE(FuncMacroPclValida(dir.filePath("nao-existe.prn"), 1));
   EXPECT_EQ(FuncChamadaMacroPcl(2), QByteArray("\x1b&l0E\x1b&f2y3X"));
+}
+
+TEST_F(SpoolPclTest, PaineisDosArquivos) {
+  GravarArquivo(spool.Dados, Inicio);
+  GravarArquivo(spool.Macro2, FuncDefinicaoMacroPcl(1));  // macro 1's definition in macro 2's place
+  const TPainelSpool ok{"OK", true}, ausente{"AUSENTE", false}, erro{"ERRO", false}, oculto{"", true};
+  TPaineisSpool p = FuncPaineisSpool(spool);
+  EXPECT_EQ(p.Dados, ok);
+  EXPECT_EQ(p.Macro1, ok);
+  EXPECT_EQ(p.Macro2, oculto);  // single-sided: not asked for
+  EXPECT_TRUE(p.Pronto());
+  spool.Duplex = true;
+  EXPECT_EQ(FuncPaineisSpool(spool).Macro2, erro);
+  EXPECT_FALSE(FuncPaineisSpool(spool).Pronto());
+  spool.Dados = dir.filePath("nao-existe.prn");
+  spool.Macro1.clear();
+  p = FuncPaineisSpool(spool);
+  EXPECT_EQ(p.Dados, ausente);
+  EXPECT_EQ(p.Macro1, ausente);
 }

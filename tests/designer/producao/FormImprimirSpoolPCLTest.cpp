@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 
 #include "designer/producao/FormImprimirSpoolPCL.h"
-#include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"
 #include "production/saida/SequenciasPcl.h"
+#include "support/InstalacaoTeste.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -21,9 +21,6 @@ namespace {
 class FormImprimirSpoolPCLTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    QDir().mkpath(dir.filePath("Programas"));
-    QDir().mkpath(dir.filePath("Impressoras"));
-    DefinirPastaPrograma(dir.filePath("Programas"));
     ProcZerarProjeto();
     GravarArquivo(dir.filePath("dados.prn"), "\x1b&l0E pagina 1\x1b&l0E pagina 2");
     GravarArquivo(dir.filePath("frente.prn"), FuncDefinicaoMacroPcl(1) + "frente");
@@ -32,11 +29,8 @@ class FormImprimirSpoolPCLTest : public ::testing::Test {
     Projeto.ImpSpoMacro1 = dir.filePath("frente.prn");
     Projeto.ImpSpoMacro2 = "<Não>";
   }
-  void TearDown() override {
-    DefinirPastaPrograma(QString());
-    ProcZerarProjeto();
-  }
-  QTemporaryDir dir;
+  void TearDown() override { ProcZerarProjeto(); }
+  InstalacaoTeste dir;
   RoteiroMensagens mensagens;
 };
 

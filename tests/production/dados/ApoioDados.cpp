@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
+#include "engine/ambiente/LinhaComando.h"
 #include "engine/ambiente/Tarefa.h"
 #include "engine/edicao/FuncoesEdicao.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/sessao/AberturaProjeto.h"
+#include "production/dados/IndiceDados.h"
+#include "production/dados/EstadoDados.h"
 #include "production/dados/InstalacaoDados.h"
+#include "production/dados/ListasRegistros.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -26,6 +33,20 @@ const auto* const ambiente = ::testing::AddGlobalTestEnvironment(new AmbienteDad
 
 QByteArray ExecutarPython(const QString& script, const QStringList& argumentos) {
   return ExecutarScriptPython(QStringLiteral("production/dados/") + script, argumentos);
+}
+
+DadosLimpos::DadosLimpos() : pastaAtual_(QDir::currentPath()) {
+  ProcLimparLinhaComando();
+  ProcLimparProjeto();
+  ListaNavegacao = {};
+}
+
+DadosLimpos::~DadosLimpos() {
+  QDir::setCurrent(pastaAtual_);
+  FlagModoEditar = false;
+  ProcLimparProjeto();
+  ListaNavegacao = {};
+  IndiceAtual.Limpar();
 }
 
 QString MensagemUnicode(const QString& arquivo) {

@@ -11,13 +11,12 @@
 #include <QTemporaryDir>
 
 #include "engine/ambiente/InformacoesSistema.h"
-#include "engine/ambiente/LinhaComando.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/AberturaProjeto.h"
+#include "production/dados/ApoioDados.h"
 #include "production/dados/EntradaNavegacao.h"
 #include "production/dados/EstadoDados.h"
-#include "production/dados/IndiceDados.h"
 #include "production/dados/ListasRegistros.h"
 #include "production/relatorios/GanchosRelatorio.h"
 #include "production/relatorios/GeracaoRelatorio.h"
@@ -30,10 +29,6 @@ namespace {
 class RelatoriosTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pastaAtual = QDir::currentPath();
-    ProcLimparLinhaComando();
-    ProcLimparProjeto();
-    ListaNavegacao = {};
     for (const char* nome : {"relatorio.vqp", "relatorio.ini", "relatorio.txt"})
       ASSERT_TRUE(QFile::copy(CaminhoFixture(QStringLiteral("relatorios/") + nome), dir.filePath(nome)));
     ASSERT_TRUE(FuncAbrirProjeto(dir.filePath("relatorio.vqp"), false, false));
@@ -44,10 +39,6 @@ class RelatoriosTest : public ::testing::Test {
   void TearDown() override {
     DefinirAbrirRelatorio(std::move(abrirAnterior));
     DefinirRegistroImpressoRelatorio({});
-    QDir::setCurrent(pastaAtual);
-    ProcLimparProjeto();
-    ListaNavegacao = {};
-    IndiceAtual.Limpar();
   }
 
   // Generates and gives back the file it wrote.
@@ -69,7 +60,7 @@ class RelatoriosTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  QString pastaAtual;
+  DadosLimpos limpos;  // after dir: the working folder comes back before dir goes
   RoteiroMensagens mensagens;
   QStringList abertos;
   std::function<void(const QString&)> abrirAnterior;

@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "engine/ambiente/Pastas.h"
 #include "production/saida/DestinosSaida.h"
 #include "production/saida/RawPrint.h"
+#include "support/InstalacaoTeste.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -18,18 +18,6 @@ struct Erros {
   TRawPrint::TError Handler() {
     return [this](TRawPrint&, QString& mensagem) { textos << mensagem; };
   }
-};
-
-// An installation of its own: the ports file lives in its "Impressoras".
-class Instalacao {
- public:
-  Instalacao() {
-    QDir().mkpath(dir.filePath("Programas"));
-    QDir().mkpath(dir.filePath("Impressoras"));
-    DefinirPastaPrograma(dir.filePath("Programas"));
-  }
-  ~Instalacao() { DefinirPastaPrograma(QString()); }
-  QTemporaryDir dir;
 };
 
 }  // namespace
@@ -95,7 +83,7 @@ TEST(RawPrint, ArquivoQueNaoAbreVaiAoTratadorDeErros) {
 }
 
 TEST(DestinosSaida, PortasPelasConfiguracoes) {
-  Instalacao inst;
+  InstalacaoTeste inst;  // the ports file lives in its "Impressoras"
   VariavelAmbiente bruto("DRAVELT_BRUTO", QByteArray("/tmp/bruto.prn"));
   VariavelAmbiente home("HOME", inst.dir.path().toUtf8());
   GravarArquivo(inst.dir.filePath("Impressoras/Portas.ini"),

@@ -8,11 +8,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "engine/ambiente/Pastas.h"
 #include "production/saida/ConversaoSpoolPcl.h"
 #include "production/saida/ImpressaoSpoolPcl.h"
 #include "production/saida/PaineisSpoolPcl.h"
 #include "production/saida/SequenciasPcl.h"
+#include "support/InstalacaoTeste.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -30,9 +30,6 @@ QByteArray CorpoPagina(int n, qsizetype tamanho) {
 class SpoolPclTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    QDir().mkpath(dir.filePath("Programas"));
-    QDir().mkpath(dir.filePath("Impressoras"));
-    DefinirPastaPrograma(dir.filePath("Programas"));
     saida = dir.filePath("lpt1.prn");
     Portas(saida);
     spool.Porta = "LPT1";
@@ -42,7 +39,6 @@ class SpoolPclTest : public ::testing::Test {
     GravarArquivo(spool.Macro1, FuncDefinicaoMacroPcl(1) + "\x1b*c0F frente \x1b&f1X");
     GravarArquivo(spool.Macro2, FuncDefinicaoMacroPcl(2) + "\x1b*c0F verso \x1b&f1X");
   }
-  void TearDown() override { DefinirPastaPrograma(QString()); }
 
   void Portas(const QString& lpt1) {
     GravarArquivo(dir.filePath("Impressoras/Portas.ini"), "[Portas]\r\nLPT1=" + lpt1.toUtf8() + "\r\n");
@@ -63,7 +59,7 @@ class SpoolPclTest : public ::testing::Test {
     return t;
   }
 
-  QTemporaryDir dir;
+  InstalacaoTeste dir;
   QString saida;
   TSpoolPcl spool;
   QStringList status;

@@ -14,12 +14,12 @@
 
 #include <cmath>
 
-#include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/desenho/Tela.h"
 #include "engine/projeto/Projeto.h"
 #include "production/tarja/ConteudoTrilha.h"
 #include "production/tarja/ImpressaoTarja.h"
+#include "support/InstalacaoTeste.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -29,9 +29,6 @@ constexpr double PontosMm = 300 / 25.43;  // the "PDF" printer's dots per mm
 class ImpressaoTarjaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    QDir().mkpath(dir.filePath("Programas"));
-    QDir().mkpath(dir.filePath("Impressoras"));
-    DefinirPastaPrograma(dir.filePath("Programas"));
     ProcZerarProjeto();
     // A two-sided card whose stripe is on the back; the back's positions
     // differ from the front's, which the stripe must use.
@@ -52,13 +49,10 @@ class ImpressaoTarjaTest : public ::testing::Test {
     c.TarMag.Trilhas[1] = {true, false, "", "José da Silva", 0, 0, 0};
     c.TarMag.Trilhas[3] = {true, false, "", "12345", 0, 1, 8};  // zeros on the left to 8
   }
-  void TearDown() override {
-    DefinirPastaPrograma(QString());
-    ProcZerarProjeto();
-  }
+  void TearDown() override { ProcZerarProjeto(); }
   void Configuracao(const QByteArray& ini) { GravarArquivo(dir.filePath("Impressoras/evolis mag.INI"), ini); }
 
-  QTemporaryDir dir;
+  InstalacaoTeste dir;
   RoteiroMensagens mensagens;
 };
 

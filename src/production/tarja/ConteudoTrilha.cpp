@@ -5,12 +5,25 @@
 #include "engine/edicao/FuncoesEdicaoTexto.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
-#include "production/dados/FiltrosRegistro.h"
 
 QString FuncConteudoTrilha(int lado, int k, int trilha) {
   const TTarMagTrilha& t = Projeto.Lados[lado].Componentes[k].TarMag.Trilhas[trilha];
   QString r = FuncRestaurarCircunflexo(FuncExpandirConteudo(FuncReferenciaCampo(t.Tpo, t.Cpo, t.Cnt)));
   r = FuncMaiusculas(FuncRetirarAcentos(FuncCompletarConteudo(r, t.Fmt, t.Tam)));
   if (t.Lmp) r.removeIf([trilha](QChar c) { return !FuncCaractereTrilha(trilha, c); });
+  return r;
+}
+
+std::vector<TTrilhaRegistro> FuncTrilhasRegistro() {
+  std::vector<TTrilhaRegistro> r;
+  for (int lado = 1; lado <= FuncQuantidadeLados(); ++lado) {
+    const TLado& l = Projeto.Lados[lado];
+    for (int k = 1; k <= std::min<int>(l.ComponenteFinal, MaxComponentesLado); ++k) {
+      if (l.Componentes[k].Tipo != TipoComponenteTarjaMagnetica) continue;
+      for (int trilha = 1; trilha <= 3; ++trilha)
+        if (l.Componentes[k].TarMag.Trilhas[trilha].Grv) r.push_back({trilha, FuncConteudoTrilha(lado, k, trilha)});
+      return r;  // one stripe per project
+    }
+  }
   return r;
 }

@@ -168,6 +168,17 @@ TEST_F(ImpressaoTarjaTest, ConteudoDaTrilha) {
   }
 }
 
+TEST_F(ImpressaoTarjaTest, TrilhasGravadasParaOFiltro) {
+  const std::vector<TTrilhaRegistro> trilhas = FuncTrilhasRegistro();
+  ASSERT_EQ(trilhas.size(), 2u);
+  EXPECT_EQ(trilhas[0].Trilha, 1);
+  EXPECT_EQ(trilhas[0].Conteudo, "JOSE DA SILVA");
+  EXPECT_EQ(trilhas[1].Trilha, 3);
+  EXPECT_EQ(trilhas[1].Conteudo, "00012345");
+  Projeto.Lados[2].Componentes[2].Tipo = TipoComponenteTexto;
+  EXPECT_TRUE(FuncTrilhasRegistro().empty());
+}
+
 TEST_F(ImpressaoTarjaTest, DiagnosticoMagMostraCadaTrilha) {
   Configuracao("[Trilha1]\r\nMagFun=2\r\nMagIni=25 42\r\n[Trilha3]\r\nMagFun=2\r\nMagIni=3B\r\nMagFim=3F\r\n");
   DefinirArgumentosLinhaComando({"/P:x.vqp", "/d:mag"});

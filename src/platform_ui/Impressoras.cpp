@@ -1,10 +1,9 @@
 #include "platform_ui/Impressoras.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
+
+#include "platform/ArquivoDocumentos.h"
 
 static bool PdfOculto() { return qEnvironmentVariable("DRAVELT_SEM_PDF") == QLatin1String("1"); }
 
@@ -26,26 +25,10 @@ QString ImpressoraPadrao() {
   return PdfOculto() ? QString() : QLatin1String(NomeImpressoraPdf);
 }
 
-static QString NomeArquivoSeguro(QString trabalho) {
-  // A job title comes from project and data names: keep it a plain file name.
-  for (QChar& c : trabalho)
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 32) c = QLatin1Char('_');
-  trabalho = trabalho.trimmed();
-  while (trabalho.startsWith(QLatin1Char('.'))) trabalho.remove(0, 1);
-  return trabalho.isEmpty() ? QStringLiteral("Dravelt") : trabalho;
-}
-
 QString ArquivoSaidaPdf(const QString& trabalho) {
   const QString fixo = qEnvironmentVariable("DRAVELT_PDF");
   if (!fixo.isEmpty()) return fixo;
-  QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (pasta.isEmpty()) pasta = QDir::homePath();
-  QDir().mkpath(pasta);
-  const QString base = NomeArquivoSeguro(trabalho);
-  QString caminho = QDir(pasta).filePath(base + QLatin1String(".pdf"));
-  for (int n = 2; QFileInfo::exists(caminho); ++n)
-    caminho = QDir(pasta).filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
-  return caminho;
+  return FuncArquivoNovoDocumentos(trabalho, QStringLiteral("pdf"));
 }
 
 std::unique_ptr<QPrinter> CriarImpressora(const QString& nome, const QString& trabalho) {

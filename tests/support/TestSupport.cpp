@@ -1,6 +1,9 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
@@ -53,4 +56,14 @@ LimiteDeTamanho::LimiteDeTamanho(rlim_t bytes) {
 LimiteDeTamanho::~LimiteDeTamanho() {
   setrlimit(RLIMIT_FSIZE, &antigo_);
   std::signal(SIGXFSZ, sinalAntigo_);
+}
+
+QByteArray ExecutarScriptPython(const QString& script, const QStringList& argumentos) {
+  QProcess python;
+  python.start(QStringLiteral(DRAVELT_PYTHON_EXE),
+               QStringList{QStringLiteral(DRAVELT_TESTS_SOURCE_DIR "/") + script} + argumentos);
+  const bool terminou = python.waitForFinished(60000);
+  EXPECT_TRUE(terminou && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0)
+      << script.toStdString() << ": " << python.readAllStandardError().toStdString();
+  return terminou ? python.readAllStandardOutput() : QByteArray();
 }

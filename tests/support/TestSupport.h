@@ -2,6 +2,7 @@
 // Small helpers shared by the test suites.
 
 #include <QByteArray>
+#include <QStringList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -56,6 +57,11 @@ class LimiteDeTamanho {
 QString CaminhoFixture(const QString& relativo);
 QByteArray LerArquivo(const QString& caminho);
 bool GravarArquivo(const QString& caminho, const QByteArray& dados);
+
+// Runs a Python script of the test tree (its path from tests/) with Debian's
+// python and these arguments; its standard output, or an empty array (and a
+// test failure) when it fails.
+QByteArray ExecutarScriptPython(const QString& script, const QStringList& argumentos);
 
 #include <ostream>
 

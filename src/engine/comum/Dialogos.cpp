@@ -44,6 +44,10 @@ void ProcErro(const QString& texto) {
   Caixa(QStringLiteral("Erro"), texto, IconeMensagem::Erro, {BotaoMensagem::Ok}, 0, false);
 }
 
+void ProcErroEntradaSaida(const QString& motivo) {
+  ProcErro(FuncMaiusculas(QStringLiteral("ERRO DE ENTRADA/SAÍDA !\r\r") + motivo));
+}
+
 void ProcAviso(const QString& texto) {
   Caixa(QStringLiteral("Aviso"), texto, IconeMensagem::Aviso, {BotaoMensagem::Ok}, 0, false);
 }

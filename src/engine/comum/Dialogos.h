@@ -23,6 +23,10 @@ void ProcErro(const QString& texto);
 void ProcAviso(const QString& texto);
 void ProcInformacao(const QString& texto);
 void ProcDiagnostico(const QString& texto);
+// A file that could not be opened, read or written, with the reason (the
+// path and the system's text): "ERRO DE ENTRADA/SAÍDA !\r\r" and the
+// reason, upper-cased, in the error box.
+void ProcErroEntradaSaida(const QString& motivo);
 
 
 // "%S\r\rDESEJA EXCLUIR ?" and "JÁ EXISTE !\r\r%S\r\rDESEJA SOBREPOR ?",

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
+#include <QDir>
 
+#include "engine/ambiente/LinhaComando.h"
 #include "engine/ambiente/Tarefa.h"
 #include "engine/edicao/FuncoesEdicao.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/sessao/AberturaProjeto.h"
+#include "production/dados/IndiceDados.h"
+#include "production/dados/EstadoDados.h"
 #include "production/dados/InstalacaoDados.h"
+#include "production/dados/ListasRegistros.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -26,13 +32,21 @@ const auto* const ambiente = ::testing::AddGlobalTestEnvironment(new AmbienteDad
 }  // namespace
 
 QByteArray ExecutarPython(const QString& script, const QStringList& argumentos) {
-  QProcess python;
-  python.start(QStringLiteral(DRAVELT_PYTHON_EXE),
-               QStringList{QStringLiteral(DRAVELT_TESTS_SOURCE_DIR "/production/dados/") + script} + argumentos);
-  const bool terminou = python.waitForFinished(60000);
-  EXPECT_TRUE(terminou && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0)
-      << script.toStdString() << ": " << python.readAllStandardError().toStdString();
-  return terminou ? python.readAllStandardOutput() : QByteArray();
+  return ExecutarScriptPython(QStringLiteral("production/dados/") + script, argumentos);
+}
+
+DadosLimpos::DadosLimpos() : pastaAtual_(QDir::currentPath()) {
+  ProcLimparLinhaComando();
+  ProcLimparProjeto();
+  ListaNavegacao = {};
+}
+
+DadosLimpos::~DadosLimpos() {
+  QDir::setCurrent(pastaAtual_);
+  FlagModoEditar = false;
+  ProcLimparProjeto();
+  ListaNavegacao = {};
+  IndiceAtual.Limpar();
 }
 
 QString MensagemUnicode(const QString& arquivo) {

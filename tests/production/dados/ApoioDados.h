@@ -14,6 +14,20 @@ QByteArray ExecutarPython(const QString& script, const QStringList& argumentos);
 // data fields (in order) and no data file yet.
 void ProjetoDadosTexto(const QStringList& campos);
 
+// A clean data state for one test: no command line, no project, an empty
+// record list; on the way out the working folder comes back and the project,
+// the list and the line index are cleared again.
+class DadosLimpos {
+ public:
+  DadosLimpos();
+  ~DadosLimpos();
+  DadosLimpos(const DadosLimpos&) = delete;
+  DadosLimpos& operator=(const DadosLimpos&) = delete;
+
+ private:
+  QString pastaAtual_;
+};
+
 // The messages of the index build, with the data file's path.
 QString MensagemUnicode(const QString& arquivo);
 QString MensagemRetornoSemAvanco(const QString& arquivo);

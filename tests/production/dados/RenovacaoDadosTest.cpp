@@ -40,19 +40,6 @@ qint64 LeiturasDoProcesso() {
 
 class RenovacaoDadosTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    pastaAtual = QDir::currentPath();
-    ProcLimparLinhaComando();
-    ProcLimparProjeto();
-    ListaNavegacao = {};
-  }
-  void TearDown() override {
-    QDir::setCurrent(pastaAtual);
-    FlagModoEditar = false;
-    ProcLimparProjeto();
-    ListaNavegacao = {};
-    IndiceAtual.Limpar();
-  }
   QString AbrirCadastro() {
     const QString pasta = dir.filePath("cadastro");
     QDir().mkpath(pasta);
@@ -86,7 +73,7 @@ class RenovacaoDadosTest : public ::testing::Test {
     return DecodificarTextoDados(LerArquivo(arquivo)).split("\r\n", Qt::SkipEmptyParts);
   }
   QTemporaryDir dir;
-  QString pastaAtual;
+  DadosLimpos limpos;  // after dir: the working folder comes back before dir goes
 };
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// Files the program's own file printers write a job to, as Windows'
+// print-to-file printers do: a new file named after the job in the user's
+// documents folder, never over an existing one.
+
+#include <QString>
+
+// The job title as a plain file name: no folder separators, no control
+// characters, no leading dots; "Dravelt" when nothing is left.
+QString FuncNomeArquivoTrabalho(const QString& trabalho);
+
+// documents/<job>.<extensao>, or " (2)", " (3)" ... before the extension when
+// that file exists. The documents folder is created when missing.
+QString FuncArquivoNovoDocumentos(const QString& trabalho, const QString& extensao);

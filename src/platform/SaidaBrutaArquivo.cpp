@@ -1,0 +1,57 @@
+#include "platform/SaidaBrutaArquivo.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+class SaidaArquivo : public SaidaBruta {
+ public:
+  explicit SaidaArquivo(QString caminho) : arquivo_(caminho) {}
+  ~SaidaArquivo() override { Abandonar(); }
+
+  bool Iniciar(const QString&, QString& erro) override {
+    if (arquivo_.isOpen()) return true;
+    const QFileInfo info(arquivo_.fileName());
+    // A device or a FIFO is written as it is; only a file is made anew.
+    const bool especial = info.exists() && !info.isFile() && !info.isDir();
+    const QIODevice::OpenMode modo =
+        especial ? QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered
+                 : QIODevice::WriteOnly | QIODevice::Truncate;
+    if (arquivo_.open(modo)) return true;
+    erro = arquivo_.fileName() + QStringLiteral(" : ") + arquivo_.errorString();
+    return false;
+  }
+
+  bool Escrever(const char* dados, qint64 tamanho, QString& erro) override {
+    if (!arquivo_.isOpen()) return Falhou(erro, QStringLiteral("não aberto"));
+    if (arquivo_.write(dados, tamanho) == tamanho) return true;
+    return Falhou(erro, arquivo_.errorString());
+  }
+
+  bool Terminar(QString& erro) override {
+    if (!arquivo_.isOpen()) return true;
+    const bool ok = arquivo_.flush();
+    const QString motivo = arquivo_.errorString();
+    arquivo_.close();
+    return ok || Falhou(erro, motivo);
+  }
+
+  void Abandonar() override {
+    if (arquivo_.isOpen()) arquivo_.close();
+  }
+
+ private:
+  bool Falhou(QString& erro, const QString& motivo) const {
+    erro = arquivo_.fileName() + QStringLiteral(" : ") + motivo;
+    return false;
+  }
+
+  QFile arquivo_;
+};
+
+}  // namespace
+
+std::unique_ptr<SaidaBruta> CriarSaidaBrutaArquivo(const QString& caminho) {
+  return std::make_unique<SaidaArquivo>(caminho);
+}

@@ -1,0 +1,99 @@
+#include "production/tarja/ImpressaoTarja.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/ambiente/Shell.h"
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/desenho/Impressora.h"
+#include "engine/desenho/Tela.h"
+#include "engine/projeto/Projeto.h"
+#include "production/tarja/ConfiguracaoTarja.h"
+#include "production/tarja/ConteudoTrilha.h"
+
+namespace {
+
+constexpr int TamanhoFonteTarja = 6;  // points
+constexpr double MargemTarja = 3;     // mm right of the position's left edge, and per track below its top
+
+struct Componente {
+  int lado = 0;
+  int k = 0;
+};
+
+std::vector<Componente> ComponentesTarja() {
+  std::vector<Componente> r;
+  for (int lado = 1; lado <= FuncQuantidadeLados(); ++lado) {
+    const TLado& l = Projeto.Lados[lado];
+    for (int k = 1; k <= std::min<int>(l.ComponenteFinal, MaxComponentesLado); ++k)
+      if (l.Componentes[k].Tipo == TipoComponenteTarjaMagnetica) r.push_back({lado, k});
+  }
+  return r;
+}
+
+template <typename F>
+void ParaCadaTrilhaGravada(int lado, int k, F&& f) {
+  const TTarMag& tarja = Projeto.Lados[lado].Componentes[k].TarMag;
+  const QString arquivo = FuncArquivoImpressoraTarja(tarja.TarMagImp);
+  for (int trilha = 1; trilha <= 3; ++trilha)
+    if (tarja.Trilhas[trilha].Grv) f(trilha, arquivo, FuncLerConfiguracaoTrilha(arquivo, trilha));
+}
+
+int Pontos(double mm, double pontosMm) { return int(std::nearbyint(mm * pontosMm)); }
+
+void Escrever(Tela& tela, int lado, int k, int posicao) {
+  const TPosicaoEtiqueta& frente = Projeto.Lados[1].Posicoes[posicao];
+  ParaCadaTrilhaGravada(lado, k, [&](int trilha, const QString& arquivo, const TConfiguracaoTrilha& c) {
+    const QString texto = c.MagIni + FuncConteudoTrilha(lado, k, trilha) + c.MagFim;
+    FonteTela fonte;
+    fonte.Nome = FuncFonteTrilha(c);
+    fonte.Tamanho = TamanhoFonteTarja;
+    fonte.Cor = 0;
+    tela.DefinirFonte(fonte);
+    tela.DefinirPincel(PincelTela{0xFFFFFF, EstiloPincelNenhum});
+    tela.Texto(Pontos(frente.X + MargemTarja, FuncImpressoraPixelsMmX()),
+               Pontos(frente.Y + MargemTarja * trilha, FuncImpressoraPixelsMmY()), texto);
+    FuncChaveDiagnostico(QStringLiteral("MAG"), QStringLiteral("IMPRESSORA: %1\r\rSEÇÃO: %2\r\rFONTE: %3\r\rTEXTO: \"%4\"")
+                                                    .arg(FuncMaiusculas(arquivo), c.Secao, fonte.Nome, texto));
+  });
+}
+
+bool Verificar(const std::vector<Componente>& componentes) {
+  bool ok = true;
+  for (const Componente& c : componentes)
+    for (const QString& erro : FuncErrosTarja(c.lado, c.k)) {
+      ProcErro(erro);
+      ok = false;
+    }
+  return ok;
+}
+
+}  // namespace
+
+QStringList FuncErrosTarja(int lado, int k) {
+  QStringList erros;
+  const QString impressora = Projeto.Lados[lado].Componentes[k].TarMag.TarMagImp;
+  ParaCadaTrilhaGravada(lado, k, [&](int, const QString&, const TConfiguracaoTrilha& c) {
+    const QString erro = FuncErroConfiguracaoTrilha(c);
+    if (!erro.isEmpty())
+      erros << QStringLiteral("TARJA MAGNÉTICA !\r\rERRO: %1\rIMPRESSORA: %2\rLADO: %3\rRECURSO: %4")
+                   .arg(FuncMaiusculas(erro), FuncMaiusculas(impressora))
+                   .arg(lado)
+                   .arg(FuncMaiusculas(c.Secao));
+  });
+  return erros;
+}
+
+bool ProcImprimirTarjaComponente(Tela& tela, int lado, int k, int posicao) {
+  if (!Verificar({{lado, k}})) return false;
+  Escrever(tela, lado, k, posicao);
+  return true;
+}
+
+bool ProcImprimirTarja(Tela& tela, int posicao) {
+  const std::vector<Componente> componentes = ComponentesTarja();
+  if (!Verificar(componentes)) return false;
+  for (const Componente& c : componentes) Escrever(tela, c.lado, c.k, posicao);
+  return true;
+}

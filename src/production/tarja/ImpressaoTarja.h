@@ -1,0 +1,34 @@
+#pragma once
+// The magnetic stripe written through the printer: card printers with a
+// stripe encoder take the tracks' data out of the page their driver gets,
+// as text in a special font or between start and end sequences (the
+// printer's settings file, production/tarja/ConfiguracaoTarja.h). The print
+// run calls this after a document was drawn, when the stripe is valid
+// (FuncTarjaValida) and is written with the pass of the side being printed.
+//
+// Each written track's text (start sequence + content + end sequence) is
+// drawn in its font at 6 points, black, without background, horizontally at
+// X = (front X of the position + 3) mm and Y = (front Y of the position +
+// 3 x track) mm, in printer dots (dots per mm of the current printer,
+// rounded to nearest, halves to even). The coordinates are always the FRONT
+// side's label position, whatever side is printed, without calibration or
+// physical offsets.
+
+#include <QString>
+#include <QStringList>
+
+class Tela;
+
+// Every stripe component of every side, on the canvas of the document at
+// label position `posicao`. The settings of every written track are checked
+// first: when any is wrong, each fault is shown in its error box ("TARJA
+// MAGNÉTICA !\r\rERRO: ...") and nothing is drawn, so the stripe's data never
+// ends up on the card as printed text; the result is then false and the
+// print run should stop the document.
+bool ProcImprimirTarja(Tela& tela, int posicao);
+// The same for one stripe component (side lado, component k).
+bool ProcImprimirTarjaComponente(Tela& tela, int lado, int k, int posicao);
+
+// What the settings of the component's written tracks say against them: one
+// complete error-box text per faulty track; empty when all can be written.
+QStringList FuncErrosTarja(int lado, int k);

@@ -30,7 +30,7 @@ class MenuReabrirTest : public JanelaPrincipalTeste {
   QStringList Menu(const char* submenu) const {
     QStringList r;
     for (const QAction* a : janela->Menu(QLatin1String(submenu))->actions())
-      if (a->isVisible() && a->objectName().back().isDigit())
+      if (a->isVisible() && !a->objectName().isEmpty() && a->objectName().back().isDigit())
         r << FuncCaminhoMenuReabrir(QString(a->text()).replace("&&", "&"), false);
     return r;
   }

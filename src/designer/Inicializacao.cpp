@@ -28,6 +28,7 @@
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/SelecaoArquivos.h"
 #include "engine/ambiente/Tarefa.h"
+#include "production/controle/InstalacaoControle.h"
 #include "production/dados/InstalacaoDados.h"
 #include "platform_ui/Impressoras.h"
 
@@ -100,6 +101,7 @@ static int Executar() {
   if (!FuncCarregarCatalogoFuncoes()) return 1;
   ProcRegistrarFuncoesEdicao();
   ProcInstalarDados();
+  ProcInstalarControleImpressao();
 
   // The long-lived windows live for the whole run and are shown and hidden.
   TFormPrincipal principal;

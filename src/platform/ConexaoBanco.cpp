@@ -38,6 +38,7 @@ ResultadoConsulta Executar(QSqlDatabase& db, const QString& comando, const QVari
   }
   if (!q.isSelect()) {
     r.erro = QStringLiteral("Comando sem resultado");
+    r.afetadas = q.numRowsAffected();
     return r;
   }
   while (q.next()) {
@@ -192,4 +193,13 @@ ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& coma
 
 ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando, const QVariantList& valores) {
   return Consultar(banco, comando, &valores);
+}
+
+ResultadoConsulta FuncExecutarComando(const QString& banco, const QString& comando, const QVariantList& valores) {
+  ResultadoConsulta r = Consultar(banco, comando, &valores);
+  if (r.afetadas >= 0) {
+    r.ok = true;
+    r.erro.clear();
+  }
+  return r;
 }

@@ -17,12 +17,17 @@ struct ResultadoConsulta {
   bool ok = false;      // the command ran and gave a result set
   QString erro;         // the database's message when not ok
   QList<QStringList> linhas;  // each row's column values as text (NULL as empty)
+  int afetadas = -1;    // rows a command without a result set changed (-1: it gave rows, or did not run)
 };
 
 ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando);
 // The same with the command's "?" placeholders bound, in order, to valores:
 // record values travel as values and never become part of the SQL text.
 ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando, const QVariantList& valores);
+
+// A command that changes data (UPDATE, INSERT, DELETE) run once with its "?"
+// placeholders bound: ok when it ran, with the rows it changed in afetadas.
+ResultadoConsulta FuncExecutarComando(const QString& banco, const QString& comando, const QVariantList& valores);
 
 // Closes the SQLite file kept open for the commands (the project closed).
 void ProcFecharConexoesBanco();

@@ -353,8 +353,9 @@ bool DadosNaoConectados() {
          (Projeto.EstiloProjetoDados == 1 && !Projeto.Conexao.Conectar);
 }
 
-QString ExpandirPecas(const TTextoPecas& pecas, const QString& padrao) {
-  if (DadosNaoConectados()) return FuncJuntarPecas(pecas);
+// The expanded text in pieces: what the design wrote, and every value put in.
+TTextoPecas ExpandirEmPecas(const TTextoPecas& pecas, const QString& padrao) {
+  if (DadosNaoConectados()) return pecas;
   Segmentos segmentos;
   for (const TPecaTexto& p : pecas)
     segmentos.push_back(p.valor ? Segmento{Peca::Valor, p.texto} : Segmento{Peca::Texto, ExpandirVarTexto(p.texto, padrao)});
@@ -392,9 +393,14 @@ QString ExpandirPecas(const TTextoPecas& pecas, const QString& padrao) {
   }
   ExpandirChamadas(segmentos);
 
-  QString r;
-  for (const Segmento& g : segmentos) r += g.texto;
+  TTextoPecas r;
+  r.reserve(segmentos.size());
+  for (Segmento& g : segmentos) r.push_back({std::move(g.texto), g.tipo == Peca::Valor});
   return r;
+}
+
+QString ExpandirPecas(const TTextoPecas& pecas, const QString& padrao) {
+  return FuncJuntarPecas(ExpandirEmPecas(pecas, padrao));
 }
 
 }  // namespace
@@ -406,6 +412,8 @@ QString FuncExpandirConteudoPadrao(const QString& texto, const QString& padrao) 
 }
 
 QString FuncExpandirConteudoPecas(const TTextoPecas& pecas) { return ExpandirPecas(pecas, QString()); }
+
+TTextoPecas FuncExpandirConteudoEmPecas(const QString& texto) { return ExpandirEmPecas({{texto, false}}, QString()); }
 
 QString FuncExpandirConteudo(const QString& texto) { return FuncExpandirConteudoPadrao(texto, QString()); }
 

@@ -32,6 +32,10 @@ QString FuncExpandirConteudo(const QString& texto);
 // The same over a text whose values are already in (TextoPecas.h): only the
 // design's pieces are expanded, the values are kept as they are.
 QString FuncExpandirConteudoPecas(const TTextoPecas& pecas);
+// The expansion kept in pieces: the design's text apart from the values put
+// into it, so a caller that builds a command from it can keep each value
+// data (engine/comum/ComandoSql.h).
+TTextoPecas FuncExpandirConteudoEmPecas(const QString& texto);
 // Every reference whose value is empty (FuncTextoVazio) gives padrao instead.
 QString FuncExpandirConteudoPadrao(const QString& texto, const QString& padrao);
 

@@ -30,6 +30,7 @@
 #include "engine/ambiente/Tarefa.h"
 #include "production/controle/InstalacaoControle.h"
 #include "production/dados/InstalacaoDados.h"
+#include "production/verificacao/InstalacaoVerificacao.h"
 #include "platform_ui/Impressoras.h"
 
 void ProcTituloAplicacao(const QString& fase) {
@@ -102,6 +103,7 @@ static int Executar() {
   ProcRegistrarFuncoesEdicao();
   ProcInstalarDados();
   ProcInstalarControleImpressao();
+  ProcInstalarVerificacaoProjeto();
 
   // The long-lived windows live for the whole run and are shown and hidden.
   TFormPrincipal principal;

@@ -20,6 +20,7 @@
 #include "engine/sessao/AberturaProjeto.h"
 #include "production/controle/ArquivoControleImpressao.h"
 #include "production/controle/ControleImpressao.h"
+#include "production/controle/MenuControleImpressao.h"
 #include "production/controle/PaginaImpressa.h"
 #include "production/controle/ProjetoControle.h"
 #include "production/controle/SelecaoImpressao.h"
@@ -126,6 +127,25 @@ TEST_F(ControleImpressaoTest, GravarOrdenaTiraRepetidasEOCabecalho) {
   Abrir();
   Imprimir({Hugo});
   EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\nABC\r\nabc\r\nZe9\r\nzz\r\n"));
+}
+
+TEST_F(ControleImpressaoTest, MenuMarcaDesmarcaEExclui) {
+  Abrir();
+  ProcMarcarTodosControleImpressao();
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\nabc\r\nJose Silva\r\nZe9\r\n"));
+  ProcRenovarDados(Entrada(Bia), false);
+  ProcDesmarcarAtualControleImpressao();
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\nabc\r\nZe9\r\n"));
+  // The data state was reset: the next renewal reads the list again.
+  EXPECT_TRUE(EstadoDados.FlagReconstruirListas);
+  ProcRenovarDados(Entrada(Hugo), false);
+  ProcMarcarAtualControleImpressao();
+  ProcDesmarcarTodosControleImpressao();
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n"));
+  ProcExcluirArquivoControleImpressao();
+  EXPECT_FALSE(QFile::exists(FuncArquivoControleTeste(pasta)));
+  ProcRenovarDados(QString(), false);
+  EXPECT_EQ(QFileInfo(FuncArquivoControleTeste(pasta)).size(), 0);  // created again, empty
 }
 
 TEST(QuantidadeNaoImpressos, Respostas) {

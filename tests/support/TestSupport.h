@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -18,6 +19,8 @@ class RoteiroMensagens {
   ~RoteiroMensagens();
   ServicoMensagensRoteiro& operator*() { return *roteiro_; }
   ServicoMensagensRoteiro* operator->() { return roteiro_; }
+  // The texts of the boxes shown so far, in order.
+  QStringList Textos() const;
 
  private:
   ServicoMensagensRoteiro* roteiro_;

@@ -61,11 +61,6 @@ class ControleImpressaoTest : public ::testing::Test {
     ProcLimparProjeto();
     Abrir();
   }
-  QStringList Textos() {
-    QStringList t;
-    for (const CaixaMensagem& c : roteiro->caixas) t << c.texto;
-    return t;
-  }
 
   RoteiroMensagens roteiro;
   QTemporaryDir dir;
@@ -93,7 +88,7 @@ TEST(ChaveControle, EdicaoDoValor) {
 TEST_F(ControleImpressaoTest, MarcasDaImpressaoESelecaoDosNaoImpressos) {
   Abrir();
   const QString arquivo = FuncArquivoControleTeste(pasta);
-  ASSERT_EQ(Textos(), QStringList{QStringLiteral("CONTROLE DE IMPRESSÃO -> CRIADO VAZIO !\r\r") + arquivo.toUpper()});
+  ASSERT_EQ(roteiro.Textos(), QStringList{QStringLiteral("CONTROLE DE IMPRESSÃO -> CRIADO VAZIO !\r\r") + arquivo.toUpper()});
   EXPECT_EQ(QFileInfo(arquivo).size(), 0);
   ASSERT_EQ(ListaNavegacao.Entradas.size(), Cadastro.size());
 
@@ -109,7 +104,7 @@ TEST_F(ControleImpressaoTest, MarcasDaImpressaoESelecaoDosNaoImpressos) {
   EXPECT_EQ(FuncSelecionarNaoImpressos(disponiveis, selecionados, MaxNaoImpressos), 1);
   EXPECT_EQ(selecionados, QStringList{Entrada(Hugo)});
   EXPECT_EQ(disponiveis, (QStringList{Entrada(Ana), Entrada(Bia), Entrada(Caio), Entrada(Davi), Entrada(Eva), Entrada(Fabio)}));
-  EXPECT_EQ(Textos(), QStringList{QStringLiteral("1 NÃO IMPRESSOS SELECIONADOS !")});
+  EXPECT_EQ(roteiro.Textos(), QStringList{QStringLiteral("1 NÃO IMPRESSOS SELECIONADOS !")});
   ProcRenovarDados(Entrada(Davi), false);
   EXPECT_FALSE(FuncRegistroImpresso());
   EXPECT_FALSE(FuncRegistroNaoImpresso());
@@ -117,7 +112,7 @@ TEST_F(ControleImpressaoTest, MarcasDaImpressaoESelecaoDosNaoImpressos) {
   // Once the rest is selected, nothing is left to take.
   roteiro->caixas.clear();
   EXPECT_EQ(FuncSelecionarNaoImpressos(disponiveis, selecionados, MaxNaoImpressos), 0);
-  EXPECT_EQ(Textos(), QStringList{QStringLiteral("TODOS JÁ IMPRESSOS OU SELECIONADOS !")});
+  EXPECT_EQ(roteiro.Textos(), QStringList{QStringLiteral("TODOS JÁ IMPRESSOS OU SELECIONADOS !")});
 }
 
 TEST_F(ControleImpressaoTest, GravarOrdenaTiraRepetidasEOCabecalho) {
@@ -176,15 +171,15 @@ TEST_F(ControleImpressaoTest, ArquivoQueNaoCarregouNuncaESobrescrito) {
   const QString arquivo = FuncArquivoControleTeste(pasta);
   ASSERT_TRUE(QDir().mkdir(arquivo));  // cannot be read as a file
   Abrir();
-  ASSERT_EQ(Textos().size(), 1);
-  EXPECT_TRUE(Textos()[0].startsWith(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\r\r") + arquivo.toUpper()))
-      << Textos()[0].toStdString();
+  ASSERT_EQ(roteiro.Textos().size(), 1);
+  EXPECT_TRUE(roteiro.Textos()[0].startsWith(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\r\r") + arquivo.toUpper()))
+      << roteiro.Textos()[0].toStdString();
 
   // Still unreadable when the page is done: nothing is written, and the
   // mark waits.
   Imprimir({Ana});
-  ASSERT_EQ(Textos().size(), 2);
-  EXPECT_TRUE(Textos()[1].startsWith(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !")));
+  ASSERT_EQ(roteiro.Textos().size(), 2);
+  EXPECT_TRUE(roteiro.Textos()[1].startsWith(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !")));
   EXPECT_TRUE(QFileInfo(arquivo).isDir());
 
   // Another instance's whole file is there now: the next save keeps all of
@@ -203,8 +198,8 @@ TEST_F(ControleImpressaoTest, DiscoCheioDeixaOArquivoComoEstava) {
     ASSERT_TRUE(limite.ok());
     Imprimir({Ana});
   }
-  ASSERT_EQ(Textos().size(), 1);
-  EXPECT_TRUE(Textos()[0].startsWith(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !")));
+  ASSERT_EQ(roteiro.Textos().size(), 1);
+  EXPECT_TRUE(roteiro.Textos()[0].startsWith(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !")));
   EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\nX1\r\n"));
   EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::Hidden).filter(".controle-impressao"), QStringList{});
   Imprimir({Bia});
@@ -251,7 +246,7 @@ TEST_F(ControleImpressaoTest, ArquivoAntigoERenomeado) {
   GravarArquivo(antigo, "MATRICULA\r\n123\r\n");
   Abrir();
   const QString novo = FuncArquivoControleTeste(pasta);
-  EXPECT_EQ(Textos(), (QStringList{QStringLiteral("CONTROLE DE IMPRESSÃO -> RENOMEAR ARQUIVO !\r\rARQUIVO ANTIGO: ") +
+  EXPECT_EQ(roteiro.Textos(), (QStringList{QStringLiteral("CONTROLE DE IMPRESSÃO -> RENOMEAR ARQUIVO !\r\rARQUIVO ANTIGO: ") +
                                        antigo.toUpper() + QStringLiteral("\r\rSERÁ RENOMEADO: ") + novo.toUpper(),
                                    QStringLiteral("RENOMEADO COM SUCESSO !")}));
   EXPECT_FALSE(QFile::exists(antigo));

@@ -50,11 +50,6 @@ class ErrosProjetoTest : public ::testing::Test {
     for (int i = 1; i <= Projeto.ErrosQtd; ++i) l << Projeto.ErrosLinhas[i];
     return l;
   }
-  QStringList Textos() {
-    QStringList t;
-    for (const CaixaMensagem& c : roteiro->caixas) t << c.texto;
-    return t;
-  }
 
   RoteiroMensagens roteiro;
   QTemporaryDir dir;
@@ -93,7 +88,7 @@ TEST_F(ErrosProjetoTest, ProjetoSemFonteDeDados) {
   EXPECT_EQ(Projeto.FontesNaoInstaladas, 1);
   EXPECT_EQ(janelas, 1);
   EXPECT_TRUE(acao);
-  EXPECT_TRUE(Textos().contains(QStringLiteral("EXISTEM FONTES NÃO INSTALADAS ! (1)\r\rDESEJA CONTINUAR ASSIM MESMO ?")));
+  EXPECT_TRUE(roteiro.Textos().contains(QStringLiteral("EXISTEM FONTES NÃO INSTALADAS ! (1)\r\rDESEJA CONTINUAR ASSIM MESMO ?")));
 }
 
 TEST_F(ErrosProjetoTest, FonteAusenteRecusadaNaoAbreOProjeto) {
@@ -149,7 +144,7 @@ TEST_F(ErrosProjetoTest, NoventaENoveLinhasNoMaximo) {
   EXPECT_EQ(Projeto.FontesNaoInstaladas, 120);
   EXPECT_TRUE(Projeto.ErrosLinhas[1].startsWith("001 -> Componente \"T2\""));
   EXPECT_TRUE(Projeto.ErrosLinhas[99].startsWith("099 -> Componente \"T100\""));
-  EXPECT_EQ(Textos(), QStringList{QStringLiteral("EXISTEM FONTES NÃO INSTALADAS ! (120)\r\rDESEJA CONTINUAR ASSIM MESMO ?")});
+  EXPECT_EQ(roteiro.Textos(), QStringList{QStringLiteral("EXISTEM FONTES NÃO INSTALADAS ! (120)\r\rDESEJA CONTINUAR ASSIM MESMO ?")});
   EXPECT_EQ(roteiro->caixas[0].botaoPadrao(), BotaoMensagem::Nao);
 }
 

@@ -33,7 +33,9 @@
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/SelecaoArquivos.h"
 #include "engine/ambiente/Tarefa.h"
+#include "production/controle/InstalacaoControle.h"
 #include "production/dados/InstalacaoDados.h"
+#include "production/verificacao/InstalacaoVerificacao.h"
 #include "platform_ui/Impressoras.h"
 
 void ProcTituloAplicacao(const QString& fase) {
@@ -106,6 +108,8 @@ static int Executar() {
   ProcRegistrarFuncoesEdicao();
   ProcInstalarDados();
   InstalarPintorLado();
+  ProcInstalarControleImpressao();
+  ProcInstalarVerificacaoProjeto();
 
   // The long-lived windows live for the whole run and are shown and hidden.
   ProcInstalarAtualizarJanelas();

@@ -6,8 +6,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include "designer/projeto/JanelasProjeto.h"
 #include "engine/ambiente/DialogoArquivo.h"
-#include "engine/sessao/SenhaProjeto.h"
 #include "platform/Mensagens.h"
 
 namespace {
@@ -37,11 +37,6 @@ Apresentacao DaPasta(const PedidoPasta& p) {
   return {p.legenda, p.inicial};
 }
 
-Apresentacao DaSenha(const QString& autenticacao) {
-  return {QStringLiteral("Senha do Projeto"),
-          QStringLiteral("Senha do Projeto\n\nAutenticação do Projeto: %1").arg(autenticacao)};
-}
-
 // No person is there: the dialog is cancelled and written to the log.
 template <typename Pedido>
 auto Cancelado(const QString& log, Apresentacao (*apresentar)(const Pedido&)) {
@@ -55,11 +50,11 @@ auto Cancelado(const QString& log, Apresentacao (*apresentar)(const Pedido&)) {
 }  // namespace
 
 void ProcInstalarServicosJanela() {
+  ProcInstalarJanelasProjeto();
   if (ModoMensagensAutomatico()) {
     const QString log = qEnvironmentVariable("DRAVELT_MENSAGENS");
     DefinirDialogoAbrirArquivo(Cancelado(log, DoArquivo));
     DefinirDialogoPasta(Cancelado(log, DaPasta));
-    DefinirDialogoSenha(Cancelado(log, DaSenha));
     return;
   }
 
@@ -82,14 +77,5 @@ void ProcInstalarServicosJanela() {
     }
     const QString pasta = QFileDialog::getExistingDirectory(QApplication::activeWindow(), a.titulo, p.inicial);
     return pasta.isEmpty() ? std::nullopt : std::optional<QString>(pasta);
-  });
-
-  DefinirDialogoSenha([](const QString& autenticacao) -> std::optional<QString> {
-    QApplication::beep();
-    const Apresentacao a = DaSenha(autenticacao);
-    bool ok = false;
-    const QString t =
-        QInputDialog::getText(QApplication::activeWindow(), a.titulo, a.texto, QLineEdit::Password, QString(), &ok);
-    return ok ? std::optional<QString>(t) : std::nullopt;
   });
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Installs the windows that the engine asks for through its hooks: the open
-// dialog, the folder prompt and the project-password prompt. In an
-// unattended run (DRAVELT_MENSAGENS) every such request is cancelled instead
-// of waiting for a person, and written to the message log.
+// dialog, the folder prompt, the project-password prompt and the project's
+// error list. In an unattended run (DRAVELT_MENSAGENS) the open dialog and
+// the folder prompt are cancelled instead of waiting for a person, the
+// password prompt answers from the script, and each is written to the
+// message log.
 
 void ProcInstalarServicosJanela();

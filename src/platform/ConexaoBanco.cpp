@@ -242,6 +242,7 @@ ResultadoConsulta Executar(const UsoBanco& uso, const QString& comando, const QV
   }
   if (!q.isSelect()) {
     r.erro = SemResultado;
+    r.afetadas = q.numRowsAffected();
     return r;
   }
   while (q.next()) {
@@ -379,3 +380,12 @@ bool LeituraConsulta::Proxima() {
 }
 
 QVariant LeituraConsulta::Valor(int coluna) const { return e_->consulta ? e_->consulta->value(coluna) : QVariant(); }
+
+ResultadoConsulta FuncExecutarComando(const QString& banco, const QString& comando, const QVariantList& valores) {
+  ResultadoConsulta r = Consultar(TAcessoBanco{banco, {}, {}}, comando, &valores);
+  if (r.afetadas >= 0) {
+    r.ok = true;
+    r.erro.clear();
+  }
+  return r;
+}

@@ -39,6 +39,7 @@ struct ResultadoConsulta {
   bool ok = false;      // the command ran and gave a result set
   QString erro;         // the database's message when not ok
   QList<QStringList> linhas;  // each row's column values as text (NULL as empty)
+  int afetadas = -1;    // rows a command without a result set changed (-1: it gave rows, or did not run)
 };
 
 ResultadoConsulta FuncExecutarConsulta(const TAcessoBanco& acesso, const QString& comando);
@@ -48,6 +49,10 @@ ResultadoConsulta FuncExecutarConsulta(const TAcessoBanco& acesso, const QString
 // The database named without a login.
 ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando);
 ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& comando, const QVariantList& valores);
+
+// A command that changes data (UPDATE, INSERT, DELETE) run once with its "?"
+// placeholders bound: ok when it ran, with the rows it changed in afetadas.
+ResultadoConsulta FuncExecutarComando(const QString& banco, const QString& comando, const QVariantList& valores);
 
 // Opens (or keeps) the connection of the name: true when it could be reached;
 // otherwise the database's message in erro (empty when the name names nothing).

@@ -60,12 +60,16 @@ static void AnotarRegistro(const QString& arquivo, const QByteArray& registro) {
   }
 }
 
-void RegistrarDialogoCancelado(const QString& arquivo, const QString& titulo, const QString& texto) {
+void RegistrarDialogo(const QString& arquivo, const QString& titulo, const QString& texto, BotaoMensagem resposta) {
   CaixaMensagem caixa;
   caixa.titulo = titulo;
   caixa.texto = texto;
   caixa.botoes = {BotaoMensagem::Ok, BotaoMensagem::Cancelar};
-  AnotarRegistro(arquivo, RegistroMensagem(caixa, BotaoMensagem::Cancelar).toUtf8());
+  AnotarRegistro(arquivo, RegistroMensagem(caixa, resposta).toUtf8());
+}
+
+void RegistrarDialogoCancelado(const QString& arquivo, const QString& titulo, const QString& texto) {
+  RegistrarDialogo(arquivo, titulo, texto, BotaoMensagem::Cancelar);
 }
 
 ServicoMensagensAutomatico::ServicoMensagensAutomatico(QString arquivo, QStringList respostas)
@@ -80,6 +84,11 @@ BotaoMensagem ServicoMensagensAutomatico::Mostrar(const CaixaMensagem& caixa) {
   }
   AnotarRegistro(arquivo_, RegistroMensagem(caixa, resposta).toUtf8());
   return resposta;
+}
+
+std::optional<QString> ServicoMensagensAutomatico::TomarResposta() {
+  if (respostas_.isEmpty()) return std::nullopt;
+  return respostas_.takeFirst();
 }
 
 BotaoMensagem ServicoMensagensRoteiro::Mostrar(const CaixaMensagem& caixa) {
@@ -124,3 +133,16 @@ std::unique_ptr<ServicoMensagens> DefinirServicoMensagens(std::unique_ptr<Servic
 }
 
 BotaoMensagem MostrarMensagem(const CaixaMensagem& caixa) { return ServicoMensagensAtual().Mostrar(caixa); }
+
+RespostaDialogoTexto FuncRespostaRoteiroTexto() {
+  auto* automatico = dynamic_cast<ServicoMensagensAutomatico*>(&ServicoMensagensAtual());
+  const std::optional<QString> linha = automatico ? automatico->TomarResposta() : std::nullopt;
+  RespostaDialogoTexto r;
+  const QString ok = NomeBotaoMensagem(BotaoMensagem::Ok) + QLatin1Char(':');
+  if (linha && linha->startsWith(ok, Qt::CaseInsensitive)) {
+    r.botao = BotaoMensagem::Ok;
+    r.texto = linha->mid(ok.size());
+    if (r.texto.endsWith(QLatin1Char('\r'))) r.texto.chop(1);
+  }
+  return r;
+}

@@ -61,6 +61,10 @@ class ServicoMensagensAutomatico : public ServicoMensagens {
   explicit ServicoMensagensAutomatico(QString arquivo, QStringList respostas = {});
   BotaoMensagem Mostrar(const CaixaMensagem& caixa) override;
   const QString& Arquivo() const { return arquivo_; }
+  // The next scripted answer, taken off the list: a dialog that asks for a
+  // text answers from the same list as the boxes, in order. Nothing once the
+  // list has ended.
+  std::optional<QString> TomarResposta();
 
  private:
   QString arquivo_;
@@ -96,3 +100,17 @@ bool ModoMensagensAutomatico();
 // shape of a box's: its caption, what it asks, the buttons "OK, Cancelar" and
 // the answer "Cancelar". Standard error when the file name is empty.
 void RegistrarDialogoCancelado(const QString& arquivo, const QString& titulo, const QString& texto);
+
+// The scripted answer of a dialog that asks for a text (the project
+// password) in the unattended mode: the next line of the script, "OK:"
+// followed by the text to type, or "Cancelar". Any other line, the end of the
+// script, or another service than the unattended one in use, cancel it.
+struct RespostaDialogoTexto {
+  BotaoMensagem botao = BotaoMensagem::Cancelar;
+  QString texto;
+};
+RespostaDialogoTexto FuncRespostaRoteiroTexto();
+
+// Appends a dialog's record in the shape of a box's (caption, what it asks,
+// the buttons "OK, Cancelar" and the answer); never the text typed into it.
+void RegistrarDialogo(const QString& arquivo, const QString& titulo, const QString& texto, BotaoMensagem resposta);

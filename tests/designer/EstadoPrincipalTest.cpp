@@ -62,9 +62,9 @@ TEstadoPainel Painel(const TEstadoPrincipal& e, const char* nome) { return e.pai
 TEST(EstadoPrincipal, SemProjetoTudoDoProjetoDesabilitado) {
   Caso c(false);
   const TEstadoPrincipal e = c.Estado();
-  // Only these work without a project.
+  // Only these work without a project (the error list has no lines then).
   const QStringList livres = {"ActionNovoProjeto", "ActionAbrirProjeto", "ActionAbrirProjetoDesconectar", "ActionSair",
-                              "ActionErrosProjeto", "ActionODBCAdministrator", "ActionBDEAdministrator",
+                              "ActionODBCAdministrator", "ActionBDEAdministrator",
                               "ActionPreferenciasAplicativo", "ActionTopicosAjuda", "ActionInformacoesSistema",
                               "ActionExibirCamposVariaveis"};
   for (const TDefinicaoAcao& d : TabelaAcoes())
@@ -78,6 +78,13 @@ TEST(EstadoPrincipal, SemProjetoTudoDoProjetoDesabilitado) {
     EXPECT_EQ(Painel(e, n).cor, CorEstado::FaceBotao) << n;
   }
   EXPECT_EQ(e.titulo, "Dravelt 2.0.27 - Editar [1:0]");
+}
+
+TEST(EstadoPrincipal, ErrosDoProjetoSoComLinhasNaLista) {
+  Caso c;
+  EXPECT_FALSE(Habilitada(c.Estado(), "ActionErrosProjeto"));
+  c.p().ErrosQtd = 1;
+  EXPECT_TRUE(Habilitada(c.Estado(), "ActionErrosProjeto"));
 }
 
 TEST(EstadoPrincipal, IncluirAteDuzentosComponentesNoProjeto) {

@@ -265,13 +265,19 @@ TEST(Programa, ModosDeImpressaoGravamOCompanheiroAoTerminar) {
     EXPECT_EQ(inst.Rodar({modo, "/P:" + projeto}), 0) << modo;
     const QStringList textos = inst.Textos();
     // The sample's picture folders are blank and its data file is not there,
-    // which the opening and the data source point out; the drawing of its
-    // odd components adds its own notices, and nothing fails.
-    ASSERT_GE(textos.size(), 4) << modo << textos.join(" | ").toStdString();
+    // which the opening and the data source point out; before that, the
+    // project check lists the names its settings hold that the sample's
+    // fields lack (its fonts are all installed, so it opens). The drawing of
+    // its odd components adds its own notices, and nothing fails.
+    ASSERT_GE(textos.size(), 5) << modo << textos.join(" | ").toStdString();
     EXPECT_TRUE(textos[0].startsWith("VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !")) << modo;
-    EXPECT_TRUE(textos[1].startsWith("NOME DA PASTA VAZIO -> PASTA IMAGENS DADOS")) << modo;
-    EXPECT_TRUE(textos[2].startsWith("NOME DA PASTA VAZIO -> PASTA IMAGENS FIXAS")) << modo;
-    EXPECT_TRUE(textos[3].startsWith("DADOS DESCONECTADOS !")) << modo;
+    EXPECT_EQ(inst.Campos("título").value(1), "Erros do Projeto") << modo;
+    EXPECT_TRUE(textos[1].startsWith(QStringLiteral(
+        "001 -> Componente \"Foto\" (Frente) -> Caixa \"Campo ou Variável\" -> Não Existe (Foto)\\r\\n002 -> ")))
+        << modo;
+    EXPECT_TRUE(textos[2].startsWith("NOME DA PASTA VAZIO -> PASTA IMAGENS DADOS")) << modo;
+    EXPECT_TRUE(textos[3].startsWith("NOME DA PASTA VAZIO -> PASTA IMAGENS FIXAS")) << modo;
+    EXPECT_TRUE(textos[4].startsWith("DADOS DESCONECTADOS !")) << modo;
     for (const QString& t : textos) {
       EXPECT_FALSE(t.startsWith("FALHA") || t.startsWith("ENTRE EM CONTATO")) << modo << t.toStdString();
     }
@@ -295,8 +301,9 @@ TEST(Programa, AbreOProjetoDaLinhaDeComandoEGravaOCompanheiroAoFechar) {
   ::kill(pid_t(p->processId()), SIGTERM);
   ASSERT_TRUE(p->waitForFinished(20000));
   const QStringList textos = inst.Textos();
-  ASSERT_GE(textos.size(), 5) << textos.join(" | ").toStdString();
+  ASSERT_GE(textos.size(), 6) << textos.join(" | ").toStdString();
   EXPECT_TRUE(textos[0].startsWith("VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !"));
+  EXPECT_TRUE(textos[1].startsWith("001 -> ")) << textos[1].toStdString();  // the project check's list
   // The picture folders were kept in the lost companion file, and so was the
   // data file's name.
   EXPECT_TRUE(textos.contains("NOME DA PASTA VAZIO -> PASTA IMAGENS DADOS (FOTOS, DIGITAIS, ASSINATURAS, ETC) !"));
@@ -339,4 +346,59 @@ TEST(Programa, CatalogoDeFuncoesDanificadoEncerra) {
   ASSERT_EQ(textos.size(), 1);
   EXPECT_TRUE(textos[0].startsWith("AMBIENTE DO PROGRAMA CORROMPIDO !\\r\\rANTES DE REINSTALAR REMOVA A PASTA:")) << textos[0].toStdString();
   EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
+}
+
+TEST(Programa, ProjetoComFonteAusenteNaoAbreParaImprimirEDizPorque) {
+  Instalacao inst;
+  const QString projeto = inst.Pasta("sem-dados.vqp");
+  ASSERT_TRUE(QFile::copy(CaminhoFixture("verificacao/sem-dados.vqp"), projeto));
+  EXPECT_EQ(inst.Rodar({"/C:IE2", "/P:" + projeto}), 1);
+  // The missing companion, the error list, then the font question, whose
+  // default No closes the project again.
+  EXPECT_EQ(inst.Campos("título"), (QStringList{"Erro", "Erros do Projeto", "Confirme"}));
+  const QStringList textos = inst.Textos();
+  ASSERT_EQ(textos.size(), 3);
+  EXPECT_TRUE(textos[1].startsWith(QStringLiteral("001 -> Variável do Projeto \"Numero\" -> "))) << textos[1].toStdString();
+  EXPECT_TRUE(textos[1].contains(QStringLiteral("\\r\\n003 -> Componente \"Titulo\" (Frente) -> Fonte Não Instalada (Fonte Inexistente XYZ)")));
+  EXPECT_EQ(textos[2], QStringLiteral("EXISTEM FONTES NÃO INSTALADAS ! (1)\\r\\rDESEJA CONTINUAR ASSIM MESMO ?"));
+  EXPECT_EQ(inst.Campos("resposta").value(2), QStringLiteral("Não"));
+  EXPECT_FALSE(QFile::exists(inst.Pasta("sem-dados.ini")));  // a project that did not open writes nothing
+  EXPECT_FALSE(QFile::exists(inst.Pasta("saida.pdf")));
+}
+
+TEST(Programa, SenhaDeAberturaDigitadaPeloRoteiro) {
+  const QString prompt = QStringLiteral("Senha do Projeto");
+  struct {
+    const char* caso;
+    QStringList roteiro;  // after the OK to the missing companion
+    int codigo;
+    QStringList erros;    // the prompt's error boxes
+    QStringList respostasSenha;
+  } casos[] = {
+      {"certa", {"OK:segredo"}, 0, {}, {"OK"}},
+      {"errada, depois nada", {"OK:errada"}, 1, {QStringLiteral("SENHA INVÁLIDA !")}, {"OK", "Cancelar"}},
+      {"vazia, depois certa", {"OK:", "OK", "OK:segredo"}, 0, {QStringLiteral("SENHA NÃO INFORMADA !")}, {"OK", "OK"}},
+      {"cancelada", {"Cancelar"}, 1, {}, {"Cancelar"}},
+  };
+  for (const auto& c : casos) {
+    Instalacao inst;
+    const QString projeto = inst.Pasta("completo.vqp");
+    ASSERT_TRUE(QFile::copy(CaminhoFixture("projetos/completo.vqp"), projeto));
+    const QString respostas = inst.Pasta("respostas.txt");
+    GravarArquivo(respostas, (QStringList{"OK"} + c.roteiro).join('\n').toUtf8() + '\n');
+    EXPECT_EQ(inst.Rodar({"/C:IE2", "/P:" + projeto}, {"DRAVELT_RESPOSTAS=" + respostas}), c.codigo) << c.caso;
+
+    const QStringList titulos = inst.Campos("título"), textos = inst.Textos(), resp = inst.Campos("resposta");
+    QStringList erros, respostasSenha;
+    for (qsizetype i = 0; i < titulos.size(); ++i) {
+      if (titulos[i] == prompt) respostasSenha << resp.value(i);
+      if (textos.value(i).startsWith(QStringLiteral("SENHA "))) erros << textos.value(i);
+    }
+    EXPECT_EQ(erros, c.erros) << c.caso;
+    EXPECT_EQ(respostasSenha, c.respostasSenha) << c.caso;
+    // An opened project ends the print mode by writing its companion file.
+    EXPECT_EQ(QFile::exists(inst.Pasta("Crachás.ini")), c.codigo == 0) << c.caso;
+    const QByteArray log = LerArquivo(inst.Log());
+    EXPECT_FALSE(log.contains("segredo") || log.contains("errada")) << c.caso;
+  }
 }

@@ -9,6 +9,7 @@
 #include "designer/ServicosJanela.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/sessao/SenhaProjeto.h"
+#include "engine/sessao/VerificacaoProjeto.h"
 #include "support/TestSupport.h"
 
 TEST(ServicosJanela, DialogosSemPessoaSaoCanceladosERegistrados) {
@@ -51,4 +52,5 @@ TEST(ServicosJanela, DialogosSemPessoaSaoCanceladosERegistrados) {
   DefinirDialogoAbrirArquivo({});
   DefinirDialogoPasta({});
   DefinirDialogoSenha({});
+  DefinirJanelaErrosProjeto({});
 }

@@ -16,6 +16,12 @@ RoteiroMensagens::RoteiroMensagens() {
 
 RoteiroMensagens::~RoteiroMensagens() { DefinirServicoMensagens(std::move(anterior_)); }
 
+QStringList RoteiroMensagens::Textos() const {
+  QStringList textos;
+  for (const CaixaMensagem& c : roteiro_->caixas) textos << c.texto;
+  return textos;
+}
+
 VariavelAmbiente::VariavelAmbiente(const char* nome, std::optional<QByteArray> valor) : nome_(nome) {
   if (qEnvironmentVariableIsSet(nome)) antigo_ = qgetenv(nome);
   if (valor)

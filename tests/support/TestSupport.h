@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -19,6 +20,8 @@ class RoteiroMensagens {
   ~RoteiroMensagens();
   ServicoMensagensRoteiro& operator*() { return *roteiro_; }
   ServicoMensagensRoteiro* operator->() { return roteiro_; }
+  // The texts of the boxes shown so far, in order.
+  QStringList Textos() const;
 
  private:
   ServicoMensagensRoteiro* roteiro_;

@@ -15,6 +15,7 @@
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/sessao/ProtocoloDialogo.h"
+#include "production/controle/MenuControleImpressao.h"
 
 namespace {
 // An administrator tool may break an open database connection: it starts
@@ -41,20 +42,37 @@ void TopicosAjuda() {
   FuncShellExecute(QFileInfo(hlp).isFile() ? hlp : FuncArquivoProgramaSemExtensao() + QStringLiteral(".CHM"), QString(), true);
 }
 
-void ControleImpressao(const char* item) {
-  ProcControleImpressaoItem(QStringLiteral("&Controle de Impressão"), QString::fromUtf8(item));
+// The items of "&Controle de Impressão": each but opening the file asks
+// "%S -> %S ?" first (the menu's and the item's captions in plain text,
+// upper-cased, No as default).
+void ControleImpressao(const char* item, void (*operacao)(), bool perguntar = true) {
+  if (perguntar) {
+    const QString pergunta = QStringLiteral("%1 -> %2 ?")
+                                 .arg(FuncDicaLegenda(QStringLiteral("&Controle de Impressão")),
+                                      FuncDicaLegenda(QString::fromUtf8(item)));
+    if (!FuncConfirmar(FuncMaiusculas(pergunta), 2)) return;
+  }
+  operacao();
 }
 }  // namespace
 
 void ProcRegistrarAcoesFerramentas(TabelaExecutores& t) {
   t["MenuItemTrocarLados"] = MenuItemTrocarLadosClick;
   t["MenuItemReconectarBaseDados"] = MenuItemReconectarBaseDadosClick;
-  t["MenuItemControleImpressaoMarcarAtual"] = [] { ControleImpressao("Marcar &Atual ..."); };
-  t["MenuItemControleImpressaoMarcarTodos"] = [] { ControleImpressao("Marcar &Todos ..."); };
-  t["MenuItemControleImpressaoDesmarcarAtual"] = [] { ControleImpressao("&Desmarcar Atual ..."); };
-  t["MenuItemControleImpressaoDesmarcarTodos"] = [] { ControleImpressao("D&esmarcar Todos ..."); };
-  t["MenuItemControleImpressaoAbrirArquivo"] = [] { ControleImpressao("A&brir Arquivo ..."); };
-  t["MenuItemControleImpressaoExcluirArquivo"] = [] { ControleImpressao("E&xcluir Arquivo ..."); };
+  t["MenuItemControleImpressaoMarcarAtual"] = [] { ControleImpressao("Marcar &Atual ...", ProcMarcarAtualControleImpressao); };
+  t["MenuItemControleImpressaoMarcarTodos"] = [] { ControleImpressao("Marcar &Todos ...", ProcMarcarTodosControleImpressao); };
+  t["MenuItemControleImpressaoDesmarcarAtual"] = [] {
+    ControleImpressao("&Desmarcar Atual ...", ProcDesmarcarAtualControleImpressao);
+  };
+  t["MenuItemControleImpressaoDesmarcarTodos"] = [] {
+    ControleImpressao("D&esmarcar Todos ...", ProcDesmarcarTodosControleImpressao);
+  };
+  t["MenuItemControleImpressaoAbrirArquivo"] = [] {
+    ControleImpressao("A&brir Arquivo ...", ProcAbrirArquivoControleImpressao, false);
+  };
+  t["MenuItemControleImpressaoExcluirArquivo"] = [] {
+    ControleImpressao("E&xcluir Arquivo ...", ProcExcluirArquivoControleImpressao);
+  };
   t["MenuItemCalcularDV"] = [] { ProcTestarDigitoVerificador(QStringLiteral("Calcular &DV ..."), true); };
   t["MenuItemVerificarDV"] = [] { ProcTestarDigitoVerificador(QStringLiteral("&Verificar DV ..."), false); };
   t["MenuItemTestarMacroTexto"] = MenuItemTestarMacroTextoClick;

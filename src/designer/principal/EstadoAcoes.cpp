@@ -145,9 +145,11 @@ void Habilitacao(Regras& r) {
   const bool relatorios = r.aberto() && r.dados();
   r.habilitar("ActionGerarRelatorios", relatorios);
   r.habilitar("ActionImportarCamposDados", s.camposImportaveis);
+  // The project check enables its action exactly while its list has lines.
+  r.habilitar("ActionErrosProjeto", p.ErrosQtd > 0);
   // Always available.
   for (const char* n : {"ActionNovoProjeto", "ActionAbrirProjeto", "ActionAbrirProjetoDesconectar", "ActionSair",
-                        "ActionErrosProjeto", "ActionODBCAdministrator", "ActionBDEAdministrator",
+                        "ActionODBCAdministrator", "ActionBDEAdministrator",
                         "ActionPreferenciasAplicativo", "ActionTopicosAjuda", "ActionInformacoesSistema"})
     r.habilitar(n, true);
   // Only in edit mode even when shown.

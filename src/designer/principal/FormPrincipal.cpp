@@ -23,6 +23,7 @@
 #include "engine/comum/Progresso.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
+#include "engine/sessao/VerificacaoProjeto.h"
 
 TFormPrincipal* FormPrincipal = nullptr;
 
@@ -42,6 +43,9 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
   // dialog shows a progress bar of its own.
   ProcDefinirJanelaPrincipalVisivel(
       [this] { return (isVisible() && !isMinimized()) || (FormImprimir && FormImprimir->isVisible()); });
+  DefinirAcaoErrosProjeto([this](bool habilitada) {
+    if (QAction* a = Acao(QStringLiteral("ActionErrosProjeto"))) a->setEnabled(habilitada);
+  });
   ProcRestaurarPosicaoJanela(this);
 }
 
@@ -50,6 +54,7 @@ TFormPrincipal::~TFormPrincipal() {
   ProcRemoverAbasLados(TabControlPrincipal);
   ProcRemoverBarraProgresso(&barra_);
   ProcDefinirJanelaPrincipalVisivel(nullptr);
+  DefinirAcaoErrosProjeto(nullptr);
   if (FormPrincipal == this) FormPrincipal = nullptr;
 }
 

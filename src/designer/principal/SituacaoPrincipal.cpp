@@ -8,6 +8,8 @@
 #include "designer/principal/FormPrincipal.h"
 #include "designer/provisorias/Comandos.h"
 #include "designer/provisorias/Dados.h"
+#include "production/controle/ArquivoControleImpressao.h"
+#include "production/controle/ControleImpressao.h"
 #include "designer/provisorias/Desenho.h"
 #include "designer/provisorias/JanelasProvisorias.h"
 #include "engine/ambiente/InformacoesSistema.h"

@@ -37,7 +37,6 @@ void MenuItemTestarExpressaoLogicaClick() {}
 void ButtonReprocessarClick() {}
 void PanelNavegaDadosOrdClick() {}
 void PanelNavegaDadosLinClick() {}
-void ProcControleImpressaoItem(const QString&, const QString&) {}
 
 void ActionIncluirComponenteExecute() {}
 void ActionExcluirComponenteExecute() {}

@@ -46,8 +46,6 @@ void MenuItemTestarExpressaoLogicaClick();
 void ButtonReprocessarClick();
 void PanelNavegaDadosOrdClick();
 void PanelNavegaDadosLinClick();
-// The print-control items ("Marcar &Atual ..." ...), by their caption.
-void ProcControleImpressaoItem(const QString& submenu, const QString& item);
 
 // Including and deleting components.
 void ActionIncluirComponenteExecute();

@@ -26,7 +26,3 @@ void ProcNavegarRegistro(int n) {
 }
 
 bool FuncBaseDadosConectada() { return false; }
-
-QString FuncChaveControleImpressao() { return {}; }
-bool FuncRegistroImpresso() { return false; }
-QString FuncArquivoControleImpressao() { return {}; }

@@ -14,7 +14,7 @@
 #include "production/dados/EstadoDados.h"
 #include "production/dados/FiltrosRegistro.h"
 #include "production/dados/ListasRegistros.h"
-#include "production/dados/VarPrjEventos.h"
+#include "engine/sessao/VarPrjEventos.h"
 
 constexpr int EventoVarPrjAtualizarJanelas = 1;
 
@@ -26,8 +26,3 @@ void ProcPosicionarNavegacao(int n);
 
 // The database connection of the data import is open.
 bool FuncBaseDadosConectada();
-
-// Print control of the current record.
-QString FuncChaveControleImpressao();
-bool FuncRegistroImpresso();
-QString FuncArquivoControleImpressao();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "designer/PosicaoJanela.h"
+#include "production/controle/ArquivoControleImpressao.h"
 
 TJanelaProvisoria* FormAjustarImagens = nullptr;
 TJanelaProvisoria* FormCaminhosPastas = nullptr;
@@ -83,9 +84,13 @@ void ProcCriarJanelasProvisorias() {
     Criadas().push_back(std::make_unique<TJanelaProvisoria>(QLatin1String(l.nome), QString::fromUtf8(l.titulo)));
     *l.janela = Criadas().back().get();
   }
+  // Print control cleans up its empty files only while the data properties
+  // dialog is not in use.
+  DefinirDialogoDadosVisivel([] { return FormPropriedadesDados && FormPropriedadesDados->isVisible(); });
 }
 
 void ProcLiberarJanelasProvisorias() {
+  DefinirDialogoDadosVisivel(nullptr);
   for (const Longa& l : JanelasLongas) *l.janela = nullptr;
   Criadas().clear();
 }

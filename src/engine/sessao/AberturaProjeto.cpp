@@ -27,6 +27,7 @@
 #include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/RegistrosEdicao.h"
 #include "engine/sessao/SenhaProjeto.h"
+#include "engine/sessao/VarPrjEventos.h"
 #include "engine/sessao/VerificacaoProjeto.h"
 #include "platform/ConexaoBanco.h"
 #include "platform/IniFile.h"
@@ -189,6 +190,7 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
   ProcNormalizarPropriedadesDados();
   ProcApagarTemporariosDados();
   ProcDefinirComponenteAtual(Projeto.LadoAtual == 2 ? 2 : 1, 1);
+  ProcInicializarVarPrjEvento(EventoDepoisAbrirProjeto);
   FlagAbrindoProjeto = false;
 
   bool resultado = true;

@@ -127,6 +127,7 @@ QString FuncReconstruirListas(TLeitorLinhas& leitor, const QString& chave) {
   if (!gravador.Fechar(erro)) throw ErroDados(erro);
   ListaNavegacao.Entradas = gravador.Navegacao();
   ListaControleGrupo = gravador.ControleGrupo();
+  ProcCarregarListaControleImpressao();
   EstadoDados.QtdRegistrosRejeitados = gravador.Rejeitados();
   Projeto.QtdFiltrados = gravador.Rejeitados();
   return selecionada;

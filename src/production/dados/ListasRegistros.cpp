@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/comum/Ferramentas.h"
+#include "engine/comum/Gancho.h"
 #include "engine/comum/Processamento.h"
 #include "engine/projeto/Projeto.h"
 #include "production/dados/EdicaoCampo.h"
@@ -12,6 +13,8 @@
 TListaNavegacao ListaNavegacao;
 
 namespace {
+
+Gancho<void()> GanchoCargaControleImpressao;
 
 // The navigation field and the detail fields that are set, in order: the
 // columns of the rejected-records file.
@@ -33,6 +36,12 @@ bool Criar(QFile& f, const QString& caminho, QString& erro) {
 }
 
 }  // namespace
+
+void DefinirCargaControleImpressao(std::function<void()> carregar) {
+  GanchoCargaControleImpressao.Definir(std::move(carregar));
+}
+
+void ProcCarregarListaControleImpressao() { GanchoCargaControleImpressao(); }
 
 void ProcOrdenarListasDados() {
   QStringList& l = ListaNavegacao.Entradas;

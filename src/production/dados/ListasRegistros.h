@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The record list (the main window's ComboBoxNavegaDados).
 struct TListaNavegacao {
   QStringList Entradas;
@@ -26,6 +28,12 @@ void ProcOrdenarListasDados();
 // Selects an entry by its text; when the list lacks it, its "<Não>" entry or
 // its first. The selected text, empty when the list is empty.
 QString FuncSelecionarEntrada(const QString& entrada);
+
+// Loading the print-control list, which follows every rebuild of the
+// record lists. Print control sits above the data source and installs it
+// (production/controle); until then nothing is loaded.
+void DefinirCargaControleImpressao(std::function<void()> carregar);
+void ProcCarregarListaControleImpressao();
 
 class TGravadorListas {
  public:

@@ -6,11 +6,11 @@
 #include "engine/comum/Processamento.h"
 #include "engine/projeto/Avisos.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/sessao/VarPrjEventos.h"
 #include "production/dados/DicasDados.h"
 #include "production/dados/DivisaoColunas.h"
 #include "production/dados/EdicaoCampo.h"
 #include "production/dados/ErroDados.h"
-#include "production/dados/VarPrjEventos.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "production/dados/VarPrjEventos.h"
+#include "engine/sessao/VarPrjEventos.h"
 
 #include <algorithm>
 

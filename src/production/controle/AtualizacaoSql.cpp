@@ -1,0 +1,47 @@
+#include "production/controle/AtualizacaoSql.h"
+
+#include "engine/comum/ComandoSql.h"
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/linguagem/Expansao.h"
+#include "engine/projeto/Projeto.h"
+#include "platform/ConexaoBanco.h"
+
+QString FuncLegendaAtualizacaoSql(int aba) {
+  return aba == 2 ? QStringLiteral("Após Gravar SmartCard") : QStringLiteral("Após Imprimir Registro");
+}
+
+bool FuncComandoSqlPermitido(const QString& comando) {
+  const QString c = FuncMaiusculas(comando.trimmed());
+  for (QLatin1String inicio : {QLatin1String("UPDATE "), QLatin1String("INSERT INTO "), QLatin1String("DELETE FROM ")})
+    if (c.startsWith(inicio)) return true;
+  return false;
+}
+
+std::optional<TAtualizacaoSql> FuncPrepararAtualizacaoSql(int aba) {
+  if (aba < 1 || aba > 2 || !FuncBancoDadosConectado() || !Projeto.AtuDadExe[aba]) return std::nullopt;
+  const QString& comando = Projeto.AtuDadSql[aba];
+  if (!FuncComandoSqlPermitido(comando)) {
+    ProcErro(FuncMaiusculas(QStringLiteral("FALHA ATUALIZAR DADOS ! (%1)\r\rCOMANDO SQL ESCRITO INCORRETAMENTE !")
+                                .arg(FuncLegendaAtualizacaoSql(aba))));
+    return std::nullopt;
+  }
+  const TTextoPecas pecas = FuncExpandirConteudoEmPecas(comando);
+  TAtualizacaoSql a;
+  a.Aba = aba;
+  a.Comando = FuncComandoSql(pecas, &a.Valores);
+  a.Texto = FuncComandoSql(pecas);
+  return a;
+}
+
+void ProcExecutarAtualizacaoSql(const TAtualizacaoSql& a) {
+  const ResultadoConsulta r = FuncExecutarComando(Projeto.Conexao.BancoNome, a.Comando, a.Valores);
+  if (r.ok) return;
+  const QString erro = r.erro.isEmpty() ? QStringLiteral("BANCO DE DADOS INDISPONÍVEL") : r.erro;
+  ProcErro(FuncMaiusculas(QStringLiteral("FALHA ATUALIZAR DADOS ! (%1)\r\r%2\r\r%3")
+                              .arg(FuncLegendaAtualizacaoSql(a.Aba), erro, a.Texto)));
+}
+
+void ProcAtualizarDadosSql(int aba) {
+  if (const std::optional<TAtualizacaoSql> a = FuncPrepararAtualizacaoSql(aba)) ProcExecutarAtualizacaoSql(*a);
+}

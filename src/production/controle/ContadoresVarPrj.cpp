@@ -1,0 +1,110 @@
+#include "production/controle/ContadoresVarPrj.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Processamento.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/VarPrjEventos.h"
+#include "platform/Cp1252.h"
+
+namespace {
+
+constexpr quint8 TipoTexto = 0;
+
+// The value as a 64-bit integer: digits with an optional sign, blanks around
+// allowed; nothing when it is not one (or does not fit).
+std::optional<qint64> Inteiro(const QString& valor) {
+  bool ok = false;
+  const qint64 n = valor.trimmed().toLongLong(&ok);
+  if (!ok) return std::nullopt;
+  return n;
+}
+
+// The sum as the 64-bit registers make it: past the largest value it goes on
+// from the smallest.
+qint64 SomaCircular(qint64 a, qint64 b) { return qint64(quint64(a) + quint64(b)); }
+
+QString PassoTexto(const QString& valor, qint64 passo) {
+  int codigo = CodigoCp1252(valor.at(0));
+  if (codigo < 0) codigo = u'?';  // what the code page writes for a character it cannot hold
+  const int deslocamento = int(((passo % 256) + 256) % 256);
+  return QString(CaractereCp1252((codigo + deslocamento) % 256));
+}
+
+// The limit folds the value back: with a positive increment a value above
+// the limit starts again at "1"; with a negative one a value below it stops
+// at the limit. A value that is not a number counts as 0.
+void AplicarLimite(TVarPrj& v) {
+  if (v.ConteudoLimite == 0 || v.ConteudoIncremento == 0) return;
+  const qint64 valor = Inteiro(v.ConteudoAtual).value_or(0);
+  if (v.ConteudoIncremento > 0 && valor > v.ConteudoLimite) v.ConteudoAtual = QStringLiteral("1");
+  else if (v.ConteudoIncremento < 0 && valor < v.ConteudoLimite) v.ConteudoAtual = QString::number(v.ConteudoLimite);
+}
+
+void Passo(TVarPrj& v) {
+  // "Valor Repetir" 0 and 1 both mean that every event adds.
+  if (++v.ContadorReutilizar >= std::max<qint32>(v.ConteudoReutilizar, 1)) {
+    v.ContadorReutilizar = 0;
+    ProcSomarVarPrj(v, FuncRotuloIncremento(), v.ConteudoIncremento);
+    if (v.ConteudoLote > 0 && ++v.ContadorLote >= v.ConteudoLote) {
+      v.ContadorLote = 0;
+      ProcSomarVarPrj(v, FuncRotuloLote(), v.ConteudoBloco);
+    }
+  }
+  AplicarLimite(v);
+}
+
+void Grupo(int todos, int frente, int verso, int lado) {
+  ProcIncrementarVarPrjEvento(todos);
+  if (lado == 1) ProcIncrementarVarPrjEvento(frente);
+  else if (lado == 2) ProcIncrementarVarPrjEvento(verso);
+}
+
+}  // namespace
+
+QString FuncRotuloIncremento() { return QStringLiteral("Conteúdo Incremento (+ ou -)"); }
+QString FuncRotuloLote() { return QStringLiteral("Lote Somar"); }
+
+void ProcSomarVarPrj(TVarPrj& v, const QString& rotulo, qint64 passo) {
+  if (passo == 0)
+    ProcErro(FuncMaiusculas(QStringLiteral("%1 = %2 ! (%3)").arg(rotulo).arg(passo).arg(v.Nome)));
+  if (Projeto.OffIncVar || passo == 0) return;
+  if (FuncTextoVazio(v.ConteudoAtual)) v.ConteudoAtual = QStringLiteral("0");
+  if (v.TipoClasse == TipoTexto) {
+    v.ConteudoAtual = PassoTexto(v.ConteudoAtual, passo);
+    return;
+  }
+  const std::optional<qint64> valor = Inteiro(v.ConteudoAtual);
+  v.ConteudoAtual = valor ? QString::number(SomaCircular(*valor, passo)) : QStringLiteral("0");
+}
+
+void ProcIncrementarVarPrjEvento(int evento) {
+  if (Projeto.OffIncVar || evento == 0) return;
+  for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i)
+    if (Projeto.VarPrj[i].PrcsIncremento == evento) Passo(Projeto.VarPrj[i]);
+}
+
+void ProcIncrementarVarPrjDocumento(int lado) {
+  Grupo(IncrementoDocumento, IncrementoDocumentoFrente, IncrementoDocumentoVerso, lado);
+}
+void ProcIncrementarVarPrjPagina(int lado) {
+  Grupo(IncrementoPagina, IncrementoPaginaFrente, IncrementoPaginaVerso, lado);
+}
+void ProcIncrementarVarPrjQuebra(int lado) {
+  Grupo(IncrementoQuebra, IncrementoQuebraFrente, IncrementoQuebraVerso, lado);
+}
+void ProcIncrementarVarPrjSaltoPagina(int lado) {
+  Grupo(IncrementoSaltoPagina, IncrementoSaltoPaginaFrente, IncrementoSaltoPaginaVerso, lado);
+}
+
+void ProcInicializarVarPrjDocumento(bool imprimindo) {
+  for (int evento : {EventoRegistroCarregado, EventoAntesIniciarPagina, EventoDepoisQuebrarPagina,
+                     EventoDepoisQuebrarDocumento})
+    ProcInicializarVarPrjEvento(evento);
+  if (imprimindo) return;
+  for (int evento : {EventoAntesDigitarTela, EventoDepoisDigitarTela, EventoDepoisImprimirFrente})
+    ProcInicializarVarPrjEvento(evento);
+}

@@ -1,0 +1,128 @@
+#include "production/controle/ControleImpressao.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/comum/Descritor.h"
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/edicao/DespachoFuncoes.h"
+#include "engine/projeto/Projeto.h"
+#include "production/controle/ArquivoControleImpressao.h"
+#include "production/controle/GravacaoControle.h"
+#include "production/controle/ListaControle.h"
+#include "production/dados/EdicaoCampo.h"
+
+namespace {
+
+TListaControle Lista;
+TAlteracoesControle Alteracoes;
+
+// Trimming modes and options of the edit functions used for the key.
+constexpr int AparaAmbosCompactando = 3;
+constexpr int AparaEsquerda = 1;
+constexpr int ManterEspacos = 1;
+
+QString Funcao(int tipo, const QString& valor, int indice = 0) {
+  return FuncAplicarFuncaoEdicao(tipo, valor, {}, {}, {}, {}, {}, {}, indice, 0, 0, 0, 0, 0);
+}
+
+bool TemChave(const QString& chave) { return !chave.trimmed().isEmpty(); }
+
+void Carregar(const QString& arquivo) {
+  QStringList linhas;
+  QString erro;
+  const bool lido = FuncLerArquivoControle(arquivo, linhas, erro);
+  Lista.Definir(linhas);
+  if (!lido)
+    ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\r\r%1\r\rErro: %2").arg(arquivo, erro)));
+}
+
+// A new, empty file; another instance creating it at the same moment is as good.
+bool CriarVazio(const QString& arquivo, QString& erro) {
+  const Descritor fd(::open(QFile::encodeName(arquivo).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (fd.Valido() || errno == EEXIST) return true;
+  erro = QString::fromLocal8Bit(std::strerror(errno));
+  return false;
+}
+
+}  // namespace
+
+QString FuncChaveControle(const QString& valor) {
+  QString c = Funcao(8, valor, AparaAmbosCompactando);
+  c = Funcao(15, c, AparaEsquerda);
+  c = Funcao(8, c, AparaAmbosCompactando);
+  c = Funcao(49, c);
+  return Funcao(57, c, ManterEspacos);
+}
+
+QString FuncChaveControleImpressao() { return FuncChaveControle(FuncValorCampoOriginal(Projeto.CtlImpCpo)); }
+
+bool FuncRegistroImpresso() {
+  if (!Projeto.CtlImpExe) return false;
+  const QString chave = FuncChaveControleImpressao();
+  return TemChave(chave) && Lista.Contem(chave);
+}
+
+bool FuncRegistroNaoImpresso() {
+  if (!Projeto.CtlImpExe) return false;
+  const QString chave = FuncChaveControleImpressao();
+  return TemChave(chave) && !Lista.Contem(chave);
+}
+
+void ProcMarcarChaveImpressa(const QString& chave) {
+  if (!Projeto.CtlImpExe || !TemChave(chave) || Lista.Contem(chave)) return;
+  Lista.Adicionar(chave);
+  Alteracoes.Desmarcados.removeAll(chave);
+  Alteracoes.Marcados.append(chave);
+}
+
+void ProcMarcarRegistroImpresso() { ProcMarcarChaveImpressa(FuncChaveControleImpressao()); }
+
+void ProcDesmarcarRegistroImpresso() {
+  const std::optional<QString> removida = Lista.RemoverPrimeira(FuncChaveControleImpressao());
+  if (!removida) return;
+  // A key marked since the last save never reached the file: forgetting it
+  // is enough.
+  if (!Alteracoes.Marcados.removeOne(*removida)) Alteracoes.Desmarcados.append(*removida);
+}
+
+void ProcCarregarControleImpressao() {
+  if (!Projeto.CtlImpExe) return;
+  Lista.Limpar();
+  Alteracoes = {};
+  const QString arquivo = FuncArquivoControleImpressao();
+  if (arquivo.isEmpty()) return;
+  if (!QFileInfo::exists(arquivo)) {
+    QString erro;
+    if (!CriarVazio(arquivo, erro)) {
+      ProcErro(FuncMaiusculas(
+          QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU CRIAR !\r\r%1\r\rErro: %2").arg(arquivo, erro)));
+      return;  // the list stays empty until the next load
+    }
+    ProcInformacao(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> CRIADO VAZIO !\r\r%1").arg(arquivo)));
+  }
+  Carregar(arquivo);
+}
+
+void ProcGravarControleImpressao() {
+  if (!Projeto.CtlImpExe) return;
+  const QString arquivo = FuncArquivoControleImpressao();
+  if (arquivo.isEmpty()) return;
+  QStringList gravada;
+  QString erro;
+  if (!FuncGravarArquivoControle(arquivo, Projeto.CtlImpCpo, Alteracoes, gravada, erro)) {
+    ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !\r\r%1\r\rErro: %2").arg(arquivo, erro)));
+    return;
+  }
+  Lista.Definir(gravada);
+  Alteracoes = {};
+}
+
+const QStringList& FuncListaControleImpressao() { return Lista.Entradas(); }

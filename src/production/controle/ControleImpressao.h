@@ -1,0 +1,49 @@
+#pragma once
+// Print control: which records of the project were already printed. A list
+// of record keys, kept in memory for the whole run and in a file beside the
+// project (ArquivoControleImpressao.h, GravacaoControle.h), switched on per
+// project (CtlImpExe) with the control field CtlImpCpo. The callers make the
+// wanted record current (ProcRenovarDados) before they test or mark it.
+//
+// The print run does not mark records itself while a page is in progress:
+// it notes them with PaginaImpressa.h and they are marked when the page is
+// done.
+
+#include <QString>
+#include <QStringList>
+
+// The key of a control value: blanks trimmed and inner runs made one, leading
+// zeros dropped, blanks trimmed again, accents removed, then only letters,
+// digits and blanks kept (edit functions 8, 15, 8, 49 and 57). "  00123 "
+// gives "123".
+QString FuncChaveControle(const QString& valor);
+// The current record's key: the control field's raw value (as read, before
+// the field's own edit functions) through FuncChaveControle.
+QString FuncChaveControleImpressao();
+
+// Print control is on, the current record has a key, and the list holds it
+// (or does not). A record without a key is neither.
+bool FuncRegistroImpresso();
+bool FuncRegistroNaoImpresso();
+
+// Adds the current record's key when it is not yet printed.
+void ProcMarcarRegistroImpresso();
+// The same for a key taken earlier (PaginaImpressa.h).
+void ProcMarcarChaveImpressa(const QString& chave);
+// Removes the first entry equal to the current key (case ignored), whether
+// print control is on or not.
+void ProcDesmarcarRegistroImpresso();
+
+// Loads the list from the file (print control on): after the data source
+// rebuilt its record lists. A missing file is created empty first. A file
+// that cannot be read is reported ("FALHOU ABRIR"); the list keeps what was
+// read, and the next save still merges with the whole file.
+void ProcCarregarControleImpressao();
+// Saves the list (print control on): this instance's marks and unmarks go
+// into the file as it is now, and the list becomes the file's whole content,
+// its header first. A failure is reported ("FALHOU GRAVAR") and the changes
+// wait for the next save.
+void ProcGravarControleImpressao();
+
+// The list as it is in memory (the header line too, after a save).
+const QStringList& FuncListaControleImpressao();

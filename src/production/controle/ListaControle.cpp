@@ -1,0 +1,41 @@
+#include "production/controle/ListaControle.h"
+
+#include <algorithm>
+
+void TListaControle::Limpar() {
+  entradas_.clear();
+  contagem_.clear();
+}
+
+void TListaControle::Definir(const QStringList& entradas) {
+  Limpar();
+  for (const QString& e : entradas) Adicionar(e);
+}
+
+bool TListaControle::Contem(const QString& chave) const { return contagem_.value(chave.toCaseFolded()) > 0; }
+
+void TListaControle::Adicionar(const QString& chave) {
+  entradas_.append(chave);
+  ++contagem_[chave.toCaseFolded()];
+}
+
+std::optional<QString> TListaControle::RemoverPrimeira(const QString& chave) {
+  const QString dobrada = chave.toCaseFolded();
+  auto c = contagem_.find(dobrada);
+  if (c == contagem_.end() || *c <= 0) return std::nullopt;
+  for (qsizetype i = 0; i < entradas_.size(); ++i) {
+    if (entradas_.at(i).toCaseFolded() != dobrada) continue;
+    const QString removida = entradas_.takeAt(i);
+    if (--*c == 0) contagem_.erase(c);
+    return removida;
+  }
+  return std::nullopt;
+}
+
+void ProcOrdenarSemDuplicatas(QStringList& entradas) {
+  std::sort(entradas.begin(), entradas.end(), [](const QString& a, const QString& b) {
+    const int semCaixa = a.compare(b, Qt::CaseInsensitive);
+    return semCaixa != 0 ? semCaixa < 0 : a < b;
+  });
+  entradas.erase(std::unique(entradas.begin(), entradas.end()), entradas.end());
+}

@@ -1,0 +1,74 @@
+#include "production/controle/SelecaoImpressao.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Progresso.h"
+#include "engine/projeto/RenovacaoDados.h"
+#include "production/controle/ControleImpressao.h"
+#include "production/dados/ListasRegistros.h"
+
+namespace {
+
+// Both lists in the record list's order; an entry the record list no longer
+// holds goes after the others.
+void OrdenarPelaLista(QStringList& lista) {
+  QHash<QString, qsizetype> ordem;
+  for (qsizetype i = 0; i < ListaNavegacao.Entradas.size(); ++i) ordem.insert(ListaNavegacao.Entradas.at(i), i);
+  std::stable_sort(lista.begin(), lista.end(), [&](const QString& a, const QString& b) {
+    return ordem.value(a, std::numeric_limits<qsizetype>::max()) < ordem.value(b, std::numeric_limits<qsizetype>::max());
+  });
+}
+
+}  // namespace
+
+std::optional<int> FuncQuantidadeNaoImpressos(const QString& resposta) {
+  const QString texto = QString(resposta).remove(u' ');
+  if (texto.isEmpty()) return MaxNaoImpressos;
+  bool ok = false;
+  const int n = texto.toInt(&ok);
+  if (ok && n >= 1 && n <= MaxNaoImpressos) return n;
+  ProcErro(FuncMaiusculas(QStringLiteral("INFORME QUANTIDADE DE 1 A %1 ! (%2)").arg(MaxNaoImpressos).arg(resposta)));
+  return std::nullopt;
+}
+
+int FuncSelecionarNaoImpressos(QStringList& disponiveis, QStringList& selecionados, int quantidade) {
+  ProcProgressoExibir(QStringLiteral("Selecionando Não Impressos ..."), false);
+  QStringList ficam, vao;
+  for (const QString& entrada : std::as_const(disponiveis)) {
+    bool levar = false;
+    if (vao.size() < quantidade) {
+      ProcRenovarDados(entrada, false);
+      levar = FuncRegistroNaoImpresso();
+    }
+    (levar ? vao : ficam).append(entrada);
+  }
+  ProcProgressoOcultar();
+  disponiveis = ficam;
+  selecionados += vao;
+  OrdenarPelaLista(disponiveis);
+  OrdenarPelaLista(selecionados);
+  if (vao.isEmpty()) ProcAviso(QStringLiteral("TODOS JÁ IMPRESSOS OU SELECIONADOS !"));
+  else ProcAviso(QStringLiteral("%1 NÃO IMPRESSOS SELECIONADOS !").arg(vao.size()));
+  return int(vao.size());
+}
+
+bool FuncComandoSqlReiniciouSelecao(const QString& comandoAntes, const QString& comandoDepois,
+                                    QStringList& disponiveis, QStringList& selecionados) {
+  if (comandoAntes == comandoDepois) return false;
+  ProcReiniciarDados();
+  const qsizetype voltaram = selecionados.size();
+  disponiveis += selecionados;
+  selecionados.clear();
+  OrdenarPelaLista(disponiveis);
+  if (voltaram == 0) return false;
+  ProcAviso(FuncMaiusculas(QStringLiteral("COMANDO SQL DOS DADOS ALTERADO PELAS VARIÁVEIS DIGITADAS !\r\r%1 REGISTROS "
+                                          "SELECIONADOS VOLTARAM PARA OS DISPONÍVEIS, POIS OS DADOS SERÃO LIDOS "
+                                          "NOVAMENTE.\r\rSELECIONE OS REGISTROS PARA IMPRIMIR !")
+                               .arg(voltaram)));
+  return true;
+}

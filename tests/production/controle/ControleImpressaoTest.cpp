@@ -1,0 +1,304 @@
+// Print control over a project with a text data file: the record keys, the
+// file the print run's marks leave (header, CRLF, sorted, no two equal), the
+// records "Selecionar Não Impressos" takes, cancelled pages, files that did
+// not load or could not be written, the dated and legacy files, and several
+// instances printing the same project at once.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+#include "engine/ambiente/InformacoesSistema.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/projeto/RenovacaoDados.h"
+#include "engine/sessao/AberturaProjeto.h"
+#include "production/controle/ArquivoControleImpressao.h"
+#include "production/controle/ControleImpressao.h"
+#include "production/controle/MenuControleImpressao.h"
+#include "production/controle/PaginaImpressa.h"
+#include "production/controle/ProjetoControle.h"
+#include "production/controle/SelecaoImpressao.h"
+#include "production/dados/ApoioDados.h"
+#include "production/dados/EstadoDados.h"
+#include "production/dados/ListasRegistros.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// MATRICULA;NOME. Ana and Caio share the key 123; Davi has none; Eva's and
+// Fabio's keys differ only in case.
+const QStringList Cadastro{" 00123 ;Ana", "José  Silva;Bia", "00123;Caio", " ;Davi",
+                           "abc;Eva",     "ABC;Fabio",       "Zé-9;Hugo"};
+enum { Ana, Bia, Caio, Davi, Eva, Fabio, Hugo };
+
+class ControleImpressaoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProcInstalarProducaoTeste();
+    pasta = dir.path();
+    ProcGravarDadosControle(pasta, Cadastro);
+  }
+  void TearDown() override {
+    DefinirDialogoDadosVisivel({});
+    ProcLimparProjeto();
+    ListaNavegacao = {};
+    IndiceAtual.Limpar();
+  }
+  void Abrir() { ProcAbrirProjetoControle(pasta); }
+  QString Entrada(int registro) const { return ListaNavegacao.Entradas.value(registro); }
+  void Imprimir(std::initializer_list<int> registros) {
+    for (int r : registros) ProcImprimirEntrada(Entrada(r));
+  }
+  QByteArray Arquivo() const { return LerArquivo(FuncArquivoControleTeste(pasta)); }
+  // Reads the project again, as a later run does.
+  void Reabrir() {
+    ProcLimparProjeto();
+    Abrir();
+  }
+
+  RoteiroMensagens roteiro;
+  QTemporaryDir dir;
+  QString pasta;
+};
+
+}  // namespace
+
+TEST(ChaveControle, EdicaoDoValor) {
+  ProcInstalarProducaoTeste();
+  struct {
+    const char* valor;
+    const char* chave;
+  } casos[] = {
+      {"  00123 ", "123"},               // blanks, then leading zeros
+      {"José  Silva", "Jose Silva"},     // accents out, inner blanks made one
+      {" 0 12", "12"},                   // zeros, then the blank they left
+      {"A-B.C/7", "ABC7"},               // only letters, digits and blanks
+      {"000", ""},                       // nothing left: no key
+      {"  ", ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(FuncChaveControle(QString::fromUtf8(c.valor)), QString::fromUtf8(c.chave)) << c.valor;
+}
+
+TEST_F(ControleImpressaoTest, MarcasDaImpressaoESelecaoDosNaoImpressos) {
+  Abrir();
+  const QString arquivo = FuncArquivoControleTeste(pasta);
+  ASSERT_EQ(roteiro.Textos(), QStringList{QStringLiteral("CONTROLE DE IMPRESSÃO -> CRIADO VAZIO !\r\r") + arquivo.toUpper()});
+  EXPECT_EQ(QFileInfo(arquivo).size(), 0);
+  ASSERT_EQ(ListaNavegacao.Entradas.size(), Cadastro.size());
+
+  // Caio's key is Ana's, and Eva's is found in Fabio's capitals: marked once.
+  Imprimir({Ana, Bia, Caio, Eva});
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\nabc\r\nJose Silva\r\n"));
+
+  // A later run reads the file back; the search ignores case, a record
+  // without a key is neither printed nor not printed.
+  Reabrir();
+  QStringList disponiveis = ListaNavegacao.Entradas, selecionados;
+  roteiro->caixas.clear();
+  EXPECT_EQ(FuncSelecionarNaoImpressos(disponiveis, selecionados, MaxNaoImpressos), 1);
+  EXPECT_EQ(selecionados, QStringList{Entrada(Hugo)});
+  EXPECT_EQ(disponiveis, (QStringList{Entrada(Ana), Entrada(Bia), Entrada(Caio), Entrada(Davi), Entrada(Eva), Entrada(Fabio)}));
+  EXPECT_EQ(roteiro.Textos(), QStringList{QStringLiteral("1 NÃO IMPRESSOS SELECIONADOS !")});
+  ProcRenovarDados(Entrada(Davi), false);
+  EXPECT_FALSE(FuncRegistroImpresso());
+  EXPECT_FALSE(FuncRegistroNaoImpresso());
+
+  // Once the rest is selected, nothing is left to take.
+  roteiro->caixas.clear();
+  EXPECT_EQ(FuncSelecionarNaoImpressos(disponiveis, selecionados, MaxNaoImpressos), 0);
+  EXPECT_EQ(roteiro.Textos(), QStringList{QStringLiteral("TODOS JÁ IMPRESSOS OU SELECIONADOS !")});
+}
+
+TEST_F(ControleImpressaoTest, GravarOrdenaTiraRepetidasEOCabecalho) {
+  // A file as another program left it: unsorted, a key twice, two keys that
+  // differ only in case, and a key equal to the control field's name.
+  GravarArquivo(FuncArquivoControleTeste(pasta), "matricula\nzz\r\n123\r\nABC\r\nzz\r\nabc\r\nMatricula\r\n");
+  Abrir();
+  Imprimir({Hugo});
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\nABC\r\nabc\r\nZe9\r\nzz\r\n"));
+}
+
+TEST_F(ControleImpressaoTest, MenuMarcaDesmarcaEExclui) {
+  Abrir();
+  ProcMarcarTodosControleImpressao();
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\nabc\r\nJose Silva\r\nZe9\r\n"));
+  ProcRenovarDados(Entrada(Bia), false);
+  ProcDesmarcarAtualControleImpressao();
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\nabc\r\nZe9\r\n"));
+  // The data state was reset: the next renewal reads the list again.
+  EXPECT_TRUE(EstadoDados.FlagReconstruirListas);
+  ProcRenovarDados(Entrada(Hugo), false);
+  ProcMarcarAtualControleImpressao();
+  ProcDesmarcarTodosControleImpressao();
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n"));
+  ProcExcluirArquivoControleImpressao();
+  EXPECT_FALSE(QFile::exists(FuncArquivoControleTeste(pasta)));
+  ProcRenovarDados(QString(), false);
+  EXPECT_EQ(QFileInfo(FuncArquivoControleTeste(pasta)).size(), 0);  // created again, empty
+}
+
+TEST(QuantidadeNaoImpressos, Respostas) {
+  RoteiroMensagens roteiro;
+  EXPECT_EQ(FuncQuantidadeNaoImpressos(""), MaxNaoImpressos);
+  EXPECT_EQ(FuncQuantidadeNaoImpressos(" 1 2 "), 12);
+  EXPECT_EQ(FuncQuantidadeNaoImpressos("999999"), 999999);
+  for (const char* errada : {"0", "1000000", "dez", "-3"}) EXPECT_FALSE(FuncQuantidadeNaoImpressos(errada)) << errada;
+  ASSERT_EQ(roteiro->caixas.size(), 4);
+  EXPECT_EQ(roteiro->caixas[2].texto, "INFORME QUANTIDADE DE 1 A 999999 ! (DEZ)");
+}
+
+TEST_F(ControleImpressaoTest, PaginaCanceladaNaoContaComoImpressa) {
+  Abrir();
+  Imprimir({Ana});
+  // Bia drawn on the next page, which the operator then cancels.
+  ProcRenovarDados(Entrada(Bia), false);
+  ProcAnotarRegistroImpresso(false);
+  EXPECT_EQ(FuncDocumentosPendentes(), 1);
+  ProcDescartarPaginaImpressa();
+  EXPECT_EQ(FuncDocumentosPendentes(), 0);
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\n"));
+  ProcRenovarDados(Entrada(Bia), false);
+  EXPECT_TRUE(FuncRegistroNaoImpresso());
+}
+
+TEST_F(ControleImpressaoTest, ArquivoQueNaoCarregouNuncaESobrescrito) {
+  const QString arquivo = FuncArquivoControleTeste(pasta);
+  ASSERT_TRUE(QDir().mkdir(arquivo));  // cannot be read as a file
+  Abrir();
+  ASSERT_EQ(roteiro.Textos().size(), 1);
+  EXPECT_TRUE(roteiro.Textos()[0].startsWith(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\r\r") + arquivo.toUpper()))
+      << roteiro.Textos()[0].toStdString();
+
+  // Still unreadable when the page is done: nothing is written, and the
+  // mark waits.
+  Imprimir({Ana});
+  ASSERT_EQ(roteiro.Textos().size(), 2);
+  EXPECT_TRUE(roteiro.Textos()[1].startsWith(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !")));
+  EXPECT_TRUE(QFileInfo(arquivo).isDir());
+
+  // Another instance's whole file is there now: the next save keeps all of
+  // it and adds both of this instance's marks.
+  ASSERT_TRUE(QDir().rmdir(arquivo));
+  GravarArquivo(arquivo, "MATRICULA\r\nX1\r\nX2\r\n");
+  Imprimir({Bia});
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\nJose Silva\r\nX1\r\nX2\r\n"));
+}
+
+TEST_F(ControleImpressaoTest, DiscoCheioDeixaOArquivoComoEstava) {
+  GravarArquivo(FuncArquivoControleTeste(pasta), "MATRICULA\r\nX1\r\n");
+  Abrir();
+  {
+    LimiteDeTamanho limite(8);
+    ASSERT_TRUE(limite.ok());
+    Imprimir({Ana});
+  }
+  ASSERT_EQ(roteiro.Textos().size(), 1);
+  EXPECT_TRUE(roteiro.Textos()[0].startsWith(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !")));
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\nX1\r\n"));
+  EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::Hidden).filter(".controle-impressao"), QStringList{});
+  Imprimir({Bia});
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\nJose Silva\r\nX1\r\n"));
+}
+
+TEST_F(ControleImpressaoTest, DesmarcarTiraSoOQueEstaInstanciaDesmarcou) {
+  Abrir();
+  Imprimir({Ana, Bia});
+  // Another instance marked X9 meanwhile.
+  GravarArquivo(FuncArquivoControleTeste(pasta), "MATRICULA\r\n123\r\nJose Silva\r\nX9\r\n");
+  ProcRenovarDados(Entrada(Caio), false);  // Ana's key
+  ProcDesmarcarRegistroImpresso();
+  ProcGravarControleImpressao();
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\nJose Silva\r\nX9\r\n"));
+  // A key marked and unmarked before any save never reaches the file.
+  ProcRenovarDados(Entrada(Hugo), false);
+  ProcMarcarRegistroImpresso();
+  ProcDesmarcarRegistroImpresso();
+  ProcGravarControleImpressao();
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\nJose Silva\r\nX9\r\n"));
+}
+
+TEST_F(ControleImpressaoTest, UmArquivoPorDia) {
+  const QString ontem = QDir(pasta).filePath(
+      "crachas (Controle de Impressão " + QDate::currentDate().addDays(-1).toString("yyyy-MM-dd") + ").csv");
+  GravarArquivo(ontem, "MATRICULA\r\n123\r\n");
+  GravarArquivo(FuncArquivoControleTeste(pasta), "MATRICULA\r\n123\r\n");
+  Abrir();
+  Projeto.CtlImpEst = true;
+  ProcReiniciarDados();
+  ProcRenovarDados(QString(), false);
+  const QString hoje = QDir(pasta).filePath(
+      "crachas (Controle de Impressão " + QDate::currentDate().toString("yyyy-MM-dd") + ").csv");
+  EXPECT_EQ(FuncArquivoControleImpressao(), hoje);
+  ProcRenovarDados(Entrada(Ana), false);
+  EXPECT_TRUE(FuncRegistroNaoImpresso());  // yesterday's and the undated marks are not today's
+  Imprimir({Ana});
+  EXPECT_EQ(LerArquivo(hoje), QByteArray("MATRICULA\r\n123\r\n"));
+}
+
+TEST_F(ControleImpressaoTest, ArquivoAntigoERenomeado) {
+  const QString antigo = QDir(pasta).filePath("crachas (impressao).csv");
+  GravarArquivo(antigo, "MATRICULA\r\n123\r\n");
+  Abrir();
+  const QString novo = FuncArquivoControleTeste(pasta);
+  EXPECT_EQ(roteiro.Textos(), (QStringList{QStringLiteral("CONTROLE DE IMPRESSÃO -> RENOMEAR ARQUIVO !\r\rARQUIVO ANTIGO: ") +
+                                       antigo.toUpper() + QStringLiteral("\r\rSERÁ RENOMEADO: ") + novo.toUpper(),
+                                   QStringLiteral("RENOMEADO COM SUCESSO !")}));
+  EXPECT_FALSE(QFile::exists(antigo));
+  ProcRenovarDados(Entrada(Caio), false);
+  EXPECT_TRUE(FuncRegistroImpresso());
+}
+
+TEST_F(ControleImpressaoTest, DialogoDeDadosApagaArquivosVaziosDoProjeto) {
+  Abrir();  // creates the current file, empty
+  const QString vazio = QDir(pasta).filePath("crachas (Controle de Impressão 2020-01-01).csv");
+  const QString cheio = QDir(pasta).filePath("crachas (Controle de Impressão 2020-01-02).csv");
+  const QString outro = QDir(pasta).filePath("outro (Controle de Impressão).csv");
+  GravarArquivo(vazio, "");
+  GravarArquivo(cheio, "MATRICULA\r\n1\r\n");
+  GravarArquivo(outro, "");
+  FuncArquivoControleImpressao();
+  EXPECT_TRUE(QFile::exists(vazio));  // only while the data dialog is visible
+  DefinirDialogoDadosVisivel([] { return true; });
+  FuncArquivoControleImpressao();
+  EXPECT_FALSE(QFile::exists(vazio));
+  EXPECT_TRUE(QFile::exists(cheio));
+  EXPECT_TRUE(QFile::exists(outro));
+  EXPECT_TRUE(QFile::exists(FuncArquivoControleTeste(pasta)));
+}
+
+TEST_F(ControleImpressaoTest, NoveInstanciasImprimindoJuntasNaoPerdemMarcas) {
+  QStringList linhas;
+  for (int i = 1; i <= 180; ++i) linhas << QString("%1;Pessoa %1").arg(i);
+  ProcGravarDadosControle(pasta, linhas);
+  constexpr int Instancias = 9;
+  std::vector<std::unique_ptr<QProcess>> processos;
+  std::vector<std::unique_ptr<QTemporaryDir>> runtimes;
+  for (int i = 0; i < Instancias; ++i) {
+    runtimes.push_back(std::make_unique<QTemporaryDir>());
+    QFile::setPermissions(runtimes.back()->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtimes.back()->path());
+    env.remove("DRAVELT_MENSAGENS");
+    p->setProcessEnvironment(env);
+    p->start(QStringLiteral(DRAVELT_MARCADOR_CONTROLE), {pasta, QString::number(i), QString::number(Instancias)});
+    processos.push_back(std::move(p));
+  }
+  for (auto& p : processos) {
+    ASSERT_TRUE(p->waitForFinished(120000));
+    const QString saida = QString::fromUtf8(p->readAllStandardOutput());
+    EXPECT_EQ(p->exitCode(), 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("IMPRESSOS:20")) << saida.toStdString();
+    EXPECT_FALSE(saida.contains("FALHOU")) << saida.toStdString();
+  }
+  QStringList esperadas{"MATRICULA"};
+  for (int i = 1; i <= 180; ++i) esperadas << QString::number(i);
+  std::sort(esperadas.begin() + 1, esperadas.end());
+  EXPECT_EQ(QString::fromUtf8(Arquivo()).split("\r\n", Qt::SkipEmptyParts), esperadas);
+}

@@ -1,0 +1,60 @@
+#include "production/controle/ProjetoControle.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "engine/ambiente/InformacoesSistema.h"
+#include "engine/edicao/FuncoesEdicao.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/projeto/RenovacaoDados.h"
+#include "production/controle/InstalacaoControle.h"
+#include "production/controle/PaginaImpressa.h"
+#include "production/dados/InstalacaoDados.h"
+
+void ProcInstalarProducaoTeste() {
+  ProcInstalarDados();
+  ProcInstalarControleImpressao();
+  ProcRegistrarFuncoesEdicao();
+}
+
+QString FuncProjetoControle(const QString& pasta) { return QDir(pasta).filePath(QStringLiteral("crachas.vqp")); }
+
+QString FuncArquivoControleTeste(const QString& pasta) {
+  return QDir(pasta).filePath(QStringLiteral("crachas (Controle de Impressão).csv"));
+}
+
+void ProcGravarDadosControle(const QString& pasta, const QStringList& linhas) {
+  QFile f(QDir(pasta).filePath(QStringLiteral("crachas.txt")));
+  if (f.open(QIODevice::WriteOnly)) f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+}
+
+void ProcAbrirProjetoControle(const QString& pasta) {
+  const QString dados = QDir(pasta).filePath(QStringLiteral("crachas.txt"));
+
+  ProcZerarProjeto();
+  Projeto.Lados[1].ComponenteFinal = 1;
+  Projeto.Lados[1].Componentes[1].Nome = QStringLiteral("Cartão");
+  Projeto.EstiloProjetoDados = 1;
+  Projeto.Estilo = 0;
+  Projeto.Separador = QStringLiteral(";");
+  Projeto.Conexao.Conectar = true;
+  Projeto.Conexao.Arquivo = dados;
+  Projeto.Conexao.Selecao = QStringLiteral("NOME");
+  const QStringList campos{QStringLiteral("MATRICULA"), QStringLiteral("NOME")};
+  for (int i = 0; i < campos.size(); ++i) {
+    Projeto.Campos[i + 1].Nome = campos[i];
+    Projeto.Campos[i + 1].Ordem = i + 1;
+  }
+  Projeto.CampoFinal = 2;
+  Projeto.CtlImpExe = true;
+  Projeto.CtlImpCpo = QStringLiteral("Matricula");
+  InformacoesSistema.EditArqProjeto = FuncProjetoControle(pasta);
+  ProcReiniciarDados();
+  ProcRenovarDados(QString(), false);
+}
+
+void ProcImprimirEntrada(const QString& entrada) {
+  ProcRenovarDados(entrada, false);
+  ProcAnotarRegistroImpresso(false);
+  ProcConfirmarPaginaImpressa();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A printer job as the print run drives it: begin, pages, end or abort, one
+// QPainter over the whole job. The "PDF" printer's job is built in (a PDF
+// file through QPdfWriter); CUPS queues come from platform_ui, which
+// installs its factory at start-up; tests install a recording one.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+
+class TrabalhoImpressao {
+ public:
+  virtual ~TrabalhoImpressao() = default;
+  // BeginDoc: a job named titulo, with that many driver copies, in portrait
+  // or landscape. False, with Erro(), when the printer cannot start it.
+  virtual bool Iniciar(const QString& titulo, int copias, bool paisagem) = 0;
+  // A new page of the open job (the orientation may change per page).
+  virtual bool NovaPagina(bool paisagem) = 0;
+  // EndDoc; Abortar drops what the job holds, as far as the printer allows.
+  virtual bool Terminar() = 0;
+  virtual void Abortar() = 0;
+  virtual bool Aberto() const = 0;
+  // The painter of the open job, at Resolucao() dots per inch.
+  virtual QPainter* Painter() = 0;
+  virtual int Resolucao() const = 0;
+  virtual QString Erro() const = 0;
+};
+
+using FabricaTrabalhoImpressao = std::function<std::unique_ptr<TrabalhoImpressao>(const QString& impressora)>;
+// A job on the named printer; null when there is no such printer.
+std::unique_ptr<TrabalhoImpressao> FuncCriarTrabalhoImpressao(const QString& impressora);
+// Installs a factory and gives back the previous one; an empty one puts the
+// built-in back ("PDF" only).
+FabricaTrabalhoImpressao DefinirFabricaTrabalhoImpressao(FabricaTrabalhoImpressao fabrica);

@@ -1,0 +1,67 @@
+#pragma once
+// What the print run asks of windows, through hooks the designer fills: the
+// print dialog TFormImprimir, the printing progress TFormImprimindo and the
+// printer dialogs. Without them (tests, the engine alone) the dialog counts
+// as confirmed with the project's values, the progress is not shown and is
+// never cancelled, and the printer dialogs keep the project's printer.
+
+#include <QString>
+
+#include <functional>
+
+struct TJanelaImprimir {
+  // Shows the dialog modally on a page ("&Opções de Impressão", "&Registros
+  // de Dados", "&Variáveis do Projeto"); true on "&Imprimir".
+  std::function<bool(const QString& pagina)> Exibir;
+  // FuncAplicarImprimir: the dialog's values into the project; false when a
+  // typed variable value was rejected.
+  std::function<bool(bool mensagens)> Aplicar;
+  // ProcAtualizarImprimir: the dialog filled from the project and the
+  // selection.
+  std::function<void()> Atualizar;
+  // Whether a page's tab is visible.
+  std::function<bool(const QString& pagina)> PaginaVisivel;
+};
+void DefinirJanelaImprimir(TJanelaImprimir janela);
+bool FuncExibirDialogoImprimir(const QString& pagina);
+bool FuncAplicarImprimir(bool mensagens);
+void ProcAtualizarImprimir();
+bool FuncPaginaImprimirVisivel(const QString& pagina);
+
+// The printing progress window of one print run.
+struct TJanelaImprimindo {
+  std::function<void()> Criar;    // at the run's start
+  std::function<void()> Liberar;  // at its end, whatever the way out
+  std::function<void(int primeiro, int ultimo)> Iniciar;  // ProcIniciarImprimindo
+  std::function<void(int valor, int lado)> Atualizar;     // ProcAtualizarImprimindo
+  std::function<bool()> Cancelado;  // the operator confirmed "&Cancelar"
+  std::function<void()> Ocultar;    // at each pass end
+};
+void DefinirJanelaImprimindo(TJanelaImprimindo janela);
+void ProcCriarImprimindo();
+void ProcLiberarImprimindo();
+void ProcIniciarImprimindo(int primeiro, int ultimo);
+void ProcAtualizarImprimindo(int valor, int lado);
+void ProcOcultarImprimindo();
+// ProcAtualizarImprimindo, then, when the operator cancelled, the run's job
+// aborted (ProcCancelarImpressao) and true.
+bool FuncCancelarImprimindo(int valor, int lado);
+// While the progress window exists or a page is drawn.
+bool FuncImpressaoAtiva();
+
+// The text of the progress window for a value: "Imprimindo %S %D de %D -
+// %.0F%% - Restante %S" with the page prefix and the side suffix; segundos
+// is the time since the progress started.
+QString FuncTextoImprimindo(int valor, int minimo, int maximo, int lado, double segundos, int pagina,
+                            const QString& previsaoPaginas);
+// Components whose paint method may be slow.
+int FuncComponentesLentos();
+
+// The printer set-up and print dialogs of a side (QPageSetupDialog and
+// QPrintDialog in the designer): false when one was cancelled. The chosen
+// printer's name is given back in impressora.
+struct TDialogosImpressora {
+  std::function<bool(QString& impressora)> Configurar;
+  std::function<bool(QString& impressora)> Imprimir;
+};
+void DefinirDialogosImpressora(TDialogosImpressora dialogos);

@@ -1,0 +1,39 @@
+#pragma once
+// What the print dialog forecasts and the print run counts: the copies of a
+// record (a quantity field), the break and page-break keys, and the number
+// of documents and pages a run of the selection gives.
+
+#include <QString>
+
+// The data source is live and Conexao.CampoPerfil names a field.
+bool FuncCampoQuantidadeAtivo();
+// Makes the entry's record current and takes the edited value of the
+// quantity field as an integer (not a number counts 0), at least 0; with
+// driver copies (CopDrvPrn) rounded up to a multiple of the positions per
+// sheet.
+int FuncQuantidadeRegistro(const QString& entrada);
+
+// The break test: makes the entry current, joins the edited values of the
+// fields named by Imprimir.PrefPosQuebra1..3 (blank values as "<Não>"); True
+// when PrefPosQuebra1 names a field, the key differs from ultimaChave
+// (trimmed, any case), and documento is above 1 or SalQbrImpPri is on. The
+// new key is always stored in ultimaChave.
+bool FuncQuebraDocumento(int documento, const QString& entrada, QString& ultimaChave);
+// The same with SaltoPagCpo1..3; never on the first document.
+bool FuncSaltoPagina(int documento, const QString& entrada, QString& ultimaChave);
+
+// The documents of the selection, completed to the last sheet, doubled with
+// two faces when the back is printed in the same pass, plus the break
+// documents. The sums are cached until the selected count changes or the
+// caches are cleared.
+int FuncPrevisaoDocumentos(bool duasFaces);
+int FuncPrevisaoPaginas();
+void ProcLimparPrevisoes();
+
+// The back printed by the opposite-side method (style 0, back with
+// components), and in reverse order for side 2 ("Simples" project with
+// Imprimir.ImpVerUlt).
+bool FuncVersoLadoOposto();
+bool FuncVersoReverso(int lado);
+// The back printed on even pages (styles 2 and 3).
+bool FuncVersoPaginasPares();

@@ -1,0 +1,52 @@
+#pragma once
+// The print selection: the print dialog's two lists of record-list entries
+// (the texts of the main window's record list, ListaNavegacao), "available"
+// (ListBoxDis) and "selected" (ListBoxSel), each with its marked entries and
+// its current index. The print run reads the selected list; the print dialog
+// (a window of the designer) shows both and edits them through the routines
+// below, so that everything the selection does can be run without a window.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct TListaSelecao {
+  QStringList Entradas;
+  QList<bool> Marcados;  // one per entry
+  int Atual = -1;        // current index, -1 for none
+
+  int Quantidade() const { return int(Entradas.size()); }
+  int QuantidadeMarcados() const;
+  void Limpar();
+  void Acrescentar(const QString& entrada, bool marcado = false);
+  void Remover(int indice);
+  void DesmarcarTodos();
+};
+
+struct TSelecaoImprimir {
+  TListaSelecao Disponiveis;   // ListBoxDis, "REGISTROS DISPONÍVEIS"
+  TListaSelecao Selecionados;  // ListBoxSel, "REGISTROS SELECIONADOS"
+};
+
+// The one selection of the program.
+extern TSelecaoImprimir SelecaoImprimir;
+
+// "Movendo Todos ...": the target gets every entry of the record list (only
+// the current one with somenteAtual); the source is emptied.
+void ProcMoverTodos(TListaSelecao& origem, TListaSelecao& destino, bool somenteAtual);
+// The marked entries of the source are added to the target, marked there, and
+// deleted from the source; both lists are then in the record list's order.
+void ProcMoverMarcados(TListaSelecao& origem, TListaSelecao& destino);
+// The list status after a change: refilled from the record list when it has
+// as many entries but another content; the current index kept within the
+// list; the first entry current and marked when nothing is (unless the find
+// window is shown).
+void ProcConferirListaSelecao(TListaSelecao& lista, bool localizarVisivel = false);
+// The list's status text "%s : Item %d de %d : Faixa %d a %d (%s) : %d
+// Marcados" (or the title and " : VAZIO"), and whether the list is an
+// unbroken stretch of the record list ("COMPLETA").
+QString FuncStatusListaSelecao(const TListaSelecao& lista, const QString& titulo, bool* completa = nullptr);
+// The move-selection dialog's criterion move (MoverFaixaLinIni..Fim, the
+// start function and mask); false, after "%S CRITÉRIO AUSENTE OU JÁ
+// EXECUTADO !", when nothing moved.
+bool ProcMoverCriterio(const QStringList& lista, const QString& legenda);

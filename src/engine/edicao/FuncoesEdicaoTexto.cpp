@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 
 #include "engine/comum/Ferramentas.h"
 #include "engine/edicao/FuncoesEdicaoTextoInterno.h"
@@ -25,17 +24,6 @@ qsizetype Limitar(qint64 valor, qint64 minimo, qint64 maximo) {
 using Posicao = __int128;
 
 qsizetype Limitar(Posicao valor, qsizetype maximo) { return qsizetype(std::clamp<Posicao>(valor, 0, maximo)); }
-
-// FuncLetra for the Windows-1252 range from a table built once, since the
-// word functions ask it for every character of long values.
-bool Letra(QChar c) {
-  static const std::array<bool, 256> tabela = [] {
-    std::array<bool, 256> t{};
-    for (int k = 0; k < 256; ++k) t[size_t(k)] = FuncLetra(QChar(k));
-    return t;
-  }();
-  return c.unicode() < 256 ? tabela[c.unicode()] : FuncLetra(c);
-}
 
 // Items of a comma list: each "," is a line break and the lines are the items.
 QStringList ItensLista(const QString& lista) { return lista.split(u','); }
@@ -62,12 +50,12 @@ QString RegraPalavras(const QString& valor, const QString& lista, Troca trocar) 
   QString texto = u' ' + FuncAparar(valor) + u' ';
   qsizetype i = 1;
   while (i < texto.size()) {
-    if (!Letra(texto.at(i))) {
+    if (!FuncLetra(texto.at(i))) {
       ++i;
       continue;
     }
     qsizetype j = i;
-    while (j < texto.size() && Letra(texto.at(j))) ++j;
+    while (j < texto.size() && FuncLetra(texto.at(j))) ++j;
     if (j >= texto.size()) break;  // the closing space is always a non-letter
     const QChar direita = texto.at(j);
     for (const QString& item : itens) {
@@ -77,7 +65,7 @@ QString RegraPalavras(const QString& valor, const QString& lista, Troca trocar) 
       texto.replace(i, n, trocar(item));
     }
     // Go on after the word now at i (if the word was deleted, i holds its bound).
-    while (i < texto.size() && Letra(texto.at(i))) ++i;
+    while (i < texto.size() && FuncLetra(texto.at(i))) ++i;
   }
   return FuncAparar(texto);
 }
@@ -218,7 +206,7 @@ QString Capitais(const C& c) {
   } else {
     v = c.V.toLower();
     for (qsizetype k = 0; k < v.size(); ++k)
-      if (Letra(v.at(k)) && (k == 0 || !Letra(v.at(k - 1)))) v[k] = FuncMaiusculas(v.at(k)).at(0);
+      if (FuncLetra(v.at(k)) && (k == 0 || !FuncLetra(v.at(k - 1)))) v[k] = FuncMaiusculas(v.at(k)).at(0);
   }
   if (c.P[2].isEmpty()) return v;
   return RegraPalavras(v, c.P[2], [](const QString& item) { return item.toLower(); });

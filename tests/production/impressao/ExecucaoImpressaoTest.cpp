@@ -284,3 +284,27 @@ TEST_F(ExecucaoImpressaoTest, CopiasDoDriver) {
     if (e.tipo == TEventoImpressao::Iniciar) copias << e.Copias;
   EXPECT_EQ(copias, (QList<int>{2, 1}));
 }
+
+TEST_F(ExecucaoImpressaoTest, VoltaAoDialogoQuandoUmaVerificacaoRecusa) {
+  Abrir(2, 1);
+  QStringList paginas;
+  TJanelaImprimir janela;
+  janela.Exibir = [&](const QString& pagina) {
+    paginas << pagina;
+    return paginas.size() < 3;  // the operator cancels the third time
+  };
+  DefinirJanelaImprimir(janela);
+  // "Não incrementar as variáveis do projeto" with a counter: the question's
+  // No sends the run back to the dialog; the second time it is answered Yes.
+  Contador(3);
+  Projeto.OffIncVar = true;
+  roteiro->Responder(BotaoMensagem::Nao);
+  roteiro->Responder(BotaoMensagem::Sim);
+  Projeto.Imprimir.VoltarJanImp = true;  // after printing, the dialog again
+  Projeto.Imprimir.MoverDispImp = true;  // every record comes selected
+  ProcImprimir(QStringLiteral("/C:IE1"), false, false);
+  DefinirJanelaImprimir({});
+  EXPECT_EQ(paginas.size(), 3);
+  EXPECT_EQ(paginas.value(0), QStringLiteral("&Opções de Impressão"));
+  EXPECT_EQ(gravador.Sequencia(), QStringLiteral("[ F1:Ana | F1:Bia ]")) << "printed once, between the dialogs";
+}

@@ -35,6 +35,7 @@
 #include "engine/ambiente/Tarefa.h"
 #include "production/controle/InstalacaoControle.h"
 #include "production/dados/InstalacaoDados.h"
+#include "production/impressao/JanelasImpressao.h"
 #include "production/verificacao/InstalacaoVerificacao.h"
 #include "platform_ui/Impressoras.h"
 
@@ -110,6 +111,8 @@ static int Executar() {
   InstalarPintorLado();
   ProcInstalarControleImpressao();
   ProcInstalarVerificacaoProjeto();
+  // The print run repeats the after-open steps (the variables typed) after its dialog.
+  DefinirAposAbrirProjeto([](bool digitarVariaveis) { return FuncAposAbrirProjeto(digitarVariaveis, false); });
 
   // The long-lived windows live for the whole run and are shown and hidden.
   ProcInstalarAtualizarJanelas();

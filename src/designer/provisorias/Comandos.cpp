@@ -59,9 +59,6 @@ void ProcRenomearReferenciasLado(int, const QString&, const QString&) {}
 
 bool FuncSalvarComo(bool) { return false; }
 
-void ProcImprimir(const QString&, bool, bool) {}
-bool FuncConfigurarImpressora(int, bool, bool) { return false; }
-
 void ProcExecutarMacro(int) {}
 
 bool FuncConferirPastaImagensDados() { return true; }

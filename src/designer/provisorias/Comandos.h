@@ -8,6 +8,10 @@
 
 #include <QString>
 
+// The print run (ProcImprimir) and a side's printer set-up
+// (FuncConfigurarImpressora) are production's.
+#include "production/impressao/ExecucaoImpressao.h"
+
 // The commands of the main window.
 // While the first step of the new-project sequence is open.
 extern bool FlagNovoProjetoPrimeiroPasso;
@@ -61,9 +65,6 @@ void ProcRenomearReferenciasLado(int lado, const QString& antigo, const QString&
 // Save As project (true) or picture (false).
 bool FuncSalvarComo(bool projeto);
 
-// The print run, and the printer set-up of a side.
-void ProcImprimir(const QString& modo, bool somenteAtual, bool controleCartao);
-bool FuncConfigurarImpressora(int lado, bool exibirConfiguracao, bool exibirImpressao);
 
 // Production macro n (1..9).
 void ProcExecutarMacro(int n);

@@ -13,9 +13,22 @@ void ProcImprimir(const QString& modo, bool somenteAtual, bool controleCartao);
 // Not current only, and mode "/C:IE1" or "/C:IE3".
 bool FuncExibirJanelaImprimir();
 bool FuncConfigurarImpressora(int lado, bool exibirConfiguracao, bool exibirImpressao);
+// The side question of a pass: unless OffPerLad, the question upper-cased
+// (Yes preselected), No giving false; then FuncConfigurarImpressora for the
+// side.
+bool FuncPerguntarLadoPronto(int lado, const QString& pergunta, bool exibirConfiguracao, bool exibirImpressao);
+// A printer was chosen through FuncConfigurarImpressora since the program
+// started.
+bool FuncImpressoraEscolhida();
 // Aborts the open printer job and saves the print-control list (the
-// progress window's Cancel).
+// progress window's Cancel): the marks of the page in progress are dropped.
 void ProcCancelarImpressao();
+// Ends the open printer job: the page in progress is confirmed (its marks
+// and write-backs, the print-control list saved), or dropped when the
+// printer refused the end, which is told; then the TecEntImp notice.
+void ProcTerminarTrabalhoImpressao();
+// A magnetic stripe of either side is written with this side's pass.
+bool FuncTarjaGravaLado(int lado);
 // The job title: the project file's name without folder and extension, "."
 // as "_", with " (Frente)" or " (Verso)" with the opposite-side method.
 QString FuncTituloTrabalho(int lado);

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "engine/comum/EstadoExecucao.h"  // FuncImpressaoAtiva: the printing window exists or a page is drawn
+
 struct TJanelaImprimir {
   // Shows the dialog modally on a page ("&Opções de Impressão", "&Registros
   // de Dados", "&Variáveis do Projeto"); true on "&Imprimir".
@@ -23,6 +25,9 @@ struct TJanelaImprimir {
   std::function<bool(const QString& pagina)> PaginaVisivel;
 };
 void DefinirJanelaImprimir(TJanelaImprimir janela);
+// A print dialog window is installed (its Exibir): only then can the run go
+// back to it after a refused check.
+bool FuncJanelaImprimirInstalada();
 bool FuncExibirDialogoImprimir(const QString& pagina);
 bool FuncAplicarImprimir(bool mensagens);
 void ProcAtualizarImprimir();
@@ -46,8 +51,9 @@ void ProcOcultarImprimindo();
 // ProcAtualizarImprimindo, then, when the operator cancelled, the run's job
 // aborted (ProcCancelarImpressao) and true.
 bool FuncCancelarImprimindo(int valor, int lado);
-// While the progress window exists or a page is drawn.
-bool FuncImpressaoAtiva();
+// ProcCriarImprimindo raises FlagJanelaImprimindo and ProcLiberarImprimindo
+// lowers it, window or not, so the busy gate (FuncImpressaoAtiva) holds for
+// the whole run.
 
 // The text of the progress window for a value: "Imprimindo %S %D de %D -
 // %.0F%% - Restante %S" with the page prefix and the side suffix; segundos
@@ -65,3 +71,19 @@ struct TDialogosImpressora {
   std::function<bool(QString& impressora)> Imprimir;
 };
 void DefinirDialogosImpressora(TDialogosImpressora dialogos);
+// The two dialogs; without them true, the printer kept.
+bool FuncDialogoConfigurarImpressora(QString& impressora);
+bool FuncDialogoImprimir(QString& impressora);
+
+// The print dialog's status bar. The window shows a message only when 0.2
+// seconds have passed since the last one it showed; an empty message always
+// clears it. Without a window nothing is shown.
+void DefinirStatusImprimir(std::function<void(const QString& texto)> status);
+void ProcStatusImprimir(const QString& texto);
+
+// The steps after a project is opened (the designer's FuncAposAbrirProjeto),
+// which the print run repeats after its dialog, with the typing of the
+// project variables when asked; false when the typing was cancelled. Without
+// them true.
+void DefinirAposAbrirProjeto(std::function<bool(bool digitarVariaveis)> aposAbrir);
+bool FuncAposAbrirProjetoImprimir(bool digitarVariaveis);

@@ -35,5 +35,6 @@ void ProcLimparPrevisoes();
 // Imprimir.ImpVerUlt).
 bool FuncVersoLadoOposto();
 bool FuncVersoReverso(int lado);
-// The back printed on even pages (styles 2 and 3).
+// The back printed on even pages (styles 2 and 3); the engine's
+// (engine/projeto/Projeto.h).
 bool FuncVersoPaginasPares();

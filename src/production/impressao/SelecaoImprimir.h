@@ -38,15 +38,20 @@ void ProcMoverTodos(TListaSelecao& origem, TListaSelecao& destino, bool somenteA
 // deleted from the source; both lists are then in the record list's order.
 void ProcMoverMarcados(TListaSelecao& origem, TListaSelecao& destino);
 // The list status after a change: refilled from the record list when it has
-// as many entries but another content; the current index kept within the
-// list; the first entry current and marked when nothing is (unless the find
-// window is shown).
+// as many entries but another content (marks kept by entry); the current
+// index kept within the list; the first entry current and marked when none
+// is current or none marked (unless the find window is shown).
 void ProcConferirListaSelecao(TListaSelecao& lista, bool localizarVisivel = false);
 // The list's status text "%s : Item %d de %d : Faixa %d a %d (%s) : %d
 // Marcados" (or the title and " : VAZIO"), and whether the list is an
 // unbroken stretch of the record list ("COMPLETA").
 QString FuncStatusListaSelecao(const TListaSelecao& lista, const QString& titulo, bool* completa = nullptr);
-// The move-selection dialog's criterion move (MoverFaixaLinIni..Fim, the
-// start function and mask); false, after "%S CRITÉRIO AUSENTE OU JÁ
-// EXECUTADO !", when nothing moved.
-bool ProcMoverCriterio(const QStringList& lista, const QString& legenda);
+// The move-selection dialog's criterion move: the entries of the record list
+// from line MoverFaixaLinIni to MoverFaixaLinFim (1-based) that the source
+// holds, with the start rule 3 ("Filtro Único") only those matching the
+// mask MoverFaixaMskIni ("*" before or after for any text there, case
+// ignored), or, when the range is the whole record list and the rule is
+// another, every entry of the source, go to the target (ProcMoverMarcados).
+// False, after "%S CRITÉRIO AUSENTE OU JÁ EXECUTADO !" with the caption,
+// when nothing moved.
+bool ProcMoverCriterio(TListaSelecao& origem, TListaSelecao& destino, const QString& legenda);

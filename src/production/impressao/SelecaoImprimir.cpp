@@ -1,0 +1,192 @@
+#include "production/impressao/SelecaoImprimir.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+#include "engine/comum/Dialogos.h"
+#include "engine/projeto/Projeto.h"
+#include "production/dados/ListasRegistros.h"
+#include "production/impressao/JanelasImpressao.h"
+
+TSelecaoImprimir SelecaoImprimir;
+
+int TListaSelecao::QuantidadeMarcados() const { return int(std::count(Marcados.cbegin(), Marcados.cend(), true)); }
+
+void TListaSelecao::Limpar() {
+  Entradas.clear();
+  Marcados.clear();
+  Atual = -1;
+}
+
+void TListaSelecao::Acrescentar(const QString& entrada, bool marcado) {
+  Entradas.append(entrada);
+  Marcados.append(marcado);
+}
+
+void TListaSelecao::Remover(int indice) {
+  if (indice < 0 || indice >= Quantidade()) return;
+  Entradas.removeAt(indice);
+  Marcados.removeAt(indice);
+  if (Atual > indice || Atual >= Quantidade()) --Atual;
+}
+
+void TListaSelecao::DesmarcarTodos() { Marcados.fill(false); }
+
+namespace {
+
+constexpr qsizetype ForaDaLista = std::numeric_limits<qsizetype>::max();
+
+// Place of each entry in the record list.
+QHash<QString, qsizetype> OrdemNavegacao() {
+  QHash<QString, qsizetype> ordem;
+  ordem.reserve(ListaNavegacao.Entradas.size());
+  for (qsizetype i = 0; i < ListaNavegacao.Entradas.size(); ++i) ordem.insert(ListaNavegacao.Entradas.at(i), i);
+  return ordem;
+}
+
+// The list in the record list's order, each entry with its mark; entries the
+// record list lacks go last, in their order. The current entry stays current.
+void OrdenarLista(TListaSelecao& lista, const QHash<QString, qsizetype>& ordem) {
+  const QString atual = lista.Atual >= 0 ? lista.Entradas.at(lista.Atual) : QString();
+  QList<int> indices(lista.Quantidade());
+  std::iota(indices.begin(), indices.end(), 0);
+  std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) {
+    return ordem.value(lista.Entradas.at(a), ForaDaLista) < ordem.value(lista.Entradas.at(b), ForaDaLista);
+  });
+  TListaSelecao ordenada;
+  for (int i : std::as_const(indices)) ordenada.Acrescentar(lista.Entradas.at(i), lista.Marcados.at(i));
+  ordenada.Atual = lista.Atual >= 0 ? int(ordenada.Entradas.indexOf(atual)) : -1;
+  lista = std::move(ordenada);
+}
+
+QString EntradaAtualNavegacao() {
+  const int i = ListaNavegacao.Selecionada;
+  return i >= 0 && i < ListaNavegacao.Entradas.size() ? ListaNavegacao.Entradas.at(i) : QString();
+}
+
+// "*" before or after the filter text stands for any text there; the rest
+// compares whole, case ignored.
+bool ConfereMascara(const QString& entrada, QString mascara) {
+  const bool antes = mascara.startsWith(u'*');
+  const bool depois = mascara.size() > 1 && mascara.endsWith(u'*');
+  if (antes) mascara.remove(0, 1);
+  if (depois) mascara.chop(1);
+  if (antes && depois) return entrada.contains(mascara, Qt::CaseInsensitive);
+  if (antes) return entrada.endsWith(mascara, Qt::CaseInsensitive);
+  if (depois) return entrada.startsWith(mascara, Qt::CaseInsensitive);
+  return entrada.compare(mascara, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+void ProcMoverTodos(TListaSelecao& origem, TListaSelecao& destino, bool somenteAtual) {
+  ProcStatusImprimir(QStringLiteral("Movendo Todos ..."));
+  destino.Limpar();
+  if (somenteAtual) {
+    const QString atual = EntradaAtualNavegacao();
+    if (!atual.isEmpty()) destino.Acrescentar(atual);
+  } else {
+    for (const QString& e : std::as_const(ListaNavegacao.Entradas)) destino.Acrescentar(e);
+  }
+  origem.Limpar();
+  ProcConferirListaSelecao(origem);
+  ProcConferirListaSelecao(destino);
+  ProcStatusImprimir(QString());
+}
+
+void ProcMoverMarcados(TListaSelecao& origem, TListaSelecao& destino) {
+  int n = 0;
+  for (int i = 0; i < origem.Quantidade(); ++i) {
+    if (!origem.Marcados.at(i)) continue;
+    ProcStatusImprimir(QStringLiteral("Movendo Marcados ... %1").arg(++n));
+    destino.Acrescentar(origem.Entradas.at(i), true);
+  }
+  n = 0;
+  for (int i = origem.Quantidade() - 1; i >= 0; --i) {
+    if (!origem.Marcados.at(i)) continue;
+    ProcStatusImprimir(QStringLiteral("Limpando Marcados ... %1").arg(++n));
+    origem.Remover(i);
+  }
+  ProcStatusImprimir(QStringLiteral("Ordenando Listas ..."));
+  const QHash<QString, qsizetype> ordem = OrdemNavegacao();
+  OrdenarLista(origem, ordem);
+  OrdenarLista(destino, ordem);
+  ProcConferirListaSelecao(origem);
+  ProcConferirListaSelecao(destino);
+  ProcStatusImprimir(QString());
+}
+
+void ProcConferirListaSelecao(TListaSelecao& lista, bool localizarVisivel) {
+  const QStringList& todas = ListaNavegacao.Entradas;
+  if (lista.Quantidade() == todas.size() && lista.Entradas != todas) {
+    const QString atual = lista.Atual >= 0 && lista.Atual < lista.Quantidade() ? lista.Entradas.at(lista.Atual)
+                                                                             : QString();
+    QSet<QString> marcados;
+    for (int i = 0; i < lista.Quantidade(); ++i)
+      if (lista.Marcados.at(i)) marcados.insert(lista.Entradas.at(i));
+    lista.Limpar();
+    for (const QString& e : todas) lista.Acrescentar(e, marcados.contains(e));
+    lista.Atual = atual.isEmpty() ? -1 : int(todas.indexOf(atual));
+  }
+  lista.Atual = std::min(lista.Atual, lista.Quantidade() - 1);
+  if (lista.Quantidade() > 0 && (lista.Atual < 0 || lista.QuantidadeMarcados() == 0) && !localizarVisivel) {
+    lista.Atual = 0;
+    lista.Marcados[0] = true;
+  }
+}
+
+QString FuncStatusListaSelecao(const TListaSelecao& lista, const QString& titulo, bool* completa) {
+  if (completa) *completa = false;
+  if (lista.Quantidade() == 0) return titulo + QStringLiteral(" : VAZIO");
+  const QStringList& todas = ListaNavegacao.Entradas;
+  const qsizetype primeira = todas.indexOf(lista.Entradas.first());
+  const qsizetype ultima = todas.indexOf(lista.Entradas.last());
+  // An unbroken stretch: the list is the record list from its first entry on.
+  const bool inteira = primeira >= 0 && ultima - primeira + 1 == lista.Quantidade() &&
+                       todas.mid(primeira, lista.Quantidade()) == lista.Entradas;
+  if (completa) *completa = inteira;
+  return QStringLiteral("%1 : Item %2 de %3 : Faixa %4 a %5 (%6) : %7 Marcados")
+      .arg(titulo)
+      .arg(lista.Atual + 1)
+      .arg(lista.Quantidade())
+      .arg(primeira + 1)
+      .arg(ultima + 1)
+      .arg(inteira ? QStringLiteral("COMPLETA") : QStringLiteral("PARCIAL"))
+      .arg(lista.QuantidadeMarcados());
+}
+
+bool ProcMoverCriterio(TListaSelecao& origem, TListaSelecao& destino, const QString& legenda) {
+  constexpr int FiltroUnico = 3;
+  const QStringList& todas = ListaNavegacao.Entradas;
+  const int inicio = std::max(Projeto.MoverFaixaLinIni, 1);
+  const int fim = std::min<int>(Projeto.MoverFaixaLinFim, int(todas.size()));
+  const bool filtro = Projeto.MoverFaixaFunIni == FiltroUnico;
+  const bool tudo = !filtro && inicio == 1 && fim == todas.size();
+  QHash<QString, int> naOrigem;
+  for (int i = 0; i < origem.Quantidade(); ++i) naOrigem.insert(origem.Entradas.at(i), i);
+  origem.DesmarcarTodos();
+  int marcados = 0;
+  if (tudo) {
+    origem.Marcados.fill(true);
+    marcados = origem.Quantidade();
+  } else {
+    for (int linha = inicio; linha <= fim; ++linha) {
+      const QString& entrada = todas.at(linha - 1);
+      const int i = naOrigem.value(entrada, -1);
+      if (i < 0 || (filtro && !ConfereMascara(entrada, Projeto.MoverFaixaMskIni))) continue;
+      origem.Marcados[i] = true;
+      ProcStatusImprimir(QStringLiteral("Marcando Critério ... %1").arg(++marcados));
+    }
+  }
+  if (marcados == 0) {
+    ProcStatusImprimir(QString());
+    ProcAviso(QStringLiteral("%1 CRITÉRIO AUSENTE OU JÁ EXECUTADO !").arg(legenda));
+    return false;
+  }
+  ProcMoverMarcados(origem, destino);
+  return true;
+}

@@ -1,0 +1,43 @@
+#include "production/impressao/TrabalhoAberto.h"
+
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/projeto/Projeto.h"
+#include "platform/TrabalhoImpressao.h"
+#include "production/controle/PaginaImpressa.h"
+#include "production/impressao/ExecucaoImpressao.h"
+
+namespace {
+std::unique_ptr<TrabalhoImpressao>& Aberto() {
+  static std::unique_ptr<TrabalhoImpressao> trabalho;
+  return trabalho;
+}
+}  // namespace
+
+TrabalhoImpressao* FuncTrabalhoAberto() { return Aberto().get(); }
+
+std::unique_ptr<TrabalhoImpressao> DefinirTrabalhoAberto(std::unique_ptr<TrabalhoImpressao> trabalho) {
+  std::swap(Aberto(), trabalho);
+  return trabalho;
+}
+
+// The page in progress never reached the printer: its notes are dropped and
+// the marks already confirmed are saved.
+void ProcCancelarImpressao() {
+  if (TrabalhoImpressao* t = FuncTrabalhoAberto(); t && t->Aberto()) t->Abortar();
+  DefinirTrabalhoAberto(nullptr);
+  ProcDescartarPaginaImpressa();
+}
+
+void ProcTerminarTrabalhoImpressao() {
+  std::unique_ptr<TrabalhoImpressao> t = DefinirTrabalhoAberto(nullptr);
+  if (t && t->Aberto() && !t->Terminar()) {
+    // The printer did not take the job: its last page is not printed.
+    ProcErro(FuncMaiusculas(QStringLiteral("FALHA AO TERMINAR IMPRESSÃO !\r\r%1").arg(t->Erro())));
+    ProcDescartarPaginaImpressa();
+  } else {
+    ProcConfirmarPaginaImpressa();
+  }
+  if (Projeto.TecEntImp)
+    ProcAviso(FuncMaiusculas(QStringLiteral("Clique OK quando terminar a impressão") + QStringLiteral(" !")));
+}

@@ -14,6 +14,7 @@
 #include "production/cartao/BlocoCartao.h"
 #include "production/cartao/CampoCartao.h"
 #include "production/cartao/FormatosCartao.h"
+#include "production/cartao/RegistroLeitor.h"
 #include "production/cartao/SetorCartao.h"
 #include "support/TestSupport.h"
 
@@ -264,6 +265,31 @@ TEST_F(ComposicaoCartao, SalvarEReabrirMantemAsSecoesDoCartao) {
   EXPECT_EQ(Projeto.MfrMaxLog, original.MfrMaxLog);
   EXPECT_EQ(Projeto.MfrLogEnt, original.MfrLogEnt);
   InformacoesSistema.EditArqProjeto.clear();
+}
+
+}  // namespace
+
+namespace {
+
+// The control's log never holds key digits.
+TEST(RegistroLeitor, ChavesForaDoRegistro) {
+  const struct {
+    const char *comando, *resposta, *comandoLogado, *respostaLogada;
+  } casos[] = {
+      {"l01aaa0a1a2a3a4a5", "L\r", "l01aa", "L<CR>"},
+      {"l01bb\r", "E\r", "l01bb", "E<CR>"},
+      {"l01ff", "L\r", "l01ff", "L<CR>"},
+      {"r07", "000000000000FF078069B0B1B2B3B4B5\r", "r07", "FF078069<CR>"},
+      {"w07C0C1C2C3C4C55F078A69D0D1D2D3D4D5", "C0C1C2C3C4C55F078A69D0D1D2D3D4D5\r", "w075F078A69",
+       "5F078A69<CR>"},
+      {"r04", "00112233445566778899AABBCCDDEEFF\r", "r04", "00112233445566778899AABBCCDDEEFF<CR>"},
+      {"s", "1A2B3C4D\r", "s", "1A2B3C4D<CR>"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(FuncComandoParaRegistro(QString::fromLatin1(c.comando)), QString::fromLatin1(c.comandoLogado));
+    EXPECT_EQ(FuncRespostaParaRegistro(QString::fromLatin1(c.comando), QString::fromLatin1(c.resposta)),
+              QString::fromLatin1(c.respostaLogada));
+  }
 }
 
 }  // namespace

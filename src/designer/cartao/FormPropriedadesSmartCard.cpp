@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "designer/cartao/ItensSmartCard.h"
+#include "designer/comum/BotoesDialogo.h"
 #include "engine/sessao/VerificacaoProjeto.h"
 #include "production/cartao/FormatosCartao.h"
 #include "production/cartao/LayoutCartao.h"
@@ -65,14 +66,7 @@ TFormPropriedadesSmartCard::TFormPropriedadesSmartCard(QWidget* pai)
   PageControlSmartCard->addTab(PaginaSetores(), QStringLiteral("&Setores do SmartCard"));
   PageControlSmartCard->addTab(PaginaControle(), QStringLiteral("Co&ntrole do SmartCard"));
 
-  ButtonOk = new QPushButton(QStringLiteral("&OK"));
-  ButtonCancelar = new QPushButton(QStringLiteral("&Cancelar"));
-  ButtonAplicar = new QPushButton(QStringLiteral("&Aplicar"));
-  ButtonAplicar->setDefault(true);
-  auto* botoes = new QDialogButtonBox;
-  botoes->addButton(ButtonOk, QDialogButtonBox::AcceptRole);
-  botoes->addButton(ButtonCancelar, QDialogButtonBox::RejectRole);
-  botoes->addButton(ButtonAplicar, QDialogButtonBox::ApplyRole);
+  QDialogButtonBox* botoes = FuncCriarBotoesDialogo(ButtonOk, ButtonCancelar, ButtonAplicar);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControlSmartCard);

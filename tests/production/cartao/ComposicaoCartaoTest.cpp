@@ -16,6 +16,7 @@
 #include "production/cartao/FormatosCartao.h"
 #include "production/cartao/RegistroLeitor.h"
 #include "production/cartao/SetorCartao.h"
+#include "production/cartao/ConferirResultado.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -96,14 +97,7 @@ TEST_F(ComposicaoCartao, ComporBloco) {
     Campo("NaoGravado", 4, 5, 2, FormatoOriginal, QStringLiteral("5555")).MfrCpoGrv = false;
     Projeto.MfrBlc[4].MfrBlcCmp = c.preenchimento;
     if (c.lido) Projeto.MfrBlc[4].DadosLidos = lidos;
-    const TResultadoCartao r = FuncComporBloco(4);
-    if (c.esperado) {
-      EXPECT_TRUE(r.Ok()) << r.Erro.toStdString();
-      EXPECT_EQ(r.Dados, QString::fromLatin1(c.esperado));
-    } else {
-      EXPECT_FALSE(r.Ok());
-      EXPECT_TRUE(r.Dados.isEmpty());
-    }
+    ConferirResultado(FuncComporBloco(4), c.esperado);
   }
   // The maker's block and the trailers are never composed as data.
   EXPECT_FALSE(FuncComporBloco(0).Ok());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "production/cartao/FormatosCartao.h"
+#include "production/cartao/ConferirResultado.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -93,15 +94,9 @@ const CasoDecodificar CasosDecodificar[] = {
 TEST(FormatosCartao, Decodificar) {
   for (const CasoDecodificar& c : CasosDecodificar) {
     SCOPED_TRACE(testing::Message() << c.bloco << " formato " << c.formato);
-    const TResultadoCartao r = FuncDecodificarValorCartao(QStringLiteral("X"), QString::fromLatin1(c.bloco),
-                                                          c.posicao, c.tamanho, c.formato, c.inverter, c.zeros);
-    if (c.esperado) {
-      EXPECT_TRUE(r.Ok()) << r.Erro.toStdString();
-      EXPECT_EQ(r.Dados, QString::fromLatin1(c.esperado));
-    } else {
-      EXPECT_FALSE(r.Ok());
-      EXPECT_TRUE(r.Dados.isEmpty());
-    }
+    ConferirResultado(FuncDecodificarValorCartao(QStringLiteral("X"), QString::fromLatin1(c.bloco), c.posicao,
+                                                 c.tamanho, c.formato, c.inverter, c.zeros),
+                      c.esperado);
   }
 }
 

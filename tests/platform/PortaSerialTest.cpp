@@ -18,39 +18,10 @@
 
 #include "platform/PortaSerial.h"
 #include "platform/Protecao.h"
+#include "support/ParPty.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-// The controlling end of a pseudo-terminal pair; the port opens the other.
-class ParPty {
- public:
-  ParPty() {
-    mestre_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (mestre_ >= 0 && ::grantpt(mestre_) == 0 && ::unlockpt(mestre_) == 0) terminal_ = QString::fromLocal8Bit(::ptsname(mestre_));
-  }
-  ~ParPty() {
-    if (mestre_ >= 0) ::close(mestre_);
-  }
-  int Mestre() const { return mestre_; }
-  QString Terminal() const { return terminal_; }
-  void Enviar(const QByteArray& dados) const { ASSERT_EQ(::write(mestre_, dados.constData(), size_t(dados.size())), dados.size()); }
-  // Reads what the port wrote, up to n bytes, waiting at most a generous bound.
-  QByteArray Receber(qsizetype n) const {
-    QByteArray lido;
-    QDeadlineTimer prazo(10000);
-    char buffer[4096];
-    while (lido.size() < n && !prazo.hasExpired()) {
-      const ssize_t r = ::read(mestre_, buffer, sizeof buffer);
-      if (r > 0) lido.append(buffer, r);
-    }
-    return lido;
-  }
-
- private:
-  int mestre_ = -1;
-  QString terminal_;
-};
 
 class PortaSerial : public ::testing::Test {
  protected:

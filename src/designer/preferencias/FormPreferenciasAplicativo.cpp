@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "designer/PosicaoJanela.h"
+#include "designer/comum/BotoesDialogo.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/preferencias/LinhaAtalho.h"
 #include "designer/preferencias/ModelosProjeto.h"
@@ -42,14 +43,7 @@ TFormPreferenciasAplicativo::TFormPreferenciasAplicativo(QWidget* pai) : QDialog
   PageControlPreferencias->addTab(PaginaPastas(), QStringLiteral("&Pastas"));
   PageControlPreferencias->addTab(PaginaAtalho(), QStringLiteral("Atal&ho"));
 
-  ButtonOk = new QPushButton(QStringLiteral("&OK"));
-  ButtonCancelar = new QPushButton(QStringLiteral("&Cancelar"));
-  ButtonAplicar = new QPushButton(QStringLiteral("&Aplicar"));
-  ButtonAplicar->setDefault(true);
-  auto* botoes = new QDialogButtonBox;
-  botoes->addButton(ButtonOk, QDialogButtonBox::AcceptRole);
-  botoes->addButton(ButtonCancelar, QDialogButtonBox::RejectRole);
-  botoes->addButton(ButtonAplicar, QDialogButtonBox::ApplyRole);
+  QDialogButtonBox* botoes = FuncCriarBotoesDialogo(ButtonOk, ButtonCancelar, ButtonAplicar);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControlPreferencias);
   layout->addWidget(botoes);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "designer/PosicaoJanela.h"
+#include "designer/cartao/FormPropriedadesSmartCard.h"
 #include "production/controle/ArquivoControleImpressao.h"
 
 TJanelaProvisoria* FormAjustarImagens = nullptr;
@@ -66,7 +67,6 @@ const Longa JanelasLongas[] = {
     {&FormPropriedadesDados, "FormPropriedadesDados", "Propriedades dos Dados"},
     {&FormPropriedadesPapel, "FormPropriedadesPapel", "Propriedades do Papel"},
     {&FormPropriedadesProjeto, "FormPropriedadesProjeto", "Propriedades do Projeto"},
-    {&FormPropriedadesSmartCard, "FormPropriedadesSmartCard", "Propriedades do SmartCard"},
     {&FormPropriedadesVariaveis, "FormPropriedadesVariaveis", "Propriedades das Variáveis do Projeto"},
     {&FormTratarImagem, "FormTratarImagem", "Tratar Imagem"},
     {&FormVisualizarDados, "FormVisualizarDados", "Visualizar Dados"},
@@ -84,6 +84,8 @@ void ProcCriarJanelasProvisorias() {
     Criadas().push_back(std::make_unique<TJanelaProvisoria>(QLatin1String(l.nome), QString::fromUtf8(l.titulo)));
     *l.janela = Criadas().back().get();
   }
+  Criadas().push_back(std::make_unique<TFormPropriedadesSmartCard>());
+  FormPropriedadesSmartCard = Criadas().back().get();
   // Print control cleans up its empty files only while the data properties
   // dialog is not in use.
   DefinirDialogoDadosVisivel([] { return FormPropriedadesDados && FormPropriedadesDados->isVisible(); });

@@ -20,8 +20,9 @@ class TJanelaProvisoria : public QDialog {
   void ExibirPagina(const QString& pagina);
   // Modal: cancelled at once.
   int ExibirModal();
-  // The window's fill routine: its controls take the project's values.
-  void Atualizar() { ++QtdAtualizacoes; }
+  // The window's fill routine: its controls take the project's values. A
+  // window built for real fills its own.
+  virtual void Atualizar() { ++QtdAtualizacoes; }
 
   int QtdModal = 0;
   int QtdAtualizacoes = 0;

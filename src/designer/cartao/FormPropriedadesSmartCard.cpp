@@ -1,0 +1,252 @@
+#include "designer/cartao/FormPropriedadesSmartCard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "designer/cartao/ItensSmartCard.h"
+#include "designer/comum/BotoesDialogo.h"
+#include "engine/sessao/VerificacaoProjeto.h"
+#include "production/cartao/FormatosCartao.h"
+#include "production/cartao/LayoutCartao.h"
+#include "production/cartao/SetorCartao.h"
+
+namespace {
+
+QComboBox* Combo(const QString& nome, const QStringList& itens = {}) {
+  auto* c = new QComboBox;
+  c->setObjectName(nome);
+  c->addItems(itens);
+  return c;
+}
+QCheckBox* Caixa(const QString& nome, const QString& legenda) {
+  auto* c = new QCheckBox(legenda);
+  c->setObjectName(nome);
+  return c;
+}
+QLineEdit* Chave(const QString& nome) {
+  auto* e = new QLineEdit;
+  e->setObjectName(nome);
+  e->setEchoMode(QLineEdit::Password);  // key digits are never on the screen
+  e->setMaxLength(DigitosChaveCartao);
+  return e;
+}
+QLabel* Painel(const QString& nome) {
+  auto* p = new QLabel;
+  p->setObjectName(nome);
+  p->setAlignment(Qt::AlignCenter);
+  p->setAutoFillBackground(true);
+  p->setFrameShape(QFrame::Panel);
+  p->setFrameShadow(QFrame::Sunken);
+  return p;
+}
+
+}  // namespace
+
+TFormPropriedadesSmartCard::TFormPropriedadesSmartCard(QWidget* pai)
+    : TJanelaProvisoria(QStringLiteral("FormPropriedadesSmartCard"), QStringLiteral("Propriedades do SmartCard"), pai) {
+  QStringList erros;
+  modelos_ = FuncLerCondicoesAcesso(FuncArquivoCondicoesAcesso(), &erros);
+  erroModelos_ = erros.join(u'\n');
+
+  PageControlSmartCard = new QTabWidget;
+  PageControlSmartCard->setObjectName(QStringLiteral("PageControlSmartCard"));
+  PageControlSmartCard->addTab(PaginaCampos(), QStringLiteral("Ca&mpos do SmartCard"));
+  PageControlSmartCard->addTab(PaginaBlocos(), QStringLiteral("&Blocos do SmartCard"));
+  PageControlSmartCard->addTab(PaginaSetores(), QStringLiteral("&Setores do SmartCard"));
+  PageControlSmartCard->addTab(PaginaControle(), QStringLiteral("Co&ntrole do SmartCard"));
+
+  QDialogButtonBox* botoes = FuncCriarBotoesDialogo(ButtonOk, ButtonCancelar, ButtonAplicar);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(PageControlSmartCard);
+  layout->addWidget(botoes);
+  resize(720, 520);
+  LigarEventos();
+  ProcAtualizarPropriedadesSmartCard(QString());
+}
+
+TFormPropriedadesSmartCard::~TFormPropriedadesSmartCard() = default;
+
+QWidget* TFormPropriedadesSmartCard::PaginaCampos() {
+  ListBoxCampos = new QListWidget;
+  ListBoxCampos->setObjectName(QStringLiteral("ListBoxCampos"));
+  ButtonIncluir = new QPushButton(QStringLiteral("&Incluir"));
+  ButtonExcluir = new QPushButton(QStringLiteral("&Excluir"));
+  ButtonRenomear = new QPushButton(QStringLiteral("&Renomear"));
+  auto* lista = new QVBoxLayout;
+  lista->addWidget(ListBoxCampos);
+  for (QPushButton* b : {ButtonIncluir, ButtonExcluir, ButtonRenomear}) lista->addWidget(b);
+
+  PageControlCampo = new QTabWidget;
+  PageControlCampo->setObjectName(QStringLiteral("PageControlCampo"));
+  PageControlCampo->addTab(PaginaGeral(), QStringLiteral("Geral"));
+  PageControlCampo->addTab(PaginaGravacao(), QStringLiteral("Gravação"));
+
+  auto* pagina = new QWidget;
+  auto* layout = new QHBoxLayout(pagina);
+  layout->addLayout(lista, 1);
+  layout->addWidget(PageControlCampo, 2);
+  return pagina;
+}
+
+QWidget* TFormPropriedadesSmartCard::PaginaGeral() {
+  ComboBoxBloco = Combo(QStringLiteral("ComboBoxBloco"));
+  for (int b = 0; b <= UltimoBlocoCartao; ++b) ComboBoxBloco->addItem(FuncTextoBloco(b));
+  ComboBoxPosicao = Combo(QStringLiteral("ComboBoxPosicao"));
+  for (int p = 1; p <= BytesBlocoCartao; ++p) ComboBoxPosicao->addItem(QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0')));
+  ComboBoxTamanho = Combo(QStringLiteral("ComboBoxTamanho"));
+  ComboBoxFormato = Combo(QStringLiteral("ComboBoxFormato"), FuncItensFormatoCartao());
+  CheckBoxInverter = Caixa(QStringLiteral("CheckBoxInverter"), QStringLiteral("Inverter Ordem Bytes"));
+  CheckBoxZeros = Caixa(QStringLiteral("CheckBoxZeros"), QStringLiteral("Limpar Zeros Esquerda"));
+  CheckBoxGravar = Caixa(QStringLiteral("CheckBoxGravar"), QStringLiteral("Executar Gravação SmartCard"));
+  LabelFinal = new QLabel;
+  LabelFinal->setObjectName(QStringLiteral("LabelFinal"));
+  PanelTipoBloco = Painel(QStringLiteral("PanelTipoBloco"));
+
+  auto* pagina = new QWidget;
+  auto* f = new QFormLayout(pagina);
+  f->addRow(QStringLiteral("Bloco"), ComboBoxBloco);
+  f->addRow(QStringLiteral("Posição"), ComboBoxPosicao);
+  f->addRow(QStringLiteral("Bytes"), ComboBoxTamanho);
+  f->addRow(QStringLiteral("Final"), LabelFinal);
+  f->addRow(QStringLiteral("Formato Leitura"), ComboBoxFormato);
+  f->addRow(CheckBoxInverter);
+  f->addRow(CheckBoxZeros);
+  f->addRow(CheckBoxGravar);
+  f->addRow(PanelTipoBloco);
+  return pagina;
+}
+
+QWidget* TFormPropriedadesSmartCard::PaginaGravacao() {
+  ComboBoxTipoDados = Combo(QStringLiteral("ComboBoxTipoDados"), FuncItensTipoDados());
+  ComboBoxCampoVariavel = Combo(QStringLiteral("ComboBoxCampoVariavel"));
+  ComboBoxCampoVariavel->setEditable(true);
+  EditFixo = new QLineEdit;
+  EditFixo->setObjectName(QStringLiteral("EditFixo"));
+  ComboBoxCompletar = Combo(QStringLiteral("ComboBoxCompletar"), FuncItensCompletarConteudo());
+  LabelCampoVariavel = new QLabel(QStringLiteral("Campo ou Variável"));
+  LabelFixo = new QLabel(QStringLiteral("Fixo ou Mesclado"));
+  auto* pagina = new QWidget;
+  auto* f = new QFormLayout(pagina);
+  f->addRow(QStringLiteral("Tipo de Dados"), ComboBoxTipoDados);
+  f->addRow(LabelCampoVariavel, ComboBoxCampoVariavel);
+  f->addRow(LabelFixo, EditFixo);
+  f->addRow(QStringLiteral("Completar Conteúdo - Caracter"), ComboBoxCompletar);
+  return pagina;
+}
+
+QWidget* TFormPropriedadesSmartCard::PaginaBlocos() {
+  ListBoxBlocos = new QListWidget;
+  ListBoxBlocos->setObjectName(QStringLiteral("ListBoxBlocos"));
+  ComboBoxCompletarBloco = Combo(QStringLiteral("ComboBoxCompletarBloco"), FuncItensCompletarBloco());
+  auto* pagina = new QWidget;
+  auto* layout = new QHBoxLayout(pagina);
+  layout->addWidget(ListBoxBlocos, 1);
+  auto* f = new QFormLayout;
+  f->addRow(QStringLiteral("Completar Bloco"), ComboBoxCompletarBloco);
+  layout->addLayout(f, 2);
+  return pagina;
+}
+
+QWidget* TFormPropriedadesSmartCard::PaginaSetores() {
+  ListBoxSetores = new QListWidget;
+  ListBoxSetores->setObjectName(QStringLiteral("ListBoxSetores"));
+  EditChaveLeituraA = Chave(QStringLiteral("EditChaveLeituraA"));
+  EditChaveLeituraB = Chave(QStringLiteral("EditChaveLeituraB"));
+  EditChaveGravacaoA = Chave(QStringLiteral("EditChaveGravacaoA"));
+  EditChaveGravacaoB = Chave(QStringLiteral("EditChaveGravacaoB"));
+  CheckBoxCondicoes = Caixa(QStringLiteral("CheckBoxCondicoes"), QStringLiteral("Gravar Condições de Acesso"));
+  for (int i = 0; i < 3; ++i) CheckBoxTipoDados[i] = Caixa(QStringLiteral("CheckBoxTipoDados%1").arg(i), QString());
+  ComboBoxCondicoesAcesso = Combo(QStringLiteral("ComboBoxCondicoesAcesso"), modelos_);
+  ComboBoxCondicoesAcesso->setToolTip(erroModelos_);
+  PanelTrailer = Painel(QStringLiteral("PanelTrailer"));
+
+  auto* marcas = new QHBoxLayout;
+  for (QCheckBox* c : CheckBoxTipoDados) marcas->addWidget(c);
+  auto* f = new QFormLayout;
+  f->addRow(QStringLiteral("Leitura : Chave A"), EditChaveLeituraA);
+  f->addRow(QStringLiteral("Leitura : Chave B"), EditChaveLeituraB);
+  f->addRow(CheckBoxCondicoes);
+  f->addRow(QStringLiteral("Gravação : Chave A"), EditChaveGravacaoA);
+  f->addRow(QStringLiteral("Gravação : Chave B"), EditChaveGravacaoB);
+  f->addRow(QStringLiteral("Tipo Dados"), marcas);
+  f->addRow(QStringLiteral("Condições de Acesso"), ComboBoxCondicoesAcesso);
+  f->addRow(PanelTrailer);
+  auto* pagina = new QWidget;
+  auto* layout = new QHBoxLayout(pagina);
+  layout->addWidget(ListBoxSetores, 1);
+  layout->addLayout(f, 2);
+  return pagina;
+}
+
+QWidget* TFormPropriedadesSmartCard::PaginaControle() {
+  ComboBoxPortaLeitor = Combo(QStringLiteral("ComboBoxPortaLeitor"), FuncItensPortaLeitor());
+  ComboBoxVelocidade = Combo(QStringLiteral("ComboBoxVelocidade"), FuncItensVelocidade());
+  ComboBoxTentativas = Combo(QStringLiteral("ComboBoxTentativas"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+  ComboBoxPortaImpressora = Combo(QStringLiteral("ComboBoxPortaImpressora"), FuncItensPortaImpressora());
+  ComboBoxImpressora = Combo(QStringLiteral("ComboBoxImpressora"));
+  ComboBoxEjetar = Combo(QStringLiteral("ComboBoxEjetar"), FuncItensAguardarEjetar());
+  ComboBoxLocCrd = Combo(QStringLiteral("ComboBoxLocCrd"));
+  ComboBoxLocReg = Combo(QStringLiteral("ComboBoxLocReg"));
+  CheckBoxMfrLogEnt = Caixa(QStringLiteral("CheckBoxMfrLogEnt"), QStringLiteral("Comando LxxFF + <CR>"));
+  const QStringList acionar = FuncLegendasAcionarSmartCard();
+  for (int i = 0; i < 5; ++i) CheckBoxAcionar[i] = Caixa(QStringLiteral("CheckBoxAcionar%1").arg(i + 1), acionar[i]);
+
+  auto* pagina = new QWidget;
+  auto* f = new QFormLayout(pagina);
+  f->addRow(QStringLiteral("Porta Leitor (Serial)"), ComboBoxPortaLeitor);
+  f->addRow(QStringLiteral("Velocidade Comunicação (Baudrate)"), ComboBoxVelocidade);
+  f->addRow(QStringLiteral("Tentativas Login"), ComboBoxTentativas);
+  f->addRow(QStringLiteral("Porta Impressora (Driver ou Paralela)"), ComboBoxPortaImpressora);
+  f->addRow(QStringLiteral("Impressora Compatível"), ComboBoxImpressora);
+  f->addRow(QStringLiteral("Aguardar Ejetar/Rejeitar"), ComboBoxEjetar);
+  f->addRow(QStringLiteral("Posicionar Dados : Campo do SmartCard"), ComboBoxLocCrd);
+  f->addRow(QStringLiteral("Posicionar Dados : Campo de Dados"), ComboBoxLocReg);
+  f->addRow(CheckBoxMfrLogEnt);
+  for (QCheckBox* c : CheckBoxAcionar) f->addRow(c);
+  return pagina;
+}
+
+void TFormPropriedadesSmartCard::LigarEventos() {
+  connect(ButtonIncluir, &QPushButton::clicked, this, &TFormPropriedadesSmartCard::ButtonIncluirClick);
+  connect(ButtonExcluir, &QPushButton::clicked, this, &TFormPropriedadesSmartCard::ButtonExcluirClick);
+  connect(ButtonRenomear, &QPushButton::clicked, this, &TFormPropriedadesSmartCard::ButtonRenomearClick);
+  connect(ButtonOk, &QPushButton::clicked, this, &TFormPropriedadesSmartCard::ButtonOkClick);
+  connect(ButtonCancelar, &QPushButton::clicked, this, &TFormPropriedadesSmartCard::ButtonCancelarClick);
+  connect(ButtonAplicar, &QPushButton::clicked, this, [this] { ProcAplicarPropriedadesSmartCard(); });
+  connect(ListBoxCampos, &QListWidget::currentRowChanged, this, &TFormPropriedadesSmartCard::TrocarCampo);
+  connect(ListBoxBlocos, &QListWidget::currentRowChanged, this, &TFormPropriedadesSmartCard::TrocarBloco);
+  connect(ListBoxSetores, &QListWidget::currentRowChanged, this, &TFormPropriedadesSmartCard::TrocarSetor);
+  // Controls whose choice changes what else is offered apply at once.
+  for (QComboBox* c : {ComboBoxBloco, ComboBoxPosicao, ComboBoxFormato, ComboBoxTipoDados})
+    connect(c, &QComboBox::activated, this, [this] { ProcAplicarPropriedadesSmartCard(); });
+  for (QCheckBox* c : {CheckBoxGravar, CheckBoxCondicoes})
+    connect(c, &QCheckBox::clicked, this, [this] { ProcAplicarPropriedadesSmartCard(); });
+}
+
+void TFormPropriedadesSmartCard::Atualizar() {
+  ++QtdAtualizacoes;
+  ProcAtualizarPropriedadesSmartCard(QString());
+}
+
+void TFormPropriedadesSmartCard::ButtonOkClick() {
+  if (!ProcAplicarPropriedadesSmartCard()) return;
+  FuncVerificarErrosProjeto(false, false);
+  hide();
+}
+
+void TFormPropriedadesSmartCard::ButtonCancelarClick() {
+  ProcAtualizarPropriedadesSmartCard(QString());
+  hide();
+}

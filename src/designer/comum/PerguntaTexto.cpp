@@ -1,0 +1,32 @@
+#include "designer/comum/PerguntaTexto.h"
+
+#include <QApplication>
+#include <QInputDialog>
+
+#include "platform/Mensagens.h"
+
+namespace {
+PerguntaTexto& Pergunta() {
+  static PerguntaTexto pergunta;
+  return pergunta;
+}
+
+std::optional<QString> Caixa(const QString& titulo, const QString& rotulo, const QString& inicial) {
+  if (ModoMensagensAutomatico()) {
+    const RespostaDialogoTexto r = FuncRespostaRoteiroTexto();
+    RegistrarDialogo(qEnvironmentVariable("DRAVELT_MENSAGENS"), titulo, rotulo, r.botao);
+    if (r.botao != BotaoMensagem::Ok) return std::nullopt;
+    return r.texto;
+  }
+  bool ok = false;
+  const QString texto = QInputDialog::getText(QApplication::activeWindow(), titulo, rotulo, QLineEdit::Normal, inicial, &ok);
+  if (!ok) return std::nullopt;
+  return texto;
+}
+}  // namespace
+
+std::optional<QString> FuncPerguntarTexto(const QString& titulo, const QString& rotulo, const QString& inicial) {
+  return Pergunta() ? Pergunta()(titulo, rotulo, inicial) : Caixa(titulo, rotulo, inicial);
+}
+
+void DefinirPerguntarTexto(PerguntaTexto pergunta) { Pergunta() = std::move(pergunta); }

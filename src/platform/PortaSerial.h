@@ -1,0 +1,50 @@
+#pragma once
+// A small table of serial ports (slots 1..32) over termios, used to talk to
+// the smart-card reader. A port is opened with a fixed raw line setup and
+// read without waiting: a read returns at once with what is waiting.
+//
+// Port names: "COM1".."COM32" name the devices the user's settings file
+// "PortasSeriais.ini" (beside the secret key, platform/Protecao.h) maps in
+// its section "Portas" ("COM1=/dev/ttyUSB0"); a name not mapped there is
+// /dev/ttyS<n - 1>. A device path ("/dev/ttyACM0") is taken as it is. Only a
+// terminal device is ever used: any other file is refused.
+//
+// GUI thread only, like the program's other devices.
+
+#include <QByteArray>
+#include <QString>
+
+constexpr int MaxPortasSerial = 32;
+
+// Parity codes and stop-bit codes as the line setup numbers them.
+constexpr int ParidadeNenhuma = 0, ParidadeImpar = 1, ParidadePar = 2;
+constexpr int UmBitParada = 0, DoisBitsParada = 2;
+
+// Closes the slot, then opens the named device for reading and writing,
+// existing only and exclusive (no other program may hold it), sets the raw
+// line setup (baud, 5..8 data bits, parity, stop bits, no flow control, DTR
+// on, modem lines ignored) and keeps the name. The queue sizes are the
+// kernel's own on Linux and are only checked to be positive. Any failure
+// leaves the slot closed and returns false; a baud rate the line cannot run
+// fails too. A slot outside 1..32 throws std::out_of_range.
+bool FuncAbrirPorta(int slot, const QString& nome, int filaEntrada, int filaSaida, int baud, int bitsDados,
+                    int paridade, int bitsParada);
+bool FuncPortaAberta(int slot);
+// The name the open port was opened with; empty when the slot is closed.
+QString FuncNomePorta(int slot);
+void ProcFecharPorta(int slot);
+// Closes every slot; also runs at program exit.
+void ProcFecharPortas();
+
+// Writes every byte, waiting for the line to take the rest after a partial
+// write, within 2 ms a byte plus 2 ms; returns the bytes written, fewer than
+// the text's only when the line stopped taking them or failed (0 on a closed
+// slot). A caller treats a short count as a failed write.
+int FuncEscreverPorta(int slot, const QByteArray& texto);
+// Reads at most 255 waiting bytes, without waiting; an empty text and 0
+// when nothing is waiting, on a failure or on a closed slot.
+int FuncLerPorta(int slot, QByteArray& texto);
+
+// The device a port name stands for (see above); empty for a name that is
+// neither "COM1".."COM32" nor an absolute path.
+QString FuncDispositivoPorta(const QString& nome);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the tests and the benchmarks need;
 # with --ci also what CI adds: clang with its sanitizer and libFuzzer runtimes,
-# the symbolizer for their reports, and a compiler cache.
+# the symbolizer for their reports, a compiler cache, and CUPS (the scheduler,
+# its clients and filters) for the test that prints on a private cupsd.
 # Idempotent: packages already present are not downloaded again. Runs as root
 # (or through sudo when available).
 set -euo pipefail
@@ -16,7 +17,7 @@ PACKAGES=(
   zbar-tools zint poppler-utils python3 python3-stdnum xvfb xauth imagemagick
 )
 if [ "${1:-}" = "--ci" ]; then
-  PACKAGES+=(clang libclang-rt-14-dev llvm-14 ccache)
+  PACKAGES+=(clang libclang-rt-14-dev llvm-14 ccache cups)
 fi
 
 missing=()

@@ -1,7 +1,6 @@
 #include "platform/ServicoImpressoras.h"
 
 #include <QMarginsF>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QRect>
 
@@ -29,10 +28,12 @@ Estado& EstadoServico() {
 
 }  // namespace
 
+QPageLayout FuncPaginaPdf(bool paisagem) {
+  return QPageLayout(QPageSize(QPageSize::A4), paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
 MetricasImpressora FuncMetricasPdf(bool paisagem) {
-  const QPageLayout pagina(QPageSize(QPageSize::A4), paisagem ? QPageLayout::Landscape : QPageLayout::Portrait,
-                           QMarginsF());
-  const QRect folha = pagina.fullRectPixels(ResolucaoPdf);
+  const QRect folha = FuncPaginaPdf(paisagem).fullRectPixels(ResolucaoPdf);
   MetricasImpressora m;
   m.BitsPixel = 24;
   m.LogPixelsX = m.LogPixelsY = ResolucaoPdf;

@@ -4,6 +4,7 @@
 // (CUPS printers plus the built-in "PDF" printer) lives in platform_ui; until
 // it is installed, and in tests, the service offers the "PDF" printer alone.
 
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
@@ -36,7 +37,9 @@ class ServicoImpressoras {
   virtual MetricasImpressora Metricas(const QString& nome, bool paisagem) const = 0;
 };
 
-// The "PDF" printer's sheet: A4 at ResolucaoPdf with no unprintable margin.
+// The "PDF" printer's sheet: A4 with no unprintable margin, and its metrics
+// at ResolucaoPdf.
+QPageLayout FuncPaginaPdf(bool paisagem);
 MetricasImpressora FuncMetricasPdf(bool paisagem);
 
 ServicoImpressoras& ServicoImpressorasAtual();

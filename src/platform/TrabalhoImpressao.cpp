@@ -1,19 +1,20 @@
 #include "platform/TrabalhoImpressao.h"
 
-#include <utility>
+#include "platform/ServicoImpressoras.h"
+#include "platform/TrabalhoPdf.h"
 
-namespace {
-FabricaTrabalhoImpressao& Fabrica() {
+static FabricaTrabalhoImpressao& FabricaAtual() {
   static FabricaTrabalhoImpressao fabrica;
   return fabrica;
 }
-}  // namespace
 
-// Until a factory is installed there is no job to open.
 std::unique_ptr<TrabalhoImpressao> FuncCriarTrabalhoImpressao(const QString& impressora) {
-  return Fabrica() ? Fabrica()(impressora) : nullptr;
+  if (const FabricaTrabalhoImpressao& fabrica = FabricaAtual()) return fabrica(impressora);
+  if (impressora.compare(QLatin1String(NomeImpressoraPdf), Qt::CaseInsensitive) == 0) return CriarTrabalhoPdf();
+  return nullptr;
 }
 
 FabricaTrabalhoImpressao DefinirFabricaTrabalhoImpressao(FabricaTrabalhoImpressao fabrica) {
-  return std::exchange(Fabrica(), std::move(fabrica));
+  std::swap(FabricaAtual(), fabrica);
+  return fabrica;
 }

@@ -3,7 +3,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "platform/ArquivoDocumentos.h"
+#include "platform/TrabalhoPdf.h"
+#include "platform_ui/TrabalhoCups.h"
 
 static bool PdfOculto() { return qEnvironmentVariable("DRAVELT_SEM_PDF") == QLatin1String("1"); }
 
@@ -25,20 +26,14 @@ QString ImpressoraPadrao() {
   return PdfOculto() ? QString() : QLatin1String(NomeImpressoraPdf);
 }
 
-QString ArquivoSaidaPdf(const QString& trabalho) {
-  const QString fixo = qEnvironmentVariable("DRAVELT_PDF");
-  if (!fixo.isEmpty()) return fixo;
-  return FuncArquivoNovoDocumentos(trabalho, QStringLiteral("pdf"));
-}
-
 std::unique_ptr<QPrinter> CriarImpressora(const QString& nome, const QString& trabalho) {
   if (ImpressoraEhPdf(nome)) {
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setOutputFormat(QPrinter::PdfFormat);
     // The drawing scale and origin come from the metrics, so the device must
-    // match them: 300 dots per inch from the sheet's corner, no margin.
+    // match them: the built-in job's sheet, from its corner, no margin.
     p->setResolution(ResolucaoPdf);
-    p->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    p->setPageLayout(FuncPaginaPdf(false));
     p->setFullPage(true);
     p->setOutputFileName(ArquivoSaidaPdf(trabalho));
     p->setDocName(trabalho);
@@ -81,4 +76,12 @@ class ServicoImpressorasQt : public ServicoImpressoras {
 };
 }  // namespace
 
-void InstalarServicoImpressorasPrograma() { DefinirServicoImpressoras(std::make_unique<ServicoImpressorasQt>()); }
+std::unique_ptr<TrabalhoImpressao> CriarTrabalhoImpressaoPrograma(const QString& nome) {
+  if (ImpressoraEhPdf(nome)) return CriarTrabalhoPdf();
+  return CriarTrabalhoCups(nome);
+}
+
+void InstalarServicoImpressorasPrograma() {
+  DefinirServicoImpressoras(std::make_unique<ServicoImpressorasQt>());
+  DefinirFabricaTrabalhoImpressao(CriarTrabalhoImpressaoPrograma);
+}

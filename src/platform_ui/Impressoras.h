@@ -9,7 +9,9 @@
 
 #include <memory>
 
+#include "platform/ArquivoSaidaPdf.h"
 #include "platform/ServicoImpressoras.h"
+#include "platform/TrabalhoImpressao.h"
 
 class QPrinter;
 
@@ -18,11 +20,6 @@ QStringList ListaImpressoras();
 // CUPS's default printer, else "PDF" when offered, else empty.
 QString ImpressoraPadrao();
 bool ImpressoraEhPdf(const QString& nome);
-
-// The file a job named `trabalho` on the "PDF" printer goes to: DRAVELT_PDF
-// when set, else a new file named after the job in the user's documents
-// folder; an existing file is never overwritten (" (2)", " (3)" ... are added).
-QString ArquivoSaidaPdf(const QString& trabalho);
 
 // A printer ready for a job on the named printer (for "PDF": a PDF file
 // printer at ResolucaoPdf writing to ArquivoSaidaPdf(trabalho)); null when no
@@ -33,6 +30,10 @@ std::unique_ptr<QPrinter> CriarImpressora(const QString& nome, const QString& tr
 // "PDF" printer; zeros for a name that is no printer.
 MetricasImpressora FuncMetricasImpressoraQt(const QString& nome, bool paisagem);
 
-// Makes the real printers (this file's list, default and metrics) the ones
-// the program uses, noting the default at start-up.
+// A job on the named printer: the built-in one for "PDF" (unless hidden), a
+// CUPS job for a CUPS queue, null for any other name.
+std::unique_ptr<TrabalhoImpressao> CriarTrabalhoImpressaoPrograma(const QString& nome);
+
+// Makes the real printers (this file's list, default, metrics and jobs) the
+// ones the program uses, noting the default at start-up.
 void InstalarServicoImpressorasPrograma();

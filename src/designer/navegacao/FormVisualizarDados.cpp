@@ -1,0 +1,209 @@
+#include "designer/navegacao/FormVisualizarDados.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "designer/PosicaoJanela.h"
+#include "designer/comum/CoresControles.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/ProtocoloDialogo.h"
+#include "production/dados/DicasDados.h"
+#include "production/dados/MapeamentoCampos.h"
+#include "production/navegacao/TextosVisualizarDados.h"
+
+TFormVisualizarDados* FormVisualizarDados = nullptr;
+
+namespace {
+
+std::unique_ptr<TFormVisualizarDados>& Janela() {
+  static std::unique_ptr<TFormVisualizarDados> janela;
+  return janela;
+}
+
+QPlainTextEdit* Memo(QWidget* pai, const char* nome) {
+  auto* m = new QPlainTextEdit(pai);
+  m->setObjectName(QLatin1String(nome));
+  m->setReadOnly(true);
+  m->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QFont fonte(QStringLiteral("Courier New"));
+  fonte.setStyleHint(QFont::Monospace);
+  fonte.setPointSize(10);
+  m->setFont(fonte);
+  return m;
+}
+
+QWidget* PaginaCom(QWidget* conteudo) {
+  auto* pagina = new QWidget;
+  auto* l = new QVBoxLayout(pagina);
+  l->setContentsMargins(2, 2, 2, 2);
+  l->addWidget(conteudo);
+  return pagina;
+}
+
+void Preencher(QPlainTextEdit* memo, const QStringList& linhas) { memo->setPlainText(linhas.join(QLatin1Char('\n'))); }
+
+}  // namespace
+
+void ProcAlinharColunasMemo(QPlainTextEdit* memo) {
+  const QString texto = memo->toPlainText();
+  if (texto.isEmpty()) return;
+  Preencher(memo, FuncAlinharColunas(texto.split(QLatin1Char('\n'))));
+}
+
+TFormVisualizarDados::TFormVisualizarDados(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
+      PageControlVisualizarDados(new QTabWidget(this)),
+      EditVisRegistroLido(new QLineEdit(this)),
+      PanelVisRegistroLido(new QLabel(this)),
+      StatusBarVisualizarDados(new QLabel(this)) {
+  setObjectName(QStringLiteral("FormVisualizarDados"));
+  setWindowTitle(QStringLiteral("Visualizar Dados"));
+  PageControlVisualizarDados->setObjectName(QStringLiteral("PageControlVisualizarDados"));
+  EditVisRegistroLido->setReadOnly(true);
+  PanelVisRegistroLido->setAlignment(Qt::AlignCenter);
+
+  MemoVisCamposEditados = Memo(this, "MemoVisCamposEditados");
+  MemoVisCamposOriginal = Memo(this, "MemoVisCamposOriginal");
+  MemoVisVariaveisRegistro = Memo(this, "MemoVisVariaveisRegistro");
+  MemoVisDetalhesCamposPorNom = Memo(this, "MemoVisDetalhesCamposPorNom");
+  MemoVisDetalhesCamposPorVar = Memo(this, "MemoVisDetalhesCamposPorVar");
+  MemoVisDetalhesCamposPorPos = Memo(this, "MemoVisDetalhesCamposPorPos");
+  MemoVisDetalhesCamposPorTam = Memo(this, "MemoVisDetalhesCamposPorTam");
+  MemoVisVariaveisProjeto = Memo(this, "MemoVisVariaveisProjeto");
+  MemoVisVariaveisTexto = Memo(this, "MemoVisVariaveisTexto");
+  MemoVisComponentesProjeto = Memo(this, "MemoVisComponentesProjeto");
+
+  PageControlDetalhesCampos = new QTabWidget;
+  PageControlDetalhesCampos->addTab(PaginaCom(MemoVisDetalhesCamposPorNom), QStringLiteral("Por Nome"));
+  TabSheetDetalhesPorVar = PaginaCom(MemoVisDetalhesCamposPorVar);
+  TabSheetDetalhesPorPos = PaginaCom(MemoVisDetalhesCamposPorPos);
+  TabSheetDetalhesPorTam = PaginaCom(MemoVisDetalhesCamposPorTam);
+  PageControlDetalhesCampos->addTab(TabSheetDetalhesPorVar, QStringLiteral("Por Variável"));
+  PageControlDetalhesCampos->addTab(TabSheetDetalhesPorPos, QStringLiteral("Por Posição"));
+  PageControlDetalhesCampos->addTab(TabSheetDetalhesPorTam, QStringLiteral("Por Tamanho"));
+
+  PageControlCamposDados = new QTabWidget;
+  PageControlCamposDados->addTab(PaginaCom(MemoVisCamposEditados), QStringLiteral("Campos Editados"));
+  PageControlCamposDados->addTab(PaginaCom(MemoVisCamposOriginal), QStringLiteral("Campos Originais"));
+  TabSheetVariaveisRegistro = PaginaCom(MemoVisVariaveisRegistro);
+  PageControlCamposDados->addTab(TabSheetVariaveisRegistro, QStringLiteral("Variáveis do Registro"));
+  PageControlCamposDados->addTab(PaginaCom(PageControlDetalhesCampos), QStringLiteral("Detalhes dos Campos"));
+
+  TabSheetCamposDados = new QWidget;
+  auto* campos = new QVBoxLayout(TabSheetCamposDados);
+  campos->addWidget(PageControlCamposDados, 1);
+  campos->addWidget(EditVisRegistroLido);
+  campos->addWidget(PanelVisRegistroLido);
+  TabSheetVariaveisProjeto = PaginaCom(MemoVisVariaveisProjeto);
+  TabSheetVariaveisTexto = PaginaCom(MemoVisVariaveisTexto);
+  TabSheetComponentes = PaginaCom(MemoVisComponentesProjeto);
+  PageControlVisualizarDados->addTab(TabSheetCamposDados, QStringLiteral("Campos de &Dados"));
+  PageControlVisualizarDados->addTab(TabSheetVariaveisProjeto, QStringLiteral("&Variáveis do Projeto"));
+  PageControlVisualizarDados->addTab(TabSheetVariaveisTexto, QStringLiteral("Variáveis de &Texto"));
+  PageControlVisualizarDados->addTab(TabSheetComponentes, QStringLiteral("&Componentes da Frente"));
+
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setObjectName(QStringLiteral("ButtonOk"));
+  connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+  auto* rodape = new QHBoxLayout;
+  rodape->addWidget(StatusBarVisualizarDados, 1);
+  rodape->addWidget(ok);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(PageControlVisualizarDados, 1);
+  layout->addLayout(rodape);
+  resize(760, 520);
+  ProcRestaurarPosicaoJanela(this);
+}
+
+TFormVisualizarDados::~TFormVisualizarDados() { ProcGravarPosicaoJanela(this); }
+
+void TFormVisualizarDados::Pagina(QWidget* pagina, bool visivel) {
+  for (QTabWidget* abas : {PageControlVisualizarDados, PageControlCamposDados, PageControlDetalhesCampos}) {
+    const int i = abas->indexOf(pagina);
+    if (i >= 0) abas->setTabVisible(i, visivel);
+  }
+}
+
+void TFormVisualizarDados::Atualizar() {
+  TravaAplicar trava;
+  const QList<QPlainTextEdit*> memos{MemoVisCamposEditados,       MemoVisCamposOriginal,       MemoVisVariaveisRegistro,
+                                     MemoVisDetalhesCamposPorNom, MemoVisDetalhesCamposPorVar, MemoVisDetalhesCamposPorPos,
+                                     MemoVisDetalhesCamposPorTam, MemoVisVariaveisProjeto,     MemoVisVariaveisTexto,
+                                     MemoVisComponentesProjeto};
+  for (QPlainTextEdit* m : memos) {
+    m->hide();
+    m->clear();
+  }
+  const bool aberto = FuncProjetoAberto();
+  const bool fixos = !FuncDadosDelimitados();
+  const int lado = std::clamp<int>(Projeto.LadoAtual, 1, MaxLados);
+  const int campos = aberto ? std::min<int>(Projeto.CampoFinal, MaxCampos) : 0;
+  if (aberto) {
+    PageControlVisualizarDados->setTabText(PageControlVisualizarDados->indexOf(TabSheetComponentes),
+                                           lado == 2 ? QStringLiteral("&Componentes do Verso")
+                                                     : QStringLiteral("&Componentes da Frente"));
+    Preencher(MemoVisCamposEditados, FuncLinhasCamposEditados());
+    Preencher(MemoVisCamposOriginal, FuncLinhasCamposOriginais());
+    Preencher(MemoVisVariaveisRegistro, FuncLinhasColunasRegistro());
+    Preencher(MemoVisVariaveisProjeto, FuncLinhasVariaveisProjeto());
+    Preencher(MemoVisVariaveisTexto, FuncLinhasVariaveisTexto());
+    const QStringList componentes = FuncLinhasComponentes(lado);
+    Preencher(MemoVisComponentesProjeto,
+              componentes.isEmpty() ? QStringList{QStringLiteral("NENHUM COMPONENTE INCLUÍDO !")} : componentes);
+    const std::pair<QPlainTextEdit*, TDetalhesCampos> detalhes[] = {
+        {MemoVisDetalhesCamposPorNom, TDetalhesCampos::PorNome},
+        {MemoVisDetalhesCamposPorVar, TDetalhesCampos::PorVariavel},
+        {MemoVisDetalhesCamposPorPos, TDetalhesCampos::PorPosicao},
+        {MemoVisDetalhesCamposPorTam, TDetalhesCampos::PorTamanho}};
+    for (const auto& [memo, ordem] : detalhes) {
+      Preencher(memo, campos > 0 ? FuncLinhasDetalhesCampos(ordem) : QStringList{FuncDicaMenuCampos()});
+      ProcPintarControle(memo, campos > 0 ? CorEstado::Lima : CorEstado::Vermelho);
+    }
+    ProcPintarControle(MemoVisVariaveisProjeto,
+                       MemoVisVariaveisProjeto->toPlainText().isEmpty() ? CorEstado::Vermelho : CorEstado::Lima);
+    ProcPintarControle(MemoVisVariaveisTexto,
+                       MemoVisVariaveisTexto->toPlainText().isEmpty() ? CorEstado::Vermelho : CorEstado::Lima);
+    ProcPintarControle(MemoVisComponentesProjeto, componentes.isEmpty() ? CorEstado::Vermelho : CorEstado::Lima);
+  }
+  Pagina(TabSheetComponentes, aberto);
+  Pagina(TabSheetVariaveisProjeto, aberto && Projeto.VarPrjFinal > 0);
+  Pagina(TabSheetVariaveisTexto, aberto && !FuncLinhasVariaveisTexto().isEmpty());
+  Pagina(TabSheetCamposDados, aberto && Projeto.EstiloProjetoDados != 0);
+  Pagina(TabSheetVariaveisRegistro, !fixos);
+  Pagina(TabSheetDetalhesPorVar, !fixos);
+  Pagina(TabSheetDetalhesPorPos, fixos);
+  Pagina(TabSheetDetalhesPorTam, fixos);
+
+  bool lido = false;
+  PanelVisRegistroLido->setText(FuncTextoRegistroLido(&lido));
+  const CorEstado cor = lido ? CorEstado::Lima : CorEstado::Vermelho;
+  ProcPintarControle(PanelVisRegistroLido, cor);
+  EditVisRegistroLido->setText(Projeto.RegistroDados.Linha);
+  ProcPintarControle(EditVisRegistroLido, cor);
+  for (QPlainTextEdit* m : {MemoVisCamposEditados, MemoVisCamposOriginal, MemoVisVariaveisRegistro})
+    ProcPintarControle(m, cor);
+
+  for (QPlainTextEdit* m : memos) {
+    ProcAlinharColunasMemo(m);
+    m->show();
+  }
+  StatusBarVisualizarDados->setText(QStringLiteral("%1 Campos de Dados").arg(campos));
+}
+
+void ProcCriarJanelasNavegacao() {
+  if (Janela()) return;
+  Janela() = std::make_unique<TFormVisualizarDados>();
+  FormVisualizarDados = Janela().get();
+}
+
+void ProcLiberarJanelasNavegacao() {
+  FormVisualizarDados = nullptr;
+  Janela().reset();
+}

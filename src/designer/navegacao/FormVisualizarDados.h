@@ -1,0 +1,61 @@
+#pragma once
+// "Visualizar Dados": a long-lived, stay-on-top window showing, for the
+// current record, the line read, the fields edited and raw, how columns map
+// to fields, the fields' details, the project and text variables and the
+// contents of the current side's components. Every memo is read-only, in a
+// fixed-pitch font, aligned at its "|" marks and sorted. The refresh of all
+// windows refills it while it is shown.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class QWidget;
+
+class TFormVisualizarDados : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFormVisualizarDados(QWidget* parent = nullptr);
+  ~TFormVisualizarDados() override;
+
+  QTabWidget* PageControlVisualizarDados;
+  QWidget* TabSheetCamposDados;
+  QTabWidget* PageControlCamposDados;
+  QWidget* TabSheetVariaveisRegistro;
+  QTabWidget* PageControlDetalhesCampos;
+  QWidget* TabSheetDetalhesPorVar;
+  QWidget* TabSheetDetalhesPorPos;
+  QWidget* TabSheetDetalhesPorTam;
+  QPlainTextEdit* MemoVisCamposEditados;
+  QPlainTextEdit* MemoVisCamposOriginal;
+  QPlainTextEdit* MemoVisVariaveisRegistro;
+  QPlainTextEdit* MemoVisDetalhesCamposPorNom;
+  QPlainTextEdit* MemoVisDetalhesCamposPorVar;
+  QPlainTextEdit* MemoVisDetalhesCamposPorPos;
+  QPlainTextEdit* MemoVisDetalhesCamposPorTam;
+  QLineEdit* EditVisRegistroLido;
+  QLabel* PanelVisRegistroLido;
+  QWidget* TabSheetVariaveisProjeto;
+  QPlainTextEdit* MemoVisVariaveisProjeto;
+  QWidget* TabSheetVariaveisTexto;
+  QPlainTextEdit* MemoVisVariaveisTexto;
+  QWidget* TabSheetComponentes;
+  QPlainTextEdit* MemoVisComponentesProjeto;
+  QLabel* StatusBarVisualizarDados;
+
+  // ProcAtualizarVisualizarDados: the fill routine.
+  void Atualizar();
+
+ private:
+  void Pagina(QWidget* pagina, bool visivel);
+};
+
+// The one window, created at start-up with the other long-lived windows.
+extern TFormVisualizarDados* FormVisualizarDados;
+void ProcCriarJanelasNavegacao();
+void ProcLiberarJanelasNavegacao();
+
+// ProcAlinharColunasMemo: the memo's lines aligned at their "|" marks and sorted.
+void ProcAlinharColunasMemo(QPlainTextEdit* memo);

@@ -5,6 +5,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/comum/Processamento.h"
 #include "engine/projeto/Projeto.h"
+#include "production/dados/DivisaoColunas.h"
 #include "production/dados/EdicaoCampo.h"
 #include "production/navegacao/VarreduraRegistros.h"
 
@@ -28,15 +29,44 @@ bool FuncValorLocalizado(const QString& valor, const QString& texto, quint8 comp
   }
 }
 
-bool FuncRegistroLocalizado(const TLocalizar& criterio, const QString& texto) {
-  const int final = std::min<int>(Projeto.CampoFinal, MaxCampos);
-  if (!FuncTextoVazio(criterio.LocCampo)) {
-    const int i = FuncIndiceCampo(criterio.LocCampo);
-    return i > 0 && FuncValorLocalizado(Projeto.Campos[i].ValorEditado, texto, criterio.Comparar, criterio.CaseSens);
-  }
-  for (int i = 1; i <= final; ++i)
+namespace {
+
+// The field searched: its index, 0 for every data field, -1 for a field
+// that does not exist.
+int CampoProcurado(const TLocalizar& criterio) {
+  if (FuncTextoVazio(criterio.LocCampo)) return 0;
+  const int i = FuncIndiceCampo(criterio.LocCampo);
+  return i > 0 ? i : -1;
+}
+
+bool Localizado(const TLocalizar& criterio, int campo, const QString& texto) {
+  if (campo < 0) return false;
+  if (campo > 0)
+    return FuncValorLocalizado(Projeto.Campos[campo].ValorEditado, texto, criterio.Comparar, criterio.CaseSens);
+  for (int i = 1; i <= std::min<int>(Projeto.CampoFinal, MaxCampos); ++i)
     if (FuncValorLocalizado(Projeto.Campos[i].ValorEditado, texto, criterio.Comparar, criterio.CaseSens)) return true;
   return false;
+}
+
+// Whether a record whose line does not hold the text can be passed over
+// unread: a field's edited value is then a piece of its line (its column
+// trimmed, or its characters in a fixed-column line), which holds the text
+// whenever the value does. Edit functions, the delimiter's doubling and the
+// "^" that values show as "¤" break that, and so does an empty text.
+bool LinhaDecide(const TLocalizar& criterio, int campo, const QString& texto) {
+  if (campo < 0 || texto.isEmpty() || texto.contains(QLatin1Char('^')) || texto.contains(QChar(u'¤'))) return false;
+  const QString delimitador = FuncDelimitadorTexto();
+  if (!delimitador.isEmpty() && texto.contains(delimitador, criterio.CaseSens ? Qt::CaseSensitive : Qt::CaseInsensitive))
+    return false;
+  for (int i = 1; i <= std::min<int>(Projeto.CampoFinal, MaxCampos); ++i)
+    if ((campo == 0 || campo == i) && Projeto.Campos[i].ExeFunEdc) return false;
+  return true;
+}
+
+}  // namespace
+
+bool FuncRegistroLocalizado(const TLocalizar& criterio, const QString& texto) {
+  return Localizado(criterio, CampoProcurado(criterio), texto);
 }
 
 int FuncLocalizarEntrada(const QStringList& entradas, int atual, TBotaoLocalizar botao, const TLocalizar& criterio,
@@ -50,13 +80,18 @@ int FuncLocalizarEntrada(const QStringList& entradas, int atual, TBotaoLocalizar
     case TBotaoLocalizar::Anterior: inicio = atual - 1; passo = -1; break;
   }
   const QString texto = FuncTextoLocalizar(criterio.Conteudo, criterio.CaseSens);
+  const int campo = CampoProcurado(criterio);
+  const bool pelaLinha = LinhaDecide(criterio, campo, texto);
   TVarreduraRegistros varredura(entradas);
+  QString linha;
   int testados = 0;
   for (int i = inicio; i >= 0 && i < n; i += passo) {
     if (continuar && !continuar(testados)) return -1;
     ++testados;
+    if (pelaLinha && varredura.LerLinha(i, linha) && !FuncTextoLocalizar(linha, criterio.CaseSens).contains(texto))
+      continue;
     varredura.Carregar(i);
-    if (FuncRegistroLocalizado(criterio, texto)) return i;
+    if (Localizado(criterio, campo, texto)) return i;
   }
   return -1;
 }

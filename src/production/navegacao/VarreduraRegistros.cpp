@@ -31,6 +31,13 @@ bool TVarreduraRegistros::LerDireto(int i) {
   return true;
 }
 
+bool TVarreduraRegistros::LerLinha(int i, QString& linha) {
+  if (!direto_ || i < 0 || i >= entradas_.size()) return false;
+  const qint32 k = FuncLinhaNavegacao(entradas_[i]);
+  QString erro;
+  return k > 0 && k <= IndiceAtual.QtdLinhas() && leitor_.Ler(IndiceAtual, k, linha, erro);
+}
+
 void TVarreduraRegistros::Carregar(int i) {
   if (i < 0 || i >= entradas_.size()) return;
   if (direto_ && LerDireto(i)) {

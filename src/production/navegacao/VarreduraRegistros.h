@@ -21,6 +21,10 @@ class TVarreduraRegistros {
 
   // Makes entry i (0-based) current: its field values are in the project.
   void Carregar(int i);
+  // The line of entry i as the data file holds it, read without making the
+  // record current; false when the records are not read straight from a
+  // text file (before the first Carregar, a database, fixed data).
+  bool LerLinha(int i, QString& linha);
 
  private:
   bool LerDireto(int i);

@@ -1,8 +1,9 @@
 #pragma once
-// The record list of the navigation tests: the fixture "pessoas.txt" (six
-// people, ID;NOME;CIDADE, no header) copied into a folder of the test, a
-// card project reading it with NOME as the navigation field, renewed so the
-// list holds "Ana Souza : 00001" .. "Fábio : 00006".
+// The record list of the navigation tests: the fixture "pessoas.txt" (seven
+// people, ID;NOME;CIDADE, no header, the last name holding quotes) copied
+// into a folder of the test, a card project reading it with NOME as the
+// navigation field, renewed so the list holds "Ana Souza : 00001" ..
+// "Gil "Gigante" : 00007".
 
 #include <QString>
 #include <QTemporaryDir>

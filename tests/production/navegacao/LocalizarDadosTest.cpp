@@ -27,7 +27,7 @@ TEST(LocalizarDados, EncontraAsEntradasEsperadas) {
   RoteiroMensagens r;
   ListaPessoas pessoas;
   const QStringList& e = ListaNavegacao.Entradas;
-  ASSERT_EQ(e.size(), 6);
+  ASSERT_EQ(e.size(), 7);
   using B = TBotaoLocalizar;
   struct Caso {
     TLocalizar criterio;
@@ -51,6 +51,9 @@ TEST(LocalizarDados, EncontraAsEntradasEsperadas) {
       {Criterio("<Não>", "0005", TodoCampo), 0, B::Primeiro, 4},         // any field
       {Criterio("<Não>", "são", QualquerParte), 0, B::Primeiro, 2},      // accented capitals
       {Criterio("IDADE", "Santos", QualquerParte), 0, B::Primeiro, -1},  // no such field
+      // The value has the delimiter the line doubles.
+      {Criterio("NOME", "il \"gig", QualquerParte), 0, B::Primeiro, 6},
+      {Criterio("<Não>", "rio claro", TodoCampo), 6, B::Anterior, 4},
   };
   for (const Caso& c : casos) {
     const int achada = FuncLocalizarEntrada(e, c.atual, c.botao, c.criterio);

@@ -12,7 +12,8 @@ TEST(PosicionarDados, ModosSobreAListaDosDados) {
   ListaPessoas pessoas;
   const QStringList& e = ListaNavegacao.Entradas;
   ASSERT_EQ(e, QStringList({"Ana Souza : 00001", "bruno lima : 00002", "Carla : 00003", "Diego : 00004",
-                            "Elisa : 00005", QStringLiteral("Fábio : 00006")}));
+                            "Elisa : 00005", QStringLiteral("Fábio : 00006"),
+                            "Gil \"Gigante\" : 00007"}));
   ASSERT_EQ(EstadoDados.PrimeiraLinhaContada, 1);
   struct Caso {
     const char* texto;
@@ -22,14 +23,14 @@ TEST(PosicionarDados, ModosSobreAListaDosDados) {
     QList<int> achadas;
   };
   const Caso casos[] = {
-      {"a", TextoQualquerParte, true, 1, {0, 1, 2, 4}},  // "Á" is not "A"
+      {"a", TextoQualquerParte, true, 1, {0, 1, 2, 4, 6}},  // "Á" is not "A"
       {"a", TextoQualquerParte, false, 1, {0}},
       {"BRUNO", TextoInicio, true, 1, {1}},
       {"ouza", TextoInicio, true, 1, {}},
       {"c,fáb", TextoInicio, true, 1, {2, 5}},          // several items, accented capitals
       {"LIMA,ELI", TextoQualquerParte, true, 1, {1, 4}},
       {"3", OrdemNavegacao, true, 1, {2}},
-      {"7", OrdemNavegacao, true, 1, {}},
+      {"8", OrdemNavegacao, true, 1, {}},
       {"1", LinhaDados, true, 1, {0}},
       {"1", LinhaDados, true, 3, {2}},                   // counted from the first counted line
       {"2,5", LinhaArquivo, true, 1, {1, 4}},

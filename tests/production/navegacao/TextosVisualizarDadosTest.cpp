@@ -14,7 +14,7 @@
 TEST(TextosVisualizarDados, RegistroDaFixtureAlinhadoEOrdenado) {
   RoteiroMensagens r;
   ListaPessoas pessoas;
-  ASSERT_EQ(ListaNavegacao.Entradas.size(), 6);
+  ASSERT_EQ(ListaNavegacao.Entradas.size(), 7);
   Projeto.Campos[4].Nome = "LOCAL";
   Projeto.Campos[4].CopiarDe = "CIDADE";
   Projeto.CampoFinal = 4;

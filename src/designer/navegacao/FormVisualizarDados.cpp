@@ -47,6 +47,10 @@ QWidget* PaginaCom(QWidget* conteudo) {
   return pagina;
 }
 
+void Abas(QTabWidget* abas, std::initializer_list<std::pair<QWidget*, const char*>> paginas) {
+  for (const auto& [pagina, legenda] : paginas) abas->addTab(pagina, QString::fromUtf8(legenda));
+}
+
 void Preencher(QPlainTextEdit* memo, const QStringList& linhas) { memo->setPlainText(linhas.join(QLatin1Char('\n'))); }
 
 }  // namespace
@@ -80,21 +84,20 @@ TFormVisualizarDados::TFormVisualizarDados(QWidget* parent)
   MemoVisVariaveisTexto = Memo(this, "MemoVisVariaveisTexto");
   MemoVisComponentesProjeto = Memo(this, "MemoVisComponentesProjeto");
 
-  PageControlDetalhesCampos = new QTabWidget;
-  PageControlDetalhesCampos->addTab(PaginaCom(MemoVisDetalhesCamposPorNom), QStringLiteral("Por Nome"));
   TabSheetDetalhesPorVar = PaginaCom(MemoVisDetalhesCamposPorVar);
   TabSheetDetalhesPorPos = PaginaCom(MemoVisDetalhesCamposPorPos);
   TabSheetDetalhesPorTam = PaginaCom(MemoVisDetalhesCamposPorTam);
-  PageControlDetalhesCampos->addTab(TabSheetDetalhesPorVar, QStringLiteral("Por Variável"));
-  PageControlDetalhesCampos->addTab(TabSheetDetalhesPorPos, QStringLiteral("Por Posição"));
-  PageControlDetalhesCampos->addTab(TabSheetDetalhesPorTam, QStringLiteral("Por Tamanho"));
-
-  PageControlCamposDados = new QTabWidget;
-  PageControlCamposDados->addTab(PaginaCom(MemoVisCamposEditados), QStringLiteral("Campos Editados"));
-  PageControlCamposDados->addTab(PaginaCom(MemoVisCamposOriginal), QStringLiteral("Campos Originais"));
+  PageControlDetalhesCampos = new QTabWidget;
+  Abas(PageControlDetalhesCampos, {{PaginaCom(MemoVisDetalhesCamposPorNom), "Por Nome"},
+                                   {TabSheetDetalhesPorVar, "Por Variável"},
+                                   {TabSheetDetalhesPorPos, "Por Posição"},
+                                   {TabSheetDetalhesPorTam, "Por Tamanho"}});
   TabSheetVariaveisRegistro = PaginaCom(MemoVisVariaveisRegistro);
-  PageControlCamposDados->addTab(TabSheetVariaveisRegistro, QStringLiteral("Variáveis do Registro"));
-  PageControlCamposDados->addTab(PaginaCom(PageControlDetalhesCampos), QStringLiteral("Detalhes dos Campos"));
+  PageControlCamposDados = new QTabWidget;
+  Abas(PageControlCamposDados, {{PaginaCom(MemoVisCamposEditados), "Campos Editados"},
+                                {PaginaCom(MemoVisCamposOriginal), "Campos Originais"},
+                                {TabSheetVariaveisRegistro, "Variáveis do Registro"},
+                                {PaginaCom(PageControlDetalhesCampos), "Detalhes dos Campos"}});
 
   TabSheetCamposDados = new QWidget;
   auto* campos = new QVBoxLayout(TabSheetCamposDados);
@@ -104,10 +107,10 @@ TFormVisualizarDados::TFormVisualizarDados(QWidget* parent)
   TabSheetVariaveisProjeto = PaginaCom(MemoVisVariaveisProjeto);
   TabSheetVariaveisTexto = PaginaCom(MemoVisVariaveisTexto);
   TabSheetComponentes = PaginaCom(MemoVisComponentesProjeto);
-  PageControlVisualizarDados->addTab(TabSheetCamposDados, QStringLiteral("Campos de &Dados"));
-  PageControlVisualizarDados->addTab(TabSheetVariaveisProjeto, QStringLiteral("&Variáveis do Projeto"));
-  PageControlVisualizarDados->addTab(TabSheetVariaveisTexto, QStringLiteral("Variáveis de &Texto"));
-  PageControlVisualizarDados->addTab(TabSheetComponentes, QStringLiteral("&Componentes da Frente"));
+  Abas(PageControlVisualizarDados, {{TabSheetCamposDados, "Campos de &Dados"},
+                                    {TabSheetVariaveisProjeto, "&Variáveis do Projeto"},
+                                    {TabSheetVariaveisTexto, "Variáveis de &Texto"},
+                                    {TabSheetComponentes, "&Componentes da Frente"}});
 
   auto* ok = new QPushButton(QStringLiteral("&OK"), this);
   ok->setObjectName(QStringLiteral("ButtonOk"));

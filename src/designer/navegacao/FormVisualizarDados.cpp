@@ -1,10 +1,13 @@
 #include "designer/navegacao/FormVisualizarDados.h"
 
+#include <QCheckBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +20,7 @@
 #include "production/dados/DicasDados.h"
 #include "production/dados/MapeamentoCampos.h"
 #include "production/navegacao/TextosVisualizarDados.h"
+#include "production/navegacao/TrilhasVisualizadas.h"
 
 TFormVisualizarDados* FormVisualizarDados = nullptr;
 
@@ -107,9 +111,30 @@ TFormVisualizarDados::TFormVisualizarDados(QWidget* parent)
   TabSheetVariaveisProjeto = PaginaCom(MemoVisVariaveisProjeto);
   TabSheetVariaveisTexto = PaginaCom(MemoVisVariaveisTexto);
   TabSheetComponentes = PaginaCom(MemoVisComponentesProjeto);
+  TabSheetTarja = new QWidget;
+  auto* trilhas = new QFormLayout(TabSheetTarja);
+  for (int i = 0; i < 3; ++i) {
+    LabelVisTrilha[i] = new QLabel(TabSheetTarja);
+    LabelVisTrilha[i]->setObjectName(QStringLiteral("LabelVisTrilha%1").arg(i + 1));
+    EditVisTrilha[i] = new QLineEdit(TabSheetTarja);
+    EditVisTrilha[i]->setObjectName(QStringLiteral("EditVisTrilha%1").arg(i + 1));
+    EditVisTrilha[i]->setReadOnly(true);
+    EditVisTrilha[i]->setFont(MemoVisCamposEditados->font());
+    LabelVisTrilha[i]->setBuddy(EditVisTrilha[i]);
+    trilhas->addRow(LabelVisTrilha[i]);
+    trilhas->addRow(EditVisTrilha[i]);
+  }
+  CheckBoxEspacosVisiveis = new QCheckBox(FuncLegendaEspacosVisiveis(), TabSheetTarja);
+  trilhas->addRow(CheckBoxEspacosVisiveis);
+  connect(CheckBoxEspacosVisiveis, &QCheckBox::toggled, this, [this](bool ligado) {
+    if (FuncAplicarNao(true)) return;
+    Projeto.EspacosVisiveis = ligado;
+    Atualizar();
+  });
   Abas(PageControlVisualizarDados, {{TabSheetCamposDados, "Campos de &Dados"},
                                     {TabSheetVariaveisProjeto, "&Variáveis do Projeto"},
                                     {TabSheetVariaveisTexto, "Variáveis de &Texto"},
+                                    {TabSheetTarja, "&Tarja Magnética"},
                                     {TabSheetComponentes, "&Componentes da Frente"}});
 
   auto* ok = new QPushButton(QStringLiteral("&OK"), this);
@@ -184,6 +209,8 @@ void TFormVisualizarDados::Atualizar() {
   Pagina(TabSheetDetalhesPorPos, fixos);
   Pagina(TabSheetDetalhesPorTam, fixos);
 
+  AtualizarTrilhas();
+
   bool lido = false;
   PanelVisRegistroLido->setText(FuncTextoRegistroLido(&lido));
   const CorEstado cor = lido ? CorEstado::Lima : CorEstado::Vermelho;
@@ -198,6 +225,26 @@ void TFormVisualizarDados::Atualizar() {
     m->show();
   }
   StatusBarVisualizarDados->setText(QStringLiteral("%1 Campos de Dados").arg(campos));
+}
+
+void TFormVisualizarDados::AtualizarTrilhas() {
+  bool tarja = false;
+  for (int lado = 1; lado <= MaxLados && FuncProjetoAberto(); ++lado)
+    for (int k = 1; k <= std::min<int>(Projeto.Lados[lado].ComponenteFinal, MaxComponentesLado); ++k)
+      tarja = tarja || Projeto.Lados[lado].Componentes[k].Tipo == TipoComponenteTarjaMagnetica;
+  Pagina(TabSheetTarja, tarja);
+  {
+    const QSignalBlocker quieto(CheckBoxEspacosVisiveis);
+    CheckBoxEspacosVisiveis->setChecked(Projeto.EspacosVisiveis);
+  }
+  const auto trilhas = FuncTrilhasVisualizadas(Projeto.EspacosVisiveis);
+  for (int i = 0; i < 3; ++i) {
+    LabelVisTrilha[i]->setText(trilhas[i].Rotulo);
+    EditVisTrilha[i]->setText(trilhas[i].Texto);
+    ProcPintarControle(EditVisTrilha[i], trilhas[i].Situacao == TTrilhaVisualizada::Valida     ? CorEstado::Lima
+                                         : trilhas[i].Situacao == TTrilhaVisualizada::Invalida ? CorEstado::Vermelho
+                                                                                               : CorEstado::FaceBotao);
+  }
 }
 
 void ProcCriarJanelasNavegacao() {

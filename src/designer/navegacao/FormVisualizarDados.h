@@ -2,12 +2,13 @@
 // "Visualizar Dados": a long-lived, stay-on-top window showing, for the
 // current record, the line read, the fields edited and raw, how columns map
 // to fields, the fields' details, the project and text variables and the
-// contents of the current side's components. Every memo is read-only, in a
+// contents of the current side's components, and the stripe's tracks. Every memo is read-only, in a
 // fixed-pitch font, aligned at its "|" marks and sorted. The refresh of all
 // windows refills it while it is shown.
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -41,6 +42,10 @@ class TFormVisualizarDados : public QDialog {
   QPlainTextEdit* MemoVisVariaveisProjeto;
   QWidget* TabSheetVariaveisTexto;
   QPlainTextEdit* MemoVisVariaveisTexto;
+  QWidget* TabSheetTarja;
+  QLabel* LabelVisTrilha[3];
+  QLineEdit* EditVisTrilha[3];
+  QCheckBox* CheckBoxEspacosVisiveis;
   QWidget* TabSheetComponentes;
   QPlainTextEdit* MemoVisComponentesProjeto;
   QLabel* StatusBarVisualizarDados;
@@ -50,6 +55,7 @@ class TFormVisualizarDados : public QDialog {
 
  private:
   void Pagina(QWidget* pagina, bool visivel);
+  void AtualizarTrilhas();
 };
 
 // The one window, created at start-up with the other long-lived windows.

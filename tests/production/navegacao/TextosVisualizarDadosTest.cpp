@@ -10,6 +10,7 @@
 #include "production/dados/ListasRegistros.h"
 #include "production/navegacao/ApoioNavegacao.h"
 #include "production/navegacao/TextosVisualizarDados.h"
+#include "production/navegacao/TrilhasVisualizadas.h"
 
 TEST(TextosVisualizarDados, RegistroDaFixtureAlinhadoEOrdenado) {
   RoteiroMensagens r;
@@ -90,4 +91,27 @@ TEST(TextosVisualizarDados, AlinhamentoDasMarcas) {
   // Lines with fewer marks keep what they have; a mark only ever moves right.
   EXPECT_EQ(FuncAlinharColunas({"| b | x |", "| aaa |", "sem marca"}),
             QStringList({"sem marca", "| aaa |", "| b   | x |"}));
+}
+
+TEST(TextosVisualizarDados, TrilhasDaTarja) {
+  ProcZerarProjeto();
+  TLado& frente = Projeto.Lados[1];
+  frente.ComponenteFinal = 1;
+  TPropriedadesComponente& tarja = frente.Componentes[1];
+  tarja.Tipo = TipoComponenteTarjaMagnetica;
+  tarja.Nome = "Tarja";
+  tarja.TarMag.Trilhas[1] = {true, false, "", "ab cd", 0, 0, 0};
+  tarja.TarMag.Trilhas[2] = {true, false, "", "12A", 0, 0, 0};
+  const auto t = FuncTrilhasVisualizadas(true);
+  EXPECT_EQ(t[0].Rotulo, QStringLiteral("TRILHA &1 : 5 CARACTERES (MÁXIMO=76) : OK"));
+  EXPECT_EQ(t[0].Texto, QStringLiteral("AB·CD"));
+  EXPECT_EQ(t[0].Situacao, TTrilhaVisualizada::Valida);
+  EXPECT_EQ(t[1].Rotulo, QStringLiteral("TRILHA &2 : 3 CARACTERES (MÁXIMO=37) : \"A\" INVÁLIDO NA POSIÇÃO 3"));
+  EXPECT_EQ(t[1].Situacao, TTrilhaVisualizada::Invalida);
+  EXPECT_EQ(t[2].Rotulo, "TRILHA &3");  // not written
+  EXPECT_EQ(t[2].Texto, QStringLiteral("<Não>"));
+  EXPECT_EQ(t[2].Situacao, TTrilhaVisualizada::Nao);
+  EXPECT_EQ(FuncTrilhasVisualizadas(false)[0].Texto, "AB CD");
+  EXPECT_EQ(FuncLegendaEspacosVisiveis(), QStringLiteral("Exibir Espaços com \"·\""));
+  ProcZerarProjeto();
 }

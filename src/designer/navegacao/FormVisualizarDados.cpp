@@ -2,9 +2,12 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -15,10 +18,17 @@
 
 #include "designer/PosicaoJanela.h"
 #include "designer/comum/CoresControles.h"
+#include "engine/ambiente/Shell.h"
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Processamento.h"
+#include "engine/imagens/Bitmap.h"
+#include "engine/imagens/CacheImagens.h"
+#include "engine/imagens/ErroImagem.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "production/dados/DicasDados.h"
 #include "production/dados/MapeamentoCampos.h"
+#include "production/navegacao/ImagensVisualizadas.h"
 #include "production/navegacao/TextosVisualizarDados.h"
 #include "production/navegacao/TrilhasVisualizadas.h"
 
@@ -111,6 +121,40 @@ TFormVisualizarDados::TFormVisualizarDados(QWidget* parent)
   TabSheetVariaveisProjeto = PaginaCom(MemoVisVariaveisProjeto);
   TabSheetVariaveisTexto = PaginaCom(MemoVisVariaveisTexto);
   TabSheetComponentes = PaginaCom(MemoVisComponentesProjeto);
+  TabSheetImagens = new QWidget;
+  ListBoxVisImagensFotos = new QListWidget(TabSheetImagens);
+  ListBoxVisImagensFotos->setObjectName(QStringLiteral("ListBoxVisImagensFotos"));
+  PanelVisImagensFotos = new QLabel(TabSheetImagens);
+  PanelVisImagensFotos->setObjectName(QStringLiteral("PanelVisImagensFotos"));
+  PanelVisImagensFotos->setAlignment(Qt::AlignCenter);
+  PanelVisImagensFotos->setFixedSize(320, 240);  // the size the picture is scaled into
+  MemoVisImagensFotos = Memo(TabSheetImagens, "MemoVisImagensFotos");
+  ButtonAbrirImagem = new QPushButton(QStringLiteral("Abrir"), TabSheetImagens);
+  ButtonPastaImagem = new QPushButton(QStringLiteral("Pasta"), TabSheetImagens);
+  ButtonDetalhesImagem = new QPushButton(QStringLiteral("Detalhes"), TabSheetImagens);
+  {
+    auto* grade = new QGridLayout(TabSheetImagens);
+    auto* botoesImagem = new QHBoxLayout;
+    for (QPushButton* b : {ButtonAbrirImagem, ButtonPastaImagem, ButtonDetalhesImagem}) botoesImagem->addWidget(b);
+    grade->addWidget(ListBoxVisImagensFotos, 0, 0, 2, 1);
+    grade->addWidget(PanelVisImagensFotos, 0, 1);
+    grade->addLayout(botoesImagem, 1, 1);
+    grade->addWidget(MemoVisImagensFotos, 2, 0, 1, 2);
+  }
+  connect(ListBoxVisImagensFotos, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    ImagemVisualizadaEscolhida = item->text();
+    AtualizarImagens();
+  });
+  connect(ButtonAbrirImagem, &QPushButton::clicked, this, [this] {
+    if (!caminhoImagem_.isEmpty()) ProcAbrirShell(caminhoImagem_);
+  });
+  connect(ButtonPastaImagem, &QPushButton::clicked, this, [this] {
+    if (!caminhoImagem_.isEmpty()) ProcAbrirShell(QFileInfo(caminhoImagem_).absolutePath());
+  });
+  connect(ButtonDetalhesImagem, &QPushButton::clicked, this, [this] {
+    if (!detalhesImagem_.isEmpty()) ProcInformacao(detalhesImagem_);
+  });
+
   TabSheetTarja = new QWidget;
   auto* trilhas = new QFormLayout(TabSheetTarja);
   for (int i = 0; i < 3; ++i) {
@@ -134,6 +178,7 @@ TFormVisualizarDados::TFormVisualizarDados(QWidget* parent)
   Abas(PageControlVisualizarDados, {{TabSheetCamposDados, "Campos de &Dados"},
                                     {TabSheetVariaveisProjeto, "&Variáveis do Projeto"},
                                     {TabSheetVariaveisTexto, "Variáveis de &Texto"},
+                                    {TabSheetImagens, "&Imagens e Fotos"},
                                     {TabSheetTarja, "&Tarja Magnética"},
                                     {TabSheetComponentes, "&Componentes da Frente"}});
 
@@ -210,6 +255,7 @@ void TFormVisualizarDados::Atualizar() {
   Pagina(TabSheetDetalhesPorTam, fixos);
 
   AtualizarTrilhas();
+  AtualizarImagens();
 
   bool lido = false;
   PanelVisRegistroLido->setText(FuncTextoRegistroLido(&lido));
@@ -245,6 +291,47 @@ void TFormVisualizarDados::AtualizarTrilhas() {
                                          : trilhas[i].Situacao == TTrilhaVisualizada::Invalida ? CorEstado::Vermelho
                                                                                                : CorEstado::FaceBotao);
   }
+}
+
+void TFormVisualizarDados::AtualizarImagens() {
+  const QStringList itens = FuncProjetoAberto() ? FuncItensImagensVisualizadas() : QStringList();
+  Pagina(TabSheetImagens, !itens.isEmpty());
+  {
+    const QSignalBlocker quieto(ListBoxVisImagensFotos);
+    ListBoxVisImagensFotos->clear();
+    ListBoxVisImagensFotos->addItems(itens);
+    ListBoxVisImagensFotos->setCurrentRow(FuncIndiceImagemVisualizada(itens));
+  }
+  caminhoImagem_.clear();
+  detalhesImagem_.clear();
+  PanelVisImagensFotos->clear();
+  MemoVisImagensFotos->clear();
+  const int i = ListBoxVisImagensFotos->currentRow();
+  if (i < 0) return;
+  const TImagemVisualizada v = FuncImagemVisualizada(i);
+  QString erro;
+  TBitmap bitmap;
+  if (v.Existe) {
+    try {
+      ProcCarregarImagemCache(bitmap, v.Caminho, PanelVisImagensFotos->size());
+    } catch (const ErroImagem& e) {
+      erro = e.Mensagem();
+    }
+  } else {
+    erro = QStringLiteral("IMAGEM NÃO ENCONTRADA: \"%1\"").arg(v.Nome);
+  }
+  if (erro.isEmpty() && !bitmap.Imagem.isNull()) {
+    PanelVisImagensFotos->setPixmap(QPixmap::fromImage(
+        bitmap.Imagem.scaled(PanelVisImagensFotos->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    caminhoImagem_ = v.Caminho;
+    detalhesImagem_ = QStringLiteral("%1\r\r%2 x %3 PIXELS\r\r%4")
+                          .arg(v.Caminho)
+                          .arg(bitmap.Natural.width())
+                          .arg(bitmap.Natural.height())
+                          .arg(FuncTamanhoArquivoTexto(v.Caminho));
+  }
+  Preencher(MemoVisImagensFotos, QStringList{erro.isEmpty() ? v.Caminho : erro} + v.Rastro);
+  ProcPintarControle(MemoVisImagensFotos, erro.isEmpty() ? CorEstado::Lima : CorEstado::Vermelho);
 }
 
 void ProcCriarJanelasNavegacao() {

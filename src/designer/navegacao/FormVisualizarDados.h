@@ -2,7 +2,8 @@
 // "Visualizar Dados": a long-lived, stay-on-top window showing, for the
 // current record, the line read, the fields edited and raw, how columns map
 // to fields, the fields' details, the project and text variables and the
-// contents of the current side's components, and the stripe's tracks. Every memo is read-only, in a
+// contents of the current side's components, the pictures the image
+// components find and the stripe's tracks. Every memo is read-only, in a
 // fixed-pitch font, aligned at its "|" marks and sorted. The refresh of all
 // windows refills it while it is shown.
 
@@ -11,6 +12,8 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
 class QPlainTextEdit;
 class QTabWidget;
 class QWidget;
@@ -42,6 +45,13 @@ class TFormVisualizarDados : public QDialog {
   QPlainTextEdit* MemoVisVariaveisProjeto;
   QWidget* TabSheetVariaveisTexto;
   QPlainTextEdit* MemoVisVariaveisTexto;
+  QWidget* TabSheetImagens;
+  QListWidget* ListBoxVisImagensFotos;
+  QLabel* PanelVisImagensFotos;  // shows ImageVisImagensFotos, the picture scaled into it
+  QPlainTextEdit* MemoVisImagensFotos;
+  QPushButton* ButtonAbrirImagem;
+  QPushButton* ButtonPastaImagem;
+  QPushButton* ButtonDetalhesImagem;
   QWidget* TabSheetTarja;
   QLabel* LabelVisTrilha[3];
   QLineEdit* EditVisTrilha[3];
@@ -52,10 +62,15 @@ class TFormVisualizarDados : public QDialog {
 
   // ProcAtualizarVisualizarDados: the fill routine.
   void Atualizar();
+  // The pictures page alone (after navigating to another record).
+  void AtualizarPaginaImagens() { AtualizarImagens(); }
 
  private:
   void Pagina(QWidget* pagina, bool visivel);
   void AtualizarTrilhas();
+  void AtualizarImagens();
+  QString caminhoImagem_;   // the picture shown, for "Abrir" and "Pasta"
+  QString detalhesImagem_;  // and what "Detalhes" tells
 };
 
 // The one window, created at start-up with the other long-lived windows.

@@ -4,6 +4,7 @@
 
 #include "designer/comum/Lados.h"
 #include "designer/navegacao/FormMoverSelecao.h"
+#include "designer/navegacao/FormVisualizarDados.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "production/dados/EstadoDados.h"
@@ -20,6 +21,7 @@ void ProcNavegarDados() {
     // Notices about the new record show again.
     Projeto.AvisosExibidos.clear();
     Projeto.Conexao.NavegaDados = ListaNavegacao.Entradas[i];
+    if (FormVisualizarDados && FormVisualizarDados->isVisible()) FormVisualizarDados->AtualizarPaginaImagens();
   }
   ProcAtualizarLados();
   ProcAtualizarJanelas(false);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -180,6 +181,23 @@ TEST_F(JanelasNavegacaoTest, VisualizarMostraOsTextosAlinhados) {
   EXPECT_TRUE(janela.MemoVisCamposEditados->isReadOnly());
   EXPECT_EQ(janela.StatusBarVisualizarDados->text(), "2 Campos de Dados");
   Foto(&janela, "visualizar-dados.png");
+  ASSERT_EQ(janela.ListBoxVisImagensFotos->count(), 1);
+  EXPECT_EQ(janela.ListBoxVisImagensFotos->item(0)->text(), "Foto (Frente)");
+  EXPECT_EQ(janela.MemoVisComponentesProjeto->toPlainText(),
+            "| Foto            |  12 caracteres = \"Exemplo1.bmp\" |\n"
+            "| Nome (<Nome>)   |  10 caracteres = \"Bruno Lima\"   |\n"
+            "| Setor (<Setor>) |   2 caracteres = \"RH\"           |");
+  // The picture is missing: the search says where it looked.
+  EXPECT_TRUE(janela.MemoVisImagensFotos->toPlainText().startsWith(
+      QStringLiteral("IMAGEM NÃO ENCONTRADA: \"Exemplo1.bmp\"\n")));
+  EXPECT_EQ(FuncCorControle(janela.MemoVisImagensFotos), CorEstado::Vermelho);
+  // Put in the project folder, it is shown.
+  ASSERT_TRUE(QFile::copy(QStringLiteral(DRAVELT_TESTS_SOURCE_DIR "/../data/Programas/VQ_DANIF.BMP"),
+                          PastaTeste("Projetos/Exemplo1.bmp")));
+  janela.Atualizar();
+  EXPECT_EQ(janela.MemoVisImagensFotos->toPlainText().section('\n', 0, 0), PastaTeste("Projetos/Exemplo1.bmp"));
+  EXPECT_FALSE(janela.PanelVisImagensFotos->pixmap().isNull());
+  EXPECT_EQ(FuncCorControle(janela.MemoVisImagensFotos), CorEstado::Lima);
 
   // The refresh follows the record.
   ProcNavegarRegistro(2);

@@ -31,8 +31,8 @@ bool FuncValorLocalizado(const QString& valor, const QString& texto, quint8 comp
 
 namespace {
 
-// The field searched: its index, 0 for every data field, -1 for a field
-// that does not exist.
+// The field searched: its index, 0 for every data field ("<Não>"), -1 for
+// a field that does not exist, which matches nothing.
 int CampoProcurado(const TLocalizar& criterio) {
   if (FuncTextoVazio(criterio.LocCampo)) return 0;
   const int i = FuncIndiceCampo(criterio.LocCampo);
@@ -64,10 +64,6 @@ bool LinhaDecide(const TLocalizar& criterio, int campo, const QString& texto) {
 }
 
 }  // namespace
-
-bool FuncRegistroLocalizado(const TLocalizar& criterio, const QString& texto) {
-  return Localizado(criterio, CampoProcurado(criterio), texto);
-}
 
 int FuncLocalizarEntrada(const QStringList& entradas, int atual, TBotaoLocalizar botao, const TLocalizar& criterio,
                          const std::function<bool(int testados)>& continuar) {

@@ -26,11 +26,6 @@ QString FuncTextoLocalizar(const QString& texto, bool caseSens);
 // A field's value matches the prepared text: equal always; else by the
 // comparison (anywhere, at the start, at the end; whole field only equal).
 bool FuncValorLocalizado(const QString& valor, const QString& texto, quint8 comparar, bool caseSens);
-// The current record matches: the named field's edited value, or with
-// "<Não>" any data field's in order. A field that does not exist matches
-// nothing.
-bool FuncRegistroLocalizado(const TLocalizar& criterio, const QString& texto);
-
 // Scans the entries from the button's start (atual is the current entry's
 // index) and returns the index of the first match, or -1. continuar is asked
 // before each record with how many were tested; false stops the scan.

@@ -129,6 +129,10 @@ TEST_F(JanelasNavegacaoTest, PosicionarListaEEscolhe) {
   EXPECT_EQ(Projeto.Conexao.NavegaDados, ListaNavegacao.Entradas[1]);
   EXPECT_FALSE(janela.Button1->isEnabled());
   EXPECT_TRUE(janela.Button2->isEnabled());
+  // F4 in the text box runs the main window's next record; the list follows.
+  QTest::keyClick(janela.EditPosDadosCap, Qt::Key_F4);
+  EXPECT_EQ(ListaNavegacao.Selecionada, 2);
+  EXPECT_TRUE(janela.Button1->isEnabled());  // Bruno is listed, Carla is current
   janela.EditPosDadosCap->setText("zzz");
   EXPECT_EQ(janela.ListBoxPosDados->count(), 0);
   EXPECT_EQ(FuncCorControle(janela.EditPosDadosCap), CorEstado::Vermelho);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "designer/comum/Lados.h"
+#include "designer/navegacao/FormVisualizarDados.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
 #include "designer/principal/FormPrincipal.h"
 #include "designer/provisorias/Dados.h"
@@ -73,7 +74,8 @@ void ProcAtualizarJanelasDesigner(bool reabastecer) {
     ProcAtualizarAbasLados();
     ProcAtualizarJanelaPrincipal();
   }
-  for (TJanelaProvisoria* j : {FormVisualizarDados, FormImprimir}) AtualizarVisivel(j);
+  if (FormVisualizarDados && FormVisualizarDados->isVisible()) FormVisualizarDados->Atualizar();
+  AtualizarVisivel(FormImprimir);
   if (FormPrincipal) FormPrincipal->ProcStatusComponenteAtual();
   ProcLiberarBitmapsTrabalho();
   ProcProgressoReiniciar();

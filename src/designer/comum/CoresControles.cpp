@@ -13,9 +13,10 @@
 
 namespace {
 // The names the colours had on Windows: clLime, clRed, clYellow, clGray,
-// clBtnFace and clWindow.
+// clBtnFace, clWindow and clAqua.
 const QColor Cores[] = {QColor(0x00, 0xFF, 0x00), QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0x00),
-                        QColor(0x80, 0x80, 0x80), QColor(0xF0, 0xF0, 0xF0), QColor(0xFF, 0xFF, 0xFF)};
+                        QColor(0x80, 0x80, 0x80), QColor(0xF0, 0xF0, 0xF0), QColor(0xFF, 0xFF, 0xFF),
+                        QColor(0x00, 0xFF, 0xFF)};
 const char* const PropriedadeCor = "corEstado";
 
 bool PintaFundo(const QWidget* c) { return qobject_cast<const QLabel*>(c) != nullptr; }

@@ -1,8 +1,8 @@
 #pragma once
 // Entry controls are coloured by their state: lime valid or on, red invalid
 // or missing, yellow needing attention, gray nothing chosen, the button face
-// neutral and the window colour plain. The state tables of the windows name
-// a colour; these helpers paint it.
+// neutral, the window colour plain, aqua for several matches. The state
+// tables of the windows name a colour; these helpers paint it.
 
 #include <QColor>
 #include <QString>
@@ -14,7 +14,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
-enum class CorEstado { Lima, Vermelho, Amarelo, Cinza, FaceBotao, Janela };
+enum class CorEstado { Lima, Vermelho, Amarelo, Cinza, FaceBotao, Janela, Agua };
 
 QColor FuncCor(CorEstado cor);
 // Paints the control's field (edit boxes, lists, combo boxes) or, for a

@@ -1,4 +1,7 @@
 // The commands of the "&Dados" menu and the data tool bar.
+#include "designer/navegacao/FormLocalizarDados.h"
+#include "designer/navegacao/FormPosicionarDados.h"
+#include "designer/navegacao/FormVisualizarDados.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/provisorias/Comandos.h"
 #include "designer/provisorias/Dados.h"
@@ -31,11 +34,13 @@ void ProcRegistrarAcoesDados(TabelaExecutores& t) {
   t["ActionRegistroPosterior"] = [] { ProcNavegarRelativo(1); };
   t["ActionUltimoRegistro"] = [] { ProcNavegarRegistro(int(ListaNavegacao.Entradas.size()) - 1); };
   t["ActionUltimoImpresso"] = UltimoImpresso;
-  t["ActionPosicionarDados"] = [] { FuncExibirJanelaModal(QStringLiteral("FormPosicionarDados"), QStringLiteral("Posicionar Dados")); };
-  t["ActionLocalizarDados"] = [] { FuncExibirJanelaModal(QStringLiteral("FormLocalizarDados"), QStringLiteral("Localizar Dados")); };
+  t["ActionPosicionarDados"] = ProcExibirPosicionarDados;
+  t["ActionLocalizarDados"] = ProcExibirLocalizarDados;
   t["ActionVisualizarDados"] = [] {
-    if (FormVisualizarDados) FormVisualizarDados->Atualizar();
-    Exibir(FormVisualizarDados);
+    if (!FormVisualizarDados) return;
+    FormVisualizarDados->Atualizar();
+    FormVisualizarDados->show();
+    FormVisualizarDados->raise();
   };
   t["ActionCapturarImagens"] = [] {
     if (FuncConferirPastaImagensDados()) Exibir(FormCapturarImagens);

@@ -5,6 +5,7 @@
 
 #include "designer/PosicaoJanela.h"
 #include "designer/cartao/FormPropriedadesSmartCard.h"
+#include "designer/navegacao/FormVisualizarDados.h"
 #include "production/controle/ArquivoControleImpressao.h"
 
 TJanelaProvisoria* FormAjustarImagens = nullptr;
@@ -22,7 +23,6 @@ TJanelaProvisoria* FormPropriedadesProjeto = nullptr;
 TJanelaProvisoria* FormPropriedadesSmartCard = nullptr;
 TJanelaProvisoria* FormPropriedadesVariaveis = nullptr;
 TJanelaProvisoria* FormTratarImagem = nullptr;
-TJanelaProvisoria* FormVisualizarDados = nullptr;
 
 TJanelaProvisoria::TJanelaProvisoria(const QString& nome, const QString& titulo, QWidget* pai) : QDialog(pai) {
   setObjectName(nome);
@@ -69,7 +69,6 @@ const Longa JanelasLongas[] = {
     {&FormPropriedadesProjeto, "FormPropriedadesProjeto", "Propriedades do Projeto"},
     {&FormPropriedadesVariaveis, "FormPropriedadesVariaveis", "Propriedades das Variáveis do Projeto"},
     {&FormTratarImagem, "FormTratarImagem", "Tratar Imagem"},
-    {&FormVisualizarDados, "FormVisualizarDados", "Visualizar Dados"},
 };
 
 std::vector<std::unique_ptr<TJanelaProvisoria>>& Criadas() {
@@ -89,10 +88,12 @@ void ProcCriarJanelasProvisorias() {
   // Print control cleans up its empty files only while the data properties
   // dialog is not in use.
   DefinirDialogoDadosVisivel([] { return FormPropriedadesDados && FormPropriedadesDados->isVisible(); });
+  ProcCriarJanelasNavegacao();
 }
 
 void ProcLiberarJanelasProvisorias() {
   DefinirDialogoDadosVisivel(nullptr);
+  ProcLiberarJanelasNavegacao();
   for (const Longa& l : JanelasLongas) *l.janela = nullptr;
   Criadas().clear();
 }

@@ -47,7 +47,6 @@ extern TJanelaProvisoria* FormPropriedadesProjeto;
 extern TJanelaProvisoria* FormPropriedadesSmartCard;
 extern TJanelaProvisoria* FormPropriedadesVariaveis;
 extern TJanelaProvisoria* FormTratarImagem;
-extern TJanelaProvisoria* FormVisualizarDados;
 
 void ProcCriarJanelasProvisorias();
 void ProcLiberarJanelasProvisorias();

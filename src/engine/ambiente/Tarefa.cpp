@@ -287,14 +287,17 @@ void ProcFinalizarTarefa() {
   FlagTarefaEscolhida = false;
 }
 
-QString FuncArquivoIniTarefa(int n) {
-  const QString nome = QFileInfo(FuncArquivoProgramaSemExtensao()).fileName() + QStringLiteral("[%1].ini").arg(n);
+QString FuncPastaArquivosPrograma() {
   const QString programa = FuncPastaPrograma();
-  if (QFileInfo(programa).isDir() && ::access(QFile::encodeName(programa).constData(), W_OK) == 0)
-    return programa + u'/' + nome;
+  if (QFileInfo(programa).isDir() && ::access(QFile::encodeName(programa).constData(), W_OK) == 0) return programa;
   const QString pessoal = FuncPastaConfiguracaoUsuario();
   QDir().mkpath(pessoal);
-  return pessoal + u'/' + nome;
+  return pessoal;
+}
+
+QString FuncArquivoIniTarefa(int n) {
+  const QString nome = QFileInfo(FuncArquivoProgramaSemExtensao()).fileName() + QStringLiteral("[%1].ini").arg(n);
+  return FuncPastaArquivosPrograma() + u'/' + nome;
 }
 
 void ProcRemoverPasta(const QString& pasta, bool informar) {

@@ -39,6 +39,10 @@ QString FuncPastaTarefa();
 // the run is still named after TarefaSolicitada).
 void ProcFinalizarTarefa();
 
+// The folder of the files the program keeps beside itself: the program
+// folder, or $XDG_CONFIG_HOME/dravelt (made when missing) when the program
+// folder is not writable.
+QString FuncPastaArquivosPrograma();
 // The settings file of task number n: "%S[%D].ini" from the executable's path
 // without extension, beside the program; in $XDG_CONFIG_HOME/dravelt (made
 // when missing) when the program folder is not writable.

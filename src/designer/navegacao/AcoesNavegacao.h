@@ -1,0 +1,10 @@
+#pragma once
+// The main window's commands as the navigation windows use them: run by
+// name when the main window exists and the command is enabled, else a beep.
+
+#include <QString>
+
+// True when the command ran.
+bool FuncExecutarAcaoPrincipal(const QString& nome);
+// The command is there and enabled.
+bool FuncAcaoPrincipalHabilitada(const QString& nome);

@@ -1,0 +1,36 @@
+#pragma once
+// Making records of the record list current one after another, as the find
+// does: the first goes through the renewal (which prepares the source, the
+// index and the lists), the next ones are read through the same open file
+// and index and mapped to the fields as the renewal maps them, without
+// opening and checking the file again for each record. When the scan ends,
+// the renewal reads the record again the next time it is asked for one, so
+// what the scan left in the fields never passes for a renewed record.
+
+#include <QString>
+#include <QStringList>
+
+#include "production/dados/LeitorLinhas.h"
+
+class TVarreduraRegistros {
+ public:
+  explicit TVarreduraRegistros(const QStringList& entradas) : entradas_(entradas) {}
+  ~TVarreduraRegistros();
+  TVarreduraRegistros(const TVarreduraRegistros&) = delete;
+  TVarreduraRegistros& operator=(const TVarreduraRegistros&) = delete;
+
+  // Makes entry i (0-based) current: its field values are in the project.
+  void Carregar(int i);
+  // The line of entry i as the data file holds it, read without making the
+  // record current; false when the records are not read straight from a
+  // text file (before the first Carregar, a database, fixed data).
+  bool LerLinha(int i, QString& linha);
+
+ private:
+  bool LerDireto(int i);
+
+  const QStringList& entradas_;
+  TLeitorLinhas leitor_;
+  bool direto_ = false;   // the source is a text file whose index is current
+  bool usada_ = false;
+};

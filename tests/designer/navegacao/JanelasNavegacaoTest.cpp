@@ -1,0 +1,210 @@
+// The navigation windows offscreen over the badge fixture (Ana Souza, Bruno
+// Lima and Carla Dias in lines 2 to 4, with their sectors): the find picks
+// the expected record or warns; the position window lists and picks by text
+// and by line; the move-selection window refuses a last filter that matches
+// nothing; the data viewer shows the record's aligned and sorted texts. Each
+// leaves a picture in the build folder's "screenshots".
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "designer/JanelaTeste.h"
+#include "designer/comum/CoresControles.h"
+#include "designer/navegacao/FormLocalizarDados.h"
+#include "designer/navegacao/FormMoverSelecao.h"
+#include "designer/navegacao/FormPosicionarDados.h"
+#include "designer/navegacao/FormVisualizarDados.h"
+#include "designer/navegacao/Navegacao.h"
+#include "engine/ambiente/Tarefa.h"
+#include "engine/edicao/FuncoesEdicao.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/projeto/RenovacaoDados.h"
+#include "production/dados/InstalacaoDados.h"
+#include "production/dados/ListasRegistros.h"
+#include "production/navegacao/FaixaMover.h"
+
+namespace {
+
+class JanelasNavegacaoTest : public JanelaPrincipalTeste {
+ protected:
+  // The data source stands behind the renewal, as in the program.
+  void SetUp() override {
+    ProcInstalarDados();
+    ProcRegistrarFuncoesEdicao();
+    FuncPastaTarefa();
+    JanelaPrincipalTeste::SetUp();
+    AbrirCracha();
+  }
+  void TearDown() override {
+    JanelaPrincipalTeste::TearDown();
+    ListaNavegacao = {};
+    ProcInstalarRotinasDados({});
+  }
+  static void Foto(QWidget* janela, const char* nome) {
+    QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
+    EXPECT_TRUE(janela->grab().save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/") + QLatin1String(nome)));
+  }
+  QString UltimaCaixa() const { return (*roteiro)->caixas.isEmpty() ? QString() : (*roteiro)->caixas.last().texto; }
+};
+
+}  // namespace
+
+TEST_F(JanelasNavegacaoTest, LocalizarEscolheORegistroEsperado) {
+  ASSERT_EQ(ListaNavegacao.Entradas.size(), 3);
+  ProcNavegarRegistro(0);
+  TFormLocalizarDados janela;
+  janela.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+  EXPECT_EQ(janela.ButtonOperacao->text(), "&Fechar");
+  EXPECT_EQ(janela.ComboBoxLocCampo->itemText(0), QStringLiteral("<Não>"));
+  janela.ComboBoxLocCampo->setCurrentText("Setor");
+  janela.ComboBoxLocComparar->setCurrentIndex(3);  // "Todo o Campo"
+  janela.ComboBoxLocTexto->setEditText("ti");
+  EXPECT_EQ(janela.LabelLocTexto->text(), "&Texto (2 Caracteres)");
+  EXPECT_EQ(FuncCorControle(janela.ComboBoxLocTexto), CorEstado::Lima);
+  Foto(&janela, "localizar-dados.png");
+
+  QTest::mouseClick(janela.ButtonPosterior, Qt::LeftButton);
+  EXPECT_EQ(ListaNavegacao.Selecionada, 2);
+  EXPECT_EQ(Projeto.Conexao.NavegaDados, ListaNavegacao.Entradas[2]);
+  EXPECT_TRUE(Projeto.Conexao.NavegaDados.startsWith("Carla Dias"));
+  EXPECT_EQ(Projeto.Localizar.Anterior[1], "ti");
+  EXPECT_EQ(Projeto.Localizar.LocCampo, "Setor");
+  EXPECT_EQ(janela.ButtonOperacao->text(), "&Fechar");
+  EXPECT_TRUE(janela.ButtonPrimeiro->isEnabled());
+
+  // Backward from the first record there is nothing: the warning names the
+  // button, the text, the field and the comparison.
+  ProcNavegarRegistro(0);
+  const auto caixas = (*roteiro)->caixas.size();
+  QTest::mouseClick(janela.ButtonAnterior, Qt::LeftButton);
+  ASSERT_EQ((*roteiro)->caixas.size(), caixas + 1);
+  EXPECT_EQ(UltimaCaixa(), QStringLiteral("ANTERIOR NÃO LOCALIZADO !\r\rTexto (2 Caracteres): \"ti\"\r\rCampo: "
+                                          "Setor\r\rComparação: Todo o Campo"));
+  EXPECT_EQ(ListaNavegacao.Selecionada, 0);
+  QTest::mouseClick(janela.ButtonOperacao, Qt::LeftButton);
+  EXPECT_FALSE(janela.isVisible());
+}
+
+TEST_F(JanelasNavegacaoTest, PosicionarListaEEscolhe) {
+  ProcNavegarRegistro(0);
+  TFormPosicionarDados janela;
+  janela.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+  janela.CheckBoxPosDadosAll->setChecked(true);
+  janela.ComboBoxPosDadosFun->setCurrentIndex(4);  // line of the file
+  QTest::keyClicks(janela.EditPosDadosCap, "2,x4");  // a letter is refused in the number modes
+  EXPECT_EQ(janela.EditPosDadosCap->text(), "2,4");
+  ASSERT_EQ(janela.ListBoxPosDados->count(), 2);
+  EXPECT_EQ(janela.ListBoxPosDados->item(0)->text(), ListaNavegacao.Entradas[0]);
+  EXPECT_EQ(janela.ListBoxPosDados->item(1)->text(), ListaNavegacao.Entradas[2]);
+  EXPECT_EQ(FuncCorControle(janela.ListBoxPosDados), CorEstado::Agua);
+  EXPECT_TRUE(janela.Button2->isEnabled());  // the first is the current record
+  EXPECT_FALSE(janela.Button1->isEnabled());
+  QTest::keyClick(janela.EditPosDadosCap, Qt::Key_Down);
+  EXPECT_EQ(janela.ListBoxPosDados->currentRow(), 1);
+  EXPECT_TRUE(janela.Button1->isEnabled());
+  EXPECT_EQ(Projeto.PosDadosFun, 4);
+  EXPECT_TRUE(Projeto.PosDadosAll);
+  Foto(&janela, "posicionar-dados.png");
+
+  // By the text's start: one match, lime; "&Posicionar" makes it current.
+  janela.ComboBoxPosDadosFun->setCurrentIndex(1);
+  janela.EditPosDadosCap->setText("bru");
+  ASSERT_EQ(janela.ListBoxPosDados->count(), 1);
+  EXPECT_EQ(FuncCorControle(janela.EditPosDadosCap), CorEstado::Lima);
+  QTest::mouseClick(janela.Button1, Qt::LeftButton);
+  EXPECT_EQ(ListaNavegacao.Selecionada, 1);
+  EXPECT_EQ(Projeto.Conexao.NavegaDados, ListaNavegacao.Entradas[1]);
+  EXPECT_FALSE(janela.Button1->isEnabled());
+  EXPECT_TRUE(janela.Button2->isEnabled());
+  // F4 in the text box runs the main window's next record; the list follows.
+  QTest::keyClick(janela.EditPosDadosCap, Qt::Key_F4);
+  EXPECT_EQ(ListaNavegacao.Selecionada, 2);
+  EXPECT_TRUE(janela.Button1->isEnabled());  // Bruno is listed, Carla is current
+  janela.EditPosDadosCap->setText("zzz");
+  EXPECT_EQ(janela.ListBoxPosDados->count(), 0);
+  EXPECT_EQ(FuncCorControle(janela.EditPosDadosCap), CorEstado::Vermelho);
+}
+
+TEST_F(JanelasNavegacaoTest, MoverSelecaoRecusaFiltroFinalSemCombinacao) {
+  Projeto.MoverFaixaFunIni = NumeroInicial;
+  Projeto.MoverFaixaFunFim = FiltroFinal;
+  Projeto.MoverFaixaLinIni = 2;
+  Projeto.MoverFaixaMskFim = "NINGUEM*";
+  TFormMoverSelecao janela;
+  EXPECT_EQ(FormMoverSelecao, &janela);
+  janela.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+  EXPECT_EQ(janela.ComboBoxMoverFim->currentText(), "NINGUEM*");
+  EXPECT_FALSE(janela.LabelMoverTamLot->isVisible());
+  EXPECT_EQ(janela.LabelMoverFaixa->text(), "Faixa 2 a 0 de 3");
+  Foto(&janela, "mover-selecao.png");
+  const auto caixas = (*roteiro)->caixas.size();
+  EXPECT_FALSE(janela.Mover(true));
+  ASSERT_EQ((*roteiro)->caixas.size(), caixas + 1);
+  EXPECT_EQ(UltimaCaixa(), QStringLiteral("CRITÉRIO INVÁLIDO !"));
+
+  // A filter that matches: the range ends at its last match.
+  janela.ComboBoxMoverFim->setEditText("*dias");
+  EXPECT_EQ(Projeto.MoverFaixaMskFim, "*dias");
+  EXPECT_EQ(janela.LabelMoverFaixa->text(), "Faixa 2 a 3 de 3");
+  // Batch rules show the batch-size row.
+  janela.ComboBoxMoverFunIni->setCurrentIndex(LoteInicial);
+  EXPECT_TRUE(janela.LabelMoverTamLot->isVisible());
+}
+
+TEST_F(JanelasNavegacaoTest, VisualizarMostraOsTextosAlinhados) {
+  ProcNavegarRegistro(1);
+  ASSERT_TRUE(FormVisualizarDados);
+  TFormVisualizarDados& janela = *FormVisualizarDados;
+  Acao("ActionVisualizarDados")->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+  EXPECT_TRUE(janela.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(janela.MemoVisCamposEditados->toPlainText(),
+            QStringLiteral("| Nome  |  10 caracteres = \"Bruno Lima\" |\n"
+                           "| Setor |   2 caracteres = \"RH\"         |"));
+  EXPECT_EQ(janela.MemoVisVariaveisRegistro->toPlainText(),
+            QStringLiteral("|   1 | Nome  |  10 caracteres = \"Bruno Lima\" |\n"
+                           "|   2 | Setor |   2 caracteres = \"RH\"         |"));
+  EXPECT_EQ(janela.MemoVisDetalhesCamposPorNom->toPlainText(), "| Nome  | V:    1 |\n| Setor | V:    2 |");
+  EXPECT_EQ(janela.PanelVisRegistroLido->text(), "DADOS CONECTADOS - LINHA ATUAL = 3 - TOTAL CARACTERES = 13");
+  EXPECT_EQ(janela.EditVisRegistroLido->text(), "Bruno Lima;RH");
+  EXPECT_EQ(FuncCorControle(janela.PanelVisRegistroLido), CorEstado::Lima);
+  EXPECT_TRUE(janela.MemoVisCamposEditados->isReadOnly());
+  EXPECT_EQ(janela.StatusBarVisualizarDados->text(), "2 Campos de Dados");
+  Foto(&janela, "visualizar-dados.png");
+  ASSERT_EQ(janela.ListBoxVisImagensFotos->count(), 1);
+  EXPECT_EQ(janela.ListBoxVisImagensFotos->item(0)->text(), "Foto (Frente)");
+  EXPECT_EQ(janela.MemoVisComponentesProjeto->toPlainText(),
+            "| Foto            |  12 caracteres = \"Exemplo1.bmp\" |\n"
+            "| Nome (<Nome>)   |  10 caracteres = \"Bruno Lima\"   |\n"
+            "| Setor (<Setor>) |   2 caracteres = \"RH\"           |");
+  // The picture is missing: the search says where it looked.
+  EXPECT_TRUE(janela.MemoVisImagensFotos->toPlainText().startsWith(
+      QStringLiteral("IMAGEM NÃO ENCONTRADA: \"Exemplo1.bmp\"\n")));
+  EXPECT_EQ(FuncCorControle(janela.MemoVisImagensFotos), CorEstado::Vermelho);
+  // Put in the project folder, it is shown.
+  ASSERT_TRUE(QFile::copy(QStringLiteral(DRAVELT_TESTS_SOURCE_DIR "/../data/Programas/VQ_DANIF.BMP"),
+                          PastaTeste("Projetos/Exemplo1.bmp")));
+  janela.Atualizar();
+  EXPECT_EQ(janela.MemoVisImagensFotos->toPlainText().section('\n', 0, 0), PastaTeste("Projetos/Exemplo1.bmp"));
+  EXPECT_FALSE(janela.PanelVisImagensFotos->pixmap().isNull());
+  EXPECT_EQ(FuncCorControle(janela.MemoVisImagensFotos), CorEstado::Lima);
+
+  // The refresh follows the record.
+  ProcNavegarRegistro(2);
+  EXPECT_TRUE(janela.MemoVisCamposEditados->toPlainText().contains("\"Carla Dias\""));
+  janela.hide();
+}

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "designer/comum/Lados.h"
+#include "designer/impressao/FormImprimir.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
 #include "designer/principal/FormPrincipal.h"
 #include "designer/provisorias/Dados.h"
@@ -73,7 +74,8 @@ void ProcAtualizarJanelasDesigner(bool reabastecer) {
     ProcAtualizarAbasLados();
     ProcAtualizarJanelaPrincipal();
   }
-  for (TJanelaProvisoria* j : {FormVisualizarDados, FormImprimir}) AtualizarVisivel(j);
+  AtualizarVisivel(FormVisualizarDados);
+  if (FormImprimir && FormImprimir->isVisible()) FormImprimir->Atualizar();
   if (FormPrincipal) FormPrincipal->ProcStatusComponenteAtual();
   ProcLiberarBitmapsTrabalho();
   ProcProgressoReiniciar();
@@ -81,7 +83,7 @@ void ProcAtualizarJanelasDesigner(bool reabastecer) {
 
 void ProcAtualizarJanelasImprimir() {
   ProcAtualizarJanelas(true);
-  Atualizar(FormImprimir);
+  if (FormImprimir) FormImprimir->Atualizar();
 }
 
 void ProcInstalarAtualizarJanelas() {

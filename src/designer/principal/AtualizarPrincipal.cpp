@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "designer/comum/AtualizarJanelas.h"
+#include "designer/impressao/FormImprimir.h"
 #include "designer/principal/EstadoPrincipal.h"
 #include "designer/principal/FormPrincipal.h"
 #include "designer/principal/TabelaAcoes.h"
@@ -98,7 +99,7 @@ void BotoesPagina(TFormPrincipal& f, const TEstadoPrincipal& e) {
 // A tool window whose command is no longer available is hidden.
 void OcultarJanelasSemMenu(TFormPrincipal& f) {
   if (Projeto.FlagNovoProjeto) return;
-  const std::pair<TJanelaProvisoria*, const char*> pares[] = {
+  const std::pair<QWidget*, const char*> pares[] = {
       {FormAjustarImagens, "ActionAjustarImagens"},
       {FormCaminhosPastas, "ActionCaminhosPastas"},
       {FormCapturarImagens, "ActionCapturarImagens"},

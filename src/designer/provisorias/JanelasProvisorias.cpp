@@ -11,7 +11,6 @@ TJanelaProvisoria* FormCaminhosPastas = nullptr;
 TJanelaProvisoria* FormCapturarImagens = nullptr;
 TJanelaProvisoria* FormControleSmartCard = nullptr;
 TJanelaProvisoria* FormExibirCamposVariaveis = nullptr;
-TJanelaProvisoria* FormImprimir = nullptr;
 TJanelaProvisoria* FormInformacoesSistema = nullptr;
 TJanelaProvisoria* FormPropriedadesCampos = nullptr;
 TJanelaProvisoria* FormPropriedadesComponentes = nullptr;
@@ -59,7 +58,6 @@ const Longa JanelasLongas[] = {
     {&FormCapturarImagens, "FormCapturarImagens", "Capturar Imagens"},
     {&FormControleSmartCard, "FormControleSmartCard", "Controle do SmartCard"},
     {&FormExibirCamposVariaveis, "FormExibirCamposVariaveis", "Exibir Campos e Variáveis"},
-    {&FormImprimir, "FormImprimir", "Imprimir"},
     {&FormInformacoesSistema, "FormInformacoesSistema", "Informações do Sistema"},
     {&FormPropriedadesCampos, "FormPropriedadesCampos", "Propriedades dos Campos de Dados"},
     {&FormPropriedadesComponentes, "FormPropriedadesComponentes", "Propriedades dos Componentes"},

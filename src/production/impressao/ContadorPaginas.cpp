@@ -1,0 +1,3 @@
+#include "production/impressao/ContadorPaginas.h"
+
+int ContadorPaginasTrabalho = 0;

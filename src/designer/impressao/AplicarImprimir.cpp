@@ -194,7 +194,7 @@ void TFormImprimir::AplicarCalibracao() {
 
 void TFormImprimir::BotaoAplicar() {
   if (FlagAplicarNao > 0) return;
-  Projeto.Imprimir.NomeImpressora = ComboBoxCbrNomImp->currentText();
+  if (ComboBoxCbrNomImp->currentIndex() >= 0) Projeto.Imprimir.NomeImpressora = ComboBoxCbrNomImp->currentText();
   ProcLimparPrevisoes();
   Aplicar(true);
   if (PageControlImprimir->currentIndex() == 3 && !QFile::exists(FuncArquivoIniProjeto()))

@@ -222,8 +222,9 @@ void TFormImprimir::PreencherVariaveis() {
 void TFormImprimir::PreencherCalibracao() {
   {
     const QSignalBlocker quieto(ComboBoxCbrNomImp);
-    const int indice = ComboBoxCbrNomImp->findText(Projeto.Imprimir.NomeImpressora);
-    if (indice >= 0) ComboBoxCbrNomImp->setCurrentIndex(indice);
+    // A printer that is not installed shows as no choice, so applying never
+    // swaps it for another.
+    ComboBoxCbrNomImp->setCurrentIndex(ComboBoxCbrNomImp->findText(Projeto.Imprimir.NomeImpressora));
   }
   ProcCarregarCalibracao();
   const std::pair<QLineEdit*, double> valores[] = {{EditCbrFreEsq, Projeto.CalibracaoFrenteX},

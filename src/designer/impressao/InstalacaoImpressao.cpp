@@ -9,8 +9,8 @@
 #include "designer/impressao/FormImprimindo.h"
 #include "designer/impressao/FormImprimir.h"
 #include "designer/provisorias/Comandos.h"
+#include "engine/projeto/Projeto.h"
 #include "platform_ui/Impressoras.h"
-#include "production/impressao/ContadorPaginas.h"
 #include "production/impressao/JanelasImpressao.h"
 
 namespace {
@@ -26,7 +26,7 @@ std::unique_ptr<TFormImprimindo>& Imprimindo() {
 QString PrevisaoPaginas() { return FormImprimir ? FormImprimir->EditPrevisaoPaginas->text() : QString(); }
 
 void AtualizarImprimindo(int valor, int lado) {
-  if (Imprimindo()) Imprimindo()->Atualizar(valor, lado, ContadorPaginasTrabalho, PrevisaoPaginas());
+  if (Imprimindo()) Imprimindo()->Atualizar(valor, lado, Projeto.PaginaAtual, PrevisaoPaginas());
 }
 
 TJanelaImprimindo JanelaImprimindo() {

@@ -2,7 +2,6 @@
 
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/SituacaoProjeto.h"
-#include "production/impressao/ExecucaoImpressao.h"
 
 bool FlagNovoProjetoPrimeiroPasso = false;
 
@@ -59,10 +58,6 @@ void ProcCriarComponente(int lado, quint8 tipo) {
 void ProcRenomearReferenciasLado(int, const QString&, const QString&) {}
 
 bool FuncSalvarComo(bool) { return false; }
-
-// The print run's two entry points until its own code is in.
-void ProcImprimir(const QString&, bool, bool) {}
-bool FuncConfigurarImpressora(int, bool, bool) { return false; }
 
 void ProcExecutarMacro(int) {}
 

@@ -1,12 +1,16 @@
 #pragma once
 // Commands of the main window whose logic other parts of the designer and of
 // production bring (the new-project sequence and the other commands of the
-// window, including and deleting components, Save As, the production
-// macros), each under its own name. Until their parts are in,
+// window, including and deleting components, Save As, the print run, the
+// production macros), each under its own name. Until their parts are in,
 // these least forms do nothing that could change a project, and say so
 // where a command answers.
 
 #include <QString>
+
+// The print run (ProcImprimir) and a side's printer set-up
+// (FuncConfigurarImpressora) are production's.
+#include "production/impressao/ExecucaoImpressao.h"
 
 // The commands of the main window.
 // While the first step of the new-project sequence is open.

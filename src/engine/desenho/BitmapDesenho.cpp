@@ -25,6 +25,13 @@ Gancho<AssinaturaPintorLado>& Pintor() {
 
 PintorLado DefinirPintorLado(PintorLado pintor) { return Pintor().Definir(std::move(pintor)); }
 
+void ProcPintarLado(Tela& tela, int lado, int posicao, int clipEsq, int clipSup, int origemX, int origemY,
+                    double escalaX, double escalaY, int modo, const QString& chave, bool exibirNumero,
+                    bool exibirContorno) {
+  Pintor()(tela, lado, posicao, clipEsq, clipSup, origemX, origemY, escalaX, escalaY, modo, chave, exibirNumero,
+           exibirContorno);
+}
+
 void ProcAtualizarBitmapDesenho(int larguraCaixa, int alturaCaixa, qint32 corAreaTrabalho, const QString& chave) {
   constexpr int Origem = 7;
   const double escala = FuncEscalaAreaTrabalho(larguraCaixa, alturaCaixa);

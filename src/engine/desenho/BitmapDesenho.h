@@ -19,6 +19,11 @@ using AssinaturaPintorLado = void(Tela& tela, int lado, int posicao, int clipEsq
 using PintorLado = std::function<AssinaturaPintorLado>;
 // Installs the painter and gives back the one it replaced.
 PintorLado DefinirPintorLado(PintorLado pintor);
+// Draws through the installed painter (nothing without one): the print run
+// draws its documents this way, so a test can put a recording painter.
+void ProcPintarLado(Tela& tela, int lado, int posicao, int clipEsq, int clipSup, int origemX, int origemY,
+                    double escalaX, double escalaY, int modo, const QString& chave, bool exibirNumero,
+                    bool exibirContorno);
 
 // Number of the component whose picture goes to the clipboard; 1 copies the
 // whole card; 0 none.

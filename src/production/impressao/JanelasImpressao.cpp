@@ -39,6 +39,7 @@ void Chamar(const F& f, A&&... argumentos) {
 }  // namespace
 
 void DefinirJanelaImprimir(TJanelaImprimir janela) { JanelaImprimir() = std::move(janela); }
+bool FuncJanelaImprimirInstalada() { return static_cast<bool>(JanelaImprimir().Exibir); }
 bool FuncExibirDialogoImprimir(const QString& pagina) {
   return !JanelaImprimir().Exibir || JanelaImprimir().Exibir(pagina);
 }

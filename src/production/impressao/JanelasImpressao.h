@@ -25,6 +25,9 @@ struct TJanelaImprimir {
   std::function<bool(const QString& pagina)> PaginaVisivel;
 };
 void DefinirJanelaImprimir(TJanelaImprimir janela);
+// A print dialog window is installed (its Exibir): only then can the run go
+// back to it after a refused check.
+bool FuncJanelaImprimirInstalada();
 bool FuncExibirDialogoImprimir(const QString& pagina);
 bool FuncAplicarImprimir(bool mensagens);
 void ProcAtualizarImprimir();

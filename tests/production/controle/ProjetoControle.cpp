@@ -28,24 +28,27 @@ void ProcGravarDadosControle(const QString& pasta, const QStringList& linhas) {
   if (f.open(QIODevice::WriteOnly)) f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 }
 
-void ProcAbrirProjetoControle(const QString& pasta) {
-  const QString dados = QDir(pasta).filePath(QStringLiteral("crachas.txt"));
-
-  ProcZerarProjeto();
-  Projeto.Lados[1].ComponenteFinal = 1;
-  Projeto.Lados[1].Componentes[1].Nome = QStringLiteral("Cartão");
+void ProcConectarDadosTeste(const QString& dados, const QStringList& campos) {
   Projeto.EstiloProjetoDados = 1;
   Projeto.Estilo = 0;
   Projeto.Separador = QStringLiteral(";");
   Projeto.Conexao.Conectar = true;
   Projeto.Conexao.Arquivo = dados;
   Projeto.Conexao.Selecao = QStringLiteral("NOME");
-  const QStringList campos{QStringLiteral("MATRICULA"), QStringLiteral("NOME")};
   for (int i = 0; i < campos.size(); ++i) {
     Projeto.Campos[i + 1].Nome = campos[i];
     Projeto.Campos[i + 1].Ordem = i + 1;
   }
-  Projeto.CampoFinal = 2;
+  Projeto.CampoFinal = int(campos.size());
+}
+
+void ProcAbrirProjetoControle(const QString& pasta) {
+  const QString dados = QDir(pasta).filePath(QStringLiteral("crachas.txt"));
+
+  ProcZerarProjeto();
+  Projeto.Lados[1].ComponenteFinal = 1;
+  Projeto.Lados[1].Componentes[1].Nome = QStringLiteral("Cartão");
+  ProcConectarDadosTeste(dados, {QStringLiteral("MATRICULA"), QStringLiteral("NOME")});
   Projeto.CtlImpExe = true;
   Projeto.CtlImpCpo = QStringLiteral("Matricula");
   InformacoesSistema.EditArqProjeto = FuncProjetoControle(pasta);

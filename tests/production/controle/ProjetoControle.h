@@ -17,6 +17,10 @@ void ProcGravarDadosControle(const QString& pasta, const QStringList& linhas);
 // rebuilt (which loads the print-control list).
 void ProcAbrirProjetoControle(const QString& pasta);
 
+// Connects the project to a text data file without header, ";" between
+// columns, the fields named in their order, the record list by NOME.
+void ProcConectarDadosTeste(const QString& dados, const QStringList& campos);
+
 // The project path and its undated print-control file.
 QString FuncProjetoControle(const QString& pasta);
 QString FuncArquivoControleTeste(const QString& pasta);

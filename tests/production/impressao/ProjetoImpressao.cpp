@@ -1,7 +1,6 @@
 #include "production/impressao/ProjetoImpressao.h"
 
 #include <QDir>
-#include <QFile>
 
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/projeto/Projeto.h"
@@ -12,6 +11,7 @@
 #include "production/dados/ListasRegistros.h"
 #include "production/impressao/PrevisaoImprimir.h"
 #include "production/impressao/SelecaoImprimir.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -39,6 +39,7 @@ void MontarProjeto(const QString& pasta, int posicoes) {
   Projeto.Imprimir.VezesFolhas = 1;
   Projeto.MPosAtual = 1;
   Projeto.Imprimir.NomeImpressora = QStringLiteral("PDF");
+  Projeto.EstiloProjetoMidia = 0;  // labels
   InformacoesSistema.EditArqProjeto = FuncProjetoImpressao(pasta);
 }
 
@@ -49,23 +50,10 @@ QString FuncProjetoImpressao(const QString& pasta) { return QDir(pasta).filePath
 void ProcAbrirProjetoImpressao(const QString& pasta, const QStringList& linhas, int posicoes) {
   ProcInstalarProducaoTeste();
   const QString dados = QDir(pasta).filePath(QStringLiteral("etiquetas.txt"));
-  QFile f(dados);
-  if (f.open(QIODevice::WriteOnly)) f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-  f.close();
+  GravarArquivo(dados, (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
   MontarProjeto(pasta, posicoes);
-  Projeto.EstiloProjetoDados = 1;
-  Projeto.Estilo = 0;
-  Projeto.Separador = QStringLiteral(";");
-  Projeto.Conexao.Conectar = true;
-  Projeto.Conexao.Arquivo = dados;
-  Projeto.Conexao.Selecao = QStringLiteral("NOME");
-  const QStringList campos{QStringLiteral("MATRICULA"), QStringLiteral("NOME"), QStringLiteral("QTD"),
-                           QStringLiteral("GRUPO")};
-  for (int i = 0; i < campos.size(); ++i) {
-    Projeto.Campos[i + 1].Nome = campos[i];
-    Projeto.Campos[i + 1].Ordem = i + 1;
-  }
-  Projeto.CampoFinal = int(campos.size());
+  ProcConectarDadosTeste(dados, {QStringLiteral("MATRICULA"), QStringLiteral("NOME"), QStringLiteral("QTD"),
+                                 QStringLiteral("GRUPO")});
   ProcReiniciarDados();
   ProcRenovarDados(QString(), false);
 }

@@ -1,3 +1,0 @@
-#include "production/impressao/ContadorPaginas.h"
-
-int ContadorPaginasTrabalho = 0;

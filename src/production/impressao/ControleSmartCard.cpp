@@ -1,0 +1,5 @@
+#include "production/impressao/ControleSmartCard.h"
+
+bool FuncAcionarControleSmartCard() { return false; }
+
+void ProcTerminarControleSmartCard() {}

@@ -1,0 +1,286 @@
+// The print run without windows over a recording printer and painter: the
+// jobs, pages and documents of cards and sheets, each back style, the
+// reversed back, further jobs, the start position, copies from a field,
+// break and page-break documents, the end of the selection, cancelling, a
+// document off the page, and fixed data.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cmath>
+
+#include "engine/desenho/Impressora.h"
+#include "engine/projeto/Projeto.h"
+#include "production/controle/ControleImpressao.h"
+#include "production/dados/ListasRegistros.h"
+#include "production/impressao/ExecucaoImpressao.h"
+#include "production/impressao/GravadorImpressao.h"
+#include "production/impressao/JanelasImpressao.h"
+#include "production/impressao/ProjetoImpressao.h"
+#include "production/impressao/SelecaoImprimir.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// MATRICULA;NOME;QTD;GRUPO
+const QStringList Cadastro{"1;Ana;2;A", "2;Bia;0;A", "3;Caio;x;B", "4;Davi;1;B", "5;Eva;1;C", "6;Fabio;1;C"};
+
+class ExecucaoImpressaoTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    DefinirJanelaImprimindo({});
+    ProcLimparImpressaoTeste();
+  }
+  // The project over the first n records, positions per sheet, and what the
+  // dialog would have left: the copies and the start position kept.
+  void Abrir(int registros, int posicoes) {
+    ProcAbrirProjetoImpressao(dir.path(), Cadastro.mid(0, registros), posicoes);
+    Preparar();
+  }
+  void AbrirFixo(int posicoes) {
+    ProcAbrirProjetoFixo(dir.path(), posicoes);
+    Preparar();
+  }
+  static void Preparar() {
+    Projeto.Imprimir.SalvarPosicao = true;
+    Projeto.Imprimir.SalvarVezes = true;
+  }
+  // A counter stepped by an increment event.
+  static void Contador(int evento) {
+    TVarPrj& v = Projeto.VarPrj[++Projeto.VarPrjFinal];
+    v.Nome = QStringLiteral("C%1").arg(evento);
+    v.TipoClasse = 1;
+    v.PrcsIncremento = quint8(evento);
+    v.ConteudoAtual = QStringLiteral("0");
+    v.ConteudoIncremento = 1;
+  }
+  QString Imprimir() {
+    ProcImprimir(QStringLiteral("/C:IE2"), false, false);
+    return gravador.Sequencia();
+  }
+
+  RoteiroMensagens roteiro;
+  QTemporaryDir dir;
+  GravadorImpressao gravador;
+};
+
+}  // namespace
+
+TEST_F(ExecucaoImpressaoTest, CartoesEFolhas) {
+  struct {
+    int registros, posicoes;
+    const char* sequencia;
+    int paginas;
+  } casos[] = {
+      {3, 1, "[ F1:Ana | F1:Bia | F1:Caio ]", 3},                          // cards: a page each
+      {6, 4, "[ F1:Ana F2:Bia F3:Caio F4:Davi | F1:Eva F2:Fabio ]", 2},   // sheets of 4
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.sequencia);
+    gravador.Eventos.clear();
+    Abrir(c.registros, c.posicoes);
+    EXPECT_EQ(Imprimir(), QString::fromUtf8(c.sequencia));
+    EXPECT_EQ(gravador.Eventos.first().Titulo, QStringLiteral("etiquetas"));
+    EXPECT_EQ(gravador.Eventos.first().Copias, 1);
+    EXPECT_EQ(Projeto.Imprimir.PaginasImps, c.paginas);
+    EXPECT_FALSE(FlagImprimindo);
+    EXPECT_FALSE(FuncImpressaoAtiva());
+    ProcLimparImpressaoTeste();
+  }
+}
+
+TEST_F(ExecucaoImpressaoTest, EstilosDoVerso) {
+  struct {
+    int metodo, registros, posicoes;
+    const char* sequencia;
+  } casos[] = {
+      // A pass per side, each its own job, the sheets turned by hand.
+      {0, 2, 2, "[ F1:Ana F2:Bia ] [ V1:Ana V2:Bia ]"},
+      // Side by side: A front 1, A back 2, B front 3, B back on the next page.
+      {1, 2, 3, "[ F1:Ana V2:Ana F3:Bia | V1:Bia ]"},
+      // Even pages: a front page, its back page, the next front page ...
+      {2, 3, 2, "[ F1:Ana F2:Bia | V1:Ana V2:Bia | F1:Caio | V1:Caio ]"},
+      {3, 3, 2, "[ F1:Ana F2:Bia | V1:Ana V2:Bia | F1:Caio | V1:Caio ]"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.metodo);
+    gravador.Eventos.clear();
+    Abrir(c.registros, c.posicoes);
+    ProcAcrescentarVerso();
+    Projeto.Imprimir.ImprimirMetodo = quint8(c.metodo);
+    EXPECT_EQ(Imprimir(), QString::fromUtf8(c.sequencia));
+    ProcLimparImpressaoTeste();
+  }
+}
+
+TEST_F(ExecucaoImpressaoTest, LadoOpostoPerguntaETituloPorLado) {
+  Abrir(2, 1);
+  ProcAcrescentarVerso();
+  Projeto.EstiloProjetoForma = 1;  // "Simples"
+  Projeto.Imprimir.ImpVerUlt = true;
+  EXPECT_EQ(Imprimir(), QStringLiteral("[ F1:Ana | F1:Bia ] [ V1:Bia | V1:Ana ]")) << "the back from the last record";
+  QStringList titulos;
+  for (const TEventoImpressao& e : gravador.Eventos)
+    if (e.tipo == TEventoImpressao::Iniciar) titulos << e.Titulo;
+  EXPECT_EQ(titulos, (QStringList{"etiquetas (Frente)", "etiquetas (Verso)"}));
+  const QStringList textos = roteiro.Textos();
+  ASSERT_EQ(textos.size(), 2);
+  EXPECT_EQ(textos.at(0), QStringLiteral("FRENTE !\r\rPRONTO PARA IMPRIMIR ?"));
+  EXPECT_TRUE(textos.at(1).contains(QStringLiteral("(IMPRESSÃO REVERSA)"))) << textos.at(1).toStdString();
+}
+
+TEST_F(ExecucaoImpressaoTest, LadoRecusadoPulaSoAquelaPassagem) {
+  Abrir(1, 1);
+  ProcAcrescentarVerso();
+  roteiro->Responder(BotaoMensagem::Nao);
+  EXPECT_EQ(Imprimir(), QStringLiteral("[ V1:Ana ]"));
+}
+
+TEST_F(ExecucaoImpressaoTest, QuebraSpoolComecaNovoTrabalho) {
+  Abrir(6, 1);
+  Projeto.QuebraSpool = 3;
+  Projeto.Imprimir.VezesPerfil = 2;
+  // 12 pages: a new job before pages 4, 7 and 10.
+  EXPECT_EQ(Imprimir(), QStringLiteral("[ F1:Ana | F1:Ana | F1:Bia ] [ F1:Bia | F1:Caio | F1:Caio ] "
+                                       "[ F1:Davi | F1:Davi | F1:Eva ] [ F1:Eva | F1:Fabio | F1:Fabio ]"));
+}
+
+TEST_F(ExecucaoImpressaoTest, PosicaoInicialEProximaPosicao) {
+  Abrir(3, 10);
+  Projeto.MPosAtual = 5;
+  EXPECT_EQ(Imprimir(), QStringLiteral("[ F5:Ana F6:Bia F7:Caio ]"));
+  EXPECT_EQ(Projeto.MPosAtual, 8) << "kept with SalvarPosicao: the next run goes on after the last one";
+  Projeto.Imprimir.SalvarPosicao = false;
+  ProcImprimir(QStringLiteral("/C:IE2"), false, false);
+  EXPECT_EQ(Projeto.MPosAtual, 1);
+  // The origin: the label position in dots, halves to even (no calibration,
+  // no unprintable margin on the "PDF" printer).
+  const TEventoImpressao primeiro = gravador.Documentos().first();
+  const double mm = FuncImpressoraPixelsMmX();
+  EXPECT_EQ(primeiro.X, int(std::nearbyint(Projeto.Lados[1].Posicoes[5].X * mm)));
+  EXPECT_EQ(primeiro.Y, int(std::nearbyint(Projeto.Lados[1].Posicoes[5].Y * mm)));
+}
+
+TEST_F(ExecucaoImpressaoTest, CalibracaoMoveAOrigem) {
+  Abrir(1, 1);
+  ASSERT_TRUE(GravarArquivo(dir.filePath("etiquetas.ini"), "[PDF]\r\nCbrFreEsq=2000\r\nCbrFreTop=-1000\r\n"));
+  Imprimir();
+  const TEventoImpressao d = gravador.Documentos().first();
+  const double mm = FuncImpressoraPixelsMmX();
+  EXPECT_EQ(d.ClipX, int(std::nearbyint(2 * mm)));
+  EXPECT_EQ(d.ClipY, int(std::nearbyint(-1 * mm)));
+  EXPECT_EQ(d.X, d.ClipX + int(std::nearbyint(5 * mm)));
+}
+
+TEST_F(ExecucaoImpressaoTest, CopiasDoCampo) {
+  Abrir(4, 4);
+  Projeto.Conexao.CampoPerfil = QStringLiteral("QTD");
+  // Ana 2, Bia 0 and Caio "x" skipped, Davi 1.
+  EXPECT_EQ(Imprimir(), QStringLiteral("[ F1:Ana F2:Ana F3:Davi ]"));
+}
+
+TEST_F(ExecucaoImpressaoTest, FimDaSelecaoComCampoQuantidade) {
+  // The forecast fills the sheet out to 10, but there are only 3 records:
+  // the pass ends at the end of the selection.
+  Abrir(6, 10);
+  Projeto.Conexao.CampoPerfil = QStringLiteral("QTD");
+  EXPECT_EQ(Imprimir(), QStringLiteral("[ F1:Ana F2:Ana F3:Davi F4:Eva F5:Fabio ]"));
+}
+
+TEST_F(ExecucaoImpressaoTest, DocumentosDeQuebra) {
+  struct {
+    bool antesPrimeiro;
+    const char* sequencia;
+    const char* quebras;
+  } casos[] = {
+      // GRUPO A, A, B, B: the break takes position 3.
+      {false, "[ F1:Ana F2:Bia F4:Caio | F1:Davi ]", "1"},
+      {true, "[ F2:Ana F3:Bia | F1:Caio F2:Davi ]", "2"},  // "Saltar Antes do Primeiro": 1 and 4
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.antesPrimeiro);
+    gravador.Eventos.clear();
+    Abrir(4, 4);
+    Projeto.Imprimir.PrefPosQuebra1 = QStringLiteral("GRUPO");
+    Projeto.Imprimir.TextoSalto = QStringLiteral("QUEBRA\r\n\r\nGRUPO");
+    Projeto.SalQbrImpPri = c.antesPrimeiro;
+    Contador(9);
+    EXPECT_EQ(Imprimir(), QString::fromUtf8(c.sequencia));
+    EXPECT_EQ(Projeto.VarPrj[1].ConteudoAtual, QString::fromUtf8(c.quebras)) << "the break documents' event";
+    EXPECT_EQ(Projeto.Imprimir.PaginasImps, 2) << "a break document that starts a page counts it once";
+    ProcLimparImpressaoTeste();
+  }
+}
+
+TEST_F(ExecucaoImpressaoTest, SaltoDePagina) {
+  Abrir(5, 4);
+  Projeto.SaltoPagCpo1 = QStringLiteral("GRUPO");
+  Contador(12);
+  EXPECT_EQ(Imprimir(), QStringLiteral("[ F1:Ana F2:Bia | F1:Caio F2:Davi | F1:Eva ]"));
+  // Two page breaks by field, and the end of the pass.
+  EXPECT_EQ(Projeto.VarPrj[1].ConteudoAtual, QStringLiteral("3"));
+}
+
+TEST_F(ExecucaoImpressaoTest, CancelarParaNoProximoDocumentoEDescartaAPagina) {
+  Abrir(5, 1);
+  Projeto.CtlImpExe = true;
+  Projeto.CtlImpCpo = QStringLiteral("MATRICULA");
+  ProcCarregarControleImpressao();
+  // Each document updates the progress before and after it is drawn: the
+  // operator's Cancel is seen after Bia's document was drawn.
+  int atualizacoes = 0;
+  TJanelaImprimindo janela;
+  janela.Cancelado = [&] { return ++atualizacoes == 4; };
+  DefinirJanelaImprimindo(janela);
+  EXPECT_EQ(Imprimir(), QStringLiteral("[ F1:Ana | F1:Bia X"));
+  const QStringList& lista = FuncListaControleImpressao();
+  EXPECT_TRUE(lista.contains(QStringLiteral("1"))) << "Ana's page was done";
+  EXPECT_FALSE(lista.contains(QStringLiteral("2"))) << "Bia's page never reached the printer";
+  EXPECT_FALSE(FlagImprimindo);
+}
+
+TEST_F(ExecucaoImpressaoTest, DocumentoForaDaPaginaNaoContaComoImpresso) {
+  Abrir(2, 2);
+  Projeto.Lados[1].Posicoes[2].X = 300;  // beyond the A4 sheet of the "PDF" printer
+  Projeto.CtlImpExe = true;
+  Projeto.CtlImpCpo = QStringLiteral("MATRICULA");
+  ProcCarregarControleImpressao();
+  EXPECT_EQ(Imprimir(), QStringLiteral("[ F1:Ana F2:Bia ]"));
+  EXPECT_TRUE(roteiro.Textos().contains(QStringLiteral("ETIQUETA EXCEDE TAMANHO DA PÁGINA ! (LADO FRENTE / POSIÇÃO 2)")));
+  const QStringList& lista = FuncListaControleImpressao();
+  EXPECT_TRUE(lista.contains(QStringLiteral("1")));
+  EXPECT_FALSE(lista.contains(QStringLiteral("2")));
+}
+
+TEST_F(ExecucaoImpressaoTest, DadosFixosImprimemVezesPerfil) {
+  AbrirFixo(4);
+  Projeto.Imprimir.VezesPerfil = 3;
+  EXPECT_EQ(Imprimir(), QStringLiteral("[ F1:<Não> F2:<Não> F3:<Não> ]"));
+}
+
+TEST_F(ExecucaoImpressaoTest, SemRegistrosNadaImprime) {
+  Abrir(0, 1);
+  EXPECT_EQ(Imprimir(), QString());
+  EXPECT_EQ(roteiro.Textos().value(0), QStringLiteral("NENHUM REGISTRO PARA IMPRIMIR ! (ARQUIVO DE DADOS TEXTO)"));
+}
+
+TEST_F(ExecucaoImpressaoTest, SomenteAtual) {
+  Abrir(3, 1);
+  ListaNavegacao.Selecionada = 1;
+  ProcImprimir(QStringLiteral("/C:IE1"), true, false);
+  EXPECT_EQ(gravador.Sequencia(), QStringLiteral("[ F1:Bia ]"));
+}
+
+TEST_F(ExecucaoImpressaoTest, CopiasDoDriver) {
+  // Quantities 5 and 3 on sheets of 4, rounded up to 8 and 4: one sheet is
+  // drawn per record and the driver makes its copies, a job each.
+  ProcAbrirProjetoImpressao(dir.path(), {"1;Ana;5;A", "2;Bia;3;A"}, 4);
+  Preparar();
+  Projeto.Conexao.CampoPerfil = QStringLiteral("QTD");
+  Projeto.CopDrvPrn = true;
+  EXPECT_EQ(Imprimir(), QStringLiteral("[ F1:Ana F2:Ana F3:Ana F4:Ana ] [ F1:Bia F2:Bia F3:Bia F4:Bia ]"));
+  QList<int> copias;
+  for (const TEventoImpressao& e : gravador.Eventos)
+    if (e.tipo == TEventoImpressao::Iniciar) copias << e.Copias;
+  EXPECT_EQ(copias, (QList<int>{2, 1}));
+}

@@ -1,0 +1,106 @@
+#include "production/impressao/GravadorImpressao.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+namespace {
+
+TEventoImpressao Evento(TEventoImpressao::Tipo tipo) {
+  TEventoImpressao e;
+  e.tipo = tipo;
+  return e;
+}
+
+class TrabalhoGravado : public TrabalhoImpressao {
+ public:
+  explicit TrabalhoGravado(GravadorImpressao& gravador) : gravador_(gravador) {}
+  bool Iniciar(const QString& titulo, int copias, bool) override {
+    if (!gravador_.ErroIniciar.isEmpty()) return false;
+    TEventoImpressao e = Evento(TEventoImpressao::Iniciar);
+    e.Titulo = titulo;
+    e.Copias = copias;
+    gravador_.Eventos.append(e);
+    aberto_ = true;
+    painter_.begin(&pagina_);
+    return true;
+  }
+  bool NovaPagina(bool) override {
+    gravador_.Eventos.append(Evento(TEventoImpressao::NovaPagina));
+    return true;
+  }
+  bool Terminar() override {
+    gravador_.Eventos.append(Evento(TEventoImpressao::Terminar));
+    return Fechar();
+  }
+  void Abortar() override {
+    gravador_.Eventos.append(Evento(TEventoImpressao::Abortar));
+    Fechar();
+  }
+  bool Aberto() const override { return aberto_; }
+  QPainter* Painter() override { return &painter_; }
+  int Resolucao() const override { return 300; }
+  QString Erro() const override { return gravador_.ErroIniciar; }
+
+ private:
+  bool Fechar() {
+    aberto_ = false;
+    return painter_.end();
+  }
+  GravadorImpressao& gravador_;
+  bool aberto_ = false;
+  // A small page: what is drawn is not looked at, only that it can be drawn.
+  QImage pagina_{64, 64, QImage::Format_RGB32};
+  QPainter painter_;
+};
+
+}  // namespace
+
+GravadorImpressao::GravadorImpressao() {
+  fabricaAnterior_ = DefinirFabricaTrabalhoImpressao(
+      [this](const QString&) { return std::unique_ptr<TrabalhoImpressao>(new TrabalhoGravado(*this)); });
+  pintorAnterior_ = DefinirPintorLado([this](Tela&, int lado, int posicao, int clipX, int clipY, int x, int y, double,
+                                             double, int, const QString& chave, bool, bool) {
+    TEventoImpressao e = Evento(TEventoImpressao::Documento);
+    e.Lado = lado;
+    e.Posicao = posicao;
+    e.Chave = chave;
+    e.ClipX = clipX;
+    e.ClipY = clipY;
+    e.X = x;
+    e.Y = y;
+    Eventos.append(e);
+  });
+}
+
+GravadorImpressao::~GravadorImpressao() {
+  DefinirFabricaTrabalhoImpressao(std::move(fabricaAnterior_));
+  DefinirPintorLado(std::move(pintorAnterior_));
+}
+
+QList<TEventoImpressao> GravadorImpressao::Documentos() const {
+  QList<TEventoImpressao> d;
+  for (const TEventoImpressao& e : Eventos)
+    if (e.tipo == TEventoImpressao::Documento) d.append(e);
+  return d;
+}
+
+QString GravadorImpressao::Sequencia() const {
+  QStringList partes;
+  for (const TEventoImpressao& e : Eventos) {
+    switch (e.tipo) {
+      case TEventoImpressao::Iniciar: partes << QStringLiteral("["); break;
+      case TEventoImpressao::NovaPagina: partes << QStringLiteral("|"); break;
+      case TEventoImpressao::Terminar: partes << QStringLiteral("]"); break;
+      case TEventoImpressao::Abortar: partes << QStringLiteral("X"); break;
+      case TEventoImpressao::Documento:
+        partes << QStringLiteral("%1%2:%3")
+                      .arg(e.Lado == 1 ? QStringLiteral("F") : QStringLiteral("V"))
+                      .arg(e.Posicao)
+                      .arg(e.Chave.section(QStringLiteral(" : "), 0, 0));
+        break;
+    }
+  }
+  return partes.join(u' ');
+}

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -20,6 +21,7 @@
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/EstadoExecucao.h"
+#include "platform/Mensagens.h"
 #include "production/impressao/SelecaoImprimir.h"
 
 TFormImprimir* FormImprimir = nullptr;
@@ -120,7 +122,24 @@ bool TFormImprimir::Exibir(const QString& pagina) {
     if (PageControlImprimir->tabText(i) == pagina && PageControlImprimir->isTabVisible(i))
       PageControlImprimir->setCurrentIndex(i);
   imprimir_ = false;
+  if (ModoMensagensAutomatico()) return ExibirSemPessoa(pagina);
   exec();
+  return imprimir_;
+}
+
+// No one is there to press a button: the dialog is written to the log as a
+// box whose default is "&Imprimir" (when there is something to print) and
+// answered like one, so a print from the command line never waits.
+bool TFormImprimir::ExibirSemPessoa(const QString& pagina) {
+  AtualizarListas();
+  CaixaMensagem caixa;
+  caixa.titulo = windowTitle();
+  caixa.texto = QString(pagina).remove(u'&') + QStringLiteral("\r\r") + LabelSel->text() +
+                QStringLiteral("\r") + LabelPrevisaoPaginas->text() + QLatin1Char(' ') + EditPrevisaoPaginas->text();
+  caixa.botoes = {BotaoMensagem::Ok, BotaoMensagem::Cancelar};
+  caixa.padrao = ButtonImprimir->isEnabled() ? 0 : 1;
+  imprimir_ = MostrarMensagem(caixa) == BotaoMensagem::Ok && ButtonImprimir->isEnabled();
+  if (!imprimir_) Aplicar(false);
   return imprimir_;
 }
 

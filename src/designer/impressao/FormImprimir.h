@@ -37,7 +37,8 @@ class TFormImprimir : public QDialog {
   // variable value was rejected.
   bool Aplicar(bool mensagens);
   // Shows the dialog modally on a page (its caption, hotkey mark included);
-  // true when left by "&Imprimir".
+  // true when left by "&Imprimir". In the unattended mode it is logged and
+  // answered as a box whose default is "&Imprimir".
   bool Exibir(const QString& pagina);
   bool PaginaVisivel(const QString& pagina) const;
   // The two lists shown from the selection (first put in order by the list
@@ -131,6 +132,7 @@ class TFormImprimir : public QDialog {
   QWidget* CriarPaginaDialogos();
   QWidget* CriarBotoesTeclas();
   void Conectar();
+  bool ExibirSemPessoa(const QString& pagina);
   void ConectarAplicacao();
 
   // Fill steps.

@@ -297,3 +297,18 @@ TEST_F(FormImprimirTest, VariavelCurtaRecusaOAplicar) {
   EXPECT_EQ(v.ConteudoAtual, QStringLiteral("XYZW"));
   Salvar(form, QStringLiteral("imprimir-opcoes"));
 }
+
+TEST_F(FormImprimirTest, SemPessoaOPadraoEImprimirQuandoHaOQue) {
+  const VariavelAmbiente log("DRAVELT_MENSAGENS", QFile::encodeName(dir.filePath("mensagens.txt")));
+  TFormImprimir form;
+  form.Atualizar();
+  EXPECT_FALSE(form.Exibir(TFormImprimir::PaginaRegistros()));  // nothing selected
+  form.ButtonMoverTodosSel->click();
+  EXPECT_TRUE(form.Exibir(TFormImprimir::PaginaOpcoes()));
+  ASSERT_EQ(mensagens->caixas.size(), 2);
+  EXPECT_EQ(mensagens->caixas[0].botaoPadrao(), BotaoMensagem::Cancelar);
+  EXPECT_EQ(mensagens->caixas[1].botaoPadrao(), BotaoMensagem::Ok);
+  EXPECT_TRUE(mensagens->caixas[1].texto.startsWith(QStringLiteral("Opções de Impressão\r\rREGISTROS SELECIONADOS")));
+  EXPECT_EQ(form.PageControlImprimir->currentIndex(), 2);
+  EXPECT_FALSE(form.isVisible());
+}

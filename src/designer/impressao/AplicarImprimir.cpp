@@ -53,11 +53,6 @@ std::array<bool, 3> Marcados(const QListWidget* lista) {
 }
 
 QString ComandoSqlAtual() { return FuncBancoDadosDefinido() ? FuncComandoSql(true) : QString(); }
-
-void Preencher(TListaSelecao& lista, const QStringList& entradas) {
-  lista.Limpar();
-  for (const QString& e : entradas) lista.Acrescentar(e);
-}
 }  // namespace
 
 void TFormImprimir::ConectarAplicacao() {
@@ -155,10 +150,7 @@ bool TFormImprimir::Aplicar(bool mensagens) {
     QStringList disponiveis = SelecaoImprimir.Disponiveis.Entradas;
     QStringList selecionados = SelecaoImprimir.Selecionados.Entradas;
     if (FuncComandoSqlReiniciouSelecao(comandoAntes, ComandoSqlAtual(), disponiveis, selecionados)) resultado = false;
-    if (disponiveis != SelecaoImprimir.Disponiveis.Entradas || selecionados != SelecaoImprimir.Selecionados.Entradas) {
-      Preencher(SelecaoImprimir.Disponiveis, disponiveis);
-      Preencher(SelecaoImprimir.Selecionados, selecionados);
-    }
+    DefinirSelecao(disponiveis, selecionados);
   }
   // The other windows follow the project, and this dialog shows what it
   // became.

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QStringList>
 
 #include <array>
 
@@ -154,6 +155,8 @@ class TFormImprimir : public QDialog {
   void MoverMarcados(bool paraSelecionados);
   void MoverTodos(bool paraSelecionados);
   void SelecionarNaoImpressos();
+  // Both lists as given, without marks (a changed list only).
+  static void DefinirSelecao(const QStringList& disponiveis, const QStringList& selecionados);
   void BotaoAplicar();
   void LimparCalibragens();
   void TrocarImpressora(int indice);

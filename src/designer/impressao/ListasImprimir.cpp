@@ -80,6 +80,13 @@ void TFormImprimir::AtualizarListas(bool conferir) {
   ButtonCtlImpSel->setEnabled(s.Disponiveis.Quantidade() > 0);
 }
 
+void TFormImprimir::DefinirSelecao(const QStringList& disponiveis, const QStringList& selecionados) {
+  if (disponiveis == SelecaoImprimir.Disponiveis.Entradas && selecionados == SelecaoImprimir.Selecionados.Entradas)
+    return;
+  Preencher(SelecaoImprimir.Disponiveis, disponiveis);
+  Preencher(SelecaoImprimir.Selecionados, selecionados);
+}
+
 void TFormImprimir::MoverMarcados(bool paraSelecionados) {
   QPushButton* botao = paraSelecionados ? ButtonMoverMarcadosSel : ButtonMoverMarcadosDis;
   LerMarcas(ListBoxDis, SelecaoImprimir.Disponiveis);
@@ -118,8 +125,7 @@ void TFormImprimir::SelecionarNaoImpressos() {
   QStringList disponiveis = SelecaoImprimir.Disponiveis.Entradas;
   QStringList selecionados = SelecaoImprimir.Selecionados.Entradas;
   FuncSelecionarNaoImpressos(disponiveis, selecionados, *quantidade);
-  Preencher(SelecaoImprimir.Disponiveis, disponiveis);
-  Preencher(SelecaoImprimir.Selecionados, selecionados);
+  DefinirSelecao(disponiveis, selecionados);
   Status(QString());
   Atualizar();
 }

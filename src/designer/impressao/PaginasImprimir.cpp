@@ -69,7 +69,11 @@ QWidget* TFormImprimir::CriarPaginaRegistros() {
   auto* grade = new QGridLayout(pagina);
   LabelDis = CriarLabel(pagina, QStringLiteral("LabelDis"));
   LabelSel = CriarLabel(pagina, QStringLiteral("LabelSel"));
-  for (QLabel* l : {LabelDis, LabelSel}) l->setAutoFillBackground(true);
+  for (QLabel* l : {LabelDis, LabelSel}) {
+    l->setAutoFillBackground(true);
+    // A long status never widens its list over the other.
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  }
   ListBoxDis = new QListWidget(pagina);
   ListBoxDis->setObjectName(QStringLiteral("ListBoxDis"));
   ListBoxSel = new QListWidget(pagina);

@@ -266,6 +266,8 @@ TEST_F(FormImprimirTest, AplicarDevolveAsOpcoes) {
   form.EditVezesPerfil->setText(QStringLiteral("2"));
   EXPECT_TRUE(form.Aplicar(true));
   EXPECT_EQ(Projeto.Imprimir.VezesFolhas, 2);
+  form.PageControlImprimir->setCurrentIndex(2);
+  Salvar(form, QStringLiteral("imprimir-opcoes"));
 }
 
 TEST_F(FormImprimirTest, VariavelCurtaRecusaOAplicar) {
@@ -295,7 +297,8 @@ TEST_F(FormImprimirTest, VariavelCurtaRecusaOAplicar) {
   form.ComboBoxVarPrjCaixa[1]->setEditText(QStringLiteral("XYZW"));
   EXPECT_TRUE(form.Aplicar(true));
   EXPECT_EQ(v.ConteudoAtual, QStringLiteral("XYZW"));
-  Salvar(form, QStringLiteral("imprimir-opcoes"));
+  form.PageControlImprimir->setCurrentIndex(1);
+  Salvar(form, QStringLiteral("imprimir-variaveis"));
 }
 
 TEST_F(FormImprimirTest, SemPessoaOPadraoEImprimirQuandoHaOQue) {

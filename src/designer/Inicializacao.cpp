@@ -11,6 +11,7 @@
 
 #include "designer/AplicacaoDravelt.h"
 #include "designer/comum/AtualizarJanelas.h"
+#include "designer/impressao/InstalacaoImpressao.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
 #include "designer/principal/FormPrincipal.h"
 #include "designer/provisorias/Comandos.h"
@@ -35,7 +36,7 @@
 #include "engine/ambiente/Tarefa.h"
 #include "production/controle/InstalacaoControle.h"
 #include "production/dados/InstalacaoDados.h"
-#include "production/impressao/JanelasImpressao.h"
+#include "production/impressao/ExecucaoImpressao.h"
 #include "production/verificacao/InstalacaoVerificacao.h"
 #include "platform_ui/Impressoras.h"
 
@@ -111,16 +112,18 @@ static int Executar() {
   InstalarPintorLado();
   ProcInstalarControleImpressao();
   ProcInstalarVerificacaoProjeto();
-  // The print run repeats the after-open steps (the variables typed) after its dialog.
-  DefinirAposAbrirProjeto([](bool digitarVariaveis) { return FuncAposAbrirProjeto(digitarVariaveis, false); });
 
   // The long-lived windows live for the whole run and are shown and hidden.
   ProcInstalarAtualizarJanelas();
   TFormPrincipal principal;
   FormPrincipal = &principal;
   ProcCriarJanelasProvisorias();
+  ProcCriarJanelasImpressao();
   struct Liberar {
-    ~Liberar() { ProcLiberarJanelasProvisorias(); }
+    ~Liberar() {
+      ProcLiberarJanelasImpressao();
+      ProcLiberarJanelasProvisorias();
+    }
   } liberar;
   TFormPreferenciasAplicativo preferencias;
   FormPreferenciasAplicativo = &preferencias;
@@ -156,10 +159,11 @@ static int Executar() {
     if (FuncModoInterativo()) {
       FlagFinalizarPrograma = false;
     } else if (FuncProjetoAberto() || FuncAbrirProjeto(QString(), false, false)) {
-      // The after-open steps and the print run come with the print run's
-      // own code; the run ends, as every print run does, by writing the
-      // project's companion file (the main window never closes in this
-      // mode, so nothing else writes it).
+      // A print mode: the after-open steps, the print run in this mode,
+      // then the project's companion file (the main window never closes in
+      // this mode, so nothing else writes it).
+      FuncAposAbrirProjeto(Projeto.DigVarAbrir, true);
+      ProcImprimir(ModoLinhaComando, false, false);
       FuncSalvarIniProjeto(false);
     }
   }

@@ -5,6 +5,7 @@
 
 #include "designer/comum/Lados.h"
 #include "designer/navegacao/FormVisualizarDados.h"
+#include "designer/impressao/FormImprimir.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
 #include "designer/principal/FormPrincipal.h"
 #include "designer/provisorias/Dados.h"
@@ -43,9 +44,6 @@ class Passagem {
 void Atualizar(TJanelaProvisoria* janela) {
   if (janela) janela->Atualizar();
 }
-void AtualizarVisivel(TJanelaProvisoria* janela) {
-  if (janela && janela->isVisible()) janela->Atualizar();
-}
 }  // namespace
 
 void ProcAtualizarJanelasDesigner(bool reabastecer) {
@@ -75,7 +73,7 @@ void ProcAtualizarJanelasDesigner(bool reabastecer) {
     ProcAtualizarJanelaPrincipal();
   }
   if (FormVisualizarDados && FormVisualizarDados->isVisible()) FormVisualizarDados->Atualizar();
-  AtualizarVisivel(FormImprimir);
+  if (FormImprimir && FormImprimir->isVisible()) FormImprimir->Atualizar();
   if (FormPrincipal) FormPrincipal->ProcStatusComponenteAtual();
   ProcLiberarBitmapsTrabalho();
   ProcProgressoReiniciar();
@@ -83,7 +81,7 @@ void ProcAtualizarJanelasDesigner(bool reabastecer) {
 
 void ProcAtualizarJanelasImprimir() {
   ProcAtualizarJanelas(true);
-  Atualizar(FormImprimir);
+  if (FormImprimir) FormImprimir->Atualizar();
 }
 
 void ProcInstalarAtualizarJanelas() {

@@ -23,6 +23,7 @@
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SalvarProjeto.h"
 #include "engine/sessao/SituacaoProjeto.h"
+#include "production/impressao/ExecucaoImpressao.h"
 
 namespace {
 void Abrir(const QString& arquivo, bool desconectado) {

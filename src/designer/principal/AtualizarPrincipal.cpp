@@ -11,6 +11,7 @@
 
 #include "designer/comum/AtualizarJanelas.h"
 #include "designer/navegacao/FormVisualizarDados.h"
+#include "designer/impressao/FormImprimir.h"
 #include "designer/principal/EstadoPrincipal.h"
 #include "designer/principal/FormPrincipal.h"
 #include "designer/principal/TabelaAcoes.h"

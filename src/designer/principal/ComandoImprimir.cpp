@@ -1,9 +1,9 @@
 #include "designer/principal/ComandoImprimir.h"
 
 #include "designer/principal/ExecucaoAcoes.h"
-#include "designer/provisorias/Comandos.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/VerificacaoProjeto.h"
+#include "production/impressao/ExecucaoImpressao.h"
 
 void ProcComandoImprimir(bool somenteAtual, bool controleCartao) {
   if (FuncProgramaOcupado() || !FuncVerificarErrosProjeto(false, true)) return;

@@ -11,6 +11,7 @@
 #include "designer/PosicaoJanela.h"
 #include "designer/comum/AtualizarJanelas.h"
 #include "designer/comum/Lados.h"
+#include "designer/impressao/FormImprimir.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/provisorias/Comandos.h"
 #include "designer/provisorias/JanelasProvisorias.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Commands of the main window whose logic other parts of the designer and of
 // production bring (the new-project sequence and the other commands of the
-// window, including and deleting components, Save As, the print run, the
-// production macros), each under its own name. Until their parts are in,
+// window, including and deleting components, Save As, the production
+// macros), each under its own name. Until their parts are in,
 // these least forms do nothing that could change a project, and say so
 // where a command answers.
 
@@ -64,7 +64,6 @@ void ProcRenomearReferenciasLado(int lado, const QString& antigo, const QString&
 
 // Save As project (true) or picture (false).
 bool FuncSalvarComo(bool projeto);
-
 
 // Production macro n (1..9).
 void ProcExecutarMacro(int n);

@@ -13,7 +13,6 @@ TJanelaProvisoria* FormCaminhosPastas = nullptr;
 TJanelaProvisoria* FormCapturarImagens = nullptr;
 TJanelaProvisoria* FormControleSmartCard = nullptr;
 TJanelaProvisoria* FormExibirCamposVariaveis = nullptr;
-TJanelaProvisoria* FormImprimir = nullptr;
 TJanelaProvisoria* FormInformacoesSistema = nullptr;
 TJanelaProvisoria* FormPropriedadesCampos = nullptr;
 TJanelaProvisoria* FormPropriedadesComponentes = nullptr;
@@ -60,7 +59,6 @@ const Longa JanelasLongas[] = {
     {&FormCapturarImagens, "FormCapturarImagens", "Capturar Imagens"},
     {&FormControleSmartCard, "FormControleSmartCard", "Controle do SmartCard"},
     {&FormExibirCamposVariaveis, "FormExibirCamposVariaveis", "Exibir Campos e Variáveis"},
-    {&FormImprimir, "FormImprimir", "Imprimir"},
     {&FormInformacoesSistema, "FormInformacoesSistema", "Informações do Sistema"},
     {&FormPropriedadesCampos, "FormPropriedadesCampos", "Propriedades dos Campos de Dados"},
     {&FormPropriedadesComponentes, "FormPropriedadesComponentes", "Propriedades dos Componentes"},

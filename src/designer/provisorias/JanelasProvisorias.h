@@ -31,13 +31,13 @@ class TJanelaProvisoria : public QDialog {
 
 // The long-lived windows, created once at start-up in this order and alive
 // for the whole run (the main window, the preferences and the progress
-// window are built on their own).
+// window are built on their own, the print dialog with the print run's
+// windows, designer/impressao/).
 extern TJanelaProvisoria* FormAjustarImagens;
 extern TJanelaProvisoria* FormCaminhosPastas;
 extern TJanelaProvisoria* FormCapturarImagens;
 extern TJanelaProvisoria* FormControleSmartCard;
 extern TJanelaProvisoria* FormExibirCamposVariaveis;
-extern TJanelaProvisoria* FormImprimir;
 extern TJanelaProvisoria* FormInformacoesSistema;
 extern TJanelaProvisoria* FormPropriedadesCampos;
 extern TJanelaProvisoria* FormPropriedadesComponentes;

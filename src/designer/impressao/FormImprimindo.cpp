@@ -1,0 +1,121 @@
+#include "designer/impressao/FormImprimindo.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "designer/PosicaoJanela.h"
+#include "engine/comum/Dialogos.h"
+#include "production/impressao/JanelasImpressao.h"
+
+namespace {
+constexpr int Largura = 560;
+// The window ends this far below the slow-effects notice when it shows.
+constexpr int MargemEfeitos = 6;
+const char* const TituloJanela = "Imprimindo";
+}  // namespace
+
+TFormImprimindo::TFormImprimindo(QWidget* pai)
+    : QDialog(pai, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("FormImprimindo"));
+  setWindowTitle(QString::fromUtf8(TituloJanela));
+  PanelImprimindo = new QLabel(this);
+  PanelImprimindo->setObjectName(QStringLiteral("PanelImprimindo"));
+  PanelImprimindo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  PanelImprimindo->setFrameShape(QFrame::Panel);
+  PanelImprimindo->setFrameShadow(QFrame::Sunken);
+  QFont negrito = PanelImprimindo->font();
+  negrito.setBold(true);
+  PanelImprimindo->setFont(negrito);
+  PanelImprimindo->setFixedHeight(24);
+
+  ButtonCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+  ButtonCancelar->setObjectName(QStringLiteral("ButtonCancelar"));
+  ButtonCancelar->setDefault(true);
+
+  ProgressBarImprimindo = new QProgressBar(this);
+  ProgressBarImprimindo->setObjectName(QStringLiteral("ProgressBarImprimindo"));
+  ProgressBarImprimindo->setTextVisible(false);
+  ProgressBarImprimindo->setFixedHeight(16);
+
+  PanelStatusEfeitos = new QLabel(this);
+  PanelStatusEfeitos->setObjectName(QStringLiteral("PanelStatusEfeitos"));
+  PanelStatusEfeitos->setFont(negrito);
+  PanelStatusEfeitos->setAutoFillBackground(true);
+  PanelStatusEfeitos->setWordWrap(true);
+  PanelStatusEfeitos->setFixedHeight(36);
+  QPalette amarelo = PanelStatusEfeitos->palette();
+  amarelo.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
+  amarelo.setColor(QPalette::WindowText, Qt::black);
+  PanelStatusEfeitos->setPalette(amarelo);
+
+  auto* linha = new QHBoxLayout;
+  linha->addWidget(PanelImprimindo, 1);
+  linha->addWidget(ButtonCancelar);
+  auto* coluna = new QVBoxLayout(this);
+  coluna->setContentsMargins(MargemEfeitos, MargemEfeitos, MargemEfeitos, MargemEfeitos);
+  coluna->addLayout(linha);
+  coluna->addWidget(ProgressBarImprimindo);
+  coluna->addWidget(PanelStatusEfeitos);
+  coluna->addStretch();
+
+  connect(ButtonCancelar, &QPushButton::clicked, this, &TFormImprimindo::PerguntarCancelar);
+  AjustarAltura(0);
+  ProcRestaurarPosicaoJanela(this);
+}
+
+TFormImprimindo::~TFormImprimindo() {
+  ProcGravarPosicaoJanela(this);
+}
+
+void TFormImprimindo::Iniciar(int primeiro, int ultimo) {
+  inicio_ = QDateTime::currentDateTime();
+  ProgressBarImprimindo->setRange(primeiro, qMax(primeiro, ultimo));
+  ButtonCancelar->setEnabled(true);
+  setWindowTitle(QString::fromUtf8(TituloJanela));
+}
+
+void TFormImprimindo::Atualizar(int valor, int lado, int pagina, const QString& previsaoPaginas) {
+  const int minimo = ProgressBarImprimindo->minimum();
+  const int maximo = ProgressBarImprimindo->maximum();
+  ProgressBarImprimindo->setValue(qBound(minimo, valor, maximo));
+  const double segundos = inicio_.isValid() ? double(inicio_.msecsTo(QDateTime::currentDateTime())) / 1000.0 : 0.0;
+  PanelImprimindo->setText(FuncTextoImprimindo(valor, minimo, maximo, lado, segundos, pagina, previsaoPaginas));
+  PanelImprimindo->repaint();
+  const int lentos = FuncComponentesLentos();
+  if (lentos > 0)
+    PanelStatusEfeitos->setText(
+        QStringLiteral("%1 componentes com \"efeitos/método\" que pode causar lentidão ou travamento ! (caso ocorra "
+                       "tente outra opção)")
+            .arg(lentos)
+            .toLower());
+  AjustarAltura(lentos);
+}
+
+void TFormImprimindo::AjustarAltura(int lentos) {
+  PanelStatusEfeitos->setVisible(lentos > 0);
+  // The window's height follows the notice: it ends 6 pixels below it, or
+  // just above where it would be.
+  const int altura = MargemEfeitos + 24 + MargemEfeitos + 16 + (lentos > 0 ? MargemEfeitos + 36 : 0) + MargemEfeitos;
+  setFixedSize(Largura, altura);
+}
+
+bool TFormImprimindo::Cancelado() const { return !ButtonCancelar->isEnabled(); }
+
+void TFormImprimindo::PerguntarCancelar() {
+  if (Cancelado()) return;
+  if (!FuncConfirmar(QStringLiteral("DESEJA CANCELAR IMPRESSÃO ?"), 1)) return;
+  setWindowTitle(QStringLiteral("Cancelando ..."));
+  ButtonCancelar->setEnabled(false);
+}
+
+void TFormImprimindo::reject() { PerguntarCancelar(); }
+
+void TFormImprimindo::closeEvent(QCloseEvent* evento) {
+  evento->ignore();
+  PerguntarCancelar();
+}

@@ -1,0 +1,298 @@
+// The print dialog's pages, built in code: their controls and layout only;
+// what they show and do is in the fill, apply and list files.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "designer/impressao/FormImprimir.h"
+
+namespace {
+// An up-down beside its edit box: only the arrows show.
+QSpinBox* CriarUpDown(QWidget* pai, const QString& nome, int minimo, int maximo) {
+  auto* upDown = new QSpinBox(pai);
+  upDown->setObjectName(nome);
+  upDown->setRange(minimo, maximo);
+  upDown->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  upDown->setFixedWidth(18);
+  return upDown;
+}
+
+QLineEdit* CriarEdit(QWidget* pai, const QString& nome, bool leitura = false) {
+  auto* edit = new QLineEdit(pai);
+  edit->setObjectName(nome);
+  edit->setReadOnly(leitura);
+  edit->setMaximumWidth(110);
+  return edit;
+}
+
+QLabel* CriarLabel(QWidget* pai, const QString& nome, const QString& texto = QString()) {
+  auto* label = new QLabel(texto, pai);
+  label->setObjectName(nome);
+  return label;
+}
+
+// The back-style label every page but the variables' carries.
+QLabel* CriarEstiloVerso(QWidget* pai, int n) {
+  auto* label = CriarLabel(pai, QStringLiteral("LabelEstiloVerso%1").arg(n));
+  label->setAutoFillBackground(true);
+  label->setFrameShape(QFrame::Panel);
+  label->setFrameShadow(QFrame::Sunken);
+  return label;
+}
+
+QListWidget* CriarListaChecagem(QWidget* pai, const QString& nome) {
+  auto* lista = new QListWidget(pai);
+  lista->setObjectName(nome);
+  for (const char* item : {"Antes de Iniciar Impressão", "Depois de Confirmar Frente Pronta",
+                           "Depois de Confirmar Verso Pronto"}) {
+    auto* i = new QListWidgetItem(QString::fromUtf8(item), lista);
+    i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    i->setCheckState(Qt::Unchecked);
+  }
+  lista->setMaximumHeight(64);
+  return lista;
+}
+}  // namespace
+
+QWidget* TFormImprimir::CriarPaginaRegistros() {
+  auto* pagina = new QWidget(this);
+  pagina->setObjectName(QStringLiteral("TabSheetRegistros"));
+  auto* grade = new QGridLayout(pagina);
+  LabelDis = CriarLabel(pagina, QStringLiteral("LabelDis"));
+  LabelSel = CriarLabel(pagina, QStringLiteral("LabelSel"));
+  for (QLabel* l : {LabelDis, LabelSel}) {
+    l->setAutoFillBackground(true);
+    // A long status never widens its list over the other.
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  }
+  ListBoxDis = new QListWidget(pagina);
+  ListBoxDis->setObjectName(QStringLiteral("ListBoxDis"));
+  ListBoxSel = new QListWidget(pagina);
+  ListBoxSel->setObjectName(QStringLiteral("ListBoxSel"));
+  for (QListWidget* l : {ListBoxDis, ListBoxSel}) l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+  auto* botoes = new QVBoxLayout;
+  ButtonMoverMarcadosSel = new QPushButton(QStringLiteral("&>"), pagina);
+  ButtonMoverTodosSel = new QPushButton(QStringLiteral(">>"), pagina);
+  ButtonMoverMarcadosDis = new QPushButton(QStringLiteral("&<"), pagina);
+  ButtonMoverTodosDis = new QPushButton(QStringLiteral("<<"), pagina);
+  ButtonMoverMarcadosSel->setToolTip(QStringLiteral("Alt+Direita"));
+  ButtonMoverTodosSel->setToolTip(QStringLiteral("Ctrl+Alt+Direita"));
+  ButtonMoverMarcadosDis->setToolTip(QStringLiteral("Alt+Esquerda"));
+  ButtonMoverTodosDis->setToolTip(QStringLiteral("Ctrl+Alt+Esquerda"));
+  botoes->addStretch();
+  for (QPushButton* b : {ButtonMoverMarcadosSel, ButtonMoverTodosSel, ButtonMoverMarcadosDis, ButtonMoverTodosDis}) {
+    b->setAutoDefault(false);
+    b->setFixedWidth(40);
+    botoes->addWidget(b);
+  }
+  botoes->addStretch();
+
+  grade->addWidget(LabelDis, 0, 0);
+  grade->addWidget(LabelSel, 0, 2);
+  grade->addWidget(ListBoxDis, 1, 0);
+  grade->addLayout(botoes, 1, 1);
+  grade->addWidget(ListBoxSel, 1, 2);
+  grade->setColumnStretch(0, 1);
+  grade->setColumnStretch(2, 1);
+  LabelEstiloVerso[3] = CriarEstiloVerso(pagina, 4);
+  grade->addWidget(LabelEstiloVerso[3], 2, 0, 1, 3);
+  return pagina;
+}
+
+QWidget* TFormImprimir::CriarPaginaVariaveis() {
+  auto* pagina = new QWidget(this);
+  pagina->setObjectName(QStringLiteral("TabSheetVariaveis"));
+  auto* grade = new QGridLayout(pagina);
+  for (int i = 0; i < 10; ++i) {
+    const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    LabelVarPrjCaixa[i] = CriarLabel(pagina, QStringLiteral("LabelVarPrjCaixa") + n);
+    ComboBoxVarPrjCaixa[i] = new QComboBox(pagina);
+    ComboBoxVarPrjCaixa[i]->setObjectName(QStringLiteral("ComboBoxVarPrjCaixa") + n);
+    LabelVarPrjCaixa[i]->setBuddy(ComboBoxVarPrjCaixa[i]);
+    // Two columns of five.
+    grade->addWidget(LabelVarPrjCaixa[i], (i % 5) * 2, i / 5);
+    grade->addWidget(ComboBoxVarPrjCaixa[i], (i % 5) * 2 + 1, i / 5);
+  }
+  grade->setRowStretch(10, 1);
+  return pagina;
+}
+
+QWidget* TFormImprimir::CriarPaginaOpcoes() {
+  auto* pagina = new QWidget(this);
+  pagina->setObjectName(QStringLiteral("TabSheetOpcoes"));
+  auto* coluna = new QVBoxLayout(pagina);
+  auto* grade = new QGridLayout;
+  LabelVezesPerfil = CriarLabel(pagina, QStringLiteral("LabelVezesPerfil"));
+  EditVezesPerfil = CriarEdit(pagina, QStringLiteral("EditVezesPerfil"));
+  UpDownVezesPerfil = CriarUpDown(pagina, QStringLiteral("UpDownVezesPerfil"), 1, 32000);
+  UpDownVezesPerfil->setValue(1);
+  CheckBoxPagCheias = new QCheckBox(QStringLiteral("Folha Cheia"), pagina);
+  CheckBoxPagCheias->setObjectName(QStringLiteral("CheckBoxPagCheias"));
+  LabelMPosAtual = CriarLabel(pagina, QStringLiteral("LabelMPosAtual"), QStringLiteral("Posição Inicial:"));
+  ComboBoxMPosAtual = new QComboBox(pagina);
+  ComboBoxMPosAtual->setObjectName(QStringLiteral("ComboBoxMPosAtual"));
+  LabelQuebraSpool = CriarLabel(pagina, QStringLiteral("LabelQuebraSpool"), QStringLiteral("Págs Spool:"));
+  EditQuebraSpool = CriarEdit(pagina, QStringLiteral("EditQuebraSpool"));
+  UpDownQuebraSpool = CriarUpDown(pagina, QStringLiteral("UpDownQuebraSpool"), 0, 32000);
+  LabelPrevisaoPaginas = CriarLabel(pagina, QStringLiteral("LabelPrevisaoPaginas"), QStringLiteral("Páginas:"));
+  EditPrevisaoPaginas = CriarEdit(pagina, QStringLiteral("EditPrevisaoPaginas"), true);
+  LabelPrevisaoLados = CriarLabel(pagina, QStringLiteral("LabelPrevisaoLados"));
+  EditPrevisaoLados = CriarEdit(pagina, QStringLiteral("EditPrevisaoLados"), true);
+  LabelPrevisaoFolhas = CriarLabel(pagina, QStringLiteral("LabelPrevisaoFolhas"), QStringLiteral("Folhas:"));
+  EditPrevisaoFolhas = CriarEdit(pagina, QStringLiteral("EditPrevisaoFolhas"), true);
+  LabelPrevisaoCortes = CriarLabel(pagina, QStringLiteral("LabelPrevisaoCortes"), QStringLiteral("Cortes:"));
+  EditPrevisaoCortes = CriarEdit(pagina, QStringLiteral("EditPrevisaoCortes"), true);
+
+  grade->addWidget(LabelVezesPerfil, 0, 0);
+  grade->addWidget(EditVezesPerfil, 0, 1);
+  grade->addWidget(UpDownVezesPerfil, 0, 2);
+  grade->addWidget(CheckBoxPagCheias, 0, 3);
+  grade->addWidget(LabelMPosAtual, 1, 0);
+  grade->addWidget(ComboBoxMPosAtual, 1, 1, 1, 2);
+  grade->addWidget(LabelQuebraSpool, 2, 0);
+  grade->addWidget(EditQuebraSpool, 2, 1);
+  grade->addWidget(UpDownQuebraSpool, 2, 2);
+  auto* previsoes = new QGroupBox(QStringLiteral("Previsão"), pagina);
+  auto* gradePrevisoes = new QGridLayout(previsoes);
+  const std::pair<QLabel*, QLineEdit*> pares[] = {{LabelPrevisaoPaginas, EditPrevisaoPaginas},
+                                                  {LabelPrevisaoLados, EditPrevisaoLados},
+                                                  {LabelPrevisaoFolhas, EditPrevisaoFolhas},
+                                                  {LabelPrevisaoCortes, EditPrevisaoCortes}};
+  int linha = 0;
+  for (const auto& [label, edit] : pares) {
+    label->setParent(previsoes);
+    edit->setParent(previsoes);
+    gradePrevisoes->addWidget(label, linha, 0);
+    gradePrevisoes->addWidget(edit, linha++, 1);
+  }
+  grade->addWidget(previsoes, 0, 4, 3, 1);
+  coluna->addLayout(grade);
+
+  auto criarCaixa = [&](const QString& nome, const char* legenda) {
+    auto* caixa = new QCheckBox(QString::fromUtf8(legenda), pagina);
+    caixa->setObjectName(nome);
+    coluna->addWidget(caixa);
+    return caixa;
+  };
+  CheckBoxCopDrvPrn = criarCaixa(QStringLiteral("CheckBoxCopDrvPrn"), "Ativar cópias do driver da impressora");
+  CheckBoxImpNumPos = criarCaixa(QStringLiteral("CheckBoxImpNumPos"), "Imprimir número da posição na página");
+  CheckBoxImpMldPos = criarCaixa(QStringLiteral("CheckBoxImpMldPos"), "Imprimir contorno das medidas do corte");
+  CheckBoxImpMldDrv = criarCaixa(QStringLiteral("CheckBoxImpMldDrv"), "Imprimir contorno das medidas da impressora");
+  CheckBoxExbLogCab = criarCaixa(QStringLiteral("CheckBoxExbLogCab"), "Gerar relatório dos cabeçalhos das páginas");
+  CheckBoxOffIncVar = criarCaixa(QStringLiteral("CheckBoxOffIncVar"), "Não incrementar as variáveis do projeto");
+  CheckBoxOffPerLad = criarCaixa(QStringLiteral("CheckBoxOffPerLad"), "Não perguntar frente/verso pronto para imprimir");
+  CheckBoxTecEntImp = criarCaixa(QStringLiteral("CheckBoxTecEntImp"), "Clique OK quando terminar a impressão");
+  LabelEstiloVerso[0] = CriarEstiloVerso(pagina, 1);
+  coluna->addWidget(LabelEstiloVerso[0]);
+  coluna->addStretch();
+  return pagina;
+}
+
+QWidget* TFormImprimir::CriarPaginaCalibrar() {
+  auto* pagina = new QWidget(this);
+  pagina->setObjectName(QStringLiteral("TabSheetCalibrar"));
+  auto* coluna = new QVBoxLayout(pagina);
+  ComboBoxCbrNomImp = new QComboBox(pagina);
+  ComboBoxCbrNomImp->setObjectName(QStringLiteral("ComboBoxCbrNomImp"));
+  coluna->addWidget(new QLabel(QStringLiteral("Impressora:"), pagina));
+  coluna->addWidget(ComboBoxCbrNomImp);
+
+  auto* lados = new QHBoxLayout;
+  // One group per side: left and top offsets with their up-downs and the
+  // orientation sample.
+  auto criarGrupo = [&](const QString& titulo, const QString& sufixo, QLineEdit*& esq, QLineEdit*& topo,
+                        QSpinBox*& upEsq, QSpinBox*& upTopo, QLabel*& amostra) {
+    auto* grupo = new QGroupBox(titulo, pagina);
+    grupo->setObjectName(QStringLiteral("GroupBoxCbr") + sufixo);
+    auto* grade = new QGridLayout(grupo);
+    esq = CriarEdit(grupo, QStringLiteral("EditCbr%1Esq").arg(sufixo));
+    topo = CriarEdit(grupo, QStringLiteral("EditCbr%1Top").arg(sufixo));
+    upEsq = CriarUpDown(grupo, QStringLiteral("UpDownCbr%1Esq").arg(sufixo), -99, 99);
+    upTopo = CriarUpDown(grupo, QStringLiteral("UpDownCbr%1Top").arg(sufixo), -99, 99);
+    amostra = CriarLabel(grupo, QStringLiteral("PanelCbr") + sufixo);
+    amostra->setAlignment(Qt::AlignCenter);
+    amostra->setFrameShape(QFrame::Box);
+    amostra->setFixedSize(48, 48);
+    QFont grande = amostra->font();
+    grande.setPointSize(20);
+    grande.setBold(true);
+    amostra->setFont(grande);
+    grade->addWidget(new QLabel(QStringLiteral("Esquerda:"), grupo), 0, 0);
+    grade->addWidget(esq, 0, 1);
+    grade->addWidget(upEsq, 0, 2);
+    grade->addWidget(new QLabel(QStringLiteral("Topo:"), grupo), 1, 0);
+    grade->addWidget(topo, 1, 1);
+    grade->addWidget(upTopo, 1, 2);
+    grade->addWidget(amostra, 0, 3, 2, 1);
+    lados->addWidget(grupo);
+    return grupo;
+  };
+  criarGrupo(QStringLiteral("Frente"), QStringLiteral("Fre"), EditCbrFreEsq, EditCbrFreTop, UpDownCbr[0], UpDownCbr[1],
+             PanelCbrFre);
+  GroupBoxCbrVer = criarGrupo(QStringLiteral("Verso"), QStringLiteral("Ver"), EditCbrVerEsq, EditCbrVerTop, UpDownCbr[2],
+                              UpDownCbr[3], PanelCbrVer);
+  coluna->addLayout(lados);
+  ButtonCbrLimpar = new QPushButton(QStringLiteral("&Limpar Calibragens"), pagina);
+  ButtonCbrLimpar->setObjectName(QStringLiteral("ButtonCbrLimpar"));
+  ButtonCbrLimpar->setAutoDefault(false);
+  coluna->addWidget(ButtonCbrLimpar, 0, Qt::AlignLeft);
+  LabelEstiloVerso[1] = CriarEstiloVerso(pagina, 2);
+  coluna->addWidget(LabelEstiloVerso[1]);
+  coluna->addStretch();
+  return pagina;
+}
+
+QWidget* TFormImprimir::CriarPaginaDialogos() {
+  auto* pagina = new QWidget(this);
+  pagina->setObjectName(QStringLiteral("TabSheetDialogos"));
+  auto* grade = new QGridLayout(pagina);
+  CheckListBoxExibirCfgImp = CriarListaChecagem(pagina, QStringLiteral("CheckListBoxExibirCfgImp"));
+  CheckListBoxExibirOpcImp = CriarListaChecagem(pagina, QStringLiteral("CheckListBoxExibirOpcImp"));
+  grade->addWidget(new QLabel(QStringLiteral("Exibir Configuração da Impressora:"), pagina), 0, 0);
+  grade->addWidget(CheckListBoxExibirCfgImp, 1, 0);
+  grade->addWidget(new QLabel(QStringLiteral("Exibir Opções da Impressora:"), pagina), 0, 1);
+  grade->addWidget(CheckListBoxExibirOpcImp, 1, 1);
+  LabelEstiloVerso[2] = CriarEstiloVerso(pagina, 3);
+  grade->addWidget(LabelEstiloVerso[2], 2, 0, 1, 2);
+  grade->setRowStretch(3, 1);
+  return pagina;
+}
+
+namespace {
+struct Tecla {
+  const char* dica;
+};
+const Tecla Teclas[] = {{"Configurar Impressão (F2)"},     {"Visualizar Modelo (F3)"},
+                        {"Último Registro Impresso (F4)"}, {"Posicionar Dados (F5)"},
+                        {"Localizar Dados (F6)"},          {"Gerar Relatórios (F7)"},
+                        {"Digitar Variáveis do Projeto (F8)"}, {"Mover Individual (F9)"},
+                        {"Mover Seleção (F10)"}};
+}  // namespace
+
+QWidget* TFormImprimir::CriarBotoesTeclas() {
+  auto* barra = new QWidget(this);
+  auto* linha = new QHBoxLayout(barra);
+  linha->setContentsMargins(0, 0, 0, 0);
+  for (int i = 0; i < 9; ++i) {
+    auto* b = new QToolButton(barra);
+    b->setObjectName(QStringLiteral("SpeedButtonF%1").arg(i + 2));
+    b->setText(QStringLiteral("F%1").arg(i + 2));
+    b->setToolTip(QString::fromUtf8(Teclas[i].dica));
+    b->setAutoRaise(true);
+    connect(b, &QToolButton::clicked, this, [this, i] { ExecutarTecla(i + 2); });
+    BotoesTeclas[i] = b;
+    linha->addWidget(b);
+  }
+  linha->addStretch();
+  return barra;
+}

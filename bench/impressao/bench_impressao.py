@@ -57,10 +57,12 @@ def preparar(pasta, n):
     gen.write_csv(n, os.path.join(pasta, dados))
     projeto = os.path.join(pasta, "Crachá.vqp")
     shutil.copy(os.path.join(EXEMPLO, "Crachá.vqp"), projeto)
-    # The companion file names the data file and the data-images folder; the
-    # records name their photos as "fotos/fotoK.jpg", relative to it.
-    companheiro = ("[Geral]\r\nConexao.Arquivo=[PP]/%s\r\nConexao.ImagensDadosPasta=[PP]\r\n"
-                   "Imprimir.NomeImpressora=PDF\r\nPastaImagensUsuario=[PP]\r\n" % dados)
+    # The example's companion file, naming these records and their folder:
+    # the records name their photos as "fotos/fotoK.jpg", relative to it.
+    with open(os.path.join(EXEMPLO, "Crachá.ini"), "rb") as f:
+        companheiro = f.read().decode("cp1252")
+    companheiro = re.sub(r"(?m)^Conexao\.Arquivo=.*$", "Conexao.Arquivo=[PP]/" + dados, companheiro)
+    companheiro = re.sub(r"(?m)^Conexao\.ImagensDadosPasta=.*$", "Conexao.ImagensDadosPasta=[PP]", companheiro)
     with open(os.path.join(pasta, "Crachá.ini"), "wb") as f:
         f.write(companheiro.encode("cp1252"))
     return projeto, dados
@@ -84,19 +86,25 @@ def paginas(pdf):
 
 
 def imagens(pdf):
-    """(portrait images, other images) of pdfimages -list, soft masks left out."""
+    """(photo objects, photo uses, other image objects) of pdfimages -list.
+
+    The list has a row for every use of an image on a page, with the image's
+    object number: a photo embedded once and shown on many badges is one
+    object of many rows. The portrait images are the photos; soft masks are
+    left out."""
     r = subprocess.run(["pdfimages", "-list", pdf], stdout=subprocess.PIPE, text=True)
-    retratos = outras = 0
+    fotos, usos, outras = set(), 0, set()
     for linha in r.stdout.splitlines()[2:]:
         c = linha.split()
-        if len(c) < 5 or c[2] != "image":
+        if len(c) < 12 or c[2] != "image":
             continue
-        largura, altura = int(c[3]), int(c[4])
-        if altura > largura:
-            retratos += 1
+        objeto = (c[10], c[11])
+        if int(c[4]) > int(c[3]):
+            fotos.add(objeto)
+            usos += 1
         else:
-            outras += 1
-    return retratos, outras
+            outras.add(objeto)
+    return len(fotos), usos, len(outras)
 
 
 def rodar_dravelt(dravelt, pasta, projeto):
@@ -153,12 +161,12 @@ def main():
             codigo, segundos, memoria, pdf, caixas = rodar_dravelt(dravelt, pasta, projeto)
             por_segundo = n / segundos
             pags = paginas(pdf) if os.path.exists(pdf) else 0
-            retratos, outras = imagens(pdf) if os.path.exists(pdf) else (0, 0)
+            fotos, usos, outras = imagens(pdf) if os.path.exists(pdf) else (0, 0, 0)
             r = dict(n=n, segundos=segundos, por_segundo=por_segundo, memoria=memoria, pdf=mb(pdf),
-                     paginas=pags, retratos=retratos, outras=outras, codigo=codigo)
+                     paginas=pags, codigo=codigo)
             print("dravelt  N=%-6d %7.2f s  %8.0f records/s  peak %6.1f MB  PDF %7.2f MB  %d pages"
-                  "  photos embedded %d times, %d other images  (exit code %d)"
-                  % (n, segundos, por_segundo, memoria, r["pdf"], pags, retratos, outras, codigo))
+                  "  %d photo images for %d photos drawn, %d other images  (exit code %d)"
+                  % (n, segundos, por_segundo, memoria, r["pdf"], pags, fotos, usos, outras, codigo))
             for c in caixas[:5]:
                 print("         box: %s" % c)
             if codigo != 0:
@@ -169,8 +177,8 @@ def main():
                 falhas.append("N=%d: %.0f records/s < %d" % (n, por_segundo, META_REGISTROS_POR_SEGUNDO))
             if memoria >= META_MEMORIA_MB:
                 falhas.append("N=%d: peak memory %.1f MB >= %d" % (n, memoria, META_MEMORIA_MB))
-            if retratos != FOTOS:
-                falhas.append("N=%d: photos embedded %d times, %d expected" % (n, retratos, FOTOS))
+            if fotos != FOTOS or usos != n:
+                falhas.append("N=%d: %d photo images for %d photos drawn, %d and %d expected" % (n, fotos, usos, FOTOS, n))
             if glabels:
                 gc, gs, gm, gpdf = rodar_glabels(pasta, dados)
                 r["glabels"] = gs

@@ -1,8 +1,9 @@
 # data/Programas/* goes beside the executables; every other folder of data/
-# ("Funcoes", "Impressoras", "Modelos", "ESTRUTURAS DE DADOS") goes into the
-# parent of the program folder.
+# ("Funcoes", "Impressoras", "Modelos", "ESTRUTURAS DE DADOS", "Exemplos" with
+# the example projects, their data files and photos) goes into the parent of
+# the program folder.
 file(MAKE_DIRECTORY "${DST}/Programas")
-foreach(pasta Funcoes Impressoras Modelos "ESTRUTURAS DE DADOS")
+foreach(pasta Funcoes Impressoras Modelos "ESTRUTURAS DE DADOS" Exemplos)
   file(MAKE_DIRECTORY "${DST}/${pasta}")
 endforeach()
 file(GLOB itens RELATIVE "${SRC}" "${SRC}/*")

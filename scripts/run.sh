@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds the program and runs its main job on the
-# shipped defaults without a person in front of it: every message box is
-# answered with its default button and logged, and the log is shown at the end.
-# Exits with the program's exit code.
+# Installs the dependencies, builds the program and runs its main job without a
+# person in front of it: the shipped badge example is printed, every record,
+# to the built-in "PDF" printer (mode /C:IE2), and the script says where the
+# PDF is. Every message box is answered with its default button and logged,
+# and the log is shown at the end. Arguments, when given, replace the example
+# run (for example "bash scripts/run.sh /C:INI"). Exits with the program's
+# exit code.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -22,8 +25,23 @@ mkdir -p build-run/saida
 export DRAVELT_MENSAGENS="$PWD/build-run/saida/mensagens.txt"
 export DRAVELT_PDF="${DRAVELT_PDF:-$PWD/build-run/saida/dravelt.pdf}"
 : > "$DRAVELT_MENSAGENS"
+exemplo="$PWD/build-run/Dravelt/Exemplos/Crachá/Crachá.vqp"
+if [ $# -eq 0 ]; then
+  set -- /C:IE2 "/P:$exemplo"
+  rm -f "$DRAVELT_PDF"
+fi
+inicio=build-run/saida/.inicio
+: > "$inicio"
 status=0
 build-run/Dravelt/Programas/dravelt "$@" || status=$?
 echo "--- dravelt ended with exit code $status; its messages:"
 cat "$DRAVELT_MENSAGENS"
+# Only a PDF that this run wrote is reported.
+if [ -f "$DRAVELT_PDF" ] && ! [ "$inicio" -nt "$DRAVELT_PDF" ]; then
+  paginas=""
+  if command -v pdfinfo >/dev/null 2>&1; then
+    paginas=" ($(pdfinfo "$DRAVELT_PDF" | sed -n 's/^Pages: *//p') pages)"
+  fi
+  echo "--- the printed badges: $DRAVELT_PDF$paginas"
+fi
 exit "$status"

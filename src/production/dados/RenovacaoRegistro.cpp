@@ -8,6 +8,7 @@
 #include "engine/comum/Processamento.h"
 #include "engine/comum/Progresso.h"
 #include "engine/edicao/FuncoesEdicaoArquivos.h"
+#include "engine/imagens/CargaImagem.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
 #include "production/dados/EntradaNavegacao.h"
@@ -136,4 +137,5 @@ void ProcRenovarRegistroDados(const QString& chaveDada, bool exibir) {
   EstadoExpansao.TotalRegistros = qint32(ListaNavegacao.Entradas.size());
   ListaNavegacao.Dica = FuncDicaListaNavegacao();
   ListaNavegacao.Habilitada = !ListaNavegacao.Entradas.isEmpty();
+  SituacaoImagens.ListaRegistrosComEntradas = ListaNavegacao.Habilitada;
 }

@@ -134,10 +134,11 @@ std::unique_ptr<ServicoMensagens> DefinirServicoMensagens(std::unique_ptr<Servic
 
 BotaoMensagem MostrarMensagem(const CaixaMensagem& caixa) { return ServicoMensagensAtual().Mostrar(caixa); }
 
-RespostaDialogoTexto FuncRespostaRoteiroTexto() {
+RespostaDialogoTexto FuncRespostaRoteiroTexto(BotaoMensagem semRoteiro) {
   auto* automatico = dynamic_cast<ServicoMensagensAutomatico*>(&ServicoMensagensAtual());
   const std::optional<QString> linha = automatico ? automatico->TomarResposta() : std::nullopt;
   RespostaDialogoTexto r;
+  if (automatico && !linha) r.botao = semRoteiro;
   const QString ok = NomeBotaoMensagem(BotaoMensagem::Ok) + QLatin1Char(':');
   if (linha && linha->startsWith(ok, Qt::CaseInsensitive)) {
     r.botao = BotaoMensagem::Ok;

@@ -104,12 +104,14 @@ void RegistrarDialogoCancelado(const QString& arquivo, const QString& titulo, co
 // The scripted answer of a dialog that asks for a text (the project
 // password) in the unattended mode: the next line of the script, "OK:"
 // followed by the text to type, or "Cancelar". Any other line, the end of the
-// script, or another service than the unattended one in use, cancel it.
+// script, or another service than the unattended one in use, cancel it;
+// a dialog whose own default is OK (the printer dialogs) passes
+// semRoteiro = Ok to be answered OK, with no text, once the script has ended.
 struct RespostaDialogoTexto {
   BotaoMensagem botao = BotaoMensagem::Cancelar;
   QString texto;
 };
-RespostaDialogoTexto FuncRespostaRoteiroTexto();
+RespostaDialogoTexto FuncRespostaRoteiroTexto(BotaoMensagem semRoteiro = BotaoMensagem::Cancelar);
 
 // Appends a dialog's record in the shape of a box's (caption, what it asks,
 // the buttons "OK, Cancelar" and the answer); never the text typed into it.

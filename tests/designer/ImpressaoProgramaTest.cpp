@@ -178,12 +178,16 @@ TEST_F(ImpressaoPrograma, FotosAusentesOuDanificadasSaemComoSubstitutas) {
   const QString texto = Ferramenta("pdftotext", {"-enc", "UTF-8", Pdf(), "-"});
   for (const Registro& r : registros_) EXPECT_TRUE(texto.contains(r.nome)) << r.nome.toStdString();
 
-  // One notice for each broken photo, however many badges show it.
+  // Each broken photo is told, and no notice is repeated however many badges
+  // show the photo (a damaged file gives the reader's own message and then
+  // the placeholder's reason).
   const QStringList falhas = TextosComInicio(QStringLiteral("FALHA IMAGEM !"));
+  EXPECT_EQ(QSet<QString>(falhas.cbegin(), falhas.cend()).size(), falhas.size()) << falhas.join(" | ").toStdString();
   for (const char* foto : {"FOTO1.JPG", "FOTO2.JPG"}) {
     int vezes = 0;
     for (const QString& f : falhas) vezes += f.contains(QLatin1String(foto)) ? 1 : 0;
-    EXPECT_EQ(vezes, 1) << foto << ": " << falhas.join(" | ").toStdString();
+    EXPECT_GE(vezes, 1) << foto << ": " << falhas.join(" | ").toStdString();
+    EXPECT_LE(vezes, 2) << foto << ": " << falhas.join(" | ").toStdString();
   }
   for (const QString& f : falhas) EXPECT_FALSE(f.contains("FOTO3.JPG")) << f.toStdString();
   EXPECT_TRUE(Sereno()) << inst_.Textos().join(" | ").toStdString();

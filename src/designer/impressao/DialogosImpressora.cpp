@@ -15,8 +15,11 @@ namespace {
 const char* const TituloConfigurar = "Configurar Impressão";
 const char* const TituloImprimir = "Imprimir";
 
+// Unattended, a printer dialog is answered as a box is: by the script's next
+// line ("OK:" and a printer name, or "Cancelar"), else by its default button,
+// OK, which keeps the project's printer.
 bool Automatico(const QString& titulo, QString& impressora) {
-  const RespostaDialogoTexto resposta = FuncRespostaRoteiroTexto();
+  const RespostaDialogoTexto resposta = FuncRespostaRoteiroTexto(BotaoMensagem::Ok);
   RegistrarDialogo(qEnvironmentVariable("DRAVELT_MENSAGENS"), titulo, QStringLiteral("Impressora: ") + impressora,
                    resposta.botao);
   if (resposta.botao != BotaoMensagem::Ok) return false;

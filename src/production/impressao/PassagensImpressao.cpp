@@ -8,6 +8,7 @@
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/comum/FlagErguida.h"
+#include "engine/imagens/CargaImagem.h"
 #include "engine/desenho/BitmapDesenho.h"
 #include "engine/desenho/Impressora.h"
 #include "engine/desenho/LayoutComponentes.h"
@@ -94,6 +95,9 @@ class TPassagens {
 TResultadoPassagens TPassagens::Executar() {
   FlagImprimindo = true;
   ProcRelatorioCabecalhos(CabecalhosIniciar, 0, QString());
+  // A notice given once (a missing or damaged photo, an unreadable font) is
+  // not given again for every document: a batch of thousands of badges
+  // sharing one missing photo says so once.
   ladoOposto_ = FuncVersoLadoOposto();
   metodo_ = Projeto.Imprimir.ImprimirMetodo;
   entradas_ = FuncDadosFixos() ? QStringList{SemRegistro} : SelecaoImprimir.Selecionados.Entradas;
@@ -301,9 +305,9 @@ void TPassagens::ImprimirNormal(TCtl& c, bool ultimo) {
   TrabalhoImpressao& t = *FuncTrabalhoAberto();
   const TOrigem o = Origem(lado_, c.Posicao);
   Tela tela(*t.Painter(), t.Resolucao());
-  Projeto.AvisosExibidos.clear();
   {
     const FlagErguida desenhando(FlagImprimindoPagina);
+    const FlagErguida imagens(SituacaoImagens.ImprimindoPagina);
     ProcPintarLado(tela, lado_, c.Posicao, o.ClipX, o.ClipY, o.X, o.Y, FuncImpressoraPixelsMmX(),
                    FuncImpressoraPixelsMmY(), ModoPinturaImpressora, Projeto.UltRegImp, Projeto.ImpNumPos,
                    Projeto.ImpMldPos);

@@ -28,6 +28,8 @@ class TFormIncluirComponente : public QDialog {
   TPedidoInclusao Pedido() const;
   // Refuses the answers with their warning or question; true to accept.
   bool FuncAceitar();
+  // OK: closes only with accepted answers.
+  void accept() override;
 
   QComboBox* ComboBoxCpoDadLnk = nullptr;
   QComboBox* ComboBoxComPaiLnk = nullptr;
@@ -37,7 +39,6 @@ class TFormIncluirComponente : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
-  void accept() override;
 
  private:
   void RadioGroupSelTpoIncClick();

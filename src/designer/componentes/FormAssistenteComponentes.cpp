@@ -16,7 +16,9 @@
 #include "engine/barras/PadroesCodigoBarras.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/sessao/CriacaoComponentes.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 
 namespace {
@@ -48,12 +50,6 @@ QStringList ItensOpcao(const QString& chave) {
   return padroes;
 }
 
-bool ProjetoTemTarja() {
-  for (int lado = 1; lado <= MaxLados; ++lado)
-    for (int n = 1; n <= FuncComponenteFinal(lado); ++n)
-      if (Projeto.Lados[lado].Componentes[n].Tipo == TipoComponenteTarjaMagnetica) return true;
-  return false;
-}
 
 QString SemAtalho(QString texto) { return texto.remove(QLatin1Char('&')); }
 }  // namespace
@@ -198,7 +194,7 @@ void TFormAssistenteComponentes::ProcAtualizarAssistente() {
   }
   Caixas[QStringLiteral("Rotulo")]->setEnabled(e.Texto);
   Caixas[QStringLiteral("Box")]->setEnabled(e.Texto);
-  Caixas[QStringLiteral("Tarja")]->setEnabled(!ProjetoTemTarja());
+  Caixas[QStringLiteral("Tarja")]->setEnabled(!FuncProjetoTemTarja());
   carregando_ = false;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -13,10 +12,12 @@
 
 #include <algorithm>
 
+#include "designer/componentes/BotoesOkCancelar.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/ListaComponentes.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/CriacaoComponentes.h"
 #include "engine/sessao/ReferenciasComponente.h"
@@ -38,12 +39,6 @@ constexpr int QtdTipos = int(std::size(TiposInclusao));
 // The kind chosen last in this run of the program.
 int IndiceLembrado = 0;
 
-bool ProjetoTemTarja() {
-  for (int lado = 1; lado <= MaxLados; ++lado)
-    for (int n = 1; n <= FuncComponenteFinal(lado); ++n)
-      if (Projeto.Lados[lado].Componentes[n].Tipo == TipoComponenteTarjaMagnetica) return true;
-  return false;
-}
 }  // namespace
 
 quint8 TFormIncluirComponente::FuncTipoDoIndice(int indice) {
@@ -102,12 +97,7 @@ TFormIncluirComponente::TFormIncluirComponente(QWidget* pai) : QDialog(pai) {
   connect(ComboBoxCpoDadLnk, &QComboBox::currentIndexChanged, this, [this] { RadioGroupSelTpoIncClick(); });
   connect(ComboBoxComPaiLnk, &QComboBox::currentIndexChanged, this, [this] { RadioGroupSelTpoIncClick(); });
 
-  auto* botoes = new QDialogButtonBox(this);
-  botoes->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  botoes->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
-  connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  coluna->addWidget(botoes);
+  ProcIncluirBotoesOkCancelar(this, coluna);
   RadioGroupSelTpoInc[std::clamp(IndiceLembrado, 0, QtdTipos - 1)]->setChecked(true);
   RadioGroupSelTpoIncClick();
 }
@@ -151,7 +141,7 @@ bool TFormIncluirComponente::FuncAceitar() {
     return false;
   }
   if (p.Tipo == TipoComponenteTarjaMagnetica) {
-    if (ProjetoTemTarja()) {
+    if (FuncProjetoTemTarja()) {
       ProcAviso(QStringLiteral("TARJA MAGNÉTICA JÁ INCLUÍDA !"));
       return false;
     }

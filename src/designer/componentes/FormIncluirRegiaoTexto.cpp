@@ -2,12 +2,13 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "designer/componentes/BotoesOkCancelar.h"
 
 namespace {
 QButtonGroup* Grupo(QWidget* pai, QLayout* onde, const QString& titulo, const QStringList& itens) {
@@ -39,10 +40,5 @@ TFormIncluirRegiaoTexto::TFormIncluirRegiaoTexto(QWidget* pai) : QDialog(pai) {
   CheckBoxQuebrarLinhas = new QCheckBox(QStringLiteral("Quebrar Linhas"), this);
   CheckBoxDiminuirFonte = new QCheckBox(QStringLiteral("Diminuir Fonte"), this);
   for (QCheckBox* c : {CheckBoxAbreviarNomes, CheckBoxQuebrarLinhas, CheckBoxDiminuirFonte}) coluna->addWidget(c);
-  auto* botoes = new QDialogButtonBox(this);
-  botoes->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  botoes->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
-  connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  coluna->addWidget(botoes);
+  ProcIncluirBotoesOkCancelar(this, coluna);
 }

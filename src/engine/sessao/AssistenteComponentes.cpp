@@ -4,20 +4,13 @@
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/CriacaoComponentes.h"
 
 namespace {
 int QtdCampos() { return std::clamp<int>(Projeto.CampoFinal, 0, MaxCampos); }
 
-bool ProjetoTemTarja() {
-  for (int lado = 1; lado <= MaxLados; ++lado) {
-    const TLado& l = Projeto.Lados[lado];
-    for (int n = 1; n <= std::min<int>(l.ComponenteFinal, MaxComponentesLado); ++n)
-      if (l.Componentes[n].Tipo == TipoComponenteTarjaMagnetica) return true;
-  }
-  return false;
-}
 
 int UltimaTarja(int lado) {
   const TLado& l = Projeto.Lados[lado];
@@ -115,7 +108,7 @@ void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssist
 
 // Pass 1 of one field on one side: its track on the side's stripe.
 void GravarTrilha(int lado, const QString& campo, const TEscolhasAssistente& e) {
-  if (!ProjetoTemTarja())
+  if (!FuncProjetoTemTarja())
     ProcCriarComponente(lado, 1, TipoComponenteTarjaMagnetica, false, QString(), QStringLiteral("Tarja Magnética"));
   const int n = UltimaTarja(lado);
   if (n == 0) {
@@ -149,7 +142,7 @@ int FuncQtdComponentesAssistente(const TEscolhasCampos& escolhasDadas) {
       qtd += e.Texto + e.Rotulo + e.Box + e.Imagem + e.Barras;
       tarja = tarja || e.Tarja;
     }
-  return qtd + (tarja && !ProjetoTemTarja() ? 1 : 0);
+  return qtd + (tarja && !FuncProjetoTemTarja() ? 1 : 0);
 }
 
 bool ProcExecutarAssistente(TEscolhasCampos escolhas) {

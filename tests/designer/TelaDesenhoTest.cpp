@@ -179,3 +179,24 @@ TEST_F(TelaDesenhoTest, ReguasMarcamACada5mm) {
   }
   EXPECT_EQ(FuncPosicoesMarcasRegua(11, 10, 24), (QVector<int>{31, 81, 131, 181}));
 }
+
+// "Vincular X/Y" waits for a click: an earlier component links the waiting
+// one where it is drawn, a later one is refused; the wait ends either way.
+TEST_F(TelaDesenhoTest, VincularXYPendenteCompletaNoClique) {
+  const QRect foto = Retangulo(Foto);
+  const TLayoutComponente cartao = LayoutComponentes[1];
+  const double x = LayoutComponentes[Foto].X;
+  Projeto.VincularPendente = QStringLiteral("Nome");  // component 2, before the picture
+  Arrastar(foto.center(), foto.center());
+  EXPECT_TRUE(Projeto.VincularPendente.isEmpty());
+  EXPECT_EQ(roteiro->Textos().last(), QStringLiteral("PARA \"VINCULAR X/Y OUTRO COMPONENTE\" CLIQUE COMPONENTE ANTERIOR !"));
+
+  Projeto.VincularPendente = QStringLiteral("Foto");
+  (*roteiro)->Responder(BotaoMensagem::Sim);
+  const QPoint canto(cartao.Left + 3, cartao.Top + cartao.Height - 3);  // the card only, bottom left
+  Arrastar(canto, canto);
+  EXPECT_EQ(roteiro->Textos().last(), QStringLiteral("VINCULAR X/Y OUTRO COMPONENTE \"CARTÃO\" ?"));
+  EXPECT_EQ(Comp(Foto).AlinhamentoX.Componente, QStringLiteral("Cartão"));
+  EXPECT_NEAR(Comp(Foto).AlinhamentoX.Valor, x - cartao.X, 1e-9);
+  EXPECT_EQ(FuncComponenteAtual(), Foto);
+}

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "designer/comum/ListaComponentes.h"
+#include "designer/tela/EscolhaPendente.h"
 #include "designer/tela/EventosTela.h"
 #include "engine/desenho/AjudasGeometria.h"
 #include "engine/desenho/BitmapDesenho.h"
@@ -146,6 +147,7 @@ void TCaixaDesenho::mouseReleaseEvent(QMouseEvent* evento) {
   CursorAlca(FuncAlcaSobPonto(EstadoArraste, ponto.x(), ponto.y(), FuncLadoTemComponentes(FuncLadoAtual())),
              evento->buttons());
   ProcAtualizarJanelas(contou);
+  ProcConcluirEscolhaPendente();
 }
 
 void TCaixaDesenho::mouseDoubleClickEvent(QMouseEvent*) { ProcAbrirPropriedadesTela(); }

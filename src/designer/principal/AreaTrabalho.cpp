@@ -1,6 +1,7 @@
 // The work area: the component status bar at the top, the side tabs on the
 // left and the gray panel with the four rulers, the design view and the
 // desktop picture shown when no project is open.
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,12 +10,17 @@
 #include <QVBoxLayout>
 
 #include "designer/comum/Lados.h"
-#include "designer/principal/CaixaDesenho.h"
 #include "designer/principal/FormPrincipal.h"
-#include "designer/provisorias/Desenho.h"
-#include "designer/provisorias/Reguas.h"
+#include "engine/desenho/AjudasGeometria.h"
+#include "engine/desenho/BitmapDesenho.h"
+#include "engine/desenho/ObjetosTrabalho.h"
+#include "engine/desenho/Predicados.h"
+#include "designer/tela/CaixaDesenho.h"
+#include "designer/tela/EventosTela.h"
+#include "designer/tela/Reguas.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Preferencias.h"
+#include "engine/desenho/Escalas.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/SituacaoProjeto.h"
 #include "platform/Caminhos.h"
@@ -80,13 +86,15 @@ void TFormPrincipal::CriarAreaTrabalho() {
   auto* grade = new QGridLayout(PanelPrincipal);
   grade->setContentsMargins(0, 0, 0, 0);
   grade->setSpacing(0);
-  Reguas = {new TRegua(Qt::Horizontal, QStringLiteral("PaintBoxReguaSup"), PanelPrincipal),
-            new TRegua(Qt::Horizontal, QStringLiteral("PaintBoxReguaInf"), PanelPrincipal),
-            new TRegua(Qt::Vertical, QStringLiteral("PaintBoxReguaEsq"), PanelPrincipal),
-            new TRegua(Qt::Vertical, QStringLiteral("PaintBoxReguaDir"), PanelPrincipal)};
+  // Each ruler is told the edge it shares with the design view.
+  Reguas = {new TRegua(Qt::BottomEdge, QStringLiteral("PaintBoxReguaSup"), PanelPrincipal),
+            new TRegua(Qt::TopEdge, QStringLiteral("PaintBoxReguaInf"), PanelPrincipal),
+            new TRegua(Qt::RightEdge, QStringLiteral("PaintBoxReguaEsq"), PanelPrincipal),
+            new TRegua(Qt::LeftEdge, QStringLiteral("PaintBoxReguaDir"), PanelPrincipal)};
   PaintBoxPrincipal = new TCaixaDesenho(PanelPrincipal);
-  grade->addWidget(Reguas[0], 0, 1);
-  grade->addWidget(Reguas[1], 2, 1);
+  // The horizontal rulers run the panel's whole width, over the vertical ones.
+  grade->addWidget(Reguas[0], 0, 0, 1, 3);
+  grade->addWidget(Reguas[1], 2, 0, 1, 3);
   grade->addWidget(Reguas[2], 1, 0);
   grade->addWidget(Reguas[3], 1, 2);
   grade->addWidget(PaintBoxPrincipal, 1, 1);
@@ -97,6 +105,7 @@ void TFormPrincipal::CriarAreaTrabalho() {
   connect(PanelPrincipal, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PopupMenuArquivo->popup(PanelPrincipal->mapToGlobal(p)); });
   PanelPrincipal->installEventFilter(this);
+  new TFiltroTeclasPrincipal(this);
 
   // The picture shown when no project is open: the program's name with ".BMP".
   ImageFundoDesktop = new QLabel(PanelPrincipal);
@@ -145,6 +154,12 @@ void TFormPrincipal::ProcRedesenharAreaTrabalho() {
     BitmapDesenho = QImage();
     ProcCentralizarFundo();
   }
+  const bool temComponentes = FuncLadoTemComponentes(FuncLadoAtual());
+  GeometriaReguas = {temComponentes ? PaintBoxPrincipal->Escala() : 0, FuncLadoLargura(), FuncLadoAltura(),
+                     Reguas[2]->isVisibleTo(PanelPrincipal) ? Reguas[2]->width() : 0};
+  PaintBoxPrincipal->Opcoes = {CheckBoxExbMldCom && CheckBoxExbMldCom->isChecked(),
+                               Preferencias.CheckBoxExibirReferenciasOrigemXY};
+  PaintBoxPrincipal->ProcRedesenharAreaTrabalho();
   for (QWidget* r : Reguas) r->update();
 }
 

@@ -24,7 +24,6 @@ void ActionSelecionarNomeTabelaExecute() {}
 void ActionAbrirArquivoDadosExecute() {}
 void ActionAbrirBancoDadosExecute() {}
 void ActionDigitarGravarCamposExecute() {}
-void ActionAssistenteComponentesExecute() {}
 void ActionAssistenteCamposDadosExecute() {}
 void ActionImportarCamposDadosExecute() {}
 bool ProcDigitarVariaveisProjeto() { return true; }
@@ -37,25 +36,6 @@ void MenuItemTestarExpressaoLogicaClick() {}
 void ButtonReprocessarClick() {}
 void PanelNavegaDadosOrdClick() {}
 void PanelNavegaDadosLinClick() {}
-
-void ActionIncluirComponenteExecute() {}
-void ActionExcluirComponenteExecute() {}
-void ActionIncluirRegiaoTextoExecute() {}
-void ActionIncluirDesenhoCorteExecute() {}
-
-// The side's base component: the card itself, at the label size, named
-// after the medium.
-void ProcCriarComponente(int lado, quint8 tipo) {
-  TLado& l = Projeto.Lados[lado];
-  if (l.ComponenteFinal >= MaxComponentesLado) return;
-  const double largura = Projeto.Papel.TamanhoPerfil.X, altura = Projeto.Papel.TamanhoPerfil.Y;
-  ++l.ComponenteFinal;
-  TPropriedadesComponente& c = l.Componentes[l.ComponenteFinal];
-  c = FuncNovoComponente(tipo, largura, altura, largura, altura);
-  if (tipo == TipoComponenteBase) c.Nome = FuncNomeMidia();
-}
-
-void ProcRenomearReferenciasLado(int, const QString&, const QString&) {}
 
 bool FuncSalvarComo(bool) { return false; }
 

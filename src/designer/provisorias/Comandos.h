@@ -37,7 +37,6 @@ void ActionSelecionarNomeTabelaExecute();
 void ActionAbrirArquivoDadosExecute();
 void ActionAbrirBancoDadosExecute();
 void ActionDigitarGravarCamposExecute();
-void ActionAssistenteComponentesExecute();
 void ActionAssistenteCamposDadosExecute();
 void ActionImportarCamposDadosExecute();
 bool ProcDigitarVariaveisProjeto();
@@ -51,16 +50,10 @@ void ButtonReprocessarClick();
 void PanelNavegaDadosOrdClick();
 void PanelNavegaDadosLinClick();
 
-// Including and deleting components.
-void ActionIncluirComponenteExecute();
-void ActionExcluirComponenteExecute();
-void ActionIncluirRegiaoTextoExecute();
-void ActionIncluirDesenhoCorteExecute();
-// Creates a component of a kind at the end of a side.
-void ProcCriarComponente(int lado, quint8 tipo);
-
-// Every reference to a component's old name in a side follows its new name.
-void ProcRenomearReferenciasLado(int lado, const QString& antigo, const QString& novo);
+// Including and deleting components, the component wizard, and renaming a
+// component's references.
+#include "designer/componentes/ComandosComponentes.h"
+#include "engine/sessao/ReferenciasComponente.h"
 
 // Save As project (true) or picture (false).
 bool FuncSalvarComo(bool projeto);

@@ -1,0 +1,129 @@
+#include "designer/componentes/ComandosComponentes.h"
+
+#include <QAction>
+#include <QStringList>
+
+#include "designer/comum/Lados.h"
+#include "designer/comum/ListaComponentes.h"
+#include "designer/componentes/FormAssistenteComponentes.h"
+#include "designer/componentes/FormIncluirComponente.h"
+#include "designer/principal/FormPrincipal.h"
+#include "designer/principal/TabelaAcoes.h"
+#include "designer/provisorias/Comandos.h"
+#include "designer/tela/CaixaDesenho.h"
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/CriacaoComponentes.h"
+#include "engine/sessao/OrdemComponentes.h"
+#include "engine/sessao/ProtocoloDialogo.h"
+#include "engine/sessao/SituacaoProjeto.h"
+#include "engine/sessao/VerificacaoProjeto.h"
+#include "production/dados/EdicaoCampo.h"
+
+QString FuncDicaAcao(const QString& nome) {
+  const TDefinicaoAcao* d = FuncDefinicaoAcao(nome);
+  QString dica = d ? QString::fromUtf8(d->legenda) : nome;
+  dica.remove(QLatin1Char('&'));
+  if (dica.endsWith(QStringLiteral(" ..."))) dica.chop(4);
+  return dica;
+}
+
+void ProcCriarComponente(int lado, quint8 tipo) {
+  ProcCriarComponente(lado, 1, tipo);
+  if (lado == FuncLadoAtual()) ProcAtualizarListaComponentes();
+}
+
+int ProcIncluirComponenteRapido(int origem, quint8 tipo) {
+  ProcSelecionarComponente(origem, true);
+  const int n = ProcCriarComponente(FuncLadoAtual(), origem, tipo);
+  if (n == 0) return 0;
+  ProcAtualizarLados();
+  ProcSelecionarComponente(n, true);
+  return n;
+}
+
+namespace {
+void ExibirPropriedades() {
+  QAction* acao = FormPrincipal ? FormPrincipal->Acao(QStringLiteral("ActionPropriedadesComponentes")) : nullptr;
+  if (acao && acao->isEnabled()) acao->trigger();
+}
+
+// With one new component bound to nothing whose name is a data field's, the
+// user may bind it to that field.
+void OferecerVinculo(int n) {
+  TPropriedadesComponente& c = Projeto.Lados[FuncLadoAtual()].Componentes[n];
+  if (!FuncComponenteVinculaDados(c.Tipo) || c.TipoDados != 0) return;
+  const int campo = FuncIndiceCampo(c.Nome);
+  if (campo <= 0) return;
+  const QString nome = Projeto.Campos[campo].Nome;
+  const QString pergunta = QStringLiteral("NOME DO COMPONENTE IGUAL A:\r\r%1 -> %2\r\rDESEJA CONECTAR NESTE COMPONENTE ?")
+                               .arg(QStringLiteral("campo de dados"), nome);
+  if (!FuncConfirmar(FuncMaiusculas(pergunta), 0)) return;
+  c.TipoDados = 1;
+  c.Campo = nome;
+  ProcProjetoAlterado(true);
+  ProcAtualizarJanelas(true);
+}
+}  // namespace
+
+void ActionIncluirComponenteExecute() {
+  if (FuncAplicarNao(true)) return;
+  const TPedidoInclusao pedido = FuncPedirInclusao();
+  if (pedido.Copias <= 0) return;
+  const int lado = FuncLadoAtual();
+  ProcSelecionarComponente(pedido.Origem, true);
+  int ultimo = 0;
+  for (int i = 0; i < pedido.Copias; ++i) {
+    const int n = ProcCriarComponente(lado, pedido.Origem, pedido.Tipo, true, pedido.Campo);
+    if (n == 0) break;
+    ultimo = n;
+    ProcAtualizarLados();
+    ProcMarcarComponenteLista(n, true);
+  }
+  if (ultimo == 0) return;
+  ProcSelecionarComponente(ultimo, true);
+  if (pedido.Copias == 1) {
+    ActionRenomearComponenteExecute();
+    OferecerVinculo(ultimo);
+  } else {
+    ProcAviso(FuncMaiusculas(FuncDicaAcao(QStringLiteral("ActionIncluirComponente")) + QStringLiteral(" - CONCLUÍDO !")));
+  }
+  ExibirPropriedades();
+}
+
+void ActionExcluirComponenteExecute() {
+  if (FuncAplicarNao(true)) return;
+  const int lado = FuncLadoAtual();
+  QStringList nomes;
+  for (int n : FuncComponentesMarcados())
+    if (n >= 2 && n <= FuncComponenteFinal(lado)) nomes << Projeto.Lados[lado].Componentes[n].Nome;
+  if (nomes.isEmpty()) return;
+  QString lista;
+  for (const QString& nome : nomes) lista += nome + QStringLiteral("\r");
+  const QString pergunta = QStringLiteral("COMPONENTES SELECIONADOS:\r\r%1\rEXCLUIR \"%2\" COMPONENTES ? (%3)")
+                               .arg(lista)
+                               .arg(nomes.size())
+                               .arg(FuncNomeLado(lado));
+  if (!FuncConfirmar(FuncMaiusculas(pergunta), 1)) return;
+  for (const QString& nome : nomes) {
+    int n = 0;
+    for (int k = 2; k <= FuncComponenteFinal(lado) && n == 0; ++k)
+      if (Projeto.Lados[lado].Componentes[k].Nome == nome) n = k;
+    if (n == 0) continue;
+    // Made current first: the refresh draws the side, which the relinking reads.
+    ProcSelecionarComponente(n, true);
+    ProcExcluirComponente(lado, nome);
+    ProcAtualizarLados();
+    ProcSelecionarComponente(FuncComponenteAtual(), true);
+  }
+  if (nomes.size() > 1)
+    ProcAviso(FuncMaiusculas(FuncDicaAcao(QStringLiteral("ActionExcluirComponente")) + QStringLiteral(" - CONCLUÍDO !")));
+}
+
+void ActionAssistenteComponentesExecute() {
+  if (FuncAplicarNao(true)) return;
+  FuncVerificarErrosProjeto(false, false);
+  TFormAssistenteComponentes assistente(FormPrincipal);
+  assistente.exec();
+}

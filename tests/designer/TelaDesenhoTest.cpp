@@ -1,0 +1,202 @@
+// The design view of the main window offscreen: dragging the inside and the
+// grips of a component changes its millimetres as the grips say, a drag of
+// locked components changes nothing, the arrow keys nudge by their steps,
+// and the rulers put their marks every 5 mm at the design scale.
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <cmath>
+
+#include "designer/JanelaTeste.h"
+#include "designer/comum/Lados.h"
+#include "designer/comum/ListaComponentes.h"
+#include "designer/tela/CaixaDesenho.h"
+#include "designer/tela/Reguas.h"
+#include "engine/ambiente/Preferencias.h"
+#include "engine/desenho/Escalas.h"
+#include "engine/desenho/LayoutComponentes.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/ArrasteComponentes.h"
+#include "engine/sessao/SituacaoProjeto.h"
+
+namespace {
+constexpr int Foto = 4;
+
+class TelaDesenhoTest : public JanelaPrincipalTeste {
+ protected:
+  void SetUp() override {
+    JanelaPrincipalTeste::SetUp();
+    AbrirCracha();
+    ProcSelecionarLado(1);  // fills the component list, as the program does after opening
+    // The fixture's picture, given a place and a size of its own.
+    TPropriedadesComponente& f = Comp(Foto);
+    f.AlinhamentoX.Valor = 50;
+    f.AlinhamentoY.Valor = 10;
+    f.Largura.Valor = 20;
+    f.Altura.Valor = 25;
+    f.Altura.Estilo = 0;
+    Atualizar();
+    caixa = janela->PaintBoxPrincipal;
+    escala = caixa->Escala();
+    ASSERT_GT(escala, 1);
+  }
+  TPropriedadesComponente& Comp(int n) { return Projeto.Lados[1].Componentes[n]; }
+  QRect Retangulo(int n) const {
+    const TLayoutComponente& e = LayoutComponentes[n];
+    return QRect(e.Left, e.Top, e.Width, e.Height);
+  }
+  void Mouse(QEvent::Type tipo, QPoint p, Qt::MouseButton botao, Qt::MouseButtons botoes,
+             Qt::KeyboardModifiers teclas = Qt::NoModifier) {
+    QMouseEvent evento(tipo, QPointF(p), caixa->mapToGlobal(QPointF(p)), botao, botoes, teclas);
+    QApplication::sendEvent(caixa, &evento);
+  }
+  // Mouse down at de, moved to para in three steps, released there.
+  void Arrastar(QPoint de, QPoint para, Qt::KeyboardModifiers teclas = Qt::NoModifier) {
+    Mouse(QEvent::MouseButtonPress, de, Qt::LeftButton, Qt::LeftButton, teclas);
+    for (int i = 1; i <= 3; ++i)
+      Mouse(QEvent::MouseMove, de + (para - de) * i / 3, Qt::NoButton, Qt::LeftButton, teclas);
+    Mouse(QEvent::MouseButtonRelease, para, Qt::LeftButton, Qt::NoButton, teclas);
+    QCoreApplication::processEvents();
+  }
+  void Guardar(const QString& nome) {
+    QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
+    EXPECT_TRUE(janela->grab().toImage().save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/%1.png").arg(nome)));
+  }
+
+  TCaixaDesenho* caixa = nullptr;
+  double escala = 0;
+};
+}  // namespace
+
+TEST_F(TelaDesenhoTest, ArrastarMoveEDimensionaEmMilimetros) {
+  const QRect r = Retangulo(Foto);
+  ASSERT_GT(r.width(), 20);
+  // Inside: the picture becomes current and moves 30 x 15 pixels.
+  Arrastar(r.center(), r.center() + QPoint(30, 15));
+  EXPECT_EQ(FuncComponenteAtual(), Foto);
+  EXPECT_NEAR(Comp(Foto).AlinhamentoX.Valor, 50 + 30 / escala, 1e-9);
+  EXPECT_NEAR(Comp(Foto).AlinhamentoY.Valor, 10 + 15 / escala, 1e-9);
+  EXPECT_DOUBLE_EQ(Comp(Foto).Largura.Valor, 20);
+  EXPECT_TRUE(Projeto.FlagProjetoAlterado);
+
+  // The bottom-right grip, just outside the corner: only the size grows.
+  const double x = Comp(Foto).AlinhamentoX.Valor, largura = Comp(Foto).Largura.Calculado;
+  const double altura = Comp(Foto).Altura.Calculado;
+  const QRect s = Retangulo(Foto);
+  const QPoint alca = s.topLeft() + QPoint(s.width() + 3, s.height() + 3);
+  Arrastar(alca, alca + QPoint(-12, 20));
+  EXPECT_DOUBLE_EQ(Comp(Foto).AlinhamentoX.Valor, x);
+  EXPECT_NEAR(Comp(Foto).Largura.Valor, largura - 12 / escala, 1e-9);
+  EXPECT_NEAR(Comp(Foto).Altura.Valor, altura + 20 / escala, 1e-9);
+
+  // Mid-drag picture of the window, the grips and frames over the side.
+  const QRect t = Retangulo(Foto);
+  Mouse(QEvent::MouseButtonPress, t.center(), Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseMove, t.center() + QPoint(40, 20), Qt::NoButton, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  Guardar(QStringLiteral("tela-arraste"));
+  const QImage tela = caixa->grab().toImage();
+  // The moved frame is lime.
+  EXPECT_EQ(tela.pixel(t.left() + 40, t.center().y() + 20) & 0xFFFFFF, 0x00FF00u);
+  Mouse(QEvent::MouseButtonRelease, t.center() + QPoint(40, 20), Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(TelaDesenhoTest, ArrasteDeTravadosNaoMudaNada) {
+  Comp(Foto).TravarComponente.X = Comp(Foto).TravarComponente.Y = true;
+  Atualizar();
+  Projeto.FlagProjetoAlterado = false;
+  const QRect r = Retangulo(Foto);
+  Arrastar(r.center(), r.center() + QPoint(30, 15));
+  EXPECT_EQ(FuncComponenteAtual(), Foto);
+  EXPECT_DOUBLE_EQ(Comp(Foto).AlinhamentoX.Valor, 50);
+  EXPECT_DOUBLE_EQ(Comp(Foto).AlinhamentoY.Valor, 10);
+  EXPECT_FALSE(Projeto.FlagProjetoAlterado);
+  // The base component is selected by a click on the card but never moves.
+  Arrastar(QPoint(12, 12), QPoint(40, 40));
+  EXPECT_EQ(FuncComponenteAtual(), 1);
+  EXPECT_DOUBLE_EQ(Comp(1).AlinhamentoX.Valor, 0);
+}
+
+TEST_F(TelaDesenhoTest, SetasMovemPelosPassos) {
+  const QRect r = Retangulo(Foto);
+  Arrastar(r.center(), r.center());  // selects it
+  ASSERT_EQ(FuncComponenteAtual(), Foto);
+  struct Caso {
+    Qt::Key tecla;
+    Qt::KeyboardModifiers teclas;
+    double dx, dy, dl;
+  } casos[] = {
+      {Qt::Key_Right, Qt::NoModifier, 0.1, 0, 0},
+      {Qt::Key_Right, Qt::ControlModifier, 1, 0, 0},
+      {Qt::Key_Left, Qt::AltModifier, -0.5, 0, 0},
+      {Qt::Key_Down, Qt::ControlModifier | Qt::AltModifier, 0, 5, 0},
+      {Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier, 0, 0, 1},
+  };
+  for (const Caso& c : casos) {
+    const double x = Comp(Foto).AlinhamentoX.Valor, y = Comp(Foto).AlinhamentoY.Valor;
+    const double l = Comp(Foto).Largura.Valor;
+    QTest::keyClick(janela.get(), c.tecla, c.teclas);
+    EXPECT_NEAR(Comp(Foto).AlinhamentoX.Valor, x + c.dx, 1e-9) << c.tecla;
+    EXPECT_NEAR(Comp(Foto).AlinhamentoY.Valor, y + c.dy, 1e-9);
+    EXPECT_NEAR(Comp(Foto).Largura.Valor, l + c.dl, 1e-9);
+  }
+  // Locked: nothing moves.
+  Comp(Foto).TravarComponente.X = true;
+  const double x = Comp(Foto).AlinhamentoX.Valor;
+  QTest::keyClick(janela.get(), Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(Comp(Foto).AlinhamentoX.Valor, x);
+  // Home and End choose the first and the last component.
+  QTest::keyClick(janela.get(), Qt::Key_Home);
+  EXPECT_EQ(FuncComponenteAtual(), 1);
+  QTest::keyClick(janela.get(), Qt::Key_End);
+  EXPECT_EQ(FuncComponenteAtual(), FuncComponenteFinal(1));
+}
+
+TEST_F(TelaDesenhoTest, ReguasMarcamACada5mm) {
+  QWidget* superior = janela->Reguas[0];
+  QWidget* esquerda = janela->Reguas[2];
+  ASSERT_TRUE(superior->isVisible());
+  ASSERT_TRUE(esquerda->isVisible());
+  const QColor frente(Preferencias.PanelReguasDesenhoCorFG & 0xFF, (Preferencias.PanelReguasDesenhoCorFG >> 8) & 0xFF,
+                      (Preferencias.PanelReguasDesenhoCorFG >> 16) & 0xFF);
+  const QImage sup = superior->grab().toImage();
+  const QImage esq = esquerda->grab().toImage();
+  const double largura = FuncLadoLargura(), altura = FuncLadoAltura();
+  const int marcas = int(std::ceil(largura / 5)) + 1;
+  for (int i = 0; i < marcas; ++i) {
+    const int x = int(std::lround(i * 5 * escala)) + 7 + esquerda->width();
+    for (int y = sup.height() - 6; y < sup.height(); ++y)
+      EXPECT_EQ(sup.pixelColor(x, y), frente) << "mark " << i << " y " << y;
+    EXPECT_NE(sup.pixelColor(x, sup.height() - 7), frente) << i;  // 6 pixels long
+  }
+  EXPECT_NE(sup.pixelColor(int(std::lround(2.5 * escala)) + 7 + esquerda->width(), sup.height() - 1), frente);
+  for (int i = 0; i <= int(std::ceil(altura / 5)); ++i) {
+    const int y = int(std::lround(i * 5 * escala)) + 7;
+    EXPECT_EQ(esq.pixelColor(esq.width() - 1, y), frente) << i;
+    EXPECT_EQ(esq.pixelColor(esq.width() - 6, y), frente) << i;
+  }
+  EXPECT_EQ(FuncPosicoesMarcasRegua(11, 10, 24), (QVector<int>{31, 81, 131, 181}));
+}
+
+// "Vincular X/Y" waits for a click: an earlier component links the waiting
+// one where it is drawn, a later one is refused; the wait ends either way.
+TEST_F(TelaDesenhoTest, VincularXYPendenteCompletaNoClique) {
+  const QRect foto = Retangulo(Foto);
+  const TLayoutComponente cartao = LayoutComponentes[1];
+  const double x = LayoutComponentes[Foto].X;
+  Projeto.VincularPendente = QStringLiteral("Nome");  // component 2, before the picture
+  Arrastar(foto.center(), foto.center());
+  EXPECT_TRUE(Projeto.VincularPendente.isEmpty());
+  EXPECT_EQ(roteiro->Textos().last(), QStringLiteral("PARA \"VINCULAR X/Y OUTRO COMPONENTE\" CLIQUE COMPONENTE ANTERIOR !"));
+
+  Projeto.VincularPendente = QStringLiteral("Foto");
+  (*roteiro)->Responder(BotaoMensagem::Sim);
+  const QPoint canto(cartao.Left + 3, cartao.Top + cartao.Height - 3);  // the card only, bottom left
+  Arrastar(canto, canto);
+  EXPECT_EQ(roteiro->Textos().last(), QStringLiteral("VINCULAR X/Y OUTRO COMPONENTE \"CARTÃO\" ?"));
+  EXPECT_EQ(Comp(Foto).AlinhamentoX.Componente, QStringLiteral("Cartão"));
+  EXPECT_NEAR(Comp(Foto).AlinhamentoX.Valor, x - cartao.X, 1e-9);
+  EXPECT_EQ(FuncComponenteAtual(), Foto);
+}

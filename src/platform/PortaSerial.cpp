@@ -25,12 +25,20 @@ struct Porta {
   QString nome;
 };
 
+// Gives the terminal's exclusive mode back before closing: the mode stays on
+// the device while any other handle is open, and would refuse the next
+// opening by anyone but root.
+void Fechar(int fd) {
+  if (fd < 0) return;
+  ::ioctl(fd, TIOCNXCL);
+  ::close(fd);
+}
+
 // Closes every port when the program ends, as the table is static.
 struct TabelaPortas {
   Porta portas[MaxPortasSerial + 1];
   ~TabelaPortas() {
-    for (Porta& p : portas)
-      if (p.fd >= 0) ::close(p.fd);
+    for (Porta& p : portas) Fechar(p.fd);
   }
 };
 
@@ -138,7 +146,7 @@ bool FuncAbrirPorta(int slot, const QString& nome, int filaEntrada, int filaSaid
   const int fd = AbrirDispositivo(caminho);
   if (fd < 0) return false;
   if (!ConfigurarLinha(fd, velocidade, bitsDados, paridade, bitsParada)) {
-    ::close(fd);
+    Fechar(fd);
     return false;
   }
   Porta& p = Slot(slot);
@@ -153,7 +161,7 @@ QString FuncNomePorta(int slot) { return Slot(slot).nome; }
 
 void ProcFecharPorta(int slot) {
   Porta& p = Slot(slot);
-  if (p.fd >= 0) ::close(p.fd);
+  Fechar(p.fd);
   p = Porta{};
 }
 

@@ -92,6 +92,9 @@ TFormImprimir::TFormImprimir(QWidget* pai) : QDialog(pai) {
 }
 
 TFormImprimir::~TFormImprimir() {
+  // Hiding the dialog as it is destroyed moves the focus out of its edits,
+  // whose "editing finished" would then reach this window half destroyed.
+  for (QObject* filho : findChildren<QObject*>()) QObject::disconnect(filho, nullptr, this, nullptr);
   ProcGravarPosicaoJanela(this);
   if (FormImprimir == this) FormImprimir = nullptr;
 }

@@ -25,8 +25,6 @@ void ActionAbrirArquivoDadosExecute() {}
 void ActionAbrirBancoDadosExecute() {}
 void ActionDigitarGravarCamposExecute() {}
 void ActionAssistenteComponentesExecute() {}
-void ActionAssistenteCamposDadosExecute() {}
-void ActionImportarCamposDadosExecute() {}
 bool ProcDigitarVariaveisProjeto() { return true; }
 void MenuItemTrocarLadosClick() {}
 void MenuItemReconectarBaseDadosClick() {}

@@ -5,6 +5,7 @@
 
 #include "designer/PosicaoJanela.h"
 #include "designer/cartao/FormPropriedadesSmartCard.h"
+#include "designer/dados/FormPropriedadesCampos.h"
 #include "designer/dados/FormPropriedadesDados.h"
 #include "designer/navegacao/FormVisualizarDados.h"
 #include "production/controle/ArquivoControleImpressao.h"
@@ -61,7 +62,6 @@ const Longa JanelasLongas[] = {
     {&FormControleSmartCard, "FormControleSmartCard", "Controle do SmartCard"},
     {&FormExibirCamposVariaveis, "FormExibirCamposVariaveis", "Exibir Campos e Variáveis"},
     {&FormInformacoesSistema, "FormInformacoesSistema", "Informações do Sistema"},
-    {&FormPropriedadesCampos, "FormPropriedadesCampos", "Propriedades dos Campos de Dados"},
     {&FormPropriedadesComponentes, "FormPropriedadesComponentes", "Propriedades dos Componentes"},
     {&FormPropriedadesPapel, "FormPropriedadesPapel", "Propriedades do Papel"},
     {&FormPropriedadesProjeto, "FormPropriedadesProjeto", "Propriedades do Projeto"},
@@ -85,6 +85,8 @@ void ProcCriarJanelasProvisorias() {
   FormPropriedadesSmartCard = Criadas().back().get();
   Criadas().push_back(std::make_unique<TFormPropriedadesDados>());
   FormPropriedadesDados = Criadas().back().get();
+  Criadas().push_back(std::make_unique<TFormPropriedadesCampos>());
+  FormPropriedadesCampos = Criadas().back().get();
   // Print control cleans up its empty files only while the data properties
   // dialog is not in use.
   DefinirDialogoDadosVisivel([] { return FormPropriedadesDados && FormPropriedadesDados->isVisible(); });
@@ -95,7 +97,7 @@ void ProcLiberarJanelasProvisorias() {
   DefinirDialogoDadosVisivel(nullptr);
   ProcLiberarJanelasNavegacao();
   for (const Longa& l : JanelasLongas) *l.janela = nullptr;
-  FormPropriedadesSmartCard = FormPropriedadesDados = nullptr;
+  FormPropriedadesSmartCard = FormPropriedadesDados = FormPropriedadesCampos = nullptr;
   Criadas().clear();
 }
 

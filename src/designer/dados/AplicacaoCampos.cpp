@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include "designer/comum/PerguntaTexto.h"
+#include "designer/dados/ControlesDados.h"
 #include "designer/dados/FormIncluirFuncao.h"
 #include "designer/dados/FormPropriedadesCampos.h"
 #include "designer/dados/InclusaoCampo.h"
@@ -19,14 +20,6 @@
 #include "platform/IniFile.h"
 #include "production/dados/ChavesParametro.h"
 #include "production/dados/EdicaoCampo.h"
-
-namespace {
-qint32 Numero(const QLineEdit* e) {
-  bool ok = false;
-  const int n = e->text().trimmed().toInt(&ok);
-  return ok ? n : 0;
-}
-}  // namespace
 
 void TFormPropriedadesCampos::AplicarSeLivre() {
   if (FlagAplicarNao > 0) return;
@@ -42,8 +35,8 @@ bool TFormPropriedadesCampos::FuncAplicarPropriedadesCampos() {
     TPropriedadesCampo& c = Projeto.Campos[k];
     c.CopiarDe = ComboBoxCamposColarCampo->currentText().trimmed();
     c.Ordem = std::max(0, ComboBoxCamposOrdem->currentIndex());
-    c.Posicao = Numero(EditCamposPosicao);
-    c.Tamanho = Numero(EditCamposTamanho);
+    c.Posicao = FuncNumeroEdit(EditCamposPosicao);
+    c.Tamanho = FuncNumeroEdit(EditCamposTamanho);
     c.ExeFunEdc = CheckBoxExeFunEdc->isChecked();
     c.Imagem.Captura = CheckBoxCaptura->isChecked();
     c.DigGrvExe = CheckBoxDigGrvExe->isChecked();

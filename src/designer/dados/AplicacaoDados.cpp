@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "designer/comum/EstatisticaMemo.h"
+#include "designer/dados/ControlesDados.h"
 #include "designer/dados/FormPropriedadesDados.h"
 #include "designer/provisorias/Comandos.h"
 #include "engine/comum/Dialogos.h"
@@ -28,12 +29,6 @@ QString Texto(const QLineEdit* e) { return e->text().trimmed(); }
 
 // The memo's lines, each trimmed, the blank ones dropped.
 QStringList Linhas(const QPlainTextEdit* m) { return FuncRemoverLinhasVazias(m->toPlainText().split(u'\n')); }
-
-qint32 Numero(const QLineEdit* e) {
-  bool ok = false;
-  const int n = e->text().trimmed().toInt(&ok);
-  return ok ? n : 0;
-}
 
 quint8 Escolha(const QButtonGroup* g) { return quint8(std::max(0, g->checkedId())); }
 
@@ -106,9 +101,9 @@ void TFormPropriedadesDados::ProcGravarPropriedadesDados() {
   for (const auto& [valor, combo] : nomes) *valor = Texto(combo);
   c.Arquivo = Texto(EditConexaoArquivo);
   c.ArqTxtLinIniEst = quint8(std::max(0, ComboBoxArqTxtLinIniEst->currentIndex()));
-  c.ArqTxtLinIniNum = Numero(EditArqTxtLinIniNum);
+  c.ArqTxtLinIniNum = FuncNumeroEdit(EditArqTxtLinIniNum);
   c.ArqTxtLinFimEst = quint8(std::max(0, ComboBoxArqTxtLinFimEst->currentIndex()));
-  c.ArqTxtLinFimNum = Numero(EditArqTxtLinFimNum);
+  c.ArqTxtLinFimNum = FuncNumeroEdit(EditArqTxtLinFimNum);
   c.CmdTxtExe = Texto(EditConexaoCmdTxtExe);
   c.CmdTxtPar = Texto(EditConexaoCmdTxtPar);
   c.FiltroImagem = Escolha(RadioGroupFiltroImagens);

@@ -31,6 +31,12 @@ QLineEdit* FuncNovoEdit(const char* nome) {
   return e;
 }
 
+qint32 FuncNumeroEdit(const QLineEdit* edit) {
+  bool ok = false;
+  const int n = edit->text().trimmed().toInt(&ok);
+  return ok ? n : 0;
+}
+
 QPlainTextEdit* FuncNovoMemo(const char* nome) {
   auto* m = new QPlainTextEdit;
   m->setObjectName(QLatin1String(nome));

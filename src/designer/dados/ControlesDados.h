@@ -16,8 +16,10 @@ QComboBox* FuncNovoCombo(const char* nome, const QStringList& itens = {}, bool e
 QCheckBox* FuncNovaCaixa(const char* nome, const QString& legenda);
 QLineEdit* FuncNovoEdit(const char* nome);
 QPlainTextEdit* FuncNovoMemo(const char* nome);
+// The edit's whole number, 0 when it holds none.
+qint32 FuncNumeroEdit(const QLineEdit* edit);
 // A sunken panel that shows a state word in colour.
 QLabel* FuncNovoPainel(const char* nome);
-// A group box of radio buttons, ids 0.. in the order of the captions, laid
-// out one under the other inside pai.
+// A group box (given back in caixa) of radio buttons one under the other,
+// ids 0.. in the order of the captions.
 QButtonGroup* FuncNovoGrupoRadio(const char* nome, const QString& titulo, const QStringList& legendas, QWidget*& caixa);

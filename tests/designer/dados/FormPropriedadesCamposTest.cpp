@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +126,7 @@ TEST_F(FormPropriedadesCamposTest, SimulacaoSegueACadeia) {
   // Moving the second function first changes what the chain gives.
   QTest::mouseClick(janela->BitBtnEdicaoAntes, Qt::LeftButton);
   EXPECT_EQ(Simulacao().value(0), QStringLiteral("01 : \"ana maria SP\" (12 caracteres)"));
+  janela->PageControlCampos->setCurrentIndex(1);
   QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
   EXPECT_TRUE(janela->grab().toImage().save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/propriedades-campos-edicao.png")));
 

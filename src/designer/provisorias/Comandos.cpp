@@ -24,8 +24,6 @@ void ActionSelecionarNomeTabelaExecute() {}
 void ActionAbrirArquivoDadosExecute() {}
 void ActionAbrirBancoDadosExecute() {}
 void ActionDigitarGravarCamposExecute() {}
-void ActionAssistenteCamposDadosExecute() {}
-void ActionImportarCamposDadosExecute() {}
 bool ProcDigitarVariaveisProjeto() { return true; }
 void MenuItemTrocarLadosClick() {}
 void MenuItemReconectarBaseDadosClick() {}

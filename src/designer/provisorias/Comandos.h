@@ -11,6 +11,9 @@
 // The print run (ProcImprimir) and a side's printer set-up
 // (FuncConfigurarImpressora) are production's.
 #include "production/impressao/ExecucaoImpressao.h"
+// The field import and the field wizard are the data dialogs' own.
+#include "designer/dados/FormAssistenteCampos.h"
+#include "designer/dados/ImportarCamposDados.h"
 
 // The commands of the main window.
 // While the first step of the new-project sequence is open.
@@ -37,8 +40,6 @@ void ActionSelecionarNomeTabelaExecute();
 void ActionAbrirArquivoDadosExecute();
 void ActionAbrirBancoDadosExecute();
 void ActionDigitarGravarCamposExecute();
-void ActionAssistenteCamposDadosExecute();
-void ActionImportarCamposDadosExecute();
 bool ProcDigitarVariaveisProjeto();
 void MenuItemTrocarLadosClick();
 void MenuItemReconectarBaseDadosClick();

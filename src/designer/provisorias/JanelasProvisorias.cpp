@@ -5,6 +5,8 @@
 
 #include "designer/PosicaoJanela.h"
 #include "designer/cartao/FormPropriedadesSmartCard.h"
+#include "designer/dados/FormPropriedadesCampos.h"
+#include "designer/dados/FormPropriedadesDados.h"
 #include "designer/navegacao/FormVisualizarDados.h"
 #include "production/controle/ArquivoControleImpressao.h"
 
@@ -60,9 +62,7 @@ const Longa JanelasLongas[] = {
     {&FormControleSmartCard, "FormControleSmartCard", "Controle do SmartCard"},
     {&FormExibirCamposVariaveis, "FormExibirCamposVariaveis", "Exibir Campos e Variáveis"},
     {&FormInformacoesSistema, "FormInformacoesSistema", "Informações do Sistema"},
-    {&FormPropriedadesCampos, "FormPropriedadesCampos", "Propriedades dos Campos de Dados"},
     {&FormPropriedadesComponentes, "FormPropriedadesComponentes", "Propriedades dos Componentes"},
-    {&FormPropriedadesDados, "FormPropriedadesDados", "Propriedades dos Dados"},
     {&FormPropriedadesPapel, "FormPropriedadesPapel", "Propriedades do Papel"},
     {&FormPropriedadesProjeto, "FormPropriedadesProjeto", "Propriedades do Projeto"},
     {&FormPropriedadesVariaveis, "FormPropriedadesVariaveis", "Propriedades das Variáveis do Projeto"},
@@ -83,6 +83,10 @@ void ProcCriarJanelasProvisorias() {
   }
   Criadas().push_back(std::make_unique<TFormPropriedadesSmartCard>());
   FormPropriedadesSmartCard = Criadas().back().get();
+  Criadas().push_back(std::make_unique<TFormPropriedadesDados>());
+  FormPropriedadesDados = Criadas().back().get();
+  Criadas().push_back(std::make_unique<TFormPropriedadesCampos>());
+  FormPropriedadesCampos = Criadas().back().get();
   // Print control cleans up its empty files only while the data properties
   // dialog is not in use.
   DefinirDialogoDadosVisivel([] { return FormPropriedadesDados && FormPropriedadesDados->isVisible(); });
@@ -93,6 +97,7 @@ void ProcLiberarJanelasProvisorias() {
   DefinirDialogoDadosVisivel(nullptr);
   ProcLiberarJanelasNavegacao();
   for (const Longa& l : JanelasLongas) *l.janela = nullptr;
+  FormPropriedadesSmartCard = FormPropriedadesDados = FormPropriedadesCampos = nullptr;
   Criadas().clear();
 }
 

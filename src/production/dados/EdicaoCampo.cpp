@@ -5,6 +5,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/projeto/Projeto.h"
+#include "production/dados/ChavesParametro.h"
 
 namespace {
 
@@ -18,7 +19,10 @@ QString FuncAplicarEdicaoCampo(const TEdicaoConteudo& edicao, int n, const QStri
   if (n < 1 || n > MaxFuncoesEdicao) return valor;
   if (edicao.NaoEdtVaz && valor.trimmed().isEmpty()) return {};
   if (edicao.NaoEdtZer && SoZerosEBrancos(valor)) return {};
-  return FuncAplicarFuncaoEdicao(edicao.Funcoes[n], valor);
+  // The parameters are stored in braces; the functions take them bare.
+  TFuncaoEdicao funcao = edicao.Funcoes[n];
+  for (int p = 1; p <= MaxParametrosFuncao; ++p) funcao.Parametros[p].Texto = FuncRetirarChaves(funcao.Parametros[p].Texto);
+  return FuncAplicarFuncaoEdicao(funcao, valor);
 }
 
 QString FuncAplicarCadeiaCampo(const TEdicaoConteudo& edicao, const QString& valor) {

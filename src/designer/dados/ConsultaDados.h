@@ -1,0 +1,9 @@
+#pragma once
+// The query page of the data dialog shows the rows the last database import
+// copied ("Dados Importados.txt": names in the first line, ";" between
+// values, the double quote as delimiter).
+
+class QTableView;
+
+// Fills the grid with them; the number of columns, 0 when there are none.
+int ProcMostrarConsultaDados(QTableView* grade);

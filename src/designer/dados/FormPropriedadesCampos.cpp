@@ -1,0 +1,310 @@
+#include "designer/dados/FormPropriedadesCampos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "designer/comum/BotoesDialogo.h"
+#include "designer/comum/ControlesDialogo.h"
+#include "designer/comum/CoresControles.h"
+#include "designer/dados/ControlesDados.h"
+#include "engine/comum/Processamento.h"
+#include "engine/edicao/CatalogoFuncoes.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/ProtocoloDialogo.h"
+#include "platform/IniFile.h"
+#include "production/dados/EdicaoCampo.h"
+
+TFormPropriedadesCampos::TFormPropriedadesCampos(QWidget* pai)
+    : TJanelaProvisoria(QStringLiteral("FormPropriedadesCampos"), QStringLiteral("Propriedades dos Campos de Dados"),
+                        pai) {
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  ListBoxCamposCampo = new QListWidget;
+  ListBoxCamposCampo->setObjectName(QStringLiteral("ListBoxCamposCampo"));
+  ButtonIncluir = new QPushButton(QStringLiteral("&Incluir"));
+  ButtonRenomear = new QPushButton(QStringLiteral("&Renomear"));
+  ButtonExcluir = new QPushButton(QStringLiteral("&Excluir"));
+  auto* lista = new QVBoxLayout;
+  lista->addWidget(ListBoxCamposCampo, 1);
+  for (QPushButton* b : {ButtonIncluir, ButtonRenomear, ButtonExcluir}) lista->addWidget(b);
+
+  PageControlCampos = new QTabWidget;
+  PageControlCampos->setObjectName(QStringLiteral("PageControlCampos"));
+  PageControlCampos->addTab(PaginaGeral(), QStringLiteral("&Geral"));
+  PageControlCampos->addTab(PaginaEdicao(), QStringLiteral("E&dição de Conteúdo"));
+  auto* corpo = new QHBoxLayout;
+  corpo->addLayout(lista, 1);
+  corpo->addWidget(PageControlCampos, 3);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(corpo, 1);
+  layout->addWidget(FuncCriarBotoesDialogo(ButtonOk, ButtonCancelar, ButtonAplicar));
+  resize(820, 560);
+  LigarEventos();
+  ProcAtualizarPropriedadesCampos(QString());
+}
+
+TFormPropriedadesCampos::~TFormPropriedadesCampos() = default;
+
+QWidget* TFormPropriedadesCampos::PaginaGeral() {
+  auto* pagina = new QWidget;
+  auto* f = new QFormLayout(pagina);
+  ComboBoxCamposColarCampo = FuncNovoCombo("ComboBoxCamposColarCampo", {}, true);
+  QStringList ordens;
+  for (int i = 0; i <= 500; ++i) ordens << QString::number(i);
+  ComboBoxCamposOrdem = FuncNovoCombo("ComboBoxCamposOrdem", ordens);
+  EditCamposPosicao = FuncNovoEdit("EditCamposPosicao");
+  EditCamposTamanho = FuncNovoEdit("EditCamposTamanho");
+  EditCamposFinal = FuncNovoEdit("EditCamposFinal");
+  EditCamposFinal->setReadOnly(true);
+  LabelCamposOrdem = new QLabel(QStringLiteral("Variável"));
+  LabelCamposPosicao = new QLabel(QStringLiteral("Posição"));
+  LabelCamposTamanho = new QLabel(QStringLiteral("Tamanho"));
+  LabelCamposFinal = new QLabel(QStringLiteral("Final"));
+  CheckBoxExeFunEdc = FuncNovaCaixa("CheckBoxExeFunEdc", QStringLiteral("Executar Edição de Conteúdo"));
+  CheckBoxCaptura = FuncNovaCaixa("CheckBoxCaptura", QStringLiteral("Executar Captura de Imagens"));
+  CheckBoxDigGrvExe = FuncNovaCaixa("CheckBoxDigGrvExe", QStringLiteral("Executar Digitação e Gravação"));
+  CheckBoxNaoVldTab = FuncNovaCaixa("CheckBoxNaoVldTab", QStringLiteral("Não Exibir em \"Erros do Projeto\""));
+  f->addRow(QStringLiteral("Colar do Campo"), ComboBoxCamposColarCampo);
+  f->addRow(LabelCamposOrdem, ComboBoxCamposOrdem);
+  f->addRow(LabelCamposPosicao, EditCamposPosicao);
+  f->addRow(LabelCamposTamanho, EditCamposTamanho);
+  f->addRow(LabelCamposFinal, EditCamposFinal);
+  for (QCheckBox* c : {CheckBoxExeFunEdc, CheckBoxCaptura, CheckBoxDigGrvExe, CheckBoxNaoVldTab}) f->addRow(c);
+  return pagina;
+}
+
+QWidget* TFormPropriedadesCampos::PaginaEdicao() {
+  auto* pagina = new QWidget;
+  auto* g = new QGridLayout(pagina);
+  EditSimulaConteudoIni = FuncNovoEdit("EditSimulaConteudoIni");
+  CheckBoxNaoEdtVaz = FuncNovaCaixa("CheckBoxNaoEdtVaz", QStringLiteral("Vazio"));
+  CheckBoxNaoEdtZer = FuncNovaCaixa("CheckBoxNaoEdtZer", QStringLiteral("Zeros"));
+  ListBoxEdicaoFuncoes = new QListWidget;
+  ListBoxEdicaoFuncoes->setObjectName(QStringLiteral("ListBoxEdicaoFuncoes"));
+  ListBoxSimulaFuncoes = new QListWidget;
+  ListBoxSimulaFuncoes->setObjectName(QStringLiteral("ListBoxSimulaFuncoes"));
+  ButtonEdicaoIncluir = new QPushButton(QStringLiteral("Incluir Função"));
+  ButtonEdicaoExcluir = new QPushButton(QStringLiteral("Excluir Função"));
+  BitBtnEdicaoAntes = new QPushButton(QStringLiteral("Mover ▲"));
+  BitBtnEdicaoDepois = new QPushButton(QStringLiteral("Mover ▼"));
+  LabelSimulacao = new QLabel;
+  LabelSimulacao->setObjectName(QStringLiteral("LabelSimulacao"));
+  auto* sempreVazio = new QHBoxLayout;
+  sempreVazio->addWidget(new QLabel(QStringLiteral("Sempre Vazio Quando ->")));
+  sempreVazio->addWidget(CheckBoxNaoEdtVaz);
+  sempreVazio->addWidget(CheckBoxNaoEdtZer);
+  sempreVazio->addStretch();
+  auto* botoes = new QHBoxLayout;
+  for (QPushButton* b : {ButtonEdicaoIncluir, ButtonEdicaoExcluir, BitBtnEdicaoAntes, BitBtnEdicaoDepois})
+    botoes->addWidget(b);
+  auto* parametros = new QFormLayout;
+  for (int i = 0; i < 6; ++i) {
+    LabelEdicaoPar[i] = new QLabel;
+    ComboBoxEdicaoPar[i] = FuncNovoCombo(QStringLiteral("ComboBoxEdicaoPar%1").arg(i + 1).toLatin1().constData(), {}, true);
+    parametros->addRow(LabelEdicaoPar[i], ComboBoxEdicaoPar[i]);
+  }
+  g->addWidget(new QLabel(QStringLiteral("Conteúdo Inicial")), 0, 0);
+  g->addWidget(EditSimulaConteudoIni, 0, 1);
+  g->addLayout(sempreVazio, 1, 0, 1, 2);
+  g->addWidget(ListBoxEdicaoFuncoes, 2, 0);
+  g->addWidget(ListBoxSimulaFuncoes, 2, 1);
+  g->addLayout(botoes, 3, 0, 1, 2);
+  g->addWidget(LabelSimulacao, 4, 0, 1, 2);
+  g->addLayout(parametros, 5, 0, 1, 2);
+  return pagina;
+}
+
+void TFormPropriedadesCampos::LigarEventos() {
+  const auto aplicar = [this] { AplicarSeLivre(); };
+  connect(ButtonOk, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonOkClick);
+  connect(ButtonCancelar, &QPushButton::clicked, this, &QWidget::hide);
+  connect(ButtonAplicar, &QPushButton::clicked, this, [this] {
+    if (FuncAplicarPropriedadesCampos()) ProcProjetoAlterado(true);
+  });
+  connect(ButtonIncluir, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonIncluirClick);
+  connect(ButtonExcluir, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonExcluirClick);
+  connect(ButtonRenomear, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonRenomearClick);
+  connect(ButtonEdicaoIncluir, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonEdicaoIncluirClick);
+  connect(ButtonEdicaoExcluir, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonEdicaoExcluirClick);
+  connect(BitBtnEdicaoAntes, &QPushButton::clicked, this, [this] { MoverFuncao(-1); });
+  connect(BitBtnEdicaoDepois, &QPushButton::clicked, this, [this] { MoverFuncao(1); });
+  connect(ListBoxCamposCampo, &QListWidget::currentTextChanged, this, [this](const QString& nome) {
+    if (FlagAplicarNao == 0 && !nome.isEmpty()) ProcAtualizarPropriedadesCampos(nome);
+  });
+  for (QListWidget* l : {ListBoxEdicaoFuncoes, ListBoxSimulaFuncoes})
+    connect(l, &QListWidget::currentRowChanged, this, [this](int linha) {
+      if (FlagAplicarNao > 0 || Campo() == 0 || linha < 0) return;
+      Projeto.Campos[Campo()].Edicao.FuncaoFinal > 0 ? ProcAtualizarFuncoesEdicao(linha + 1) : void();
+    });
+  for (QCheckBox* c : findChildren<QCheckBox*>()) connect(c, &QCheckBox::clicked, this, aplicar);
+  for (QComboBox* c : findChildren<QComboBox*>()) {
+    connect(c, &QComboBox::activated, this, aplicar);
+    if (c->lineEdit()) connect(c->lineEdit(), &QLineEdit::editingFinished, this, aplicar);
+  }
+  for (QLineEdit* e : {EditCamposPosicao, EditCamposTamanho, EditSimulaConteudoIni})
+    connect(e, &QLineEdit::editingFinished, this, aplicar);
+}
+
+void TFormPropriedadesCampos::Atualizar() { ProcAtualizarPropriedadesCampos(campo_); }
+
+void TFormPropriedadesCampos::hideEvent(QHideEvent* evento) {
+  TJanelaProvisoria::hideEvent(evento);
+  ProcAtualizarJanelas(true);
+}
+
+int TFormPropriedadesCampos::Campo() const { return FuncIndiceCampo(campo_); }
+
+QString TFormPropriedadesCampos::FuncCampoSelecionado() const {
+  const QListWidgetItem* item = ListBoxCamposCampo->currentItem();
+  return item ? item->text() : QString();
+}
+
+void TFormPropriedadesCampos::ProcAtualizarPropriedadesCampos(const QString& nome) {
+  ++QtdAtualizacoes;
+  if (!FuncProjetoAbertoOuNovo()) return;
+  const TravaAplicar trava;
+  const bool ha = Projeto.CampoFinal > 0;
+  ButtonIncluir->setEnabled(Projeto.CampoFinal < MaxCampos);
+  for (QWidget* w : std::initializer_list<QWidget*>{ButtonRenomear, ButtonExcluir, ButtonAplicar, PageControlCampos})
+    w->setEnabled(ha);
+  QStringList nomes;
+  for (int i = 1; i <= Projeto.CampoFinal; ++i) nomes << Projeto.Campos[i].Nome;
+  nomes.sort(Qt::CaseInsensitive);
+  ListBoxCamposCampo->clear();
+  ListBoxCamposCampo->addItems(nomes);
+  const int k = FuncIndiceCampo(nome);
+  campo_ = k > 0 ? Projeto.Campos[k].Nome : nomes.value(0);
+  const QList<QListWidgetItem*> achados = ListBoxCamposCampo->findItems(campo_, Qt::MatchExactly);
+  if (!achados.isEmpty()) ListBoxCamposCampo->setCurrentItem(achados.first());
+  PreencherCampo();
+}
+
+void TFormPropriedadesCampos::PreencherCampo() {
+  const int k = Campo();
+  if (k == 0) {
+    ProcAtualizarFuncoesEdicao(0);
+    return;
+  }
+  const TPropriedadesCampo& c = Projeto.Campos[k];
+  QStringList outros{QStringLiteral("<Não>")};
+  for (int i = 1; i <= Projeto.CampoFinal; ++i) outros << Projeto.Campos[i].Nome;
+  outros.sort(Qt::CaseInsensitive);
+  ComboBoxCamposColarCampo->clear();
+  ComboBoxCamposColarCampo->addItems(outros);
+  ComboBoxCamposColarCampo->setEditText(FuncTextoVazio(c.CopiarDe) ? QStringLiteral("<Não>") : c.CopiarDe);
+  ProcCorOkErroCombo(ComboBoxCamposColarCampo, FuncTextoVazio(c.CopiarDe) || FuncIndiceCampo(c.CopiarDe) > 0);
+  const bool copia = !FuncTextoVazio(c.CopiarDe), colunado = FuncDadosTextoColunado();
+  ComboBoxCamposOrdem->setCurrentIndex(std::clamp<int>(c.Ordem, 0, 500));
+  EditCamposPosicao->setText(QString::number(c.Posicao));
+  EditCamposTamanho->setText(QString::number(c.Tamanho));
+  EditCamposFinal->setText(QString::number(std::max(0, c.Posicao + c.Tamanho - 1)));
+  for (QWidget* w : std::initializer_list<QWidget*>{LabelCamposPosicao, EditCamposPosicao, LabelCamposTamanho,
+                                                    EditCamposTamanho, LabelCamposFinal, EditCamposFinal})
+    w->setVisible(colunado);
+  LabelCamposOrdem->setVisible(!colunado);
+  ComboBoxCamposOrdem->setVisible(!colunado);
+  ComboBoxCamposOrdem->setEnabled(!copia && FuncDadosTextoOrdemManual());
+  EditCamposPosicao->setEnabled(!copia);
+  EditCamposTamanho->setEnabled(!copia);
+  ProcCorOkErroCombo(ComboBoxCamposOrdem, c.Ordem != 0);
+  ProcCorOkErroEdit(EditCamposPosicao, c.Posicao != 0);
+  ProcCorOkErroEdit(EditCamposTamanho, c.Tamanho != 0);
+  CheckBoxExeFunEdc->setChecked(c.ExeFunEdc);
+  CheckBoxCaptura->setChecked(c.Imagem.Captura);
+  CheckBoxDigGrvExe->setChecked(c.DigGrvExe);
+  CheckBoxDigGrvExe->setEnabled(!copia && FuncDadosArquivoTexto());
+  CheckBoxNaoVldTab->setChecked(c.NaoVldTab);
+  CheckBoxNaoVldTab->setEnabled(!copia);
+  for (QCheckBox* caixa : findChildren<QCheckBox*>()) ProcCorMarcadaCheckBox(caixa);
+  PageControlCampos->setTabVisible(1, c.ExeFunEdc);
+  EditSimulaConteudoIni->setText(c.Edicao.ConteudoInicial);
+  CheckBoxNaoEdtVaz->setChecked(c.Edicao.NaoEdtVaz);
+  CheckBoxNaoEdtZer->setChecked(c.Edicao.NaoEdtZer);
+  CheckBoxNaoEdtVaz->setEnabled(c.Edicao.FuncaoFinal > 0);
+  CheckBoxNaoEdtZer->setEnabled(c.Edicao.FuncaoFinal > 0);
+  ProcAtualizarFuncoesEdicao(funcao_);
+}
+
+// The chain runs in order on the sample: each line of the simulation list
+// shows what that function gives.
+void TFormPropriedadesCampos::ProcAtualizarFuncoesEdicao(int selecionada) {
+  const TravaAplicar trava;
+  ListBoxEdicaoFuncoes->clear();
+  ListBoxSimulaFuncoes->clear();
+  const int k = Campo();
+  const int qtd = k > 0 ? std::clamp<int>(Projeto.Campos[k].Edicao.FuncaoFinal, 0, MaxFuncoesEdicao) : 0;
+  funcao_ = qtd == 0 ? 0 : std::clamp(selecionada, 1, qtd);
+  const QString amostra = k > 0 ? Projeto.Campos[k].Edicao.ConteudoInicial : QString();
+  QString valor = amostra;
+  for (int n = 1; n <= qtd; ++n) {
+    const TEdicaoConteudo& e = Projeto.Campos[k].Edicao;
+    const QString posicao = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    ListBoxEdicaoFuncoes->addItem(QStringLiteral("%1 : %2").arg(posicao, FuncNomeFuncaoEdicao(e.Funcoes[n].TipoFuncao)));
+    valor = FuncAplicarEdicaoCampo(e, n, valor);
+    ListBoxSimulaFuncoes->addItem(QStringLiteral("%1 : \"%2\" (%3 caracteres)").arg(posicao, valor).arg(valor.size()));
+  }
+  if (funcao_ > 0) {
+    ListBoxEdicaoFuncoes->setCurrentRow(funcao_ - 1);
+    ListBoxSimulaFuncoes->setCurrentRow(funcao_ - 1);
+  }
+  for (QListWidget* l : {ListBoxEdicaoFuncoes, ListBoxSimulaFuncoes}) ProcPintarControle(l, qtd > 0 ? CorEstado::Lima : CorEstado::Vermelho);
+  ButtonEdicaoIncluir->setEnabled(k > 0 && qtd < MaxFuncoesEdicao);
+  ButtonEdicaoExcluir->setEnabled(qtd > 0);
+  BitBtnEdicaoAntes->setEnabled(funcao_ > 1);
+  BitBtnEdicaoDepois->setEnabled(funcao_ > 0 && funcao_ < qtd);
+  LabelSimulacao->setText(QStringLiteral("Conteúdo Original (%1 caracteres) -> Conteúdo Editado (%2 caracteres)")
+                              .arg(amostra.size())
+                              .arg(valor.size()));
+  ProcExibirParametros();
+}
+
+// The rows of the selected function: captions from its catalogue file, the
+// stored texts as they are kept (in braces when they have edge blanks).
+void TFormPropriedadesCampos::ProcExibirParametros() {
+  const int k = Campo();
+  const int tipo = k > 0 && funcao_ > 0 ? Projeto.Campos[k].Edicao.Funcoes[funcao_].TipoFuncao : 0;
+  IniFile ini;
+  if (tipo > 0) ini.Load(FuncArquivoIniFuncao(FuncNomeFuncaoEdicao(tipo)));
+  const int final = tipo > 0 ? FuncParametroFinal(tipo) : 0;
+  for (int i = 0; i < 6; ++i) {
+    const bool visivel = i < final;
+    LabelEdicaoPar[i]->setVisible(visivel || i == 0);
+    ComboBoxEdicaoPar[i]->setVisible(visivel);
+    if (!visivel) continue;
+    const QString secao = QStringLiteral("Parametro%1").arg(i + 1);
+    const TPropriedadesParametro& p = Projeto.Campos[k].Edicao.Funcoes[funcao_].Parametros[i + 1];
+    LabelEdicaoPar[i]->setText(ini.ReadString(secao, QStringLiteral("Titulo"), QString()));
+    ProcPintarControle(LabelEdicaoPar[i], CorEstado::Janela);
+    QComboBox* box = ComboBoxEdicaoPar[i];
+    box->clear();
+    // A fixed list selects by position; the other boxes show the text.
+    const bool lista = ini.ReadInteger(secao, QStringLiteral("Estilo"), 0) >= 2;
+    box->setEditable(!lista);
+    if (box->lineEdit())
+      connect(box->lineEdit(), &QLineEdit::editingFinished, this, &TFormPropriedadesCampos::AplicarSeLivre,
+              Qt::UniqueConnection);
+    box->setEnabled(ini.ReadBool(secao, QStringLiteral("Enabled"), true));
+    QStringList itens;
+    if (ini.ReadString(secao, QStringLiteral("ItemLoad"), QString()).toUpper() == QLatin1String("CPO"))
+      for (int c = 1; c <= Projeto.CampoFinal; ++c) itens << Projeto.Campos[c].Nome;
+    for (int j = 1; j <= ini.ReadInteger(secao, QStringLiteral("ItemFinal"), 0); ++j)
+      itens << ini.ReadString(secao, QStringLiteral("Item%1").arg(j), QString());
+    box->addItems(itens);
+    if (lista) box->setCurrentIndex(p.Index >= 0 && p.Index < box->count() ? p.Index : box->findText(p.Texto));
+    else box->setEditText(p.Texto);
+  }
+  if (final == 0) {
+    LabelEdicaoPar[0]->setText(funcao_ > 0 ? QStringLiteral("FUNÇÃO DE EDIÇÃO NÃO POSSUI PARÂMETROS")
+                                           : QStringLiteral("FUNÇÃO DE EDIÇÃO NÃO INCLUÍDA"));
+    ProcPintarControle(LabelEdicaoPar[0], CorEstado::Vermelho);
+  }
+}

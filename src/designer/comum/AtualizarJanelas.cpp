@@ -10,6 +10,7 @@
 #include "designer/principal/FormPrincipal.h"
 #include "designer/provisorias/Dados.h"
 #include "designer/provisorias/Desenho.h"
+#include "designer/comandos/FormVisualizarModelo.h"
 #include "designer/provisorias/JanelasProvisorias.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Progresso.h"
@@ -74,6 +75,7 @@ void ProcAtualizarJanelasDesigner(bool reabastecer) {
   }
   if (FormVisualizarDados && FormVisualizarDados->isVisible()) FormVisualizarDados->Atualizar();
   if (FormImprimir && FormImprimir->isVisible()) FormImprimir->Atualizar();
+  if (FormVisualizarModelo && FormVisualizarModelo->isVisible()) FormVisualizarModelo->ProcDesenharVisualizarModelo();
   if (FormPrincipal) FormPrincipal->ProcStatusComponenteAtual();
   ProcLiberarBitmapsTrabalho();
   ProcProgressoReiniciar();

@@ -3,40 +3,13 @@
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
-bool FlagNovoProjetoPrimeiroPasso = false;
-
-void ActionNovoProjetoExecute() {}
-bool FuncAposAbrirProjeto(bool, bool) { return true; }
-void ActionSalvarComoProjetoExecute() {}
-void ActionRenomearComponenteExecute() {}
-void ActionTravarTodosComponentesExecute() {}
-void ActionDestravarXYExecute() {}
-void ActionDestravarLarguraAlturaExecute() {}
-void ActionVincularXYComponenteExecute() {}
-void ActionMoverSobreComponenteExecute() {}
-void ActionCopiarImagemComponenteExecute() {}
 void ActionAbrirImagemComponenteExecute() {}
-void ActionVisualizarModeloExecute() {}
-void ActionRenovarDadosExecute(bool) {}
-void ActionSelecionarArquivoDadosExecute() {}
 void ActionSelecionarBancoDadosExecute() {}
-void ActionSelecionarNomeTabelaExecute() {}
-void ActionAbrirArquivoDadosExecute() {}
-void ActionAbrirBancoDadosExecute() {}
-void ActionDigitarGravarCamposExecute() {}
 void ActionAssistenteComponentesExecute() {}
 void ActionAssistenteCamposDadosExecute() {}
 void ActionImportarCamposDadosExecute() {}
 bool ProcDigitarVariaveisProjeto() { return true; }
-void MenuItemTrocarLadosClick() {}
-void MenuItemReconectarBaseDadosClick() {}
-void ProcLimparVariaveisProjeto(bool) {}
-void ProcTestarDigitoVerificador(const QString&, bool) {}
-void MenuItemTestarMacroTextoClick() {}
-void MenuItemTestarExpressaoLogicaClick() {}
 void ButtonReprocessarClick() {}
-void PanelNavegaDadosOrdClick() {}
-void PanelNavegaDadosLinClick() {}
 
 void ActionIncluirComponenteExecute() {}
 void ActionExcluirComponenteExecute() {}
@@ -57,8 +30,4 @@ void ProcCriarComponente(int lado, quint8 tipo) {
 
 void ProcRenomearReferenciasLado(int, const QString&, const QString&) {}
 
-bool FuncSalvarComo(bool) { return false; }
-
 void ProcExecutarMacro(int) {}
-
-bool FuncConferirPastaImagensDados() { return true; }

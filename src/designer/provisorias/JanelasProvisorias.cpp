@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "designer/PosicaoJanela.h"
+#include "designer/comandos/FormCaminhosPastas.h"
+#include "designer/comandos/FormInformacoesSistema.h"
 #include "designer/cartao/FormPropriedadesSmartCard.h"
 #include "designer/navegacao/FormVisualizarDados.h"
 #include "production/controle/ArquivoControleImpressao.h"
@@ -55,11 +57,9 @@ struct Longa {
 };
 const Longa JanelasLongas[] = {
     {&FormAjustarImagens, "FormAjustarImagens", "Ajustar Imagens"},
-    {&FormCaminhosPastas, "FormCaminhosPastas", "Caminhos das Pastas"},
     {&FormCapturarImagens, "FormCapturarImagens", "Capturar Imagens"},
     {&FormControleSmartCard, "FormControleSmartCard", "Controle do SmartCard"},
     {&FormExibirCamposVariaveis, "FormExibirCamposVariaveis", "Exibir Campos e Variáveis"},
-    {&FormInformacoesSistema, "FormInformacoesSistema", "Informações do Sistema"},
     {&FormPropriedadesCampos, "FormPropriedadesCampos", "Propriedades dos Campos de Dados"},
     {&FormPropriedadesComponentes, "FormPropriedadesComponentes", "Propriedades dos Componentes"},
     {&FormPropriedadesDados, "FormPropriedadesDados", "Propriedades dos Dados"},
@@ -81,6 +81,10 @@ void ProcCriarJanelasProvisorias() {
     Criadas().push_back(std::make_unique<TJanelaProvisoria>(QLatin1String(l.nome), QString::fromUtf8(l.titulo)));
     *l.janela = Criadas().back().get();
   }
+  Criadas().push_back(std::make_unique<TFormInformacoesSistema>());
+  FormInformacoesSistema = Criadas().back().get();
+  Criadas().push_back(std::make_unique<TFormCaminhosPastas>());
+  FormCaminhosPastas = Criadas().back().get();
   Criadas().push_back(std::make_unique<TFormPropriedadesSmartCard>());
   FormPropriedadesSmartCard = Criadas().back().get();
   // Print control cleans up its empty files only while the data properties
@@ -93,6 +97,8 @@ void ProcLiberarJanelasProvisorias() {
   DefinirDialogoDadosVisivel(nullptr);
   ProcLiberarJanelasNavegacao();
   for (const Longa& l : JanelasLongas) *l.janela = nullptr;
+  FormCaminhosPastas = nullptr;
+  FormInformacoesSistema = nullptr;
   Criadas().clear();
 }
 

@@ -19,6 +19,9 @@
 
 #include "designer/comandos/ApoioComandos.h"
 #include "designer/comandos/CelulasVisualizarModelo.h"
+#include "designer/comandos/ComandosPrincipal.h"
+#include "designer/comandos/FormCaminhosPastas.h"
+#include "designer/comum/CoresControles.h"
 #include "designer/comandos/FormInformacoesSistema.h"
 #include "designer/comandos/FormSalvarComoImagem.h"
 #include "designer/comandos/FormVisualizarModelo.h"
@@ -123,6 +126,11 @@ TEST_F(VisualizarModeloTest, FolhaDe3x4Com5RegistrosAPartirDoQuarto) {
   EXPECT_EQ(janela.StatusBarVisualizarModelo[1]->text(), QStringLiteral("L:297,00mm"));
   EXPECT_EQ(janela.StatusBarVisualizarModelo[2]->text(), QStringLiteral("A:210,00mm"));
   EXPECT_EQ(janela.PanelConfiguradoImpressora->text(), "Medidas Projeto");
+  // The sheet as the side painter draws it, for a person to look at.
+  DefinirPintorLado(anterior_);
+  ListaNavegacao.Selecionada = 0;
+  ListaNavegacao.Entradas = QStringList(12, Projeto.Conexao.NavegaDados);
+  janela.ProcDesenharVisualizarModelo();
   Foto(&janela, "visualizar-modelo.png");
 }
 
@@ -263,4 +271,33 @@ TEST_F(ComandosTeste, InformacoesSistemaListamOQueAMaquinaMostra) {
   EXPECT_EQ(janela->PageControlInformacoesSistema->indexOf(janela->TabSheetSobreProjeto), -1);
   Foto(janela, "informacoes-sistema.png");
   janela->hide();
+}
+
+TEST_F(ComandosTeste, AposAbrirAbreOsCaminhosDasPastasQuandoOProjetoPede) {
+  AbrirCracha();
+  auto* pastas = FuncFormCaminhosPastas();
+  ASSERT_NE(pastas, nullptr);
+  Projeto.DepoisAbrirCamPas = false;
+  EXPECT_TRUE(FuncAposAbrirProjeto(false, true));
+  EXPECT_FALSE(pastas->isVisible());
+  Projeto.DepoisAbrirCamPas = true;
+  EXPECT_TRUE(FuncAposAbrirProjeto(false, false));  // without the opening actions
+  EXPECT_FALSE(pastas->isVisible());
+  EXPECT_TRUE(FuncAposAbrirProjeto(false, true));
+  EXPECT_TRUE(pastas->isVisible());
+  // The boxes show the project's folders, red where they do not exist.
+  Projeto.Conexao.ImagensDadosPasta = PastaTeste("Projetos");
+  Projeto.PastaImagensUsuario = PastaTeste("nao-existe");
+  pastas->Atualizar();
+  EXPECT_EQ(FuncCorControle(pastas->EditPastaImagensDados), CorEstado::Lima);
+  EXPECT_EQ(FuncCorControle(pastas->EditPastaImagensFixas), CorEstado::Vermelho);
+  EXPECT_FALSE(pastas->FuncValidarCaminhosPastas());
+  EXPECT_TRUE(UltimaCaixa().startsWith("PASTA NÃO EXISTE -> PASTA IMAGENS FIXAS")) << UltimaCaixa().toStdString();
+  Foto(pastas, "caminhos-pastas.png");
+  // For fixed data the data-images controls are off and blank.
+  Projeto.EstiloProjetoDados = 0;
+  pastas->Atualizar();
+  EXPECT_FALSE(pastas->EditPastaImagensDados->isEnabled());
+  EXPECT_TRUE(pastas->EditPastaImagensDados->text().isEmpty());
+  pastas->hide();
 }

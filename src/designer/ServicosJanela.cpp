@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include "designer/comandos/FormSalvarComoImagem.h"
 #include "designer/projeto/JanelasProjeto.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "platform/Mensagens.h"
@@ -51,16 +52,29 @@ auto Cancelado(const QString& log, Apresentacao (*apresentar)(const Pedido&)) {
 
 void ProcInstalarServicosJanela() {
   ProcInstalarJanelasProjeto();
+  ProcInstalarJanelaSalvarComoImagem();
   if (ModoMensagensAutomatico()) {
     const QString log = qEnvironmentVariable("DRAVELT_MENSAGENS");
     DefinirDialogoAbrirArquivo(Cancelado(log, DoArquivo));
     DefinirDialogoPasta(Cancelado(log, DaPasta));
+    DefinirDialogoSalvarArquivo(Cancelado(log, DoArquivo));
     return;
   }
 
   DefinirDialogoAbrirArquivo([](const PedidoArquivo& p) -> std::optional<QString> {
     QFileDialog dialogo(QApplication::activeWindow(), DoArquivo(p).titulo, p.pasta, FiltroQt(p.filtro));
     dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setDefaultSuffix(p.extensaoPadrao);
+    if (!p.nome.isEmpty()) dialogo.selectFile(p.nome);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+    return dialogo.selectedFiles().first();
+  });
+
+  DefinirDialogoSalvarArquivo([](const PedidoArquivo& p) -> std::optional<QString> {
+    QFileDialog dialogo(QApplication::activeWindow(), p.titulo, p.pasta, FiltroQt(p.filtro));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    // The Save As commands ask before replacing a file themselves.
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
     dialogo.setDefaultSuffix(p.extensaoPadrao);
     if (!p.nome.isEmpty()) dialogo.selectFile(p.nome);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;

@@ -21,13 +21,6 @@
 #include "engine/sessao/VerificacaoProjeto.h"
 #include "production/dados/EdicaoCampo.h"
 
-QString FuncDicaAcao(const QString& nome) {
-  const TDefinicaoAcao* d = FuncDefinicaoAcao(nome);
-  QString dica = d ? QString::fromUtf8(d->legenda) : nome;
-  dica.remove(QLatin1Char('&'));
-  if (dica.endsWith(QStringLiteral(" ..."))) dica.chop(4);
-  return dica;
-}
 
 void ProcCriarComponente(int lado, quint8 tipo) {
   ProcCriarComponente(lado, 1, tipo);

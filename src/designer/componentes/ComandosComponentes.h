@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "designer/comandos/AuxiliaresComandos.h"
+
 void ActionIncluirComponenteExecute();
 void ActionExcluirComponenteExecute();
 void ActionIncluirRegiaoTextoExecute();
@@ -19,5 +21,3 @@ void ProcCriarComponente(int lado, quint8 tipo);
 // Makes origem current, creates one component of the kind on it and makes
 // the new one current, the others unmarked; its number, 0 when refused.
 int ProcIncluirComponenteRapido(int origem, quint8 tipo);
-// An action's caption as its hint: without "&" and the closing " ...".
-QString FuncDicaAcao(const QString& nome);

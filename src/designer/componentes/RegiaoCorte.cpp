@@ -9,7 +9,7 @@
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
 #include "designer/componentes/ComandosComponentes.h"
-#include "designer/componentes/FormIncluirRegiaoTexto.h"
+#include "designer/comandos/FormIncluirRegiaoTexto.h"
 #include "designer/principal/FormPrincipal.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
@@ -102,8 +102,8 @@ void ActionIncluirRegiaoTextoExecute() {
   r.Largura.Valor = std::trunc(lugar.largura * 1.3);
   r.Altura.Valor = lugar.altura * 1.3;
   TPropriedadesComponente& c = Projeto.Lados[lado].Componentes[regiao + 1];
-  Ancorar(c, nome, quint8(dialogo.RadioGroupX->checkedId() + 1), quint8(dialogo.RadioGroupY->checkedId() + 1));
-  if (dialogo.CheckBoxDiminuirFonte->isChecked()) c.Fonte.TamanhoComponente = nome;
+  Ancorar(c, nome, quint8(dialogo.AlinharX() + 1), quint8(dialogo.AlinharY() + 1));
+  if (dialogo.CheckBoxDiminuirTamanho->isChecked()) c.Fonte.TamanhoComponente = nome;
   if (dialogo.CheckBoxAbreviarNomes->isChecked()) c.AbreviarNomes = nome;
   if (dialogo.CheckBoxQuebrarLinhas->isChecked()) c.TextoQuebra = nome;
   ProcDefinirComponenteAtual(lado, regiao + 1);

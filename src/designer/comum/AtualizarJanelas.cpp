@@ -13,6 +13,7 @@
 #include "engine/desenho/BitmapDesenho.h"
 #include "engine/desenho/ObjetosTrabalho.h"
 #include "engine/desenho/Predicados.h"
+#include "designer/comandos/FormVisualizarModelo.h"
 #include "designer/provisorias/JanelasProvisorias.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Progresso.h"
@@ -77,6 +78,7 @@ void ProcAtualizarJanelasDesigner(bool reabastecer) {
   }
   if (FormVisualizarDados && FormVisualizarDados->isVisible()) FormVisualizarDados->Atualizar();
   if (FormImprimir && FormImprimir->isVisible()) FormImprimir->Atualizar();
+  if (FormVisualizarModelo && FormVisualizarModelo->isVisible()) FormVisualizarModelo->ProcDesenharVisualizarModelo();
   if (FormPrincipal) FormPrincipal->ProcStatusComponenteAtual();
   ProcLiberarBitmapsTrabalho();
   ProcProgressoReiniciar();

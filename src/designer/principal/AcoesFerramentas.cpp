@@ -3,7 +3,10 @@
 
 #include "designer/comum/AtualizarJanelas.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
+#include "designer/comandos/DialogoModal.h"
+#include "designer/comandos/FormInformacoesSistema.h"
 #include "designer/principal/ExecucaoAcoes.h"
+#include "designer/principal/FormPrincipal.h"
 #include "designer/principal/TabelaAcoes.h"
 #include "designer/provisorias/Comandos.h"
 #include "designer/provisorias/Dados.h"
@@ -90,7 +93,8 @@ void ProcRegistrarAcoesFerramentas(TabelaExecutores& t) {
     if (FormInformacoesSistema) FormInformacoesSistema->Exibir();
   };
   t["MenuItemSobreAplicativo"] = [] {
-    FuncExibirJanelaModal(QStringLiteral("FormSobreAplicativo"), QStringLiteral("Sobre o Aplicativo"));
+    TFormSobreAplicativo sobre(FormPrincipal);
+    FuncExecutarDialogo(sobre);
     ProcAtualizarJanelas(false);
   };
 }

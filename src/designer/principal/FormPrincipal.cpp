@@ -1,5 +1,7 @@
 #include "designer/principal/FormPrincipal.h"
 
+#include <QCoreApplication>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
@@ -71,6 +73,9 @@ void TFormPrincipal::closeEvent(QCloseEvent* evento) {
   }
   if (FormControleSmartCard && FormControleSmartCard->isVisible()) FormControleSmartCard->hide();
   evento->accept();
+  // Closing the main window ends the program, whatever tool windows (the
+  // folder paths an opening showed, the system information) are still open.
+  QCoreApplication::quit();
 }
 
 void TFormPrincipal::showEvent(QShowEvent* evento) {

@@ -15,52 +15,21 @@
 #include "designer/dados/FormAssistenteCampos.h"
 #include "designer/dados/ImportarCamposDados.h"
 
+// The commands built with the main window.
+#include "designer/comandos/ComandosPrincipal.h"
+#include "designer/comandos/FormCaminhosPastas.h"
+#include "designer/comandos/FormVisualizarModelo.h"
+
 // The commands of the main window.
-// While the first step of the new-project sequence is open.
-extern bool FlagNovoProjetoPrimeiroPasso;
-void ActionNovoProjetoExecute();
-// After every successful opening; false when the typing of the variables
-// was cancelled.
-bool FuncAposAbrirProjeto(bool digitarVariaveis, bool acoesAbertura);
-void ActionSalvarComoProjetoExecute();
-void ActionRenomearComponenteExecute();
-void ActionTravarTodosComponentesExecute();
-void ActionDestravarXYExecute();
-void ActionDestravarLarguraAlturaExecute();
-void ActionVincularXYComponenteExecute();
-void ActionMoverSobreComponenteExecute();
-void ActionCopiarImagemComponenteExecute();
 void ActionAbrirImagemComponenteExecute();
-void ActionVisualizarModeloExecute();
-// F5, and the application's activation (ativacao).
-void ActionRenovarDadosExecute(bool ativacao);
-void ActionSelecionarArquivoDadosExecute();
 void ActionSelecionarBancoDadosExecute();
-void ActionSelecionarNomeTabelaExecute();
-void ActionAbrirArquivoDadosExecute();
-void ActionAbrirBancoDadosExecute();
-void ActionDigitarGravarCamposExecute();
 bool ProcDigitarVariaveisProjeto();
-void MenuItemTrocarLadosClick();
-void MenuItemReconectarBaseDadosClick();
-void ProcLimparVariaveisProjeto(bool perguntar);
-void ProcTestarDigitoVerificador(const QString& legenda, bool calcular);
-void MenuItemTestarMacroTextoClick();
-void MenuItemTestarExpressaoLogicaClick();
 void ButtonReprocessarClick();
-void PanelNavegaDadosOrdClick();
-void PanelNavegaDadosLinClick();
 
 // Including and deleting components, the component wizard, and renaming a
 // component's references.
 #include "designer/componentes/ComandosComponentes.h"
 #include "engine/sessao/ReferenciasComponente.h"
 
-// Save As project (true) or picture (false).
-bool FuncSalvarComo(bool projeto);
-
 // Production macro n (1..9).
 void ProcExecutarMacro(int n);
-
-// The data-images folder exists (its check speaks when it does not).
-bool FuncConferirPastaImagensDados();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "designer/PosicaoJanela.h"
+#include "designer/comandos/FormCaminhosPastas.h"
+#include "designer/comandos/FormInformacoesSistema.h"
 #include "designer/cartao/FormPropriedadesSmartCard.h"
 #include "designer/dados/FormPropriedadesCampos.h"
 #include "designer/dados/FormPropriedadesDados.h"
@@ -57,11 +59,9 @@ struct Longa {
 };
 const Longa JanelasLongas[] = {
     {&FormAjustarImagens, "FormAjustarImagens", "Ajustar Imagens"},
-    {&FormCaminhosPastas, "FormCaminhosPastas", "Caminhos das Pastas"},
     {&FormCapturarImagens, "FormCapturarImagens", "Capturar Imagens"},
     {&FormControleSmartCard, "FormControleSmartCard", "Controle do SmartCard"},
     {&FormExibirCamposVariaveis, "FormExibirCamposVariaveis", "Exibir Campos e Variáveis"},
-    {&FormInformacoesSistema, "FormInformacoesSistema", "Informações do Sistema"},
     {&FormPropriedadesComponentes, "FormPropriedadesComponentes", "Propriedades dos Componentes"},
     {&FormPropriedadesPapel, "FormPropriedadesPapel", "Propriedades do Papel"},
     {&FormPropriedadesProjeto, "FormPropriedadesProjeto", "Propriedades do Projeto"},
@@ -81,6 +81,10 @@ void ProcCriarJanelasProvisorias() {
     Criadas().push_back(std::make_unique<TJanelaProvisoria>(QLatin1String(l.nome), QString::fromUtf8(l.titulo)));
     *l.janela = Criadas().back().get();
   }
+  Criadas().push_back(std::make_unique<TFormInformacoesSistema>());
+  FormInformacoesSistema = Criadas().back().get();
+  Criadas().push_back(std::make_unique<TFormCaminhosPastas>());
+  FormCaminhosPastas = Criadas().back().get();
   Criadas().push_back(std::make_unique<TFormPropriedadesSmartCard>());
   FormPropriedadesSmartCard = Criadas().back().get();
   Criadas().push_back(std::make_unique<TFormPropriedadesDados>());
@@ -98,6 +102,8 @@ void ProcLiberarJanelasProvisorias() {
   ProcLiberarJanelasNavegacao();
   for (const Longa& l : JanelasLongas) *l.janela = nullptr;
   FormPropriedadesSmartCard = FormPropriedadesDados = FormPropriedadesCampos = nullptr;
+  FormCaminhosPastas = nullptr;
+  FormInformacoesSistema = nullptr;
   Criadas().clear();
 }
 

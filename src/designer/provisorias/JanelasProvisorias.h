@@ -19,7 +19,7 @@ class TJanelaProvisoria : public QDialog {
   // Opens on a page (its caption), modeless.
   void ExibirPagina(const QString& pagina);
   // Modal: cancelled at once.
-  int ExibirModal();
+  virtual int ExibirModal();
   // The window's fill routine: its controls take the project's values. A
   // window built for real fills its own.
   virtual void Atualizar() { ++QtdAtualizacoes; }

@@ -1,6 +1,7 @@
 #include "engine/ambiente/Shell.h"
 #include "engine/ambiente/DialogoArquivo.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "engine/comum/Dialogos.h"
@@ -24,6 +25,16 @@ ServicoDialogoArquivo DefinirDialogoSalvarArquivo(ServicoDialogoArquivo servico)
 }
 
 std::optional<QString> FuncDialogoSalvarArquivo(const PedidoArquivo& pedido) { return GanchoSalvarArquivo(pedido); }
+
+std::optional<QString> FuncEscolherArquivoSalvar(PedidoArquivo pedido) {
+  if (pedido.nome.isEmpty() && QFileInfo(pedido.pasta).isDir()) pedido.nome = QDir(pedido.pasta).dirName();
+  for (;;) {
+    const std::optional<QString> escolhido = FuncDialogoSalvarArquivo(pedido);
+    if (!escolhido) return std::nullopt;
+    const QString arquivo = FuncAparar(*escolhido);
+    if (!QFileInfo::exists(arquivo) || FuncConfirmarSobrepor(arquivo)) return arquivo;
+  }
+}
 
 ServicoDialogoPasta DefinirDialogoPasta(ServicoDialogoPasta servico) { return GanchoPasta.Definir(std::move(servico)); }
 

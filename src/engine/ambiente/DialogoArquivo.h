@@ -26,6 +26,11 @@ std::optional<QString> FuncDialogoAbrirArquivo(const PedidoArquivo& pedido);
 // appends the default extension to a name typed without one).
 ServicoDialogoArquivo DefinirDialogoSalvarArquivo(ServicoDialogoArquivo servico);
 std::optional<QString> FuncDialogoSalvarArquivo(const PedidoArquivo& pedido);
+// The save dialog of the Save As commands: a blank name becomes the last
+// part of the initial folder when it exists; the chosen name is trimmed and
+// an existing file is replaced only after "DESEJA SOBREPOR ?" (No asks
+// again). Nothing when cancelled.
+std::optional<QString> FuncEscolherArquivoSalvar(PedidoArquivo pedido);
 
 // Asking for a folder: with `comoTexto` a text prompt titled "Informe Pasta"
 // starting at `inicial`, otherwise the system's folder browser. Nothing when

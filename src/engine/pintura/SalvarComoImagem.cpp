@@ -49,13 +49,7 @@ std::optional<QString> EscolherArquivo(const QString& titulo) {
   pedido.nome = NomeSugerido();
   pedido.extensaoPadrao = QStringLiteral("jpg");
   pedido.filtro = QStringLiteral("Imagem Jpeg (*.jpg)|*.jpg|Imagem Bitmap (*.bmp)|*.bmp");
-  if (pedido.nome.isEmpty() && QFileInfo(pedido.pasta).isDir()) pedido.nome = QDir(pedido.pasta).dirName();
-  for (;;) {
-    const std::optional<QString> escolhido = FuncDialogoSalvarArquivo(pedido);
-    if (!escolhido) return std::nullopt;
-    const QString arquivo = FuncAparar(*escolhido);
-    if (!QFileInfo::exists(arquivo) || FuncConfirmarSobrepor(arquivo)) return arquivo;
-  }
+  return FuncEscolherArquivoSalvar(pedido);
 }
 
 void Gravar(const QImage& imagem, const QString& arquivo, bool bitmap) {

@@ -1,0 +1,12 @@
+#pragma once
+// Finding a record in the record list by its data line: the whole line
+// number of each entry (after its last " : ") is compared, so a line of six
+// or more digits never matches another line that ends in the same digits.
+
+#include <QStringList>
+
+// Index of the first entry whose data line is linha; -1 when none.
+int FuncIndiceEntradaLinha(const QStringList& entradas, qint32 linha);
+// Index of the first entry whose line, counted from primeira (that line
+// = 1), is contada; -1 when none.
+int FuncIndiceEntradaLinhaContada(const QStringList& entradas, qint64 contada, qint32 primeira);

@@ -168,7 +168,7 @@ TEST_F(ImpressaoPrograma, ImprimeTodosOsRegistrosDoExemplo) {
 TEST_F(ImpressaoPrograma, FotosAusentesOuDanificadasSaemComoSubstitutas) {
   // foto1 is gone and foto2 is not a JPEG any more; each is shared by three records.
   ASSERT_TRUE(QFile::remove(exemplo_ + "/Fotos/foto1.jpg"));
-  ASSERT_TRUE(GravarArquivo(exemplo_ + "/Fotos/foto2.jpg", QByteArray("\xFF\xD8\xFF\xE0 truncado", 15)));
+  ASSERT_TRUE(GravarArquivo(exemplo_ + "/Fotos/foto2.jpg", QByteArrayLiteral("\xFF\xD8\xFF\xE0 truncado")));
   const Execucao e = Imprimir();
   ASSERT_TRUE(e.terminou);
   EXPECT_TRUE(e.normal);

@@ -6,6 +6,9 @@
 #include "designer/PosicaoJanela.h"
 #include "designer/cartao/FormPropriedadesSmartCard.h"
 #include "designer/navegacao/FormVisualizarDados.h"
+#include "designer/projeto/FormPropriedadesPapel.h"
+#include "designer/projeto/FormPropriedadesProjeto.h"
+#include "designer/projeto/FormPropriedadesVariaveis.h"
 #include "production/controle/ArquivoControleImpressao.h"
 
 TJanelaProvisoria* FormAjustarImagens = nullptr;
@@ -63,9 +66,6 @@ const Longa JanelasLongas[] = {
     {&FormPropriedadesCampos, "FormPropriedadesCampos", "Propriedades dos Campos de Dados"},
     {&FormPropriedadesComponentes, "FormPropriedadesComponentes", "Propriedades dos Componentes"},
     {&FormPropriedadesDados, "FormPropriedadesDados", "Propriedades dos Dados"},
-    {&FormPropriedadesPapel, "FormPropriedadesPapel", "Propriedades do Papel"},
-    {&FormPropriedadesProjeto, "FormPropriedadesProjeto", "Propriedades do Projeto"},
-    {&FormPropriedadesVariaveis, "FormPropriedadesVariaveis", "Propriedades das Variáveis do Projeto"},
     {&FormTratarImagem, "FormTratarImagem", "Tratar Imagem"},
 };
 
@@ -83,6 +83,12 @@ void ProcCriarJanelasProvisorias() {
   }
   Criadas().push_back(std::make_unique<TFormPropriedadesSmartCard>());
   FormPropriedadesSmartCard = Criadas().back().get();
+  Criadas().push_back(std::make_unique<TFormPropriedadesPapel>());
+  FormPropriedadesPapel = Criadas().back().get();
+  Criadas().push_back(std::make_unique<TFormPropriedadesProjeto>());
+  FormPropriedadesProjeto = Criadas().back().get();
+  Criadas().push_back(std::make_unique<TFormPropriedadesVariaveis>());
+  FormPropriedadesVariaveis = Criadas().back().get();
   // Print control cleans up its empty files only while the data properties
   // dialog is not in use.
   DefinirDialogoDadosVisivel([] { return FormPropriedadesDados && FormPropriedadesDados->isVisible(); });
@@ -93,6 +99,7 @@ void ProcLiberarJanelasProvisorias() {
   DefinirDialogoDadosVisivel(nullptr);
   ProcLiberarJanelasNavegacao();
   for (const Longa& l : JanelasLongas) *l.janela = nullptr;
+  for (TJanelaProvisoria** j : {&FormPropriedadesPapel, &FormPropriedadesProjeto, &FormPropriedadesVariaveis}) *j = nullptr;
   Criadas().clear();
 }
 

@@ -6,6 +6,7 @@
 #include "designer/PosicaoJanela.h"
 #include "designer/cartao/FormPropriedadesSmartCard.h"
 #include "designer/navegacao/FormVisualizarDados.h"
+#include "designer/projeto/FormExibirCamposVariaveis.h"
 #include "designer/projeto/FormPropriedadesPapel.h"
 #include "designer/projeto/FormPropriedadesProjeto.h"
 #include "designer/projeto/FormPropriedadesVariaveis.h"
@@ -61,7 +62,6 @@ const Longa JanelasLongas[] = {
     {&FormCaminhosPastas, "FormCaminhosPastas", "Caminhos das Pastas"},
     {&FormCapturarImagens, "FormCapturarImagens", "Capturar Imagens"},
     {&FormControleSmartCard, "FormControleSmartCard", "Controle do SmartCard"},
-    {&FormExibirCamposVariaveis, "FormExibirCamposVariaveis", "Exibir Campos e Variáveis"},
     {&FormInformacoesSistema, "FormInformacoesSistema", "Informações do Sistema"},
     {&FormPropriedadesCampos, "FormPropriedadesCampos", "Propriedades dos Campos de Dados"},
     {&FormPropriedadesComponentes, "FormPropriedadesComponentes", "Propriedades dos Componentes"},
@@ -89,6 +89,8 @@ void ProcCriarJanelasProvisorias() {
   FormPropriedadesProjeto = Criadas().back().get();
   Criadas().push_back(std::make_unique<TFormPropriedadesVariaveis>());
   FormPropriedadesVariaveis = Criadas().back().get();
+  Criadas().push_back(std::make_unique<TFormExibirCamposVariaveis>());
+  FormExibirCamposVariaveis = Criadas().back().get();
   // Print control cleans up its empty files only while the data properties
   // dialog is not in use.
   DefinirDialogoDadosVisivel([] { return FormPropriedadesDados && FormPropriedadesDados->isVisible(); });
@@ -99,7 +101,8 @@ void ProcLiberarJanelasProvisorias() {
   DefinirDialogoDadosVisivel(nullptr);
   ProcLiberarJanelasNavegacao();
   for (const Longa& l : JanelasLongas) *l.janela = nullptr;
-  for (TJanelaProvisoria** j : {&FormPropriedadesPapel, &FormPropriedadesProjeto, &FormPropriedadesVariaveis}) *j = nullptr;
+  for (TJanelaProvisoria** j : {&FormPropriedadesPapel, &FormPropriedadesProjeto, &FormPropriedadesVariaveis,
+                                &FormExibirCamposVariaveis}) *j = nullptr;
   Criadas().clear();
 }
 

@@ -55,6 +55,9 @@ void TFormDigitarVariaveis::showEvent(QShowEvent* e) {
 }
 
 bool TFormDigitarVariaveis::eventFilter(QObject* objeto, QEvent* e) {
+  // A combo made editable again gets a new edit box: it is watched too.
+  if (e->type() == QEvent::ChildPolished && objeto == ComboBoxInfVarPrj)
+    if (auto* edit = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(e)->child())) edit->installEventFilter(this);
   if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, e);
   const auto* tecla = static_cast<QKeyEvent*>(e);
   switch (tecla->key()) {

@@ -27,7 +27,6 @@ void ActionDigitarGravarCamposExecute() {}
 void ActionAssistenteComponentesExecute() {}
 void ActionAssistenteCamposDadosExecute() {}
 void ActionImportarCamposDadosExecute() {}
-bool ProcDigitarVariaveisProjeto() { return true; }
 void MenuItemTrocarLadosClick() {}
 void MenuItemReconectarBaseDadosClick() {}
 void ProcLimparVariaveisProjeto(bool) {}

@@ -40,7 +40,6 @@ void ActionDigitarGravarCamposExecute();
 void ActionAssistenteComponentesExecute();
 void ActionAssistenteCamposDadosExecute();
 void ActionImportarCamposDadosExecute();
-bool ProcDigitarVariaveisProjeto();
 void MenuItemTrocarLadosClick();
 void MenuItemReconectarBaseDadosClick();
 void ProcLimparVariaveisProjeto(bool perguntar);

@@ -3,6 +3,7 @@
 // clipboard, and the prompt's key filter with Enter and Esc never filtered.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
@@ -13,10 +14,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <memory>
 
 #include "designer/comum/CoresControles.h"
+#include "designer/projeto/DigitarVariaveis.h"
 #include "designer/projeto/FormDigitarVariaveis.h"
 #include "designer/projeto/FormExibirCamposVariaveis.h"
 #include "designer/projeto/ProjetoSalvoTeste.h"
@@ -125,6 +130,48 @@ TEST(FormDigitarVariaveis, FiltraTeclasDaVariavelInteira) {
     QTest::keyClick(prompt.ComboBoxInfVarPrj->lineEdit(), Qt::Key_Escape);
     EXPECT_EQ(prompt.result(), QDialog::Rejected);
   }
+  ProcZerarProjeto();
+}
+
+}  // namespace
+
+namespace {
+
+// The variables with a typing order are asked in that order; a value the
+// length rule refuses is asked again; Cancel stops.
+TEST(DigitarVariaveisProjeto, NaOrdemDeDigitacao) {
+  RoteiroMensagens mensagens;
+  ProcAbrirProjetoTeste(false);
+  FuncIncluirVarPrj(QStringLiteral("Segunda"));
+  FuncIncluirVarPrj(QStringLiteral("Primeira"));
+  FuncIncluirVarPrj(QStringLiteral("Nunca"));
+  Projeto.VarPrj[1].DigitarIndividual = 2;
+  Projeto.VarPrj[2].DigitarIndividual = 1;
+  Projeto.VarPrj[2].TamMin = 3;
+  Projeto.VarPrj[2].TipoClasse = TipoVarPrjInteiro;
+  QStringList titulos;
+  QStringList respostas = {QStringLiteral("12"), QStringLiteral(" 01234 "), QStringLiteral("B")};
+  std::function<void()> responder = [&] {
+    auto* prompt = qobject_cast<TFormDigitarVariaveis*>(QApplication::activeModalWidget());
+    if (!prompt) return QTimer::singleShot(10, responder);
+    titulos << prompt->windowTitle() + u':' + prompt->LabelInfVarPrj->text();
+    prompt->ComboBoxInfVarPrj->setEditText(respostas.takeFirst());
+    QTest::keyClick(prompt->ComboBoxInfVarPrj->lineEdit(), Qt::Key_Return);
+    if (!respostas.isEmpty()) QTimer::singleShot(10, responder);
+  };
+  QTimer::singleShot(10, responder);
+  EXPECT_TRUE(ProcDigitarVariaveisProjeto());
+  EXPECT_EQ(titulos, QStringList({QStringLiteral("Digitar Variáveis do Projeto (01):Primeira"),
+                                  QStringLiteral("Digitar Variáveis do Projeto (01):Primeira"),
+                                  QStringLiteral("Digitar Variáveis do Projeto (02):Segunda")}));
+  EXPECT_EQ(mensagens.Textos(), QStringList({QStringLiteral("PRIMEIRA\r\rCARACTERES MÍNIMO = 3 !")}));
+  EXPECT_EQ(Projeto.VarPrj[2].ConteudoAtual, QStringLiteral("1234"));  // as a whole number
+  EXPECT_EQ(Projeto.VarPrj[1].ConteudoAtual, QStringLiteral("B"));
+
+  QTimer::singleShot(10, [] {
+    if (auto* prompt = qobject_cast<TFormDigitarVariaveis*>(QApplication::activeModalWidget())) prompt->reject();
+  });
+  EXPECT_FALSE(ProcDigitarVariaveisProjeto());
   ProcZerarProjeto();
 }
 

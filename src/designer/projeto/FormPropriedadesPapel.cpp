@@ -46,7 +46,7 @@ QTabBar* AbasLados(const char* nome) {
 }  // namespace
 
 TFormPropriedadesPapel::TFormPropriedadesPapel(QWidget* pai)
-    : TJanelaProvisoria(QStringLiteral("FormPropriedadesPapel"), QStringLiteral("Propriedades da Etiqueta"), pai) {
+    : TDialogoPropriedades(QStringLiteral("FormPropriedadesPapel"), QStringLiteral("Propriedades da Etiqueta"), pai) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   PageControlPapel = new QTabWidget;
   PageControlPapel->setObjectName(QStringLiteral("PageControlPapel"));
@@ -275,9 +275,7 @@ QWidget* TFormPropriedadesPapel::PaginaSaltoMidia() {
 }
 
 void TFormPropriedadesPapel::LigarEventos() {
-  connect(ButtonOk, &QPushButton::clicked, this, &TFormPropriedadesPapel::ButtonOkClick);
-  connect(ButtonCancelar, &QPushButton::clicked, this, &TFormPropriedadesPapel::ButtonCancelarClick);
-  connect(ButtonAplicar, &QPushButton::clicked, this, &TFormPropriedadesPapel::ButtonAplicarClick);
+  LigarBotoes(ButtonOk, ButtonCancelar, ButtonAplicar);
   connect(ButtonTamPdrPapel, &QPushButton::clicked, this, &TFormPropriedadesPapel::ButtonTamPdrPapelClick);
   connect(ButtonTamPdrPerfil, &QPushButton::clicked, this, &TFormPropriedadesPapel::ButtonTamPdrPerfilClick);
   connect(ButtonModeloPersonalizado, &QPushButton::clicked, this,
@@ -306,36 +304,14 @@ void TFormPropriedadesPapel::Atualizar() {
 }
 
 void TFormPropriedadesPapel::showEvent(QShowEvent* e) {
-  ProcLegendaBotaoOk(ButtonOk);
   PageControlGeral->setCurrentIndex(PageControlGeral->isTabVisible(0) ? 0 : 1);
-  TJanelaProvisoria::showEvent(e);
-}
-
-void TFormPropriedadesPapel::hideEvent(QHideEvent* e) {
-  ProcAtualizarJanelas(true);
-  TJanelaProvisoria::hideEvent(e);
+  TDialogoPropriedades::showEvent(e);
 }
 
 void TFormPropriedadesPapel::EscolherLado(int indice) {
   if (indice < 0 || FlagAplicarNao > 0) return;
   ProcSelecionarLado(indice + 1);
   ProcAtualizarJanelas(true);
-}
-
-void TFormPropriedadesPapel::ButtonAplicarClick() {
-  if (FuncAplicarPropriedadesPapel()) ProcProjetoAlterado(true);
-}
-
-void TFormPropriedadesPapel::ButtonOkClick() {
-  if (!FuncAplicarPropriedadesPapel()) return;
-  ProcProjetoAlterado(true);
-  FuncVerificarErrosProjeto(false, false);
-  hide();
-}
-
-void TFormPropriedadesPapel::ButtonCancelarClick() {
-  ProcAtualizarJanelas(true);
-  hide();
 }
 
 void TFormPropriedadesPapel::ButtonModeloPersonalizadoClick() {

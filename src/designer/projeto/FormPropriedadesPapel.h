@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/projeto/DialogoPropriedades.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,7 +23,7 @@ class QTabBar;
 class QTabWidget;
 class QWidget;
 
-class TFormPropriedadesPapel : public TJanelaProvisoria {
+class TFormPropriedadesPapel : public TDialogoPropriedades {
   Q_OBJECT
  public:
   explicit TFormPropriedadesPapel(QWidget* pai = nullptr);
@@ -35,9 +35,6 @@ class TFormPropriedadesPapel : public TJanelaProvisoria {
   // The grid check into the status bar.
   void ProcConferirCarreiras();
 
-  void ButtonOkClick();
-  void ButtonAplicarClick();
-  void ButtonCancelarClick();
   void ButtonTamPdrPapelClick();
   void ButtonTamPdrPerfilClick();
   void ButtonModeloPersonalizadoClick();
@@ -87,8 +84,8 @@ class TFormPropriedadesPapel : public TJanelaProvisoria {
   QPushButton *ButtonOk, *ButtonCancelar, *ButtonAplicar;
 
  protected:
+  bool Aplicar() override { return FuncAplicarPropriedadesPapel(); }
   void showEvent(QShowEvent* e) override;
-  void hideEvent(QHideEvent* e) override;
 
  private:
   QWidget* PaginaGeral();

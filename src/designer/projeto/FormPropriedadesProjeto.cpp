@@ -44,7 +44,7 @@ const GrupoEstilo GruposEstilo[4] = {
 }  // namespace
 
 TFormPropriedadesProjeto::TFormPropriedadesProjeto(QWidget* pai)
-    : TJanelaProvisoria(QStringLiteral("FormPropriedadesProjeto"), QStringLiteral("Propriedades do Projeto"), pai) {
+    : TDialogoPropriedades(QStringLiteral("FormPropriedadesProjeto"), QStringLiteral("Propriedades do Projeto"), pai) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   PageControlProjeto = new QTabWidget;
   PageControlProjeto->setObjectName(QStringLiteral("PageControlProjeto"));
@@ -173,9 +173,7 @@ QWidget* TFormPropriedadesProjeto::PaginaPreferencias() {
 }
 
 void TFormPropriedadesProjeto::LigarEventos() {
-  connect(ButtonOk, &QPushButton::clicked, this, &TFormPropriedadesProjeto::ButtonOkClick);
-  connect(ButtonCancelar, &QPushButton::clicked, this, &TFormPropriedadesProjeto::ButtonCancelarClick);
-  connect(ButtonAplicar, &QPushButton::clicked, this, &TFormPropriedadesProjeto::ButtonAplicarClick);
+  LigarBotoes(ButtonOk, ButtonCancelar, ButtonAplicar);
   connect(ButtonLimparCores, &QPushButton::clicked, this, &TFormPropriedadesProjeto::ButtonLimparCoresClick);
   connect(ButtonSenPrjSim, &QPushButton::clicked, this, &TFormPropriedadesProjeto::ButtonSenPrjSimClick);
   connect(ButtonSenPrjNao, &QPushButton::clicked, this, &TFormPropriedadesProjeto::ButtonSenPrjNaoClick);
@@ -212,36 +210,14 @@ bool TFormPropriedadesProjeto::eventFilter(QObject* objeto, QEvent* e) {
         if (FuncEscolherCorPainel(p)) ButtonAplicarClick();
         return true;
       }
-  return TJanelaProvisoria::eventFilter(objeto, e);
+  return TDialogoPropriedades::eventFilter(objeto, e);
 }
 
 void TFormPropriedadesProjeto::showEvent(QShowEvent* e) {
-  ProcLegendaBotaoOk(ButtonOk);
   for (int i = 0; i < PageControlProjeto->count(); ++i)
     if (!PaginaPedida.isEmpty() && PageControlProjeto->tabText(i) == PaginaPedida) PageControlProjeto->setCurrentIndex(i);
   PaginaPedida.clear();
-  TJanelaProvisoria::showEvent(e);
-}
-
-void TFormPropriedadesProjeto::hideEvent(QHideEvent* e) {
-  ProcAtualizarJanelas(true);
-  TJanelaProvisoria::hideEvent(e);
-}
-
-void TFormPropriedadesProjeto::ButtonAplicarClick() {
-  if (FuncAplicarPropriedadesProjeto()) ProcProjetoAlterado(true);
-}
-
-void TFormPropriedadesProjeto::ButtonOkClick() {
-  if (!FuncAplicarPropriedadesProjeto()) return;
-  ProcProjetoAlterado(true);
-  FuncVerificarErrosProjeto(false, false);
-  hide();
-}
-
-void TFormPropriedadesProjeto::ButtonCancelarClick() {
-  ProcAtualizarJanelas(true);
-  hide();
+  TDialogoPropriedades::showEvent(e);
 }
 
 void TFormPropriedadesProjeto::ButtonLimparCoresClick() {

@@ -11,7 +11,7 @@
 
 #include <array>
 
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/projeto/DialogoPropriedades.h"
 
 // Custom colours start white (a Windows RGB value).
 constexpr qint32 CorBrancaProjeto = 0xFFFFFF;
@@ -26,7 +26,7 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
-class TFormPropriedadesProjeto : public TJanelaProvisoria {
+class TFormPropriedadesProjeto : public TDialogoPropriedades {
   Q_OBJECT
  public:
   explicit TFormPropriedadesProjeto(QWidget* pai = nullptr);
@@ -38,9 +38,6 @@ class TFormPropriedadesProjeto : public TJanelaProvisoria {
   // when refused.
   bool FuncAplicarPropriedadesProjeto();
 
-  void ButtonOkClick();
-  void ButtonAplicarClick();
-  void ButtonCancelarClick();
   void ButtonLimparCoresClick();
   void ButtonSenPrjSimClick();
   void ButtonSenPrjNaoClick();
@@ -67,8 +64,8 @@ class TFormPropriedadesProjeto : public TJanelaProvisoria {
   QPushButton *ButtonOk, *ButtonCancelar, *ButtonAplicar;
 
  protected:
+  bool Aplicar() override { return FuncAplicarPropriedadesProjeto(); }
   void showEvent(QShowEvent* e) override;
-  void hideEvent(QHideEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
 
  private:

@@ -21,6 +21,11 @@
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/Lados.h"
 #include "designer/projeto/ControlesProjeto.h"
+#include "designer/provisorias/Comandos.h"
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/SituacaoProjeto.h"
 #include "engine/papel/ConferenciaPapel.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/VerificacaoProjeto.h"
@@ -61,10 +66,16 @@ TFormPropriedadesPapel::TFormPropriedadesPapel(QWidget* pai)
 
   StatusBarPapel = new QLabel;
   StatusBarPapel->setObjectName(QStringLiteral("StatusBarPapel"));
+  ButtonMudarEstiloPapel = new QPushButton(QStringLiteral("Mudar Estilo do Projeto"));
+  ButtonVisualizarModelo = new QPushButton(QStringLiteral("Visualizar Modelo"));
   QDialogButtonBox* botoes = FuncCriarBotoesDialogo(ButtonOk, ButtonCancelar, ButtonAplicar);
+  auto* rodape = new QHBoxLayout;
+  rodape->addWidget(ButtonMudarEstiloPapel);
+  rodape->addWidget(ButtonVisualizarModelo);
+  rodape->addWidget(botoes, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControlPapel);
-  layout->addWidget(botoes);
+  layout->addLayout(rodape);
   layout->addWidget(StatusBarPapel);
   resize(720, 540);
   LigarEventos();
@@ -241,6 +252,7 @@ QWidget* TFormPropriedadesPapel::PaginaCabecalho() {
   EditCabPagX = FuncCriarEdit("EditCabPagX");
   EditCabPagY = FuncCriarEdit("EditCabPagY");
   ComboBoxCabPagRot = FuncCriarCombo("ComboBoxCabPagRot", FuncItens({"Não", "90º", "180º", "270º"}));
+  ButtonCabPagPdr = new QPushButton(QStringLiteral("Restaurar Padrão"));
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
   f->addRow(TabControlCabecalhoPagina);
@@ -250,6 +262,7 @@ QWidget* TFormPropriedadesPapel::PaginaCabecalho() {
   f->addRow(QStringLiteral("X"), EditCabPagX);
   f->addRow(QStringLiteral("Y"), EditCabPagY);
   f->addRow(QStringLiteral("Rotação"), ComboBoxCabPagRot);
+  f->addRow(ButtonCabPagPdr);
   return pagina;
 }
 
@@ -280,6 +293,11 @@ void TFormPropriedadesPapel::LigarEventos() {
   connect(ButtonTamPdrPerfil, &QPushButton::clicked, this, &TFormPropriedadesPapel::ButtonTamPdrPerfilClick);
   connect(ButtonModeloPersonalizado, &QPushButton::clicked, this,
           &TFormPropriedadesPapel::ButtonModeloPersonalizadoClick);
+  connect(ButtonCabPagPdr, &QPushButton::clicked, this, &TFormPropriedadesPapel::ButtonCabPagPdrClick);
+  connect(ButtonMudarEstiloPapel, &QPushButton::clicked, this, [] {
+    if (FormPropriedadesProjeto) FormPropriedadesProjeto->ExibirPagina(QStringLiteral("&Geral"));
+  });
+  connect(ButtonVisualizarModelo, &QPushButton::clicked, this, [] { ActionVisualizarModeloExecute(); });
   std::vector<QComboBox*> listas = {ComboBoxPapelModelo,   ComboBoxOrientacao,  ComboBoxImprimirMetodo,
                                     ComboBoxImprimirVirar, ComboBoxPrefPosMontar, ComboBoxCampoPerfil,
                                     ComboBoxLadosMarcas,   ComboBoxCabPagRot,   ComboBoxMrcCrtEst[0],
@@ -316,5 +334,13 @@ void TFormPropriedadesPapel::EscolherLado(int indice) {
 
 void TFormPropriedadesPapel::ButtonModeloPersonalizadoClick() {
   ComboBoxPapelModelo->setCurrentIndex(ComboBoxPapelModelo->findText(QStringLiteral("<Não>")));
+  ButtonAplicarClick();
+}
+
+// The header text emptied: the next fill puts the preferences' default in it.
+void TFormPropriedadesPapel::ButtonCabPagPdrClick() {
+  if (!FuncConfirmar(FuncTextoCaption(ButtonCabPagPdr->text()) + QStringLiteral(" ?"), 1)) return;
+  EditCabPagTxt->clear();
+  Projeto.Lados[FuncLadoAtual()].CabPagTxt.clear();
   ButtonAplicarClick();
 }

@@ -38,6 +38,7 @@ class TFormPropriedadesPapel : public TDialogoPropriedades {
   void ButtonTamPdrPapelClick();
   void ButtonTamPdrPerfilClick();
   void ButtonModeloPersonalizadoClick();
+  void ButtonCabPagPdrClick();
 
   QTabWidget* PageControlPapel;
   // "&Geral"
@@ -74,12 +75,14 @@ class TFormPropriedadesPapel : public TDialogoPropriedades {
   QCheckBox* CheckBoxCabPagImp;
   QLineEdit *EditCabPagTxt, *EditCabPagExemplo, *EditCabPagX, *EditCabPagY;
   QComboBox* ComboBoxCabPagRot;
+  QPushButton* ButtonCabPagPdr;  // "Restaurar Padrão"
   // "&Salto de Página" and "Salto de" + media word
   std::array<QComboBox*, 3> ComboBoxSaltoPagCpo;
   std::array<QComboBox*, 3> ComboBoxPrefPosQuebra;
   QPlainTextEdit* MemoTextoSalto;
   QCheckBox* CheckBoxSalQbrImpPri;
 
+  QPushButton *ButtonMudarEstiloPapel, *ButtonVisualizarModelo;
   QLabel* StatusBarPapel;
   QPushButton *ButtonOk, *ButtonCancelar, *ButtonAplicar;
 

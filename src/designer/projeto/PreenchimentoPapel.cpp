@@ -116,6 +116,7 @@ void TFormPropriedadesPapel::ProcAtualizarPropriedadesPapel() {
   PreencherOpcoes();
   PreencherMarcas();
   PreencherLado();
+  ButtonVisualizarModelo->setEnabled(FuncProjetoAberto());
   ProcConferirCarreiras();
 }
 
@@ -236,7 +237,8 @@ void TFormPropriedadesPapel::PreencherLado() {
   EditCabPagX->setText(FuncMedidaTexto(l.CabPagX));
   EditCabPagY->setText(FuncMedidaTexto(l.CabPagY));
   SelecionarIndice(ComboBoxCabPagRot, l.CabPagRot);
-  for (QWidget* w : std::initializer_list<QWidget*>{EditCabPagTxt, EditCabPagExemplo, EditCabPagX, EditCabPagY, ComboBoxCabPagRot})
+  for (QWidget* w : std::initializer_list<QWidget*>{EditCabPagTxt, EditCabPagExemplo, EditCabPagX, EditCabPagY,
+                                                    ComboBoxCabPagRot, ButtonCabPagPdr})
     w->setEnabled(l.CabPagImp);
 }
 

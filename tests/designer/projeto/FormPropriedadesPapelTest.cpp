@@ -24,6 +24,7 @@
 #include "designer/projeto/FormTamanhosPadroes.h"
 #include "designer/projeto/ProjetoSalvoTeste.h"
 #include "engine/ambiente/Pastas.h"
+#include "engine/ambiente/Preferencias.h"
 #include "engine/papel/TamanhosPadroes.h"
 
 namespace {
@@ -152,6 +153,20 @@ TEST_F(FormPropriedadesPapelTest, LadoALadoConfereAGradeAplicada) {
   EXPECT_EQ(mensagens.Textos(), QStringList());
   EXPECT_EQ(Projeto.Imprimir.ImprimirMetodo, 1);
   EXPECT_EQ(FuncComponenteFinal(2), 1);
+}
+
+// "Restaurar Padrão" empties the header; the fill gives it the preferences'
+// default.
+TEST_F(FormPropriedadesPapelTest, CabecalhoRestauradoAoPadrao) {
+  Abrir(false);
+  Projeto.Lados[1].CabPagImp = true;
+  Projeto.Lados[1].CabPagTxt = QStringLiteral("Meu cabeçalho");
+  janela->Atualizar();
+  mensagens->Responder(BotaoMensagem::Sim);
+  QTest::mouseClick(janela->ButtonCabPagPdr, Qt::LeftButton);
+  EXPECT_EQ(mensagens.Textos(), QStringList({QStringLiteral("Restaurar Padrão ?")}));
+  EXPECT_EQ(Projeto.Lados[1].CabPagTxt, Preferencias.EditCabecalhoPadraoDefine);
+  EXPECT_EQ(janela->EditCabPagTxt->text(), Preferencias.EditCabecalhoPadraoDefine);
 }
 
 TEST_F(FormPropriedadesPapelTest, TamanhosPadroesDeUmArquivoProprio) {

@@ -19,6 +19,7 @@
 #include "designer/FormProgresso.h"
 #include "designer/ServicosJanela.h"
 #include "designer/SinaisTermino.h"
+#include "engine/papel/TamanhosPadroes.h"
 #include "engine/pintura/AreaTrabalho.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/sessao/AberturaProjeto.h"
@@ -108,6 +109,7 @@ static int Executar() {
   // has been reported and the program ends.
   if (!FuncCarregarCatalogoFuncoes()) return 1;
   ProcRegistrarFuncoesEdicao();
+  ProcLerTamanhosPadroes();
   ProcInstalarDados();
   InstalarPintorLado();
   ProcInstalarControleImpressao();

@@ -25,9 +25,10 @@ class Instalacao {
     const QDir funcoes(QStringLiteral(DRAVELT_TREE_DIR "/Funcoes"));
     for (const QString& f : funcoes.entryList(QDir::Files)) QFile::copy(funcoes.filePath(f), dir_.filePath("Dravelt/Funcoes/" + f));
     QFile::copy(QStringLiteral(DRAVELT_TREE_DIR "/Programas/dravelt"), Programa());
-    // The placeholder pictures that the program keeps beside itself.
+    // The placeholder pictures and the standard sizes that the program keeps
+    // beside itself.
     const QDir programas(QStringLiteral(DRAVELT_TREE_DIR "/Programas"));
-    for (const QString& f : programas.entryList({QStringLiteral("VQ_*.BMP")}, QDir::Files))
+    for (const QString& f : programas.entryList({QStringLiteral("VQ_*.BMP"), QStringLiteral("tamanhos.ini")}, QDir::Files))
       QFile::copy(programas.filePath(f), programas_ + "/" + f);
   }
 

@@ -7,7 +7,9 @@
 
 class QDialog;
 
-// QDialog::Accepted or QDialog::Rejected.
-int FuncExecutarDialogo(QDialog& dialogo);
+// QDialog::Accepted or QDialog::Rejected. A window whose own default is to
+// confirm (a prompt that keeps the values it shows) passes padraoOk, so that
+// with no one there it is confirmed unless a script says otherwise.
+int FuncExecutarDialogo(QDialog& dialogo, bool padraoOk = false);
 // True when no person answers the windows.
 bool FuncSemPessoa();

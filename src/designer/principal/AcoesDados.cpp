@@ -3,6 +3,7 @@
 #include "designer/navegacao/FormPosicionarDados.h"
 #include "designer/navegacao/FormVisualizarDados.h"
 #include "designer/principal/ExecucaoAcoes.h"
+#include "designer/projeto/DigitarVariaveis.h"
 #include "designer/provisorias/Comandos.h"
 #include "designer/provisorias/Dados.h"
 #include "designer/provisorias/JanelasProvisorias.h"

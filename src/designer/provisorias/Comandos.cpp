@@ -5,6 +5,5 @@
 
 void ActionAbrirImagemComponenteExecute() {}
 void ActionSelecionarBancoDadosExecute() {}
-bool ProcDigitarVariaveisProjeto() { return true; }
 void ButtonReprocessarClick() {}
 void ProcExecutarMacro(int) {}

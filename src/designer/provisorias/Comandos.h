@@ -15,6 +15,9 @@
 #include "designer/dados/FormAssistenteCampos.h"
 #include "designer/dados/ImportarCamposDados.h"
 
+// The typing of the project variables.
+#include "designer/projeto/DigitarVariaveis.h"
+
 // The commands built with the main window.
 #include "designer/comandos/ComandosPrincipal.h"
 #include "designer/comandos/FormCaminhosPastas.h"
@@ -23,7 +26,6 @@
 // The commands of the main window.
 void ActionAbrirImagemComponenteExecute();
 void ActionSelecionarBancoDadosExecute();
-bool ProcDigitarVariaveisProjeto();
 void ButtonReprocessarClick();
 
 // Including and deleting components, the component wizard, and renaming a

@@ -10,6 +10,10 @@
 #include "designer/dados/FormPropriedadesCampos.h"
 #include "designer/dados/FormPropriedadesDados.h"
 #include "designer/navegacao/FormVisualizarDados.h"
+#include "designer/projeto/FormExibirCamposVariaveis.h"
+#include "designer/projeto/FormPropriedadesPapel.h"
+#include "designer/projeto/FormPropriedadesProjeto.h"
+#include "designer/projeto/FormPropriedadesVariaveis.h"
 #include "production/controle/ArquivoControleImpressao.h"
 
 TJanelaProvisoria* FormAjustarImagens = nullptr;
@@ -61,11 +65,7 @@ const Longa JanelasLongas[] = {
     {&FormAjustarImagens, "FormAjustarImagens", "Ajustar Imagens"},
     {&FormCapturarImagens, "FormCapturarImagens", "Capturar Imagens"},
     {&FormControleSmartCard, "FormControleSmartCard", "Controle do SmartCard"},
-    {&FormExibirCamposVariaveis, "FormExibirCamposVariaveis", "Exibir Campos e Variáveis"},
     {&FormPropriedadesComponentes, "FormPropriedadesComponentes", "Propriedades dos Componentes"},
-    {&FormPropriedadesPapel, "FormPropriedadesPapel", "Propriedades do Papel"},
-    {&FormPropriedadesProjeto, "FormPropriedadesProjeto", "Propriedades do Projeto"},
-    {&FormPropriedadesVariaveis, "FormPropriedadesVariaveis", "Propriedades das Variáveis do Projeto"},
     {&FormTratarImagem, "FormTratarImagem", "Tratar Imagem"},
 };
 
@@ -91,6 +91,14 @@ void ProcCriarJanelasProvisorias() {
   FormPropriedadesDados = Criadas().back().get();
   Criadas().push_back(std::make_unique<TFormPropriedadesCampos>());
   FormPropriedadesCampos = Criadas().back().get();
+  Criadas().push_back(std::make_unique<TFormPropriedadesPapel>());
+  FormPropriedadesPapel = Criadas().back().get();
+  Criadas().push_back(std::make_unique<TFormPropriedadesProjeto>());
+  FormPropriedadesProjeto = Criadas().back().get();
+  Criadas().push_back(std::make_unique<TFormPropriedadesVariaveis>());
+  FormPropriedadesVariaveis = Criadas().back().get();
+  Criadas().push_back(std::make_unique<TFormExibirCamposVariaveis>());
+  FormExibirCamposVariaveis = Criadas().back().get();
   // Print control cleans up its empty files only while the data properties
   // dialog is not in use.
   DefinirDialogoDadosVisivel([] { return FormPropriedadesDados && FormPropriedadesDados->isVisible(); });
@@ -104,6 +112,8 @@ void ProcLiberarJanelasProvisorias() {
   FormPropriedadesSmartCard = FormPropriedadesDados = FormPropriedadesCampos = nullptr;
   FormCaminhosPastas = nullptr;
   FormInformacoesSistema = nullptr;
+  for (TJanelaProvisoria** j : {&FormPropriedadesPapel, &FormPropriedadesProjeto, &FormPropriedadesVariaveis,
+                                &FormExibirCamposVariaveis}) *j = nullptr;
   Criadas().clear();
 }
 

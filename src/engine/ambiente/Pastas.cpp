@@ -71,6 +71,8 @@ IndiceAmbiente::IndiceAmbiente(const QByteArray& bloco) {
   }
 }
 
+QStringList FuncNomesVariaveisAmbiente() { return IndiceAmbiente(BlocoAmbiente()).Nomes(); }
+
 QString IndiceAmbiente::Valor(const QString& nome) const {
   // The name compared with each string's start: nome + "=", both upper-cased.
   // A string can only match when its first "=" is where nome's first "=" (or

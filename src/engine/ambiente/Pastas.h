@@ -37,6 +37,10 @@ QString FuncVariavelAmbiente(const QString& nome);
 // empty one).
 QString FuncProcurarVariavelBloco(const QByteArray& bloco, const QString& nome);
 
+// The names, upper-cased, of the variables of the environment taken when
+// the program started (within the same first 16,385 bytes).
+QStringList FuncNomesVariaveisAmbiente();
+
 // A block read once for many lookups: the strings grouped by their upper-cased
 // text before the first "=", so a lookup compares only the strings that can
 // match, with the results of the search above.
@@ -44,6 +48,8 @@ class IndiceAmbiente {
  public:
   explicit IndiceAmbiente(const QByteArray& bloco);
   QString Valor(const QString& nome) const;
+  // The names found, upper-cased, in no particular order.
+  QStringList Nomes() const { return variaveis_.keys(); }
 
  private:
   QHash<QString, QStringList> variaveis_;  // in block order within each name

@@ -12,7 +12,8 @@ constexpr quint8 TipoInteiro = 1;
 int FuncIndiceVarPrj(const QString& nome) {
   const QString procurado = nome.trimmed();
   if (procurado.isEmpty()) return 0;
-  for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i)
+  // With two names that differ only in case, the later one is meant.
+  for (int i = std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); i >= 1; --i)
     if (Projeto.VarPrj[i].Nome.trimmed().compare(procurado, Qt::CaseInsensitive) == 0) return i;
   return 0;
 }

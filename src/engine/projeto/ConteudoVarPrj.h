@@ -5,7 +5,8 @@
 
 #include <QString>
 
-// The variable (1..VarPrjFinal) of that name, case ignored; 0 when none.
+// The variable (1..VarPrjFinal) of that name, case ignored, the last of
+// several; 0 when none.
 int FuncIndiceVarPrj(const QString& nome);
 
 // The value of a typed text for variable `indice`: trimmed, empty for blank

@@ -1,0 +1,346 @@
+#include "designer/projeto/FormPropriedadesPapel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <vector>
+
+#include "designer/comum/BotoesDialogo.h"
+#include "designer/comum/ControlesDialogo.h"
+#include "designer/comum/Lados.h"
+#include "designer/projeto/ControlesProjeto.h"
+#include "designer/provisorias/Comandos.h"
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/SituacaoProjeto.h"
+#include "engine/papel/ConferenciaPapel.h"
+#include "engine/sessao/ProtocoloDialogo.h"
+#include "engine/sessao/VerificacaoProjeto.h"
+
+namespace {
+
+const char* const NotaMedidas = "Sempre informe as medidas baseando-se no lado da frente na orientação retrato (vertical)";
+
+QLabel* Nota(const char* texto) {
+  auto* l = new QLabel(QString::fromUtf8(texto));
+  l->setStyleSheet(QStringLiteral("color: red"));
+  l->setWordWrap(true);
+  return l;
+}
+
+QTabBar* AbasLados(const char* nome) {
+  auto* abas = new QTabBar;
+  abas->setObjectName(QLatin1String(nome));
+  ProcRegistrarAbasLados(abas);
+  return abas;
+}
+
+}  // namespace
+
+TFormPropriedadesPapel::TFormPropriedadesPapel(QWidget* pai)
+    : TDialogoPropriedades(QStringLiteral("FormPropriedadesPapel"), QStringLiteral("Propriedades da Etiqueta"), pai) {
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  PageControlPapel = new QTabWidget;
+  PageControlPapel->setObjectName(QStringLiteral("PageControlPapel"));
+  PageControlPapel->addTab(PaginaGeral(), QStringLiteral("&Geral"));
+  PageControlPapel->addTab(PaginaOrientacao(), QStringLiteral("O&rientação da Página"));
+  PageControlPapel->addTab(PaginaImprimir(), QStringLiteral("Opções de &Impressão"));
+  PageControlPapel->addTab(PaginaPreenchimento(), QStringLiteral("Opções de &Preenchimento"));
+  PageControlPapel->addTab(PaginaMarcas(), QStringLiteral("&Marcas de Corte"));
+  PageControlPapel->addTab(PaginaCabecalho(), QStringLiteral("Ca&beçalho da Página"));
+  PageControlPapel->addTab(PaginaSaltoPagina(), QStringLiteral("&Salto de Página"));
+  PageControlPapel->addTab(PaginaSaltoMidia(), QStringLiteral("Sal&to de Etiqueta"));
+
+  StatusBarPapel = new QLabel;
+  StatusBarPapel->setObjectName(QStringLiteral("StatusBarPapel"));
+  ButtonMudarEstiloPapel = new QPushButton(QStringLiteral("Mudar Estilo do Projeto"));
+  ButtonVisualizarModelo = new QPushButton(QStringLiteral("Visualizar Modelo"));
+  QDialogButtonBox* botoes = FuncCriarBotoesDialogo(ButtonOk, ButtonCancelar, ButtonAplicar);
+  auto* rodape = new QHBoxLayout;
+  rodape->addWidget(ButtonMudarEstiloPapel);
+  rodape->addWidget(ButtonVisualizarModelo);
+  rodape->addWidget(botoes, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(PageControlPapel);
+  layout->addLayout(rodape);
+  layout->addWidget(StatusBarPapel);
+  resize(720, 540);
+  LigarEventos();
+  ProcAtualizarPropriedadesPapel();
+}
+
+TFormPropriedadesPapel::~TFormPropriedadesPapel() {
+  ProcRemoverAbasLados(TabControlOrientacaoPagina);
+  ProcRemoverAbasLados(TabControlCabecalhoPagina);
+}
+
+QWidget* TFormPropriedadesPapel::PaginaGeral() {
+  LabelPapelModelo = new QLabel;
+  ComboBoxPapelModelo = FuncCriarCombo("ComboBoxPapelModelo");
+  ButtonModeloPersonalizado = new QPushButton(QStringLiteral("Modelo Personalizado"));
+  PageControlGeral = new QTabWidget;
+  PageControlGeral->addTab(SubPaginaPapel(), QStringLiteral("Papel"));
+  PageControlGeral->addTab(SubPaginaPerfil(), QStringLiteral("Etiqueta"));
+  PageControlGeral->addTab(SubPaginaCarreiras(), QStringLiteral("Carreiras"));
+  auto* pagina = new QWidget;
+  auto* v = new QVBoxLayout(pagina);
+  v->addWidget(LabelPapelModelo);
+  auto* h = new QHBoxLayout;
+  h->addWidget(ComboBoxPapelModelo, 1);
+  h->addWidget(ButtonModeloPersonalizado);
+  v->addLayout(h);
+  v->addWidget(PageControlGeral);
+  v->addWidget(Nota(NotaMedidas));
+  return pagina;
+}
+
+QWidget* TFormPropriedadesPapel::SubPaginaPapel() {
+  EditTamanhoPapelX = FuncCriarEdit("EditTamanhoPapelX");
+  EditTamanhoPapelY = FuncCriarEdit("EditTamanhoPapelY");
+  EditMargensPapelX = FuncCriarEdit("EditMargensPapelX");
+  EditMargensPapelY = FuncCriarEdit("EditMargensPapelY");
+  CheckBoxMargensPapelCalcular = FuncCriarCheckBox("CheckBoxMargensPapelCalcular", "Centralizar Automaticamente");
+  ButtonTamPdrPapel = new QPushButton(QStringLiteral("Tamanhos Padrões"));
+  PanelTamPdrPapel = FuncCriarPainel("PanelTamPdrPapel");
+  auto* pagina = new QWidget;
+  auto* f = new QFormLayout(pagina);
+  f->addRow(QStringLiteral("Largura"), EditTamanhoPapelX);
+  f->addRow(QStringLiteral("Altura"), EditTamanhoPapelY);
+  f->addRow(QStringLiteral("Margem Esquerda"), EditMargensPapelX);
+  f->addRow(QStringLiteral("Margem Topo"), EditMargensPapelY);
+  f->addRow(CheckBoxMargensPapelCalcular);
+  f->addRow(ButtonTamPdrPapel, PanelTamPdrPapel);
+  return pagina;
+}
+
+QWidget* TFormPropriedadesPapel::SubPaginaPerfil() {
+  EditTamanhoPerfilX = FuncCriarEdit("EditTamanhoPerfilX");
+  EditTamanhoPerfilY = FuncCriarEdit("EditTamanhoPerfilY");
+  EditMargensPerfilX = FuncCriarEdit("EditMargensPerfilX");
+  EditMargensPerfilY = FuncCriarEdit("EditMargensPerfilY");
+  ButtonTamPdrPerfil = new QPushButton(QStringLiteral("Tamanhos Padrões"));
+  PanelTamPdrPerfil = FuncCriarPainel("PanelTamPdrPerfil");
+  auto* pagina = new QWidget;
+  auto* f = new QFormLayout(pagina);
+  f->addRow(QStringLiteral("Largura"), EditTamanhoPerfilX);
+  f->addRow(QStringLiteral("Altura"), EditTamanhoPerfilY);
+  f->addRow(QStringLiteral("Margem Horizontal"), EditMargensPerfilX);
+  f->addRow(QStringLiteral("Margem Vertical"), EditMargensPerfilY);
+  f->addRow(ButtonTamPdrPerfil, PanelTamPdrPerfil);
+  return pagina;
+}
+
+QWidget* TFormPropriedadesPapel::SubPaginaCarreiras() {
+  EditCarreirasY = FuncCriarEdit("EditCarreirasY");
+  EditCarreirasX = FuncCriarEdit("EditCarreirasX");
+  EditMargemIncHor = FuncCriarEdit("EditMargemIncHor");
+  EditMargemIncVer = FuncCriarEdit("EditMargemIncVer");
+  PanelPosicoes = FuncCriarPainel("PanelPosicoes");
+  PanelCarreirasImpar = FuncCriarPainel("PanelCarreirasImpar");
+  PanelCarreirasImpar->setText(QStringLiteral("CARREIRAS ÍMPAR"));
+  PanelCarreirasImpar->setStyleSheet(QStringLiteral("background: red; color: white"));
+  auto* pagina = new QWidget;
+  auto* f = new QFormLayout(pagina);
+  f->addRow(QStringLiteral("Linhas"), EditCarreirasY);
+  f->addRow(QStringLiteral("Colunas"), EditCarreirasX);
+  f->addRow(QStringLiteral("Somar Horizontal"), EditMargemIncHor);
+  f->addRow(QStringLiteral("Somar Vertical"), EditMargemIncVer);
+  f->addRow(PanelPosicoes);
+  f->addRow(PanelCarreirasImpar);
+  return pagina;
+}
+
+QWidget* TFormPropriedadesPapel::PaginaOrientacao() {
+  TabControlOrientacaoPagina = AbasLados("TabControlOrientacaoPagina");
+  ComboBoxOrientacao =
+      FuncCriarCombo("ComboBoxOrientacao", {QStringLiteral("Retrato (Vertical)"), QStringLiteral("Paisagem (Horizontal)")});
+  PanelOrientacao = FuncCriarPainel("PanelOrientacao");
+  PanelOrientacao->setMinimumSize(60, 80);
+  ListBoxPosicoes = new QListWidget;
+  ListBoxPosicoes->setObjectName(QStringLiteral("ListBoxPosicoes"));
+  auto* pagina = new QWidget;
+  auto* g = new QGridLayout(pagina);
+  g->addWidget(TabControlOrientacaoPagina, 0, 0, 1, 2);
+  g->addWidget(ComboBoxOrientacao, 1, 0);
+  g->addWidget(PanelOrientacao, 2, 0);
+  g->addWidget(ListBoxPosicoes, 1, 1, 2, 1);
+  return pagina;
+}
+
+QWidget* TFormPropriedadesPapel::PaginaImprimir() {
+  const char* const legendas[8][2] = {
+      {"CheckBoxMoverDispImp", "Mover todos registros para caixa \"Registros Selecionados\""},
+      {"CheckBoxLimparSelecao", "Limpar caixa \"Registros Selecionados\" após terminar a impressão"},
+      {"CheckBoxVoltarJanImp", "Voltar para a janela \"Imprimir\" após terminar a impressão"},
+      {"CheckBoxSalvarVezes", "Sugerir na caixa \"Vezes/Etiquetas-Cartões-Documentos\" a última informada"},
+      {"CheckBoxSalvarPosicao", "Sugerir na caixa \"Posição/Inicial\" a próxima calculada na última impressão"},
+      {"CheckBoxDigVarImp", "Antes de iniciar a impressão acionar o menu \"Digitar Variáveis do Projeto\""},
+      {"CheckBoxConfigUnico",
+       "Exibir \"Configurar Impressão\" uma vez quando acionar \"Imprimir Atual\" ou \"Imprimir Cartão\" "},
+      {"CheckBoxImpVerUlt", "Imprimir verso partindo do último registro ao primeiro registro (impressão reversa)"},
+  };
+  auto* pagina = new QWidget;
+  auto* v = new QVBoxLayout(pagina);
+  for (int i = 0; i < 8; ++i) v->addWidget(CheckBoxImprimir[i] = FuncCriarCheckBox(legendas[i][0], legendas[i][1]));
+  v->addStretch();
+  return pagina;
+}
+
+QWidget* TFormPropriedadesPapel::PaginaPreenchimento() {
+  ComboBoxImprimirMetodo = FuncCriarCombo("ComboBoxImprimirMetodo", FuncItensMetodoVerso());
+  ComboBoxImprimirVirar = FuncCriarCombo(
+      "ComboBoxImprimirVirar", FuncItens({"Horizontal (Esquerda ou Direita)", "Vertical (Topo ou Rodapé)"}));
+  ComboBoxPrefPosMontar =
+      FuncCriarCombo("ComboBoxPrefPosMontar", FuncItens({"Esquerda -> Direita", "Esquerda -> Rodapé",
+                                                         "Direita -> Esquerda", "Direita -> Rodapé"}));
+  ComboBoxCampoPerfil = FuncCriarCombo("ComboBoxCampoPerfil");
+  auto* pagina = new QWidget;
+  auto* f = new QFormLayout(pagina);
+  f->addRow(QStringLiteral("Verso - Estilo da Impressão"), ComboBoxImprimirMetodo);
+  f->addRow(QStringLiteral("Verso - Girar na Direção"), ComboBoxImprimirVirar);
+  f->addRow(QStringLiteral("Direção das Carreiras (Frente)"), ComboBoxPrefPosMontar);
+  f->addRow(QStringLiteral("Campo de Vezes"), ComboBoxCampoPerfil);
+  f->addRow(Nota("Sempre informe as configurações baseando-se no lado da frente na orientação retrato (vertical)"));
+  return pagina;
+}
+
+QWidget* TFormPropriedadesPapel::PaginaMarcas() {
+  ComboBoxLadosMarcas = FuncCriarCombo("ComboBoxLadosMarcas", FuncItens({"Não", "Frente", "Verso", "Frente e Verso"}));
+  CheckBoxMrcCrtImpExt = FuncCriarCheckBox("CheckBoxMrcCrtImpExt", "Imprimir Marcas Externas (Bordas Folha)");
+  auto* pagina = new QWidget;
+  auto* g = new QGridLayout(pagina);
+  g->addWidget(ComboBoxLadosMarcas, 0, 0);
+  g->addWidget(CheckBoxMrcCrtImpExt, 0, 1);
+  const char* const direcoes[2] = {"Vertical", "Horizontal"};
+  const char* const nomes[2][6] = {
+      {"ComboBoxMrcCrtVerEst", "PanelMrcCrtVerCor", "EditMrcCrtVerGro", "EditMrcCrtVerSan", "EditMrcCrtVerInc", "EditMrcCrtVerMar"},
+      {"ComboBoxMrcCrtHorEst", "PanelMrcCrtHorCor", "EditMrcCrtHorGro", "EditMrcCrtHorSan", "EditMrcCrtHorInc", "EditMrcCrtHorMar"}};
+  const char* const rotulos[4] = {"Espessura", "Sangria (+ ou -)", "Margem (+ ou -)", "Externa"};
+  for (int d = 0; d < 2; ++d) {
+    auto* f = new QFormLayout;
+    f->addRow(new QLabel(QString::fromUtf8(direcoes[d])));
+    ComboBoxMrcCrtEst[d] = FuncCriarCombo(nomes[d][0], FuncItens({"Solid ->", "Dash ->", "Dot ->", "DashDot ->",
+                                                                  "DashDotDot ->", "Clear"}));
+    f->addRow(ComboBoxMrcCrtEst[d]);
+    f->addRow(PanelMrcCrtCor[d] = FuncCriarPainel(nomes[d][1]));
+    for (int k = 0; k < 4; ++k)
+      f->addRow(QString::fromUtf8(rotulos[k]), EditMrcCrt[d][k] = FuncCriarEdit(nomes[d][2 + k]));
+    g->addLayout(f, 1, d);
+  }
+  return pagina;
+}
+
+QWidget* TFormPropriedadesPapel::PaginaCabecalho() {
+  TabControlCabecalhoPagina = AbasLados("TabControlCabecalhoPagina");
+  CheckBoxCabPagImp = FuncCriarCheckBox("CheckBoxCabPagImp", "Imprimir Cabeçalho da Página");
+  EditCabPagTxt = FuncCriarEdit("EditCabPagTxt");
+  EditCabPagExemplo = FuncCriarEdit("EditCabPagExemplo");
+  EditCabPagExemplo->setReadOnly(true);
+  EditCabPagX = FuncCriarEdit("EditCabPagX");
+  EditCabPagY = FuncCriarEdit("EditCabPagY");
+  ComboBoxCabPagRot = FuncCriarCombo("ComboBoxCabPagRot", FuncItens({"Não", "90º", "180º", "270º"}));
+  ButtonCabPagPdr = new QPushButton(QStringLiteral("Restaurar Padrão"));
+  auto* pagina = new QWidget;
+  auto* f = new QFormLayout(pagina);
+  f->addRow(TabControlCabecalhoPagina);
+  f->addRow(CheckBoxCabPagImp);
+  f->addRow(EditCabPagTxt);
+  f->addRow(QStringLiteral("Exemplo"), EditCabPagExemplo);
+  f->addRow(QStringLiteral("X"), EditCabPagX);
+  f->addRow(QStringLiteral("Y"), EditCabPagY);
+  f->addRow(QStringLiteral("Rotação"), ComboBoxCabPagRot);
+  f->addRow(ButtonCabPagPdr);
+  return pagina;
+}
+
+QWidget* TFormPropriedadesPapel::PaginaSaltoPagina() {
+  auto* pagina = new QWidget;
+  auto* f = new QFormLayout(pagina);
+  const char* const nomes[3] = {"ComboBoxSaltoPagCpo1", "ComboBoxSaltoPagCpo2", "ComboBoxSaltoPagCpo3"};
+  for (int i = 0; i < 3; ++i) f->addRow(QStringLiteral("Campos Quebra Página"), ComboBoxSaltoPagCpo[i] = FuncCriarCombo(nomes[i]));
+  return pagina;
+}
+
+QWidget* TFormPropriedadesPapel::PaginaSaltoMidia() {
+  auto* pagina = new QWidget;
+  auto* f = new QFormLayout(pagina);
+  const char* const nomes[3] = {"ComboBoxPrefPosQuebra1", "ComboBoxPrefPosQuebra2", "ComboBoxPrefPosQuebra3"};
+  for (int i = 0; i < 3; ++i) f->addRow(QStringLiteral("Campos Quebra"), ComboBoxPrefPosQuebra[i] = FuncCriarCombo(nomes[i]));
+  MemoTextoSalto = new QPlainTextEdit;
+  MemoTextoSalto->setObjectName(QStringLiteral("MemoTextoSalto"));
+  CheckBoxSalQbrImpPri = FuncCriarCheckBox("CheckBoxSalQbrImpPri", "Saltar Antes do Primeiro");
+  f->addRow(QStringLiteral("Imprimir Texto"), MemoTextoSalto);
+  f->addRow(CheckBoxSalQbrImpPri);
+  return pagina;
+}
+
+void TFormPropriedadesPapel::LigarEventos() {
+  LigarBotoes(ButtonOk, ButtonCancelar, ButtonAplicar);
+  connect(ButtonTamPdrPapel, &QPushButton::clicked, this, &TFormPropriedadesPapel::ButtonTamPdrPapelClick);
+  connect(ButtonTamPdrPerfil, &QPushButton::clicked, this, &TFormPropriedadesPapel::ButtonTamPdrPerfilClick);
+  connect(ButtonModeloPersonalizado, &QPushButton::clicked, this,
+          &TFormPropriedadesPapel::ButtonModeloPersonalizadoClick);
+  connect(ButtonCabPagPdr, &QPushButton::clicked, this, &TFormPropriedadesPapel::ButtonCabPagPdrClick);
+  connect(ButtonMudarEstiloPapel, &QPushButton::clicked, this, [] {
+    if (FormPropriedadesProjeto) FormPropriedadesProjeto->ExibirPagina(QStringLiteral("&Geral"));
+  });
+  connect(ButtonVisualizarModelo, &QPushButton::clicked, this, [] { ActionVisualizarModeloExecute(); });
+  std::vector<QComboBox*> listas = {ComboBoxPapelModelo,   ComboBoxOrientacao,  ComboBoxImprimirMetodo,
+                                    ComboBoxImprimirVirar, ComboBoxPrefPosMontar, ComboBoxCampoPerfil,
+                                    ComboBoxLadosMarcas,   ComboBoxCabPagRot,   ComboBoxMrcCrtEst[0],
+                                    ComboBoxMrcCrtEst[1]};
+  for (QComboBox* c : ComboBoxSaltoPagCpo) listas.push_back(c);
+  for (QComboBox* c : ComboBoxPrefPosQuebra) listas.push_back(c);
+  for (QComboBox* c : listas)
+    connect(c, &QComboBox::activated, this, [this] {
+      if (FlagAplicarNao == 0) ButtonAplicarClick();
+    });
+  std::vector<QCheckBox*> caixas(CheckBoxImprimir.begin(), CheckBoxImprimir.end());
+  for (QCheckBox* c : {CheckBoxMargensPapelCalcular, CheckBoxMrcCrtImpExt, CheckBoxCabPagImp, CheckBoxSalQbrImpPri})
+    caixas.push_back(c);
+  for (QCheckBox* c : caixas) connect(c, &QCheckBox::clicked, this, &TFormPropriedadesPapel::ButtonAplicarClick);
+  for (QTabBar* abas : {TabControlOrientacaoPagina, TabControlCabecalhoPagina})
+    connect(abas, &QTabBar::tabBarClicked, this, &TFormPropriedadesPapel::EscolherLado);
+}
+
+void TFormPropriedadesPapel::Atualizar() {
+  ++QtdAtualizacoes;
+  ProcAtualizarPropriedadesPapel();
+}
+
+void TFormPropriedadesPapel::showEvent(QShowEvent* e) {
+  PageControlGeral->setCurrentIndex(PageControlGeral->isTabVisible(0) ? 0 : 1);
+  TDialogoPropriedades::showEvent(e);
+}
+
+void TFormPropriedadesPapel::EscolherLado(int indice) {
+  if (indice < 0 || FlagAplicarNao > 0) return;
+  ProcSelecionarLado(indice + 1);
+  ProcAtualizarJanelas(true);
+}
+
+void TFormPropriedadesPapel::ButtonModeloPersonalizadoClick() {
+  ComboBoxPapelModelo->setCurrentIndex(ComboBoxPapelModelo->findText(QStringLiteral("<Não>")));
+  ButtonAplicarClick();
+}
+
+// The header text emptied: the next fill puts the preferences' default in it.
+void TFormPropriedadesPapel::ButtonCabPagPdrClick() {
+  if (!FuncConfirmar(FuncTextoCaption(ButtonCabPagPdr->text()) + QStringLiteral(" ?"), 1)) return;
+  EditCabPagTxt->clear();
+  Projeto.Lados[FuncLadoAtual()].CabPagTxt.clear();
+  ButtonAplicarClick();
+}

@@ -1,0 +1,82 @@
+#pragma once
+// "Propriedades do Projeto": the project's style (medium, form, data source,
+// sides), its password, its text variables, its ten custom colours and the
+// after-open and display preferences. A long-lived window, refilled by the
+// window refresh; every radio group, check box and the password occasions
+// apply at once, "&OK" applies, checks the project and hides, "&Cancelar"
+// refills and hides.
+//
+// Making a project front only deletes its back's components: with more than
+// the base component the user is asked first, and No changes nothing.
+
+#include <array>
+
+#include "designer/projeto/DialogoPropriedades.h"
+
+// Custom colours start white (a Windows RGB value).
+constexpr qint32 CorBrancaProjeto = 0xFFFFFF;
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+class TFormPropriedadesProjeto : public TDialogoPropriedades {
+  Q_OBJECT
+ public:
+  explicit TFormPropriedadesProjeto(QWidget* pai = nullptr);
+  ~TFormPropriedadesProjeto() override;
+
+  void ProcAtualizarPropriedadesProjeto();
+  void Atualizar() override;
+  // The gate, the sides question, then the controls into the project; false
+  // when refused.
+  bool FuncAplicarPropriedadesProjeto();
+
+  void ButtonLimparCoresClick();
+  void ButtonSenPrjSimClick();
+  void ButtonSenPrjNaoClick();
+
+  QTabWidget* PageControlProjeto;
+  // "&Geral": Midia, Forma, Dados, Lados
+  std::array<QButtonGroup*, 4> RadioGroupEstilo;
+  // "&Senha do Projeto"
+  QLineEdit* EditSenPrjTxt;
+  QPushButton *ButtonSenPrjSim, *ButtonSenPrjNao;
+  QListWidget* CheckListBoxSenPrj;
+  // "&Variáveis de Texto"
+  QPlainTextEdit* MemoVariaveisTexto;
+  QLabel* StatusBarVariaveisTexto;
+  // "Co&res Personalizadas"
+  std::array<QLabel*, 10> PanelCor;
+  QPushButton* ButtonLimparCores;
+  // "&Preferências"
+  QCheckBox *CheckBoxDepoisAbrirCamPas, *CheckBoxDepoisAbrirCtlSmc, *CheckBoxDigVarAbrir, *CheckBoxNaoAssDir,
+      *CheckBoxDetPrjExb;
+  QLineEdit *EditDetPrjTxt, *EditDetPrjExemplo, *EditGrupoProj;
+
+  QPushButton *ButtonPropriedadesPapel, *ButtonPropriedadesDados;
+  QPushButton *ButtonOk, *ButtonCancelar, *ButtonAplicar;
+
+ protected:
+  bool Aplicar() override { return FuncAplicarPropriedadesProjeto(); }
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
+
+ private:
+  QWidget* PaginaGeral();
+  QWidget* PaginaSenha();
+  QWidget* PaginaVariaveisTexto();
+  QWidget* PaginaCores();
+  QWidget* PaginaPreferencias();
+  void LigarEventos();
+  void PreencherSenha();
+  void ProcAplicarPropriedadesProjeto();
+  bool FuncConfirmarLadosProjeto();
+  void AtivarSenha(bool ligar);
+};

@@ -1,0 +1,330 @@
+// Filling the paper dialog from the project and applying it back.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "designer/comum/CoresControles.h"
+#include "designer/comum/Lados.h"
+#include "designer/preferencias/ModelosProjeto.h"
+#include "designer/projeto/FormPropriedadesPapel.h"
+#include "designer/projeto/FormTamanhosPadroes.h"
+#include "engine/ambiente/Preferencias.h"
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Medidas.h"
+#include "engine/linguagem/Expansao.h"
+#include "engine/papel/ConferenciaPapel.h"
+#include "engine/papel/Papel.h"
+#include "engine/papel/TamanhosPadroes.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/ProtocoloDialogo.h"
+#include "engine/sessao/SituacaoProjeto.h"
+
+namespace {
+
+const QString Nao = QStringLiteral("<Não>");
+
+using Medida = std::function<double&(TPropriedadesPapel&)>;
+
+struct EditMedida {
+  QLineEdit* edit;
+  Medida medida;
+};
+
+bool FuncModeloPersonalizado() { return !QFileInfo(FuncArquivoModelo()).isFile(); }
+
+QStringList ListaCampos() {
+  QStringList l{Nao};
+  for (int i = 1; i <= std::clamp<int>(Projeto.CampoFinal, 0, MaxCampos); ++i) l << Projeto.Campos[i].Nome;
+  return l;
+}
+
+void PreencherCombo(QComboBox* c, const QStringList& itens, const QString& texto) {
+  c->clear();
+  c->addItems(itens);
+  const int i = c->findText(texto.trimmed(), Qt::MatchFixedString);
+  c->setCurrentIndex(std::max(i, 0));
+}
+
+QString TextoCampo(const QComboBox* c) {
+  const QString t = c->currentText().trimmed();
+  return t == Nao ? QString() : t;
+}
+
+void SelecionarIndice(QComboBox* c, int i) { c->setCurrentIndex(std::clamp(i, 0, c->count() - 1)); }
+
+void LerInteiro(const QLineEdit* e, qint32& valor) {
+  bool ok = false;
+  const int n = e->text().trimmed().toInt(&ok);
+  valor = ok ? n : 1;
+}
+
+void ExibirTamanhoPadrao(QLabel* painel, double largura, double altura) {
+  painel->setText(FuncNomeTamanhoPadrao(largura, altura));
+  ProcPintarControle(painel, FuncTamanhoPadraoEncontrado(largura, altura) ? CorEstado::Lima : CorEstado::Vermelho);
+}
+
+std::vector<EditMedida> MedidasPapel(TFormPropriedadesPapel& f) {
+  std::vector<EditMedida> m = {
+      {f.EditTamanhoPapelX, [](TPropriedadesPapel& p) -> double& { return p.TamanhoPapel.X; }},
+      {f.EditTamanhoPapelY, [](TPropriedadesPapel& p) -> double& { return p.TamanhoPapel.Y; }},
+      {f.EditMargensPapelX, [](TPropriedadesPapel& p) -> double& { return p.MargensPapel.X; }},
+      {f.EditMargensPapelY, [](TPropriedadesPapel& p) -> double& { return p.MargensPapel.Y; }},
+      {f.EditTamanhoPerfilX, [](TPropriedadesPapel& p) -> double& { return p.TamanhoPerfil.X; }},
+      {f.EditTamanhoPerfilY, [](TPropriedadesPapel& p) -> double& { return p.TamanhoPerfil.Y; }},
+      {f.EditMargensPerfilX, [](TPropriedadesPapel& p) -> double& { return p.MargensPerfil.X; }},
+      {f.EditMargensPerfilY, [](TPropriedadesPapel& p) -> double& { return p.MargensPerfil.Y; }},
+      {f.EditMargemIncHor, [](TPropriedadesPapel& p) -> double& { return p.MargemIncHor; }},
+      {f.EditMargemIncVer, [](TPropriedadesPapel& p) -> double& { return p.MargemIncVer; }},
+      {f.EditMrcCrt[0][0], [](TPropriedadesPapel& p) -> double& { return p.MrcCrtVerGro; }},
+      {f.EditMrcCrt[0][1], [](TPropriedadesPapel& p) -> double& { return p.MrcCrtVerSan; }},
+      {f.EditMrcCrt[0][2], [](TPropriedadesPapel& p) -> double& { return p.MrcCrtVerInc; }},
+      {f.EditMrcCrt[0][3], [](TPropriedadesPapel& p) -> double& { return p.MrcCrtVerMar; }},
+      {f.EditMrcCrt[1][0], [](TPropriedadesPapel& p) -> double& { return p.MrcCrtHorGro; }},
+      {f.EditMrcCrt[1][1], [](TPropriedadesPapel& p) -> double& { return p.MrcCrtHorSan; }},
+      {f.EditMrcCrt[1][2], [](TPropriedadesPapel& p) -> double& { return p.MrcCrtHorInc; }},
+      {f.EditMrcCrt[1][3], [](TPropriedadesPapel& p) -> double& { return p.MrcCrtHorMar; }},
+  };
+  return m;
+}
+
+std::array<bool*, 8> OpcoesImprimir() {
+  TImprimir& i = Projeto.Imprimir;
+  return {&i.MoverDispImp, &i.LimparSelecao, &i.VoltarJanImp, &i.SalvarVezes,
+          &i.SalvarPosicao, &i.DigVarImp,    &i.ConfigUnico,  &i.ImpVerUlt};
+}
+
+}  // namespace
+
+void TFormPropriedadesPapel::ProcAtualizarPropriedadesPapel() {
+  if (!FuncProjetoAbertoOuNovo()) return;
+  const TravaAplicar trava;
+  ProcNormalizarPapel();
+  ProcConferirOpcoesVerso();
+  PreencherGeral();
+  PreencherOpcoes();
+  PreencherMarcas();
+  PreencherLado();
+  ButtonVisualizarModelo->setEnabled(FuncProjetoAberto());
+  ProcConferirCarreiras();
+}
+
+void TFormPropriedadesPapel::PreencherGeral() {
+  const QString midia = FuncNomeMidia();
+  const bool simples = Projeto.EstiloProjetoForma == 1;
+  setWindowTitle(FuncTituloPropriedadesMidia());
+  LabelPapelModelo->setText(QStringLiteral("Modelo do Programa (%1 / %2)").arg(midia, FuncNomeForma()));
+  PageControlGeral->setTabText(1, midia);
+  PageControlPapel->setTabText(7, QStringLiteral("Sal&to de ") + midia);
+  PageControlGeral->setTabVisible(0, !simples);
+  PageControlGeral->setTabVisible(2, !simples);
+  for (int pagina : {5, 4}) PageControlPapel->setTabVisible(pagina, !simples);
+  PageControlPapel->setTabVisible(6, !FuncDadosFixos());
+  PageControlPapel->setTabVisible(7, !FuncDadosFixos());
+
+  PreencherCombo(ComboBoxPapelModelo, FuncModelosProjeto(Projeto.EstiloProjetoMidia, Projeto.EstiloProjetoForma),
+                 Projeto.Papel.Papel);
+  Projeto.Papel.Papel = ComboBoxPapelModelo->currentText() == Nao ? QString() : ComboBoxPapelModelo->currentText();
+  ProcCorOkErroCombo(ComboBoxPapelModelo, ComboBoxPapelModelo->currentText() != Nao);
+  ProcNormalizarPapel();
+
+  const TPropriedadesPapel& p = Projeto.Papel;
+  const bool personalizado = FuncModeloPersonalizado();
+  ButtonModeloPersonalizado->setEnabled(!personalizado);
+  for (QWidget* w : std::initializer_list<QWidget*>{ButtonTamPdrPapel, ButtonTamPdrPerfil, CheckBoxMargensPapelCalcular,
+                                                    EditCarreirasX, EditCarreirasY, EditTamanhoPapelX, EditTamanhoPapelY,
+                                                    EditTamanhoPerfilX, EditTamanhoPerfilY})
+    w->setEnabled(personalizado);
+  EditMargensPapelX->setEnabled(personalizado && !p.MargensPapelCalcular);
+  EditMargensPapelY->setEnabled(personalizado && !p.MargensPapelCalcular);
+  EditMargensPerfilX->setEnabled(personalizado && p.Carreiras.X > 1);
+  EditMargensPerfilY->setEnabled(personalizado && p.Carreiras.Y > 1);
+  EditMargemIncHor->setEnabled(personalizado && p.Carreiras.X > 2);
+  EditMargemIncVer->setEnabled(personalizado && p.Carreiras.Y > 2);
+  for (QWidget* w : {EditMargensPerfilX, EditMargensPerfilY, EditMargemIncHor, EditMargemIncVer}) w->setVisible(!simples);
+  PanelCarreirasImpar->setVisible(FuncCarreirasImpar(p));
+
+  for (const EditMedida& m : MedidasPapel(*this)) m.edit->setText(FuncMedidaTexto(m.medida(Projeto.Papel)));
+  CheckBoxMargensPapelCalcular->setChecked(p.MargensPapelCalcular);
+  EditCarreirasX->setText(QString::number(p.Carreiras.X));
+  EditCarreirasY->setText(QString::number(p.Carreiras.Y));
+  PanelPosicoes->setText(QStringLiteral("%1 %2").arg(FuncPosicoesPorFolha()).arg(FuncNomeMidiaPlural()));
+  ExibirTamanhoPadrao(PanelTamPdrPapel, p.TamanhoPapel.X, p.TamanhoPapel.Y);
+  ExibirTamanhoPadrao(PanelTamPdrPerfil, p.TamanhoPerfil.X, p.TamanhoPerfil.Y);
+}
+
+void TFormPropriedadesPapel::PreencherOpcoes() {
+  TImprimir& imp = Projeto.Imprimir;
+  const bool doisLados = FuncQuantidadeLados() == 2;
+  SelecionarIndice(ComboBoxImprimirMetodo, imp.ImprimirMetodo);
+  ComboBoxImprimirMetodo->setEnabled(doisLados);
+  SelecionarIndice(ComboBoxImprimirVirar, imp.ImprimirVirar);
+  ComboBoxImprimirVirar->setEnabled(doisLados && imp.ImprimirMetodo != MetodoVersoLadoALado);
+  SelecionarIndice(ComboBoxPrefPosMontar, imp.PrefPosMontar);
+  ComboBoxPrefPosMontar->setEnabled(FuncFolhaPosicoesMultiplas());
+  PreencherCombo(ComboBoxCampoPerfil, ListaCampos(), Projeto.Conexao.CampoPerfil);
+  ComboBoxCampoPerfil->setEnabled(!FuncDadosFixos());
+  QString* saltos[3] = {&Projeto.SaltoPagCpo1, &Projeto.SaltoPagCpo2, &Projeto.SaltoPagCpo3};
+  QString* quebras[3] = {&imp.PrefPosQuebra1, &imp.PrefPosQuebra2, &imp.PrefPosQuebra3};
+  for (int i = 0; i < 3; ++i) {
+    PreencherCombo(ComboBoxSaltoPagCpo[i], ListaCampos(), *saltos[i]);
+    PreencherCombo(ComboBoxPrefPosQuebra[i], ListaCampos(), *quebras[i]);
+  }
+  ProcCorOkErroCombo(ComboBoxSaltoPagCpo[0], ComboBoxSaltoPagCpo[0]->currentIndex() > 0);
+  ProcCorOkErroCombo(ComboBoxPrefPosQuebra[0], ComboBoxPrefPosQuebra[0]->currentIndex() > 0);
+  MemoTextoSalto->setPlainText(imp.TextoSalto);
+  CheckBoxSalQbrImpPri->setChecked(Projeto.SalQbrImpPri);
+  for (int i = 0; i < 8; ++i) CheckBoxImprimir[i]->setChecked(*OpcoesImprimir()[i]);
+  const bool dados = !FuncDadosFixos();
+  CheckBoxImprimir[0]->setEnabled(dados);
+  CheckBoxImprimir[1]->setEnabled(dados);
+  CheckBoxImprimir[5]->setEnabled(FuncVarPrjDigitarIndividual());
+  CheckBoxImprimir[7]->setEnabled(imp.ImprimirMetodo == 0 && doisLados && Projeto.EstiloProjetoForma == 1);
+}
+
+void TFormPropriedadesPapel::PreencherMarcas() {
+  const TPropriedadesPapel& p = Projeto.Papel;
+  SelecionarIndice(ComboBoxLadosMarcas, p.LadosMarcas);
+  CheckBoxMrcCrtImpExt->setChecked(p.MrcCrtImpExt);
+  const quint8 estilos[2] = {p.MrcCrtVerEst, p.MrcCrtHorEst};
+  const qint32 cores[2] = {p.MrcCrtVerCor, p.MrcCrtHorCor};
+  constexpr int Clear = 5, Solid = 0;
+  for (int d = 0; d < 2; ++d) {
+    SelecionarIndice(ComboBoxMrcCrtEst[d], estilos[d]);
+    ProcCorPainel(PanelMrcCrtCor[d], cores[d]);
+    const bool visivel = estilos[d] != Clear;
+    PanelMrcCrtCor[d]->setVisible(visivel);
+    EditMrcCrt[d][1]->setVisible(visivel);
+    EditMrcCrt[d][2]->setVisible(visivel);
+    EditMrcCrt[d][0]->setVisible(estilos[d] == Solid);
+    EditMrcCrt[d][3]->setVisible(visivel && p.MrcCrtImpExt);
+  }
+}
+
+void TFormPropriedadesPapel::PreencherLado() {
+  const int lado = FuncLadoAtual();
+  TLado& l = Projeto.Lados[lado];
+  for (QTabBar* abas : {TabControlOrientacaoPagina, TabControlCabecalhoPagina}) abas->setCurrentIndex(lado - 1);
+  SelecionarIndice(ComboBoxOrientacao, l.Orientacao);
+  PanelOrientacao->setText(l.Orientacao == 0 ? QStringLiteral("R") : QStringLiteral("P"));
+  const int anterior = ListBoxPosicoes->currentRow();
+  ListBoxPosicoes->clear();
+  for (int i = 1; i <= std::clamp<int>(l.QtdEtiquetas, 0, MaxPosicoes); ++i) {
+    auto zeros = [](double mm) { return FuncMedidaTexto(mm).rightJustified(8, u'0'); };
+    ListBoxPosicoes->addItem(QStringLiteral("%1 - %2 x %3")
+                                 .arg(i, 3, 10, QLatin1Char('0'))
+                                 .arg(zeros(l.Posicoes[i].X), zeros(l.Posicoes[i].Y)));
+  }
+  if (anterior >= 0 && anterior < ListBoxPosicoes->count()) ListBoxPosicoes->setCurrentRow(anterior);
+
+  if (l.CabPagTxt.isEmpty()) l.CabPagTxt = Preferencias.EditCabecalhoPadraoDefine;
+  l.CabPagX = std::clamp(l.CabPagX, 0.0, std::max(0.0, Projeto.Papel.TamanhoPapel.X));
+  l.CabPagY = std::clamp(l.CabPagY, 0.0, std::max(0.0, Projeto.Papel.TamanhoPapel.Y));
+  CheckBoxCabPagImp->setChecked(l.CabPagImp);
+  EditCabPagTxt->setText(l.CabPagTxt);
+  EditCabPagExemplo->setText(FuncExpandirConteudo(l.CabPagTxt));
+  EditCabPagX->setText(FuncMedidaTexto(l.CabPagX));
+  EditCabPagY->setText(FuncMedidaTexto(l.CabPagY));
+  SelecionarIndice(ComboBoxCabPagRot, l.CabPagRot);
+  for (QWidget* w : std::initializer_list<QWidget*>{EditCabPagTxt, EditCabPagExemplo, EditCabPagX, EditCabPagY,
+                                                    ComboBoxCabPagRot, ButtonCabPagPdr})
+    w->setEnabled(l.CabPagImp);
+}
+
+void TFormPropriedadesPapel::ProcConferirCarreiras() {
+  const QString msg = FuncConferirCarreiras(Projeto.Papel, FuncNomeMidia());
+  StatusBarPapel->setText(msg);
+  StatusBarPapel->setStyleSheet(msg.isEmpty() ? QString() : QStringLiteral("color: red; font-weight: bold"));
+}
+
+bool TFormPropriedadesPapel::FuncAplicarPropriedadesPapel() {
+  if (FuncAplicarNao(true)) return false;
+  const QString modelo = ComboBoxPapelModelo->currentText();
+  if ((modelo.isEmpty() || modelo == Nao) && !Projeto.Papel.Papel.trimmed().isEmpty() &&
+      !FuncConfirmar(FuncMaiusculas(FuncTextoCaption(ButtonModeloPersonalizado->text())) + QStringLiteral(" ?"), 1)) {
+    ProcAtualizarJanelas(true);
+    ProcAtualizarPropriedadesPapel();
+    return false;
+  }
+  // The grid being applied decides, not the one the project had before.
+  qint32 colunas = 1, linhas = 1;
+  LerInteiro(EditCarreirasX, colunas);
+  LerInteiro(EditCarreirasY, linhas);
+  const QString recusa =
+      FuncRecusaLadoALado(ComboBoxImprimirMetodo->currentIndex(), colunas, linhas, FuncNomeMidiaPlural());
+  if (!recusa.isEmpty()) {
+    ProcAviso(recusa);
+    ProcAtualizarJanelas(true);
+    ProcAtualizarPropriedadesPapel();
+    return false;
+  }
+  {
+    const TravaAplicar trava;
+    AplicarControles();
+    ProcConferirOpcoesVerso();
+  }
+  ProcNormalizarPapel();
+  ProcSelecionarLado(FuncLadoAtual());
+  ProcAtualizarJanelas(true);
+  ProcAtualizarPropriedadesPapel();
+  return true;
+}
+
+void TFormPropriedadesPapel::AplicarControles() {
+  TPropriedadesPapel& p = Projeto.Papel;
+  TImprimir& imp = Projeto.Imprimir;
+  TLado& l = Projeto.Lados[FuncLadoAtual()];
+  ModeloPapelLido.clear();
+  p.Papel = ComboBoxPapelModelo->currentText() == Nao ? QString() : ComboBoxPapelModelo->currentText().trimmed();
+  LerInteiro(EditCarreirasX, p.Carreiras.X);
+  LerInteiro(EditCarreirasY, p.Carreiras.Y);
+  for (const EditMedida& m : MedidasPapel(*this)) {
+    double& valor = m.medida(p);
+    valor = FuncLerMedida(m.edit->text(), valor);
+  }
+  p.MargensPapelCalcular = CheckBoxMargensPapelCalcular->isChecked();
+  l.Orientacao = quint8(std::max(0, ComboBoxOrientacao->currentIndex()));
+  Projeto.SaltoPagCpo1 = TextoCampo(ComboBoxSaltoPagCpo[0]);
+  Projeto.SaltoPagCpo2 = TextoCampo(ComboBoxSaltoPagCpo[1]);
+  Projeto.SaltoPagCpo3 = TextoCampo(ComboBoxSaltoPagCpo[2]);
+  imp.PrefPosQuebra1 = TextoCampo(ComboBoxPrefPosQuebra[0]);
+  imp.PrefPosQuebra2 = TextoCampo(ComboBoxPrefPosQuebra[1]);
+  imp.PrefPosQuebra3 = TextoCampo(ComboBoxPrefPosQuebra[2]);
+  imp.PrefPosMontar = quint8(std::max(0, ComboBoxPrefPosMontar->currentIndex()));
+  imp.TextoSalto = MemoTextoSalto->toPlainText();
+  Projeto.SalQbrImpPri = CheckBoxSalQbrImpPri->isChecked();
+  Projeto.Conexao.CampoPerfil = TextoCampo(ComboBoxCampoPerfil);
+  imp.ImprimirMetodo = quint8(std::max(0, ComboBoxImprimirMetodo->currentIndex()));
+  imp.ImprimirVirar = quint8(std::max(0, ComboBoxImprimirVirar->currentIndex()));
+  for (int i = 0; i < 8; ++i) *OpcoesImprimir()[i] = CheckBoxImprimir[i]->isChecked();
+  l.CabPagX = FuncLerMedida(EditCabPagX->text(), l.CabPagX);
+  l.CabPagY = FuncLerMedida(EditCabPagY->text(), l.CabPagY);
+  l.CabPagImp = CheckBoxCabPagImp->isChecked();
+  l.CabPagRot = quint8(std::max(0, ComboBoxCabPagRot->currentIndex()));
+  l.CabPagTxt = EditCabPagTxt->text().trimmed();
+  p.LadosMarcas = quint8(std::max(0, ComboBoxLadosMarcas->currentIndex()));
+  p.MrcCrtImpExt = CheckBoxMrcCrtImpExt->isChecked();
+  p.MrcCrtVerEst = quint8(std::max(0, ComboBoxMrcCrtEst[0]->currentIndex()));
+  p.MrcCrtHorEst = quint8(std::max(0, ComboBoxMrcCrtEst[1]->currentIndex()));
+  p.MrcCrtVerCor = FuncCorPainel(PanelMrcCrtCor[0]);
+  p.MrcCrtHorCor = FuncCorPainel(PanelMrcCrtCor[1]);
+}
+
+void TFormPropriedadesPapel::ButtonTamPdrPapelClick() {
+  ProcEscolherTamanhoPadrao(PanelTamPdrPapel, Projeto.Papel.TamanhoPapel.X, Projeto.Papel.TamanhoPapel.Y);
+}
+
+void TFormPropriedadesPapel::ButtonTamPdrPerfilClick() {
+  ProcEscolherTamanhoPadrao(PanelTamPdrPerfil, Projeto.Papel.TamanhoPerfil.X, Projeto.Papel.TamanhoPerfil.Y);
+}

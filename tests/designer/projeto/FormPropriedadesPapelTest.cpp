@@ -1,0 +1,204 @@
+// The paper dialog offscreen: its controls write their keys into the saved
+// project (read by Python's configparser) and show them after the file is
+// read back; the grid check's messages in the status bar; side by side
+// refused on an odd grid, the grid being applied deciding; the standard-size
+// chooser over a "tamanhos.ini" of the test's own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "designer/comum/CoresControles.h"
+#include "designer/projeto/FormPropriedadesPapel.h"
+#include "designer/projeto/FormTamanhosPadroes.h"
+#include "designer/projeto/ProjetoSalvoTeste.h"
+#include "engine/ambiente/Pastas.h"
+#include "engine/ambiente/Preferencias.h"
+#include "engine/papel/TamanhosPadroes.h"
+
+namespace {
+
+class FormPropriedadesPapelTest : public ::testing::Test {
+ protected:
+  void Abrir(bool frenteVerso) {
+    ProcAbrirProjetoTeste(frenteVerso);
+    janela = std::make_unique<TFormPropriedadesPapel>();
+    janela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+  }
+  void TearDown() override {
+    janela.reset();
+    ProcZerarProjeto();
+  }
+  // Types the grid and the sizes and applies.
+  void Grade(int colunas, int linhas, double perfilX, double perfilY, double margemX, double papelX) {
+    janela->EditCarreirasX->setText(QString::number(colunas));
+    janela->EditCarreirasY->setText(QString::number(linhas));
+    janela->EditTamanhoPapelX->setText(QString::number(papelX).replace(u'.', u','));
+    janela->EditTamanhoPapelY->setText(QStringLiteral("297"));
+    janela->EditTamanhoPerfilX->setText(QString::number(perfilX).replace(u'.', u','));
+    janela->EditTamanhoPerfilY->setText(QString::number(perfilY).replace(u'.', u','));
+    janela->EditMargensPerfilX->setText(QString::number(margemX).replace(u'.', u','));
+    janela->EditMargensPerfilY->setText(QStringLiteral("0"));
+    QTest::mouseClick(janela->ButtonAplicar, Qt::LeftButton);
+  }
+
+  RoteiroMensagens mensagens;
+  QTemporaryDir pasta;
+  std::unique_ptr<TFormPropriedadesPapel> janela;
+};
+
+TEST_F(FormPropriedadesPapelTest, ControlesGravamSuasChavesELeemDeVolta) {
+  Abrir(true);
+  EXPECT_EQ(janela->windowTitle(), QStringLiteral("Propriedades da Etiqueta"));
+  Grade(2, 5, 90, 50, 4.5, 200);
+  janela->ComboBoxImprimirMetodo->setCurrentIndex(2);
+  janela->ComboBoxPrefPosMontar->setCurrentIndex(3);
+  janela->ComboBoxLadosMarcas->setCurrentIndex(3);
+  janela->CheckBoxImprimir[3]->setChecked(true);  // SalvarVezes
+  janela->CheckBoxCabPagImp->setChecked(true);
+  janela->EditCabPagX->setText(QStringLiteral("300"));  // beyond the 200 mm sheet
+  janela->EditCabPagTxt->setText(QStringLiteral("  Lote [PG] "));
+  janela->EditMrcCrt[0][1]->setText(QStringLiteral("-1,5"));
+  QTest::mouseClick(janela->ButtonAplicar, Qt::LeftButton);
+  EXPECT_EQ(mensagens.Textos(), QStringList());
+  EXPECT_EQ(janela->PanelPosicoes->text(), QStringLiteral("10 Etiquetas"));
+  EXPECT_EQ(janela->EditCabPagX->text(), QStringLiteral("200,00mm"));
+
+  const SecoesIni ini = FuncSalvarELer(pasta);
+  const struct {
+    const char* secao;
+    const char* chave;
+    const char* valor;
+  } casos[] = {
+      {"Geral", "Papel.Carreiras.X", "2"},          {"Geral", "Papel.Carreiras.Y", "5"},
+      {"Geral", "Papel.TamanhoPapel.X", "200000"},  {"Geral", "Papel.TamanhoPerfil.X", "90000"},
+      {"Geral", "Papel.MargensPerfil.X", "4500"},   {"Geral", "Imprimir.ImprimirMetodo", "2"},
+      {"Geral", "Imprimir.PrefPosMontar", "3"},     {"Geral", "Papel.LadosMarcas", "3"},
+      {"Geral", "Imprimir.SalvarVezes", "1"},       {"Geral", "Papel.MrcCrtVerSan", "-1500"},
+      {"Lado1", "CabPagImp", "1"},                  {"Lado1", "CabPagX", "200000"},
+      {"Lado1", "CabPagTxt", "Lote [PG]"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(ini.value(QLatin1String(c.secao)).value(QLatin1String(c.chave)), QString::fromUtf8(c.valor)) << c.chave;
+
+  ProcRelerProjeto(pasta.filePath(QStringLiteral("teste.vqp")));
+  Projeto.LadoAtual = 1;
+  janela->Atualizar();
+  EXPECT_EQ(janela->EditCarreirasY->text(), QStringLiteral("5"));
+  EXPECT_EQ(janela->EditMargensPerfilX->text(), QStringLiteral("4,50mm"));
+  EXPECT_EQ(janela->ComboBoxImprimirMetodo->currentIndex(), 2);
+  EXPECT_TRUE(janela->CheckBoxImprimir[3]->isChecked());
+  EXPECT_EQ(janela->EditCabPagTxt->text(), QStringLiteral("Lote [PG]"));
+  EXPECT_EQ(janela->ListBoxPosicoes->count(), 10);
+
+  QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
+  EXPECT_TRUE(janela->grab().save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/propriedades-do-papel.png")));
+}
+
+// The grid check never refuses: the message stays in the status bar.
+TEST_F(FormPropriedadesPapelTest, ConferenciaDasCarreirasNaBarraDeStatus) {
+  Abrir(false);
+  const struct {
+    int colunas, linhas;
+    double perfilX, perfilY, margemX, papelX;
+    const char* mensagem;
+  } casos[] = {
+      // 3 x (63.5 + 3) - 3 = 196.5 > 196
+      {3, 8, 63.5, 33.9, 3, 196, "Carreiras Colunas * Etiqueta Largura > Papel Largura"},
+      {3, 8, 63.5, 33.9, 3, 196.5, ""},  // exactly the sheet
+      {21, 20, 5, 5, 0, 210, "Carreiras Linhas * Carreiras Colunas < 1 ou > 400"},
+      {1, 9, 50, 33.9, 0, 210, "Carreiras Linhas * Etiqueta Altura > Papel Altura"},
+  };
+  for (const auto& c : casos) {
+    Grade(c.colunas, c.linhas, c.perfilX, c.perfilY, c.margemX, c.papelX);
+    EXPECT_EQ(janela->StatusBarPapel->text(), QString::fromUtf8(c.mensagem)) << c.colunas << "x" << c.linhas;
+    EXPECT_EQ(Projeto.Papel.Carreiras.X, c.colunas);
+  }
+}
+
+// Side by side needs an even number of positions in the grid being applied,
+// whatever the project had before.
+TEST_F(FormPropriedadesPapelTest, LadoALadoConfereAGradeAplicada) {
+  Abrir(true);
+  Grade(2, 2, 50, 50, 0, 210);
+  mensagens->caixas.clear();
+  janela->ComboBoxImprimirMetodo->setCurrentIndex(1);
+  janela->EditCarreirasX->setText(QStringLiteral("3"));
+  janela->EditCarreirasY->setText(QStringLiteral("1"));
+  EXPECT_FALSE(janela->FuncAplicarPropriedadesPapel());
+  EXPECT_EQ(mensagens.Textos(),
+            QStringList({QStringLiteral("\"Verso - Estilo da Impressão\" não pode ser \"Lado Frente (Lado a Lado)\", "
+                                        "porque total de \"Etiquetas\" na página não é par !")}));
+  EXPECT_EQ(Projeto.Papel.Carreiras.X, 2);
+  EXPECT_EQ(Projeto.Imprimir.ImprimirMetodo, 0);
+
+  Grade(3, 1, 50, 50, 0, 210);
+  mensagens->caixas.clear();
+  janela->ComboBoxImprimirMetodo->setCurrentIndex(1);
+  janela->EditCarreirasX->setText(QStringLiteral("2"));
+  janela->EditCarreirasY->setText(QStringLiteral("2"));
+  EXPECT_TRUE(janela->FuncAplicarPropriedadesPapel());
+  EXPECT_EQ(mensagens.Textos(), QStringList());
+  EXPECT_EQ(Projeto.Imprimir.ImprimirMetodo, 1);
+  EXPECT_EQ(FuncComponenteFinal(2), 1);
+}
+
+// "Restaurar Padrão" empties the header; the fill gives it the preferences'
+// default.
+TEST_F(FormPropriedadesPapelTest, CabecalhoRestauradoAoPadrao) {
+  Abrir(false);
+  Projeto.Lados[1].CabPagImp = true;
+  Projeto.Lados[1].CabPagTxt = QStringLiteral("Meu cabeçalho");
+  janela->Atualizar();
+  mensagens->Responder(BotaoMensagem::Sim);
+  QTest::mouseClick(janela->ButtonCabPagPdr, Qt::LeftButton);
+  EXPECT_EQ(mensagens.Textos(), QStringList({QStringLiteral("Restaurar Padrão ?")}));
+  EXPECT_EQ(Projeto.Lados[1].CabPagTxt, Preferencias.EditCabecalhoPadraoDefine);
+  EXPECT_EQ(janela->EditCabPagTxt->text(), Preferencias.EditCabecalhoPadraoDefine);
+}
+
+TEST_F(FormPropriedadesPapelTest, TamanhosPadroesDeUmArquivoProprio) {
+  ASSERT_TRUE(QFile::copy(CaminhoFixture(QStringLiteral("tamanhos/tamanhos.ini")), pasta.filePath(QStringLiteral("tamanhos.ini"))));
+  DefinirPastaPrograma(pasta.path());
+  ProcLerTamanhosPadroes();
+  Abrir(false);
+  janela->EditTamanhoPapelX->setText(QStringLiteral("210,5"));
+  QTest::mouseClick(janela->ButtonAplicar, Qt::LeftButton);
+  EXPECT_EQ(janela->PanelTamPdrPapel->text(), QStringLiteral("Outro Tamanho"));
+  EXPECT_EQ(FuncCorControle(janela->PanelTamPdrPapel), CorEstado::Vermelho);
+
+  QStringList listados;
+  QTimer::singleShot(0, [&] {
+    auto* escolha = qobject_cast<TFormTamanhosPadroes*>(QApplication::activeModalWidget());
+    ASSERT_NE(escolha, nullptr);
+    for (int i = 0; i < escolha->ListBoxTamanhos->count(); ++i) listados << escolha->ListBoxTamanhos->item(i)->text();
+    escolha->ListBoxTamanhos->setCurrentRow(1);
+    EXPECT_EQ(escolha->EditLargura->text(), QStringLiteral("210,00mm"));
+    QTest::mouseClick(escolha->ButtonSelecionar, Qt::LeftButton);
+  });
+  QTest::mouseClick(janela->ButtonTamPdrPapel, Qt::LeftButton);
+  EXPECT_EQ(listados, QStringList({QStringLiteral("Outro Tamanho"), QStringLiteral("A4"), QStringLiteral("Cartao CR80")}));
+  EXPECT_EQ(Projeto.Papel.TamanhoPapel.X, 210);
+  EXPECT_EQ(Projeto.Papel.TamanhoPapel.Y, 297);
+  EXPECT_TRUE(Projeto.FlagProjetoAlterado);
+  janela->Atualizar();
+  EXPECT_EQ(janela->PanelTamPdrPapel->text(), QStringLiteral("A4"));
+  EXPECT_EQ(FuncCorControle(janela->PanelTamPdrPapel), CorEstado::Lima);
+  EXPECT_EQ(janela->EditTamanhoPapelX->text(), QStringLiteral("210,00mm"));
+  janela.reset();
+  DefinirPastaPrograma(QString());
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "designer/PosicaoJanela.h"
+#include "designer/cartao/FormControleSmartCard.h"
 #include "designer/cartao/FormPropriedadesSmartCard.h"
 #include "designer/navegacao/FormVisualizarDados.h"
 #include "production/controle/ArquivoControleImpressao.h"
@@ -57,7 +58,6 @@ const Longa JanelasLongas[] = {
     {&FormAjustarImagens, "FormAjustarImagens", "Ajustar Imagens"},
     {&FormCaminhosPastas, "FormCaminhosPastas", "Caminhos das Pastas"},
     {&FormCapturarImagens, "FormCapturarImagens", "Capturar Imagens"},
-    {&FormControleSmartCard, "FormControleSmartCard", "Controle do SmartCard"},
     {&FormExibirCamposVariaveis, "FormExibirCamposVariaveis", "Exibir Campos e Variáveis"},
     {&FormInformacoesSistema, "FormInformacoesSistema", "Informações do Sistema"},
     {&FormPropriedadesCampos, "FormPropriedadesCampos", "Propriedades dos Campos de Dados"},
@@ -83,6 +83,8 @@ void ProcCriarJanelasProvisorias() {
   }
   Criadas().push_back(std::make_unique<TFormPropriedadesSmartCard>());
   FormPropriedadesSmartCard = Criadas().back().get();
+  Criadas().push_back(std::make_unique<TFormControleSmartCard>());
+  FormControleSmartCard = Criadas().back().get();
   // Print control cleans up its empty files only while the data properties
   // dialog is not in use.
   DefinirDialogoDadosVisivel([] { return FormPropriedadesDados && FormPropriedadesDados->isVisible(); });
@@ -93,6 +95,7 @@ void ProcLiberarJanelasProvisorias() {
   DefinirDialogoDadosVisivel(nullptr);
   ProcLiberarJanelasNavegacao();
   for (const Longa& l : JanelasLongas) *l.janela = nullptr;
+  FormPropriedadesSmartCard = FormControleSmartCard = nullptr;
   Criadas().clear();
 }
 

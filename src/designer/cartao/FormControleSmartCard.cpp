@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/navegacao/Navegacao.h"
 #include "engine/comum/Dialogos.h"
@@ -69,34 +71,25 @@ TFormControleSmartCard::TFormControleSmartCard(QWidget* pai)
   controles_ = new QWidget(this);
   auto* grade = new QGridLayout(controles_);
   grade->setContentsMargins(0, 0, 0, 0);
-  const auto botao = [&](const char* legenda, int linha, int coluna) {
-    auto* b = new QPushButton(QString::fromUtf8(legenda), controles_);
-    grade->addWidget(b, linha, coluna);
-    return b;
+  // Buttons, then check boxes, four to a row.
+  const std::pair<QPushButton**, const char*> botoes[] = {
+      {&ButtonAbrirLeitor, "&Abrir Leitor"},         {&ButtonFecharLeitor, "&Fechar Leitor"},
+      {&ButtonCarregarCartao, "&Carregar Cartão"},   {&ButtonEjetarCartao, "&Ejetar Cartão"},
+      {&ButtonRejeitarCartao, "&Rejeitar Cartão"},   {&ButtonTerminarControle, "&Terminar Controle"},
+      {&ButtonGravarCampos, "&Gravar Campos"},       {&ButtonGravarCondicoes, "Gravar C&ondições"},
+      {&ButtonImprimirCartao, "&Imprimir Cartão"},   {&ButtonPosicionarDados, "&Posicionar Dados"},
+      {&ButtonLimparLeitura, "&Limpar Leitura"},     {&ButtonLimparStatus, "Limpar &Status"}};
+  const std::pair<QCheckBox**, const char*> caixas[] = {
+      {&CheckBoxExibirControles, "Exibir Controles"}, {&CheckBoxExibirStatus, "Exibir Status"},
+      {&CheckBoxLoginA, "Login Chave A"},             {&CheckBoxLoginB, "Login Chave B"},
+      {&CheckBoxPosicionarDados, "Posicionar Dados"}, {&CheckBoxLimparLeitura, "Limpar Leitura"}};
+  int celula = 0;
+  const auto colocar = [&](QWidget* w) {
+    grade->addWidget(w, celula / 4, celula % 4);
+    ++celula;
   };
-  ButtonAbrirLeitor = botao("&Abrir Leitor", 0, 0);
-  ButtonFecharLeitor = botao("&Fechar Leitor", 0, 1);
-  ButtonCarregarCartao = botao("&Carregar Cartão", 0, 2);
-  ButtonEjetarCartao = botao("&Ejetar Cartão", 0, 3);
-  ButtonRejeitarCartao = botao("&Rejeitar Cartão", 1, 0);
-  ButtonTerminarControle = botao("&Terminar Controle", 1, 1);
-  ButtonGravarCampos = botao("&Gravar Campos", 1, 2);
-  ButtonGravarCondicoes = botao("Gravar C&ondições", 1, 3);
-  ButtonImprimirCartao = botao("&Imprimir Cartão", 2, 0);
-  ButtonPosicionarDados = botao("&Posicionar Dados", 2, 1);
-  ButtonLimparLeitura = botao("&Limpar Leitura", 2, 2);
-  ButtonLimparStatus = botao("Limpar &Status", 2, 3);
-  const auto caixa = [&](const char* legenda, int linha, int coluna) {
-    auto* c = new QCheckBox(QString::fromUtf8(legenda), controles_);
-    grade->addWidget(c, linha, coluna);
-    return c;
-  };
-  CheckBoxExibirControles = caixa("Exibir Controles", 3, 0);
-  CheckBoxExibirStatus = caixa("Exibir Status", 3, 1);
-  CheckBoxLoginA = caixa("Login Chave A", 3, 2);
-  CheckBoxLoginB = caixa("Login Chave B", 3, 3);
-  CheckBoxPosicionarDados = caixa("Posicionar Dados", 4, 0);
-  CheckBoxLimparLeitura = caixa("Limpar Leitura", 4, 1);
+  for (const auto& [destino, legenda] : botoes) colocar(*destino = new QPushButton(QString::fromUtf8(legenda), controles_));
+  for (const auto& [destino, legenda] : caixas) colocar(*destino = new QCheckBox(QString::fromUtf8(legenda), controles_));
   layout->addWidget(controles_);
 
   memos_ = new QWidget(this);

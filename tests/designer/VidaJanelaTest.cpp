@@ -36,6 +36,9 @@ TEST_F(VidaJanelaTest, DuploCliqueNaAreaVazia) {
 
 TEST_F(VidaJanelaTest, FecharProjetoAlteradoPerguntaECancelarMantem) {
   AbrirCracha();
+  // The control's command needs a reader port; this one does not open, so
+  // nothing polls a device during the test.
+  Projeto.MfrCanLei = PastaTeste(QStringLiteral("sem-leitor"));
   FormControleSmartCard->Exibir();
   Projeto.FlagProjetoAlterado = true;
   (*roteiro)->Responder(BotaoMensagem::Cancelar);

@@ -12,9 +12,15 @@ other end until standard input closes:
 
 Every reply ends with a carriage return. The card is described by a JSON
 argument: {"id": "1A2B3C4D", "blocos": {"4": "<32 digits>"},
-"chaves": {"1": "A0A1A2A3A4A5"}} (a sector without a key opens with the
-reader's own default key "ff" only). Each command received is appended, one
-per line, to the file given with --registro, a login's key digits as "*".
+"chaves": {"1": "A0A1A2A3A4A5"}, "ilegiveis": [5]} (a sector without a key
+opens with the reader's own default key "ff" only; the blocks listed as
+"ilegiveis" answer every read with E, those listed as "ecoerrado" echo
+every write as 32 zeros). Each line written to standard input
+is a JSON object whose members replace the card's ({"id": null} takes the
+card away, {"id": "5E6F7A8B"} brings another, logged out); the line
+"ok" on standard output tells it was applied. Each command received is
+appended, one per line, to the file given with --registro, a login's key
+digits as "*".
 """
 import argparse
 import json
@@ -66,10 +72,14 @@ def responder(comando, cartao, logado):
     if bloco // 4 not in logado:
         return b"E"
     if c == b"r":
+        if bloco in cartao.get("ilegiveis", []):
+            return b"E"
         return cartao.get("blocos", {}).get(str(bloco), "0" * 32).upper().encode()
     if c == b"w":
         dados = comando[3:35].decode(errors="replace").upper()
         cartao.setdefault("blocos", {})[str(bloco)] = dados
+        if bloco in cartao.get("ecoerrado", []):
+            return b"0" * 32
         return dados.encode()
     return b"?"
 
@@ -85,10 +95,22 @@ def main():
     print(os.ttyname(terminal), flush=True)
     logado = set()
     buffer = b""
+    linhas = b""
     while True:
         prontos, _, _ = select.select([mestre, sys.stdin], [], [])
-        if sys.stdin in prontos and not sys.stdin.buffer.read1(4096):
-            return
+        if sys.stdin in prontos:
+            lido = sys.stdin.buffer.read1(4096)
+            if not lido:
+                return
+            linhas += lido
+            while b"\n" in linhas:
+                linha, linhas = linhas.split(b"\n", 1)
+                if linha.strip():
+                    mudanca = json.loads(linha)
+                    if "id" in mudanca and mudanca["id"] != cartao.get("id"):
+                        logado.clear()
+                    cartao.update(mudanca)
+                    print("ok", flush=True)
         if mestre not in prontos:
             continue
         try:

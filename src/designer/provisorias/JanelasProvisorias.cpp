@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "designer/PosicaoJanela.h"
+#include "designer/cartao/FormControleSmartCard.h"
 #include "designer/comandos/FormCaminhosPastas.h"
 #include "designer/comandos/FormInformacoesSistema.h"
 #include "designer/cartao/FormPropriedadesSmartCard.h"
@@ -64,7 +65,6 @@ struct Longa {
 const Longa JanelasLongas[] = {
     {&FormAjustarImagens, "FormAjustarImagens", "Ajustar Imagens"},
     {&FormCapturarImagens, "FormCapturarImagens", "Capturar Imagens"},
-    {&FormControleSmartCard, "FormControleSmartCard", "Controle do SmartCard"},
     {&FormPropriedadesComponentes, "FormPropriedadesComponentes", "Propriedades dos Componentes"},
     {&FormTratarImagem, "FormTratarImagem", "Tratar Imagem"},
 };
@@ -99,6 +99,8 @@ void ProcCriarJanelasProvisorias() {
   FormPropriedadesVariaveis = Criadas().back().get();
   Criadas().push_back(std::make_unique<TFormExibirCamposVariaveis>());
   FormExibirCamposVariaveis = Criadas().back().get();
+  Criadas().push_back(std::make_unique<TFormControleSmartCard>());
+  FormControleSmartCard = Criadas().back().get();
   // Print control cleans up its empty files only while the data properties
   // dialog is not in use.
   DefinirDialogoDadosVisivel([] { return FormPropriedadesDados && FormPropriedadesDados->isVisible(); });
@@ -109,7 +111,7 @@ void ProcLiberarJanelasProvisorias() {
   DefinirDialogoDadosVisivel(nullptr);
   ProcLiberarJanelasNavegacao();
   for (const Longa& l : JanelasLongas) *l.janela = nullptr;
-  FormPropriedadesSmartCard = FormPropriedadesDados = FormPropriedadesCampos = nullptr;
+  FormPropriedadesSmartCard = FormControleSmartCard = FormPropriedadesDados = FormPropriedadesCampos = nullptr;
   FormCaminhosPastas = nullptr;
   FormInformacoesSistema = nullptr;
   for (TJanelaProvisoria** j : {&FormPropriedadesPapel, &FormPropriedadesProjeto, &FormPropriedadesVariaveis,

@@ -25,7 +25,8 @@ bool FuncImpressoraEscolhida();
 void ProcCancelarImpressao();
 // Ends the open printer job: the page in progress is confirmed (its marks
 // and write-backs, the print-control list saved), or dropped when the
-// printer refused the end, which is told; then the TecEntImp notice.
+// printer refused the end, which is told; then the card eject wait and the
+// TecEntImp notice.
 void ProcTerminarTrabalhoImpressao();
 // A magnetic stripe of either side is written with this side's pass.
 bool FuncTarjaGravaLado(int lado);

@@ -382,6 +382,12 @@ bool TPassagens::Cancelar() {
 }
 
 void TPassagens::IniciarDocumentoImpressora() {
+  // A card job needs its card in the printer first; without one nothing is
+  // begun, so no document of a failed card reaches the printer.
+  if (FuncAcionarControleSmartCard() && !FuncAlimentarCartao(lado_ == Frente, controleCartao_)) {
+    cancelado_ = true;
+    return;
+  }
   const int folha = std::max(Posicoes(lado_), 1);
   const int copias = Projeto.CopDrvPrn ? std::max(ctl_[lado_].Vezes / folha, 1) : 1;
   const bool paisagem = Projeto.Lados[lado_].Orientacao == 1;

@@ -5,6 +5,7 @@
 #include "engine/projeto/Projeto.h"
 #include "platform/TrabalhoImpressao.h"
 #include "production/controle/PaginaImpressa.h"
+#include "production/impressao/ControleSmartCard.h"
 #include "production/impressao/ExecucaoImpressao.h"
 
 namespace {
@@ -38,6 +39,7 @@ void ProcTerminarTrabalhoImpressao() {
   } else {
     ProcConfirmarPaginaImpressa();
   }
+  ProcAguardarEjetarCartao();
   if (Projeto.TecEntImp)
     ProcAviso(FuncMaiusculas(QStringLiteral("Clique OK quando terminar a impressão") + QStringLiteral(" !")));
 }

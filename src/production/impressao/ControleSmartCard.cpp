@@ -1,5 +1,0 @@
-#include "production/impressao/ControleSmartCard.h"
-
-bool FuncAcionarControleSmartCard() { return false; }
-
-void ProcTerminarControleSmartCard() {}

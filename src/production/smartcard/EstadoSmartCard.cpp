@@ -1,0 +1,5 @@
+#include "production/smartcard/EstadoSmartCard.h"
+
+TEstadoSmartCard EstadoSmartCard;
+
+bool FuncIdCartao(const QString& id) { return id.size() == 8; }

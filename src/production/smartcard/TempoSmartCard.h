@@ -1,0 +1,19 @@
+#pragma once
+// The clock and the waits of the smart-card control: the 1-second pauses of
+// its statuses and logins, the card cycle's 5-second wait, the eject wait.
+// The program waits on the real clock, processing messages; a test installs
+// a clock of its own so no wait takes real time.
+
+#include <QtGlobal>
+
+#include <functional>
+
+struct TTempoSmartCard {
+  std::function<qint64()> Relogio;          // milliseconds
+  std::function<void(int ms)> Pausar;       // waits that long, keeping the interface alive
+};
+// Empty members take the real clock and waits.
+void DefinirTempoSmartCard(TTempoSmartCard tempo);
+
+qint64 FuncAgoraSmartCard();
+void ProcPausarSmartCard(int ms);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "designer/PosicaoJanela.h"
+#include "designer/captura/InstalacaoCaptura.h"
 #include "designer/cartao/FormPropriedadesSmartCard.h"
 #include "designer/navegacao/FormVisualizarDados.h"
 #include "production/controle/ArquivoControleImpressao.h"
@@ -54,9 +55,7 @@ struct Longa {
   const char* titulo;
 };
 const Longa JanelasLongas[] = {
-    {&FormAjustarImagens, "FormAjustarImagens", "Ajustar Imagens"},
     {&FormCaminhosPastas, "FormCaminhosPastas", "Caminhos das Pastas"},
-    {&FormCapturarImagens, "FormCapturarImagens", "Capturar Imagens"},
     {&FormControleSmartCard, "FormControleSmartCard", "Controle do SmartCard"},
     {&FormExibirCamposVariaveis, "FormExibirCamposVariaveis", "Exibir Campos e Variáveis"},
     {&FormInformacoesSistema, "FormInformacoesSistema", "Informações do Sistema"},
@@ -66,7 +65,6 @@ const Longa JanelasLongas[] = {
     {&FormPropriedadesPapel, "FormPropriedadesPapel", "Propriedades do Papel"},
     {&FormPropriedadesProjeto, "FormPropriedadesProjeto", "Propriedades do Projeto"},
     {&FormPropriedadesVariaveis, "FormPropriedadesVariaveis", "Propriedades das Variáveis do Projeto"},
-    {&FormTratarImagem, "FormTratarImagem", "Tratar Imagem"},
 };
 
 std::vector<std::unique_ptr<TJanelaProvisoria>>& Criadas() {
@@ -87,11 +85,13 @@ void ProcCriarJanelasProvisorias() {
   // dialog is not in use.
   DefinirDialogoDadosVisivel([] { return FormPropriedadesDados && FormPropriedadesDados->isVisible(); });
   ProcCriarJanelasNavegacao();
+  ProcCriarJanelasCaptura();
 }
 
 void ProcLiberarJanelasProvisorias() {
   DefinirDialogoDadosVisivel(nullptr);
   ProcLiberarJanelasNavegacao();
+  ProcLiberarJanelasCaptura();
   for (const Longa& l : JanelasLongas) *l.janela = nullptr;
   Criadas().clear();
 }

@@ -15,12 +15,13 @@
 #include "engine/projeto/Projeto.h"
 #include "production/captura/ArquivosCaptura.h"
 #include "production/captura/CapturaCampo.h"
+#include "production/captura/CarregarCaptura.h"
 #include "production/captura/EstadoCaptura.h"
 
 namespace {
 
 bool FalhaCopia(const QString& arquivo, const QString& erro) {
-  ProcErro(FuncMaiusculas(QStringLiteral("FALHA GRAVAR IMAGEM !\r\rARQUIVO: \"%1\"\r\rERRO: %2").arg(arquivo, erro)));
+  ProcErroGravarImagem(arquivo, erro);
   return false;
 }
 

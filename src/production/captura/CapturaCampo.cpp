@@ -44,7 +44,7 @@ bool Gravar(const TPropriedadesCampo& campo, const QImage& imagem) {
   ProcApagarCapturas(campo.Nome);  // a capture of the other type would be shown first
   QString erro;
   if (!FuncGravarImagem(imagem, arquivo, &erro)) {
-    ProcErro(FuncMaiusculas(QStringLiteral("FALHA GRAVAR IMAGEM !\r\rARQUIVO: \"%1\"\r\rERRO: %2").arg(arquivo, erro)));
+    ProcErroGravarImagem(arquivo, erro);
     return false;
   }
   if (FuncTamanhoArquivo(arquivo) <= 0) {

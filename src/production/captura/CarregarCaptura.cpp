@@ -57,3 +57,7 @@ bool FuncGravarImagem(const QImage& imagem, const QString& arquivo, QString* err
   }
   return true;
 }
+
+void ProcErroGravarImagem(const QString& arquivo, const QString& erro) {
+  ProcErro(FuncMaiusculas(QStringLiteral("FALHA GRAVAR IMAGEM !\r\rARQUIVO: \"%1\"\r\rERRO: %2").arg(arquivo, erro)));
+}

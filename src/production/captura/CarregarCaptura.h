@@ -14,3 +14,6 @@ bool FuncCarregarCaptura(const QString& arquivo, const QString& campo, QImage& i
 // Writes the picture as a bitmap (".bmp") or JPEG (".jpg") through a
 // temporary file beside the target; false with the reason in *erro.
 bool FuncGravarImagem(const QImage& imagem, const QString& arquivo, QString* erro);
+
+// "FALHA GRAVAR IMAGEM !" with the file and the reason, upper-cased.
+void ProcErroGravarImagem(const QString& arquivo, const QString& erro);

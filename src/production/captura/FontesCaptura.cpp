@@ -62,7 +62,7 @@ bool FuncCapturarVideo(TPropriedadesCampo& campo, QImage& imagem) {
   }
   QString erro;
   if (!FuncGravarImagem(capturado, quadro, &erro)) {
-    ProcErro(FuncMaiusculas(QStringLiteral("FALHA GRAVAR IMAGEM !\r\rARQUIVO: \"%1\"\r\rERRO: %2").arg(quadro, erro)));
+    ProcErroGravarImagem(quadro, erro);
     return false;
   }
   return FuncCarregarCaptura(quadro, campo.Nome, imagem);

@@ -66,13 +66,16 @@ TEST(ProporcaoCaptura, RecorteETamanhoPelaTabela) {
   }
 }
 
-// Folder, file, command and clipboard each give the same shaped capture.
+// Folder, file, command, video frame (the 640 x 480 test pattern) and
+// clipboard each give the same shaped capture.
 TEST(CapturaCampo, CadaFonteChegaNaPastaDaTarefaRecortadaERedimensionada) {
   struct Fonte {
     const char* nome;
     quint8 metodo;
     quint8 tipo;
-  } fontes[] = {{"Pasta", 0, 1}, {"Arquivo", 1, 0}, {"Comando", 2, 0}, {"Área de Transferência", 5, 1}};
+  } fontes[] = {{"Pasta", 0, 1},   {"Arquivo", 1, 0}, {"Comando", 2, 0},
+                {"DirectX", 4, 0}, {"Área de Transferência", 5, 1}};
+  VariavelAmbiente video("DRAVELT_VIDEO_TESTE", QByteArray("1"));
   for (const Fonte& f : fontes) {
     ProjetoCaptura p;
     RoteiroMensagens r;

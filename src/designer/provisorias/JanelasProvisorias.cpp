@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "designer/PosicaoJanela.h"
+#include "designer/captura/InstalacaoCaptura.h"
 #include "designer/cartao/FormControleSmartCard.h"
 #include "designer/comandos/FormCaminhosPastas.h"
 #include "designer/comandos/FormInformacoesSistema.h"
@@ -63,10 +64,7 @@ struct Longa {
   const char* titulo;
 };
 const Longa JanelasLongas[] = {
-    {&FormAjustarImagens, "FormAjustarImagens", "Ajustar Imagens"},
-    {&FormCapturarImagens, "FormCapturarImagens", "Capturar Imagens"},
     {&FormPropriedadesComponentes, "FormPropriedadesComponentes", "Propriedades dos Componentes"},
-    {&FormTratarImagem, "FormTratarImagem", "Tratar Imagem"},
 };
 
 std::vector<std::unique_ptr<TJanelaProvisoria>>& Criadas() {
@@ -105,11 +103,13 @@ void ProcCriarJanelasProvisorias() {
   // dialog is not in use.
   DefinirDialogoDadosVisivel([] { return FormPropriedadesDados && FormPropriedadesDados->isVisible(); });
   ProcCriarJanelasNavegacao();
+  ProcCriarJanelasCaptura();
 }
 
 void ProcLiberarJanelasProvisorias() {
   DefinirDialogoDadosVisivel(nullptr);
   ProcLiberarJanelasNavegacao();
+  ProcLiberarJanelasCaptura();
   for (const Longa& l : JanelasLongas) *l.janela = nullptr;
   FormPropriedadesSmartCard = FormControleSmartCard = FormPropriedadesDados = FormPropriedadesCampos = nullptr;
   FormCaminhosPastas = nullptr;

@@ -1,0 +1,53 @@
+#pragma once
+// "Capturar Imagens": one tab per picture field of the project; the chosen
+// field's method, its current picture (the capture waiting in the task work
+// folder, else the record's picture) and the commands that capture, treat,
+// undo and remove. Modeless and long-lived; "&OK" commits and hides,
+// "&Aplicar" commits, "&Cancelar" drops the captures and hides.
+
+#include "designer/provisorias/JanelasProvisorias.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+
+class TFormCapturarImagens : public TJanelaProvisoria {
+  Q_OBJECT
+ public:
+  explicit TFormCapturarImagens(QWidget* pai = nullptr);
+
+  void ProcAtualizarCapturarImagens();
+  void Atualizar() override { ProcAtualizarCapturarImagens(); }
+  void ProcExibirCapturaCampo(const QString& campo);
+  // The field of the chosen tab (Conexao.Capturar), empty when none.
+  QString CampoEscolhido() const;
+
+  void ButtonCapturarClick(bool todas);
+  void ButtonTratarClick();
+  void ButtonDesfazerClick(bool todas);
+  void ButtonRemoverClick(bool todas);
+  void ButtonSelecionarClick();
+  void ButtonOkClick();
+  void ButtonAplicarClick();
+  void ButtonCancelarClick();
+
+  QTabBar* TabControlCapturarImagens;
+  QLabel *LabelCapturarImagensComplemento, *ImageCapturarImagens, *LabelProporcao, *StatusBarCapturarImagens;
+  QLineEdit* EditCapturarImagensComplemento;
+  QCheckBox *CheckBoxTratar, *CheckBoxAbrir, *CheckBoxInterfaces;
+  QPushButton *ButtonCapturar, *ButtonTratar, *ButtonDesfazer, *ButtonRemover, *ButtonSelecionar, *ButtonOk,
+      *ButtonCancelar, *ButtonAplicar;
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+  // Filled from the project whenever it is shown.
+  void showEvent(QShowEvent* evento) override;
+
+ private:
+  QStringList ConcernidosPor(bool todas) const;
+  bool Perguntar(const char* acao, bool todas);
+  bool preenchendo_ = false;
+  bool capturando_ = false;
+};

@@ -1,0 +1,14 @@
+#include "production/captura/EstadoCaptura.h"
+
+#include "engine/comum/Ferramentas.h"
+
+TEstadoCaptura EstadoCaptura;
+
+bool FuncRecortePendente(const QString& campo) { return EstadoCaptura.RecortePendente.contains(FuncMaiusculas(campo)); }
+
+void ProcDefinirRecortePendente(const QString& campo, bool pendente) {
+  if (pendente)
+    EstadoCaptura.RecortePendente.insert(FuncMaiusculas(campo));
+  else
+    EstadoCaptura.RecortePendente.remove(FuncMaiusculas(campo));
+}

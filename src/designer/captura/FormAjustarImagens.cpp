@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include "designer/comum/ControlesDialogo.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/comum/Medidas.h"
@@ -192,3 +193,5 @@ void TFormAjustarImagens::showEvent(QShowEvent* evento) {
   ProcAtualizarAjustarImagens();
   EditAjsImgX->setFocus();
 }
+
+TFormAjustarImagens::~TFormAjustarImagens() { ProcDesligarControlesJanela(this); }

@@ -17,6 +17,7 @@ class TFormAjustarImagens : public TJanelaProvisoria {
   Q_OBJECT
  public:
   explicit TFormAjustarImagens(QWidget* pai = nullptr);
+  ~TFormAjustarImagens() override;
 
   void ProcAtualizarAjustarImagens();
   void Atualizar() override { ProcAtualizarAjustarImagens(); }

@@ -151,3 +151,5 @@ bool FuncConferirPastaImagensDados() {
   Projeto.AvisosExibidos.clear();
   return FuncVerificarPasta(Projeto.Conexao.ImagensDadosPasta, FuncRotuloPastaImagensDados(), false);
 }
+
+TFormCaminhosPastas::~TFormCaminhosPastas() { ProcDesligarControlesJanela(this); }

@@ -15,6 +15,7 @@ class TFormCaminhosPastas : public TJanelaProvisoria {
   Q_OBJECT
  public:
   explicit TFormCaminhosPastas(QWidget* pai = nullptr);
+  ~TFormCaminhosPastas() override;
 
   // The fill routine (only with a project open or being created).
   void Atualizar() override;

@@ -94,3 +94,7 @@ bool FuncConfirmarCheckBox(QCheckBox* caixa, bool anterior) {
   }
   return resposta;
 }
+
+void ProcDesligarControlesJanela(QObject* janela) {
+  for (QObject* filho : janela->findChildren<QObject*>()) QObject::disconnect(filho, nullptr, janela, nullptr);
+}

@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QPushButton;
 class QSpinBox;
 class QWidget;
@@ -37,3 +38,9 @@ void ProcSelecionarComboEdit(QComboBox* combo, QLineEdit* edit, QSpinBox* upDown
 void ProcLegendaBotaoOk(QPushButton* botao);
 // The confirmation of a check box the user just changed; No puts it back.
 bool FuncConfirmarCheckBox(QCheckBox* caixa, bool anterior);
+
+// Called first in a window's destructor: the window stops listening to its
+// own controls. Destroying a dialog hides it, which moves the focus out of
+// its edits, and their "editing finished" would otherwise reach the window
+// half destroyed.
+void ProcDesligarControlesJanela(QObject* janela);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/PerguntaTexto.h"
 #include "designer/dados/InclusaoCampo.h"
@@ -333,3 +334,5 @@ void ActionAssistenteCamposDadosExecute() {
   while (janela.exec() == QDialog::Accepted)
     if (janela.FuncExecutarAssistenteCampos()) return;
 }
+
+TFormAssistenteCampos::~TFormAssistenteCampos() { ProcDesligarControlesJanela(this); }

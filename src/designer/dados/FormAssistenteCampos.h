@@ -25,6 +25,7 @@ class TFormAssistenteCampos : public QDialog {
   Q_OBJECT
  public:
   explicit TFormAssistenteCampos(QWidget* pai = nullptr);
+  ~TFormAssistenteCampos() override;
 
   void ProcAtualizarAssistenteCampos();
   void ProcAplicarAssistenteCampos();

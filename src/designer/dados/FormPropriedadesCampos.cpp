@@ -52,7 +52,7 @@ TFormPropriedadesCampos::TFormPropriedadesCampos(QWidget* pai)
   ProcAtualizarPropriedadesCampos(QString());
 }
 
-TFormPropriedadesCampos::~TFormPropriedadesCampos() = default;
+TFormPropriedadesCampos::~TFormPropriedadesCampos() { ProcDesligarControlesJanela(this); }
 
 QWidget* TFormPropriedadesCampos::PaginaGeral() {
   auto* pagina = new QWidget;

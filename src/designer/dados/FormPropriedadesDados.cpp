@@ -65,7 +65,7 @@ TFormPropriedadesDados::TFormPropriedadesDados(QWidget* pai)
   ProcAtualizarPropriedadesDados();
 }
 
-TFormPropriedadesDados::~TFormPropriedadesDados() = default;
+TFormPropriedadesDados::~TFormPropriedadesDados() { ProcDesligarControlesJanela(this); }
 
 QWidget* TFormPropriedadesDados::Pagina(const QString& legenda) const {
   for (int i = 0; i < PageControlPropriedadesDados->count(); ++i)

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "designer/PosicaoJanela.h"
+#include "designer/comum/ControlesDialogo.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/principal/FormPrincipal.h"
 #include "designer/provisorias/JanelasProvisorias.h"
@@ -92,9 +93,7 @@ TFormImprimir::TFormImprimir(QWidget* pai) : QDialog(pai) {
 }
 
 TFormImprimir::~TFormImprimir() {
-  // Hiding the dialog as it is destroyed moves the focus out of its edits,
-  // whose "editing finished" would then reach this window half destroyed.
-  for (QObject* filho : findChildren<QObject*>()) QObject::disconnect(filho, nullptr, this, nullptr);
+  ProcDesligarControlesJanela(this);
   ProcGravarPosicaoJanela(this);
   if (FormImprimir == this) FormImprimir = nullptr;
 }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "designer/PosicaoJanela.h"
+#include "designer/comum/ControlesDialogo.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/projeto/Projeto.h"
@@ -106,6 +107,7 @@ TFormMoverSelecao::TFormMoverSelecao(QWidget* parent)
 }
 
 TFormMoverSelecao::~TFormMoverSelecao() {
+  ProcDesligarControlesJanela(this);
   if (FormMoverSelecao == this) FormMoverSelecao = nullptr;
   ProcGravarPosicaoJanela(this);
 }

@@ -18,6 +18,7 @@
 
 #include "designer/PosicaoJanela.h"
 #include "designer/comum/BotoesDialogo.h"
+#include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/preferencias/LinhaAtalho.h"
 #include "designer/preferencias/ModelosProjeto.h"
@@ -91,6 +92,7 @@ TFormPreferenciasAplicativo::TFormPreferenciasAplicativo(QWidget* pai) : QDialog
 }
 
 TFormPreferenciasAplicativo::~TFormPreferenciasAplicativo() {
+  ProcDesligarControlesJanela(this);
   ProcGravarPosicaoJanela(this);
   if (FormPreferenciasAplicativo == this) FormPreferenciasAplicativo = nullptr;
 }

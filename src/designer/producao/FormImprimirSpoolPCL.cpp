@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QToolButton>
 
+#include "designer/comum/ControlesDialogo.h"
 #include "designer/producao/PainelEstado.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/comum/Dialogos.h"
@@ -157,3 +158,5 @@ void TFormImprimirSpoolPCL::Cancelar() {
 }
 
 void TFormImprimirSpoolPCL::reject() { Cancelar(); }
+
+TFormImprimirSpoolPCL::~TFormImprimirSpoolPCL() { ProcDesligarControlesJanela(this); }

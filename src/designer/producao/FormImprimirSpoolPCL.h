@@ -16,6 +16,7 @@ class TFormImprimirSpoolPCL : public QDialog {
   Q_OBJECT
  public:
   explicit TFormImprimirSpoolPCL(QWidget* pai = nullptr);
+  ~TFormImprimirSpoolPCL() override;
 
   // The controls take the project's settings and the panels their files' state.
   void Preencher();

@@ -15,7 +15,10 @@
 #include <QVBoxLayout>
 
 #include "designer/PosicaoJanela.h"
+#include "designer/comandos/DialogoModal.h"
 #include "designer/comum/ControlesDialogo.h"
+#include "designer/navegacao/FormMoverSelecao.h"
+#include "designer/navegacao/FormPosicionarDados.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/principal/FormPrincipal.h"
 #include "designer/provisorias/JanelasProvisorias.h"
@@ -230,9 +233,23 @@ void TFormImprimir::ExecutarTecla(int n) {
   if (n >= 2 && n <= 8) {
     if (const ExecutorAcao executor = FuncExecutorAcao(QLatin1String(AcoesTeclas[n - 2]))) executor();
   } else if (n == TeclaMoverIndividual) {
-    FuncExibirJanelaModal(QStringLiteral("FormPosicionarDados"), QStringLiteral("Mover Individual"));
+    // The position dialog moving one entry at a time between the lists.
+    const auto mover = [this](TListaSelecao& origem, TListaSelecao& destino, const QString& entrada) {
+      const int i = int(origem.Entradas.indexOf(entrada));
+      if (i < 0) return;
+      origem.DesmarcarTodos();
+      origem.Marcados[i] = true;
+      ProcMoverMarcados(origem, destino);
+      Atualizar();
+    };
+    TMoverPosicionar m{QStringLiteral("&>>"), QStringLiteral("&<<"),
+                       [mover](const QString& e) { mover(SelecaoImprimir.Disponiveis, SelecaoImprimir.Selecionados, e); },
+                       [mover](const QString& e) { mover(SelecaoImprimir.Selecionados, SelecaoImprimir.Disponiveis, e); }};
+    TFormPosicionarDados individual(QStringLiteral("Mover Individual"), std::move(m), this);
+    FuncExecutarDialogo(individual);
   } else if (n == TeclaMoverSelecao) {
-    FuncExibirJanelaModal(QStringLiteral("FormMoverSelecao"), QStringLiteral("Mover Seleção"));
+    if (!FormMoverSelecao) new TFormMoverSelecao(this);
+    FuncExecutarDialogo(*FormMoverSelecao);
   }
   AtualizarListas();
 }

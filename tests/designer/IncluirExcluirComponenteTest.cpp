@@ -1,16 +1,20 @@
 // "Incluir Componente" and "Excluir Componente" on the main window: three
 // texts through the include dialog, then two of them deleted, with the
-// questions and closing notices the commands show.
+// questions and closing notices the commands show; one text renamed after a
+// data field or a project variable is offered to be bound to it.
 #include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <memory>
 
 #include "designer/JanelaTeste.h"
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
 #include "designer/componentes/ComandosComponentes.h"
 #include "designer/componentes/FormIncluirComponente.h"
+#include "designer/comum/PerguntaTexto.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/CriacaoComponentes.h"
 #include "engine/sessao/SituacaoProjeto.h"
@@ -71,4 +75,57 @@ TEST_F(IncluirExcluirComponenteTest, TresTextosIncluidosEDoisExcluidos) {
   EXPECT_TRUE(textos[textos.size() - 2].startsWith(QStringLiteral("COMPONENTES SELECIONADOS:\r\rTEXTO 2\rTEXTO 3\r")));
   EXPECT_TRUE(textos[textos.size() - 2].endsWith(QStringLiteral("EXCLUIR \"2\" COMPONENTES ? (FRENTE)")));
   EXPECT_EQ(textos.last(), QStringLiteral("EXCLUIR COMPONENTE - CONCLUÍDO !"));
+}
+
+// One new text renamed after a data field and a project variable of the same
+// name (in another letters' case): the variable is offered and, on Yes,
+// bound; a name only a field bears binds the field; No leaves the text
+// unbound. Every name differs, the rename refusing one already on the side.
+TEST_F(IncluirExcluirComponenteTest, NomeIgualAVariavelOuCampoOfereceVinculo) {
+  const int campos = Projeto.CampoFinal;
+  Projeto.CampoFinal = campos + 3;
+  Projeto.Campos[campos + 1].Nome = QStringLiteral("Matricula");
+  Projeto.Campos[campos + 2].Nome = QStringLiteral("Turma");
+  Projeto.Campos[campos + 3].Nome = QStringLiteral("Turno");
+  Projeto.VarPrjFinal = 1;
+  Projeto.VarPrj[1].Nome = QStringLiteral("Matricula");
+  struct Caso {
+    const char* nome;
+    BotaoMensagem resposta;
+    const char* pergunta;  // empty: not asked
+    quint8 tipoDados;
+    const char* campo;
+  } casos[] = {
+      {"matricula", BotaoMensagem::Sim, "variável do projeto -> Matricula", 2, "Matricula"},
+      {"Turma", BotaoMensagem::Sim, "campo de dados -> Turma", 1, "Turma"},
+      {"Turno", BotaoMensagem::Nao, "campo de dados -> Turno", 0, "<Não>"},
+      {"Outro", BotaoMensagem::Sim, "", 0, "<Não>"},
+  };
+  for (const Caso& c : casos) {
+    ProcSelecionarComponente(1, true);
+    const QString nome = QString::fromUtf8(c.nome);
+    // The rename box answered once with the name, then cancelled.
+    auto respostas = std::make_shared<int>(0);
+    DefinirPerguntarTexto([nome, respostas](const QString&, const QString&, const QString&) -> std::optional<QString> {
+      if ((*respostas)++) return std::nullopt;
+      return nome;
+    });
+    const qsizetype vistos = roteiro->Textos().size();
+    if (*c.pergunta) (*roteiro)->Responder(c.resposta);
+    ResponderInclusao(0, 1);
+    ActionIncluirComponenteExecute();
+    DefinirPerguntarTexto({});
+    const TPropriedadesComponente& t = Comp(FuncComponenteFinal(1));
+    EXPECT_EQ(t.Nome, nome);
+    EXPECT_EQ(t.TipoDados, c.tipoDados) << c.nome;
+    EXPECT_EQ(t.Campo, QString::fromUtf8(c.campo)) << c.nome;
+    const QStringList textos = roteiro->Textos().mid(vistos);
+    if (!*c.pergunta) {
+      EXPECT_TRUE(textos.isEmpty()) << textos.join('|').toStdString();
+      continue;
+    }
+    ASSERT_EQ(textos.size(), 1) << c.nome;
+    EXPECT_EQ(textos[0], QStringLiteral("NOME DO COMPONENTE IGUAL A:\r\r%1\r\rDESEJA CONECTAR NESTE COMPONENTE ?")
+                             .arg(QString::fromUtf8(c.pergunta).toUpper()));
+  }
 }

@@ -1,10 +1,14 @@
 // The design view of the main window offscreen: dragging the inside and the
 // grips of a component changes its millimetres as the grips say, a drag of
-// locked components changes nothing, the arrow keys nudge by their steps,
-// and the rulers put their marks every 5 mm at the design scale.
+// locked components changes nothing, a text sized along with another
+// component gets its font fitted, the arrow keys nudge by their steps, the
+// rulers put their marks every 5 mm at the design scale, and a double click
+// on the rulers and the bars opens the component properties.
 #include <QApplication>
 #include <QDir>
+#include <QAction>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -199,4 +203,58 @@ TEST_F(TelaDesenhoTest, VincularXYPendenteCompletaNoClique) {
   EXPECT_EQ(Comp(Foto).AlinhamentoX.Componente, QStringLiteral("Cartão"));
   EXPECT_NEAR(Comp(Foto).AlinhamentoX.Valor, x - cartao.X, 1e-9);
   EXPECT_EQ(FuncComponenteAtual(), Foto);
+}
+
+// A text marked along with the picture while the picture's right grip is
+// dragged: its font becomes the largest that fits the picture's new width, so
+// a wider drag gives a larger font and the text, drawn again, fits.
+TEST_F(TelaDesenhoTest, TextoDimensionadoComOutroReajustaAFonte) {
+  int texto = 0;
+  for (int n = 2; n <= FuncComponenteFinal(1) && !texto; ++n)
+    if (Comp(n).Tipo == TipoComponenteTexto && !Comp(n).ConteudoExibido.isEmpty()) texto = n;
+  ASSERT_GT(texto, 0);
+  auto dimensionar = [&](int dx) {
+    const QRect r = Retangulo(Foto);
+    Arrastar(r.center(), r.center());  // the picture current, alone
+    ProcMarcarComponenteLista(texto, true);
+    caixa->ProcRedesenharAreaTrabalho();
+    const QPoint alca(r.right() + 4, r.top() + r.height() / 2);  // grip 9
+    Arrastar(alca, alca + QPoint(dx, 0), Qt::ControlModifier);
+    const int largura = r.width() + dx;
+    Atualizar();
+    EXPECT_LE(LayoutComponentes[texto].Width, largura + 1) << dx;
+    return Comp(texto).Fonte.TamanhoInformado;
+  };
+  const int estreito = dimensionar(-Retangulo(Foto).width() / 2);
+  const int largo = dimensionar(200);
+  EXPECT_GE(estreito, 1);
+  EXPECT_LT(estreito, largo);
+  EXPECT_LE(largo, 99);
+  EXPECT_TRUE(Projeto.FlagProjetoAlterado);
+}
+
+// The rulers and the bars around the view open the component properties on
+// a double click, as the view does; with the command disabled, nothing opens.
+TEST_F(TelaDesenhoTest, DuploCliqueNasReguasEBarrasAbrePropriedades) {
+  QAction* propriedades = Acao("ActionPropriedadesComponentes");
+  ASSERT_TRUE(propriedades->isEnabled());
+  QSignalSpy abertas(propriedades, &QAction::triggered);
+  QSignalSpy executadas(janela.get(), &TFormPrincipal::AcaoExecutada);
+  const char* nomes[] = {"PaintBoxReguaSup", "PaintBoxReguaInf", "PaintBoxReguaEsq", "PaintBoxReguaDir",
+                         "ToolBarComponentes1", "ToolBarNavegaDados", "ToolBarDetalheDados", "ToolBarPanelStatus",
+                         "ToolBarFiltrosDados", "StatusBarPrincipal"};
+  for (const char* nome : nomes) {
+    auto* controle = janela->findChild<QWidget*>(QLatin1String(nome));
+    ASSERT_NE(controle, nullptr) << nome;
+    const int antes = int(abertas.count());
+    QTest::mouseDClick(controle, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    EXPECT_EQ(abertas.count(), antes + 1) << nome;
+  }
+  // The rulers lie on the work area, whose own double click opens a project:
+  // theirs never reaches it.
+  for (const QList<QVariant>& e : executadas) EXPECT_NE(e[0].toString(), QStringLiteral("ActionAbrirProjeto"));
+  const int antes = int(abertas.count());
+  propriedades->setEnabled(false);
+  QTest::mouseDClick(janela->Reguas[0], Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+  EXPECT_EQ(abertas.count(), antes);
 }

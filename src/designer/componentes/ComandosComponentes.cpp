@@ -10,9 +10,11 @@
 #include "designer/principal/FormPrincipal.h"
 #include "designer/principal/TabelaAcoes.h"
 #include "designer/provisorias/Comandos.h"
+#include "designer/provisorias/JanelasProvisorias.h"
 #include "designer/tela/CaixaDesenho.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/projeto/ConteudoVarPrj.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/CriacaoComponentes.h"
 #include "engine/sessao/OrdemComponentes.h"
@@ -42,21 +44,25 @@ void ExibirPropriedades() {
   if (acao && acao->isEnabled()) acao->trigger();
 }
 
-// With one new component bound to nothing whose name is a data field's, the
-// user may bind it to that field.
+// With one new component bound to nothing whose name is a data field's or a
+// project variable's (the variable wins when both are), the user may bind it
+// to that field or variable.
 void OferecerVinculo(int n) {
   TPropriedadesComponente& c = Projeto.Lados[FuncLadoAtual()].Componentes[n];
   if (!FuncComponenteVinculaDados(c.Tipo) || c.TipoDados != 0) return;
-  const int campo = FuncIndiceCampo(c.Nome);
-  if (campo <= 0) return;
-  const QString nome = Projeto.Campos[campo].Nome;
+  const int variavel = FuncIndiceVarPrj(c.Nome);
+  const int campo = variavel > 0 ? 0 : FuncIndiceCampo(c.Nome);
+  if (variavel <= 0 && campo <= 0) return;
+  const QString nome = variavel > 0 ? Projeto.VarPrj[variavel].Nome : Projeto.Campos[campo].Nome;
+  const QString origem = variavel > 0 ? QStringLiteral("variável do projeto") : QStringLiteral("campo de dados");
   const QString pergunta = QStringLiteral("NOME DO COMPONENTE IGUAL A:\r\r%1 -> %2\r\rDESEJA CONECTAR NESTE COMPONENTE ?")
-                               .arg(QStringLiteral("campo de dados"), nome);
+                               .arg(origem, nome);
   if (!FuncConfirmar(FuncMaiusculas(pergunta), 0)) return;
-  c.TipoDados = 1;
+  c.TipoDados = variavel > 0 ? 2 : 1;
   c.Campo = nome;
   ProcProjetoAlterado(true);
   ProcAtualizarJanelas(true);
+  if (FormPropriedadesComponentes) FormPropriedadesComponentes->ExibirPagina(QStringLiteral("&Dados"));
 }
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "designer/PosicaoJanela.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/componentes/ComandosComponentes.h"
+#include "designer/componentes/DialogoFonte.h"
 #include "engine/barras/PadroesCodigoBarras.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
@@ -109,6 +110,29 @@ TFormAssistenteComponentes::TFormAssistenteComponentes(QWidget* pai) : QDialog(p
     ++r;
   }
   coluna->addLayout(grade);
+  // The fonts and the box colour the components are made with, each button
+  // beside its sample.
+  auto* amostras = new QGridLayout;
+  auto amostra = [this, amostras](QPushButton*& botao, const char* nomeBotao, const char* legenda, QLabel*& painel,
+                                  const char* nomePainel) {
+    const int r = amostras->rowCount();
+    botao = new QPushButton(QString::fromUtf8(legenda), this);
+    botao->setObjectName(QLatin1String(nomeBotao));
+    painel = new QLabel(this);
+    painel->setObjectName(QLatin1String(nomePainel));
+    painel->setMinimumSize(120, 24);
+    painel->setAutoFillBackground(true);
+    amostras->addWidget(botao, r, 0);
+    amostras->addWidget(painel, r, 1);
+  };
+  amostra(ButtonAssFonteTextos, "ButtonAssFonteTextos", "Fonte Textos ->", PanelAssAmostraTexto, "PanelAssAmostraTexto");
+  amostra(ButtonAssFonteRotulos, "ButtonAssFonteRotulos", "Fonte Rótulos ->", PanelAssAmostraRotulo,
+          "PanelAssAmostraRotulo");
+  amostra(ButtonAssCorBoxes, "ButtonAssCorBoxes", "Cor Boxes ->", PanelAssAmostraBox, "PanelAssAmostraBox");
+  connect(ButtonAssFonteTextos, &QPushButton::clicked, this, &TFormAssistenteComponentes::ButtonFonteTextosClick);
+  connect(ButtonAssFonteRotulos, &QPushButton::clicked, this, &TFormAssistenteComponentes::ButtonFonteRotulosClick);
+  connect(ButtonAssCorBoxes, &QPushButton::clicked, this, &TFormAssistenteComponentes::ButtonCorBoxesClick);
+  coluna->addLayout(amostras);
   ButtonExecutar = new QPushButton(QStringLiteral("&Executar"), this);
   ButtonZerarTodos = new QPushButton(QStringLiteral("&Zerar Todos"), this);
   auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
@@ -162,12 +186,14 @@ void TFormAssistenteComponentes::ProcAtualizarAssistente() {
   if (ListBoxAssComCampos->count() > 0 && !ListBoxAssComCampos->currentItem()) ListBoxAssComCampos->setCurrentRow(0);
   const bool verso = FuncQuantidadeLados() == 2;
   bool alguma = false;
+  QHash<QString, int> porEscolha;  // both sides
   for (const Escolha& e : TabelaEscolhas) {
     const QString chave = QString::fromUtf8(e.chave);
     for (int lado = 1; lado <= 2; ++lado) {
       int qtd = 0;
       for (const TEscolhasCampo& campo : escolhas_) qtd += campo[std::size_t(lado - 1)].*e.marcada;
       alguma = alguma || qtd > 0;
+      porEscolha[chave] += qtd;
       QLabel* total = Totais[QStringLiteral("PanelAssComTotal%1%2").arg(lado == 1 ? "FR" : "VR", chave)];
       total->setText(QString::number(qtd));
       total->setEnabled(lado == 1 || verso);
@@ -176,6 +202,12 @@ void TFormAssistenteComponentes::ProcAtualizarAssistente() {
   }
   ButtonExecutar->setEnabled(alguma);
   ButtonZerarTodos->setEnabled(alguma);
+  ButtonAssFonteTextos->setEnabled(porEscolha.value(QStringLiteral("Texto")) > 0);
+  ButtonAssFonteRotulos->setEnabled(porEscolha.value(QStringLiteral("Rotulo")) > 0);
+  ButtonAssCorBoxes->setEnabled(porEscolha.value(QStringLiteral("Box")) > 0);
+  ProcAmostraFonte(PanelAssAmostraTexto, FuncFonteAssistente(false));
+  ProcAmostraFonte(PanelAssAmostraRotulo, FuncFonteAssistente(true));
+  ProcCorPainel(PanelAssAmostraBox, Projeto.AssBoxFunCor);
   // The current field's choices on the current side, into the boxes.
   carregando_ = true;
   TravaAplicar trava;
@@ -212,4 +244,22 @@ void TFormAssistenteComponentes::ButtonZerarTodosClick() {
   if (!FuncConfirmar(FuncMaiusculas(SemAtalho(ButtonZerarTodos->text())) + QStringLiteral(" ?"), 1)) return;
   escolhas_ = FuncEscolhasVazias();
   ProcAtualizarAssistente();
+}
+
+void TFormAssistenteComponentes::EscolherFonte(bool rotulo) {
+  const std::optional<FonteTela> fonte = FuncEscolherFonte(FuncFonteAssistente(rotulo), this);
+  if (!fonte) return;
+  ProcDefinirFonteAssistente(rotulo, *fonte);
+  ProcAplicarAssistente(QString());
+}
+
+void TFormAssistenteComponentes::ButtonFonteTextosClick() { EscolherFonte(false); }
+
+void TFormAssistenteComponentes::ButtonFonteRotulosClick() { EscolherFonte(true); }
+
+void TFormAssistenteComponentes::ButtonCorBoxesClick() {
+  ProcCorPainel(PanelAssAmostraBox, Projeto.AssBoxFunCor);
+  if (!FuncEscolherCorPainel(PanelAssAmostraBox)) return;
+  Projeto.AssBoxFunCor = FuncCorPainel(PanelAssAmostraBox);
+  ProcAplicarAssistente(QString());
 }

@@ -30,6 +30,11 @@ class TFormAssistenteComponentes : public QDialog {
   // Asks, then creates the components and closes; No leaves the form open.
   void ButtonExecutarClick();
   void ButtonZerarTodosClick();
+  // The font dialog with the texts' or the labels' font, the colour dialog
+  // with the boxes' fill; what is confirmed goes to the project.
+  void ButtonFonteTextosClick();
+  void ButtonFonteRotulosClick();
+  void ButtonCorBoxesClick();
 
   QListWidget* ListBoxAssComCampos = nullptr;
   QTabBar* TabControlLados = nullptr;
@@ -38,10 +43,17 @@ class TFormAssistenteComponentes : public QDialog {
   QHash<QString, QLabel*> Totais;      // PanelAssComTotalFRTexto ...
   QPushButton* ButtonExecutar = nullptr;
   QPushButton* ButtonZerarTodos = nullptr;
+  QPushButton* ButtonAssFonteTextos = nullptr;   // "Fonte Textos ->"
+  QPushButton* ButtonAssFonteRotulos = nullptr;  // "Fonte Rótulos ->"
+  QPushButton* ButtonAssCorBoxes = nullptr;      // "Cor Boxes ->"
+  QLabel* PanelAssAmostraTexto = nullptr;        // samples of the three
+  QLabel* PanelAssAmostraRotulo = nullptr;
+  QLabel* PanelAssAmostraBox = nullptr;
 
  private:
   void ProcAplicarAssistente(const QString& escolha);
   void ProcAtualizarAssistente();
+  void EscolherFonte(bool rotulo);
   TEscolhasCampos escolhas_;
   int lado_ = 1;
   bool carregando_ = false;

@@ -4,7 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 #include "designer/comum/ListaComponentes.h"
+#include "designer/tela/DuploCliqueTela.h"
 #include "designer/tela/EscolhaPendente.h"
 #include "designer/tela/EventosTela.h"
 #include "engine/desenho/AjudasGeometria.h"
@@ -14,6 +17,7 @@
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/FlagErguida.h"
 #include "engine/desenho/Escalas.h"
+#include "engine/desenho/Fontes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ArrasteComponentes.h"
 #include "engine/sessao/ProtocoloDialogo.h"
@@ -31,6 +35,7 @@ TCaixaDesenho::TCaixaDesenho(QWidget* pai) : QWidget(pai) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setMinimumSize(40, 40);
+  new TFiltroDuploCliqueTela(this);
 }
 
 double TCaixaDesenho::Escala() const { return FuncEscalaAreaTrabalho(width(), height()); }
@@ -143,7 +148,11 @@ void TCaixaDesenho::mouseReleaseEvent(QMouseEvent* evento) {
   if (!FuncProjetoAberto() || FlagImprimindo || (evento->buttons() & Qt::RightButton)) return;
   if (evento->button() == Qt::RightButton) return;
   const QPoint ponto = evento->position().toPoint();
-  const bool contou = ProcSoltarArraste(EstadoArraste, FuncLadoAtual(), FuncComponentesMarcados(), Escala());
+  // Texts sized with the grips are fitted with the fonts of the view's
+  // picture, at the resolution its painter draws them.
+  MedidorFonte medidor(int(std::nearbyint(Escala() * 25.5)), BitmapDesenho.isNull() ? nullptr : &BitmapDesenho);
+  const bool contou =
+      ProcSoltarArraste(EstadoArraste, FuncLadoAtual(), FuncComponentesMarcados(), Escala(), &medidor);
   CursorAlca(FuncAlcaSobPonto(EstadoArraste, ponto.x(), ponto.y(), FuncLadoTemComponentes(FuncLadoAtual())),
              evento->buttons());
   ProcAtualizarJanelas(contou);

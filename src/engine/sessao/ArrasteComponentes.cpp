@@ -6,6 +6,7 @@
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
+#include "engine/sessao/ReajusteFonteArraste.h"
 
 TEstadoArraste EstadoArraste;
 
@@ -136,7 +137,8 @@ void ProcArrastarPara(TEstadoArraste& e, int lado, int x, int y, const TTravasMa
   }
 }
 
-bool ProcSoltarArraste(TEstadoArraste& e, int lado, const QVector<int>& marcados, double escala) {
+bool ProcSoltarArraste(TEstadoArraste& e, int lado, const QVector<int>& marcados, double escala,
+                       MedidorTexto* medidor) {
   TLado& l = Projeto.Lados[lado];
   const bool conta = FlagModoEditar && l.ComponenteFinal >= 1 &&
                      (e.DeltaX || e.DeltaY || e.DeltaLargura || e.DeltaAltura) && !FuncAplicarNao(true);
@@ -150,6 +152,7 @@ bool ProcSoltarArraste(TEstadoArraste& e, int lado, const QVector<int>& marcados
       if (c.Largura.Estilo == 0) c.Largura.Valor = v.Largura;
       if (c.Altura.Estilo == 0) c.Altura.Valor = v.Altura;
     }
+    if (medidor && (e.DeltaLargura || e.DeltaAltura)) ProcReajustarFontesArraste(e, lado, marcados, *medidor, escala);
   }
   e = TEstadoArraste();
   if (conta) ProcProjetoAlterado(true);

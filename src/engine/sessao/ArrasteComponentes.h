@@ -10,6 +10,8 @@
 
 #include <array>
 
+class MedidorTexto;
+
 // Grips of the current component, as the hit-test names them.
 enum AlcaArraste : int {
   AlcaNenhuma = 0,
@@ -84,9 +86,12 @@ struct TNovosValores {
 TNovosValores FuncNovosValores(int lado, int n, const TEstadoArraste& e, double escala);
 // The release: in edit mode with some delta, writes the new values into
 // every marked component from the second on (only the values whose rule is
-// "Informado"). Returns whether the drag changed the project; the apply gate
-// may refuse it. The drag state is cleared either way.
-bool ProcSoltarArraste(TEstadoArraste& e, int lado, const QVector<int>& marcados, double escala);
+// "Informado"); when the size changed and a measurer of the view is given,
+// the marked texts get their fonts fitted again (ReajusteFonteArraste.h).
+// Returns whether the drag changed the project; the apply gate may refuse
+// it. The drag state is cleared either way.
+bool ProcSoltarArraste(TEstadoArraste& e, int lado, const QVector<int>& marcados, double escala,
+                       MedidorTexto* medidor = nullptr);
 
 // Step of an arrow key in mm: 0.1, 1 with Ctrl, five times that with Alt.
 double FuncPassoSeta(bool ctrl, bool alt);

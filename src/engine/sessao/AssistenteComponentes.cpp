@@ -21,16 +21,32 @@ int UltimaTarja(int lado) {
 
 TPropriedadesComponente& Componente(int lado, int n) { return Projeto.Lados[lado].Componentes[n]; }
 
-void DefinirFonte(TComponenteFonte& f, const QString& nome, qint32 tamanho, bool negrito, bool italico,
-                  bool sublinhado, bool riscado, qint32 cor) {
-  if (!nome.isEmpty()) f.Nome = nome;
-  if (tamanho > 0) f.TamanhoInformado = tamanho;
-  f.Negrito = negrito;
-  f.Italico = italico;
-  f.Sublinhado = sublinhado;
-  f.Riscado = riscado;
-  f.Cor = cor;
+void DefinirFonte(TComponenteFonte& f, const FonteTela& fonte) {
+  if (!fonte.Nome.isEmpty()) f.Nome = fonte.Nome;
+  if (fonte.Tamanho > 0) f.TamanhoInformado = fonte.Tamanho;
+  f.Negrito = fonte.Negrito;
+  f.Italico = fonte.Italico;
+  f.Sublinhado = fonte.Sublinhado;
+  f.Riscado = fonte.Riscado;
+  f.Cor = fonte.Cor;
 }
+
+// Where the project keeps each of the two wizard fonts.
+struct CamposFonte {
+  QString TProjeto::*nome;
+  qint32 TProjeto::*tamanho;
+  bool TProjeto::*negrito;
+  bool TProjeto::*italico;
+  bool TProjeto::*sublinhado;
+  bool TProjeto::*riscado;
+  qint32 TProjeto::*cor;
+};
+constexpr CamposFonte FonteTextos{&TProjeto::AssTxtFonNom, &TProjeto::AssTxtFonTam, &TProjeto::AssTxtFonNeg,
+                                  &TProjeto::AssTxtFonIta, &TProjeto::AssTxtFonSub, &TProjeto::AssTxtFonRis,
+                                  &TProjeto::AssTxtFonCor};
+constexpr CamposFonte FonteRotulos{&TProjeto::AssRotFonNom, &TProjeto::AssRotFonTam, &TProjeto::AssRotFonNeg,
+                                   &TProjeto::AssRotFonIta, &TProjeto::AssRotFonSub, &TProjeto::AssRotFonRis,
+                                   &TProjeto::AssRotFonCor};
 
 // Placement rules of an alignment: estilo, side of the origin (0 inside, 1 outside).
 void Alinhar(TComponenteAlinhaX& a, const QString& origem, quint8 estilo, quint8 lado, double somar = 0) {
@@ -58,8 +74,7 @@ void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssist
     if (n == 0) return;
     TPropriedadesComponente& c = Componente(lado, n);
     c.Texto = FuncMaiusculas(campo) + (e.PosicaoRotulo == 2 ? QStringLiteral(":") : QString());
-    DefinirFonte(c.Fonte, Projeto.AssRotFonNom, Projeto.AssRotFonTam, Projeto.AssRotFonNeg, Projeto.AssRotFonIta,
-                 Projeto.AssRotFonSub, Projeto.AssRotFonRis, Projeto.AssRotFonCor);
+    DefinirFonte(c.Fonte, FuncFonteAssistente(true));
     if (!box.isEmpty()) {
       Alinhar(c.AlinhamentoX, box, Esquerda, Dentro, 1.0);
       const quint8 y[] = {Topo, Base, Centralizado};
@@ -71,8 +86,7 @@ void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssist
     const int n = ProcCriarComponente(lado, 1, TipoComponenteTexto, true, campo, QStringLiteral("Campo"));
     if (n == 0) return;
     TPropriedadesComponente& c = Componente(lado, n);
-    DefinirFonte(c.Fonte, Projeto.AssTxtFonNom, Projeto.AssTxtFonTam, Projeto.AssTxtFonNeg, Projeto.AssTxtFonIta,
-                 Projeto.AssTxtFonSub, Projeto.AssTxtFonRis, Projeto.AssTxtFonCor);
+    DefinirFonte(c.Fonte, FuncFonteAssistente(false));
     if (!box.isEmpty()) {
       Alinhar(c.AlinhamentoX, box, Centralizado, Dentro);
       Alinhar(c.AlinhamentoY, box, Centralizado, Dentro);
@@ -167,4 +181,28 @@ bool ProcExecutarAssistente(TEscolhasCampos escolhas) {
     }
   }
   return true;
+}
+
+FonteTela FuncFonteAssistente(bool rotulo) {
+  const CamposFonte& f = rotulo ? FonteRotulos : FonteTextos;
+  FonteTela fonte;
+  fonte.Nome = Projeto.*f.nome;
+  fonte.Tamanho = Projeto.*f.tamanho;
+  fonte.Negrito = Projeto.*f.negrito;
+  fonte.Italico = Projeto.*f.italico;
+  fonte.Sublinhado = Projeto.*f.sublinhado;
+  fonte.Riscado = Projeto.*f.riscado;
+  fonte.Cor = Projeto.*f.cor;
+  return fonte;
+}
+
+void ProcDefinirFonteAssistente(bool rotulo, const FonteTela& fonte) {
+  const CamposFonte& f = rotulo ? FonteRotulos : FonteTextos;
+  Projeto.*f.nome = fonte.Nome;
+  Projeto.*f.tamanho = fonte.Tamanho;
+  Projeto.*f.negrito = fonte.Negrito;
+  Projeto.*f.italico = fonte.Italico;
+  Projeto.*f.sublinhado = fonte.Sublinhado;
+  Projeto.*f.riscado = fonte.Riscado;
+  Projeto.*f.cor = fonte.Cor;
 }

@@ -10,6 +10,8 @@
 
 #include <array>
 
+#include "engine/desenho/MedidorTexto.h"
+
 struct TEscolhasAssistente {
   bool Texto = false;
   bool Rotulo = false;
@@ -40,3 +42,9 @@ int FuncQtdComponentesAssistente(const TEscolhasCampos& escolhas);
 // the project past its component limit is refused with a warning and creates
 // nothing. The last side worked on stays current. False when refused.
 bool ProcExecutarAssistente(TEscolhasCampos escolhas);
+
+// The fonts the wizard gives its texts (rotulo false) and labels (rotulo
+// true), kept in the project: face, size in points, the four styles and the
+// colour (0x00BBGGRR); and the way back after the font dialog.
+FonteTela FuncFonteAssistente(bool rotulo);
+void ProcDefinirFonteAssistente(bool rotulo, const FonteTela& fonte);

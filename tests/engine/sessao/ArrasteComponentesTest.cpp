@@ -1,12 +1,14 @@
 // Dragging and nudging the marked components: which edges each grip moves,
-// the locks that refuse a drag, the millimetres written at the release and
-// the arrow keys' steps.
+// the locks that refuse a drag, the millimetres written at the release, the
+// fonts of texts sized with the grips, and the arrow keys' steps.
 #include <gtest/gtest.h>
 
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/desenho/MedidorFalso.h"
 #include "engine/sessao/ArrasteComponentes.h"
+#include "engine/sessao/ReajusteFonteArraste.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -136,6 +138,58 @@ TEST_F(ArrasteComponentesTest, TravasRecusamSoQuandoValemParaTodosOsMarcados) {
     EXPECT_DOUBLE_EQ(C(2).AlinhamentoX.Valor, 10);
     EXPECT_DOUBLE_EQ(C(1).AlinhamentoX.Valor, 0);
   }
+}
+
+// Component 2 (80 x 40 pixels) is sized with a text (4 characters; the fake
+// measures 1 pixel per point per character, 2 per point of height) marked
+// along: the text's size fits the dragged box along the side that changed
+// most, from 99 points down; a move, or a drawing, keeps its font.
+TEST_F(ArrasteComponentesTest, TextosDimensionadosTemAFonteReajustada) {
+  struct Caso {
+    int tipo, dx, dy;
+    bool simMet;
+    int tamanho;    // typed size after the release
+    double simAlt;  // line height of the picture text, mm
+  } casos[] = {
+      {AlcaDireita, 40, 0, false, 30, 0},           // 120 pixels wide: 4 x 30
+      {AlcaInferior, 0, 8, false, 24, 0},           // 48 pixels high: 2 x 24
+      {AlcaInferiorDireita, 20, 100, false, 70, 0},  // 140 high beats 100 wide
+      {AlcaSuperiorEsquerda, -400, 0, false, 99, 0}, // 480 wide: 99 is the most
+      {AlcaDentro, 40, 40, false, 12, 0},           // moved only
+      {AlcaInferior, 0, 8, true, 99, 12.1},         // 48 pixels: 12.1 mm rounds to 48
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipo * 1000 + c.dx);
+    SetUp();
+    TPropriedadesComponente& t = C(3);
+    t = FuncNovoComponente(TipoComponenteTexto, 86, 54, 86, 54);
+    t.ConteudoExibido = QStringLiteral("ABCD");
+    t.Fonte.TamanhoInformado = t.Fonte.TamanhoCalculado = 12;
+    t.Fonte.SimMet = c.simMet;
+    t.Fonte.SimLar = 1;
+    const qint32 fonteDesenho = C(2).Fonte.TamanhoInformado;
+    TEstadoArraste e;
+    ProcLerRetanguloAtual(e, 2);
+    e.Tipo = c.tipo;
+    e.X0 = e.Y0 = 500;
+    const QVector<int> marcados{2, 3};
+    ProcArrastarPara(e, 1, 500 + c.dx, 500 + c.dy, TTravasMarcados{}, Escala);
+    MedidorFalso medidor;
+    EXPECT_TRUE(ProcSoltarArraste(e, 1, marcados, Escala, &medidor));
+    EXPECT_EQ(t.Fonte.TamanhoInformado, c.tamanho);
+    if (c.simMet) {
+      EXPECT_NEAR(t.Fonte.SimAlt, c.simAlt, 0.05);
+    }
+    EXPECT_EQ(C(2).Fonte.TamanhoInformado, fonteDesenho);
+  }
+  // The box: the first copy resized along the larger delta, the other side free.
+  TEstadoArraste e;
+  e.Width = 80;
+  e.Height = 40;
+  e.DeltaLargura = -6;
+  e.DeltaAltura = 6;
+  EXPECT_EQ(FuncCaixaReajuste(e).Altura, 46);  // a tie goes to the height
+  EXPECT_GT(FuncCaixaReajuste(e).Largura, 100000);
 }
 
 TEST_F(ArrasteComponentesTest, AlcasEPontosAtingidos) {

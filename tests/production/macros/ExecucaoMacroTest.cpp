@@ -18,6 +18,7 @@
 #include "production/macros/AmbienteMacro.h"
 #include "production/macros/ExecucaoMacro.h"
 #include "production/macros/PassosMacro.h"
+#include "production/smartcard/JanelaSmartCard.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -159,6 +160,31 @@ TEST_F(ExecucaoMacroTest, CtrlShiftTerminaAEsperaEAbortaNoPassoSeguinte) {
   EXPECT_EQ(roteiro.Textos().value(1),
             QStringLiteral("ABORTADA MACRO \"LOTE\" !\r\rTECLAS CTRL+SHIFT ESTÃO PRESSIONADAS !"));
   EXPECT_EQ(roteiro->caixas.size(), 2);
+}
+
+TEST_F(ExecucaoMacroTest, EsperasDoCartao) {
+  // "Carregar Cartão" waits for lime, "EJETE CARTÃO" for the end of it; the
+  // status changes on the given poll of the message loop.
+  TJanelaSmartCard janela;
+  janela.Visivel = [] { return true; };
+  DefinirJanelaSmartCard(janela);
+  TAmbienteMacro a = Ambiente();
+  QStringList pressionados;
+  a.BotaoHabilitado = [](const QString&) { return true; };
+  a.PressionarBotao = [&](const QString& nome) { pressionados << nome; };
+  a.ProcessarMensagens = [this] {
+    ++mensagens;
+    if (mensagens == 4) ProcStatusSmartCard(QStringLiteral("CARTÃO LIDO"), CorSmartCard::Lima);
+    if (mensagens == 8) ProcStatusSmartCard(QStringLiteral("EJETADO"), CorSmartCard::Cinza);
+  };
+  DefinirAmbienteMacro(a);
+  Macro({{20, ""}, {31, ""}, {3, ""}});
+  ProcExecutarMacro(1);
+  EXPECT_EQ(pressionados, QStringList{"ButtonCarregarCartao"});
+  EXPECT_EQ(executadas, QStringList{"ActionRegistroPosterior"});
+  EXPECT_GE(mensagens, 8) << "both waits polled until the status changed";
+  EXPECT_EQ(roteiro.Textos().last(), Concluida);
+  DefinirJanelaSmartCard({});
 }
 
 TEST(PassosMacroTest, Rotulos) {

@@ -1,5 +1,6 @@
 // The commands of the "&Projeto", paper, "Camp&os", "&Variáveis",
 // "&SmartCard", "&Relatórios" and "&Macros" menus.
+#include "designer/principal/AmbienteMacroPrincipal.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/provisorias/Comandos.h"
 #include "designer/provisorias/JanelasProvisorias.h"
@@ -7,6 +8,7 @@
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/RegistrosEdicao.h"
 #include "engine/sessao/VerificacaoProjeto.h"
+#include "production/macros/ExecucaoMacro.h"
 
 namespace {
 void Exibir(TJanelaProvisoria* janela) {
@@ -37,5 +39,8 @@ void ProcRegistrarAcoesProjeto(TabelaExecutores& t) {
     ProcAvisarRegistrosEdicao();
     FuncExibirJanelaModal(QStringLiteral("FormGerarRelatorios"), QStringLiteral("Gerar Relatórios"));
   };
-  for (int n = 1; n <= MaxMacPrd; ++n) t[QStringLiteral("MenuItemMacroProducao%1").arg(n)] = [n] { ProcExecutarMacro(n); };
+  for (int n = 1; n <= MaxMacPrd; ++n) t[QStringLiteral("MenuItemMacroProducao%1").arg(n)] = [n] {
+    ProcInstalarAmbienteMacro();
+    ProcExecutarMacro(n);
+  };
 }

@@ -6,4 +6,3 @@
 void ActionAbrirImagemComponenteExecute() {}
 void ActionSelecionarBancoDadosExecute() {}
 void ButtonReprocessarClick() {}
-void ProcExecutarMacro(int) {}

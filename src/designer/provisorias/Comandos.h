@@ -33,5 +33,3 @@ void ButtonReprocessarClick();
 #include "designer/componentes/ComandosComponentes.h"
 #include "engine/sessao/ReferenciasComponente.h"
 
-// Production macro n (1..9).
-void ProcExecutarMacro(int n);

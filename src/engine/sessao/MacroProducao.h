@@ -1,9 +1,11 @@
 #pragma once
-// Ending a running production macro from outside its run (closing the
-// project, a print that fails). The macro runner of production takes this
-// over when it is in; until then the macro state of the project record is
-// all there is: the reason is shown as a warning and the macro stops.
+// Ending a running production macro, from its own steps or from outside its
+// run (closing the project while a step waits): the current step becomes 0,
+// which ends the runner's loop, and the reason is shown once.
 
 #include <QString>
 
-void ProcAbortarMacro(const QString& motivo);
+// "ABORTADA MACRO "<name>" !\r\r<reason> !", upper-cased, in the error box
+// (comoErro) or the warning box. Nothing when no macro runs or it was
+// already aborted.
+void ProcAbortarMacro(const QString& motivo, bool comoErro = false);

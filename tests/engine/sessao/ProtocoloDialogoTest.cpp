@@ -123,9 +123,12 @@ TEST_F(ProtocoloDialogoTest, FecharProjetoAbortaAMacro) {
   RoteiroMensagens r;
   Projeto.MacroAtual = 3;
   Projeto.PassoMacro = 2;
+  Projeto.MacPrd[3].Nom = QStringLiteral("Lote");
   EXPECT_TRUE(FuncFecharProjeto());
+  Projeto.MacPrd[3].Nom.clear();
   ASSERT_EQ(r->caixas.size(), 1);
-  EXPECT_EQ(r->caixas[0].texto, "FECHAR PROJETO FOI ACIONADO");
+  EXPECT_EQ(r->caixas[0].texto, QStringLiteral("ABORTADA MACRO \"LOTE\" !\r\rFECHAR PROJETO FOI ACIONADO !"));
+  EXPECT_EQ(Projeto.PassoMacro, 0);
   EXPECT_EQ(Projeto.MacroAtual, 0);
 }
 

@@ -3,7 +3,4 @@
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
-void ActionAbrirImagemComponenteExecute() {}
-void ActionSelecionarBancoDadosExecute() {}
-void ButtonReprocessarClick() {}
 void ProcExecutarMacro(int) {}

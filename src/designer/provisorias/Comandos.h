@@ -23,11 +23,6 @@
 #include "designer/comandos/FormCaminhosPastas.h"
 #include "designer/comandos/FormVisualizarModelo.h"
 
-// The commands of the main window.
-void ActionAbrirImagemComponenteExecute();
-void ActionSelecionarBancoDadosExecute();
-void ButtonReprocessarClick();
-
 // Including and deleting components, the component wizard, and renaming a
 // component's references.
 #include "designer/componentes/ComandosComponentes.h"

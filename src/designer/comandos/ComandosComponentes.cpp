@@ -1,14 +1,19 @@
 // The main window's commands over the current component: renaming, the
-// locks, the two pending picks and the copy of its picture.
+// locks, the two pending picks, and the copy and the opening of its picture.
+#include <QFileInfo>
+
 #include "designer/comandos/AuxiliaresComandos.h"
 #include "designer/comandos/ComandosPrincipal.h"
 #include "designer/comum/AtualizarJanelas.h"
-#include "designer/provisorias/Comandos.h"
+#include "engine/ambiente/AbrirArquivoComando.h"
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/desenho/BitmapDesenho.h"
+#include "engine/projeto/NomesImagem.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
+#include "engine/sessao/ReferenciasComponente.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
 namespace {
@@ -135,4 +140,18 @@ void ActionCopiarImagemComponenteExecute() {
   ProcAtualizarJanelas(false);
   ComponenteCopiarImagem = 0;
   ProcAtualizarJanelas(false);
+}
+
+// The refresh has the painter load the component's picture for the current
+// record; that file opens with the preferences' picture command. A missing
+// picture or a placeholder only beeps.
+void ActionAbrirImagemComponenteExecute() {
+  const TPropriedadesComponente* c = Atual();
+  if (!c) return;
+  ProcAtualizarJanelas(false);
+  const QString arquivo = c->Imagem.ArquivoCarregado;
+  if (c->Tipo != TipoComponenteImagem || !FuncNomeImagemReal(arquivo) || !QFileInfo(arquivo).isFile())
+    ProcBipe();
+  else
+    ProcAbrirImagemEditor(arquivo);
 }

@@ -30,6 +30,7 @@ void ActionDestravarLarguraAlturaExecute();
 void ActionVincularXYComponenteExecute();
 void ActionMoverSobreComponenteExecute();
 void ActionCopiarImagemComponenteExecute();
+void ActionAbrirImagemComponenteExecute();
 
 // F5, and the application's activation (ativacao).
 void ActionRenovarDadosExecute(bool ativacao);
@@ -44,6 +45,15 @@ void ProcAplicarPastasNovosDados(const QString& pasta);
 void ActionSelecionarNomeTabelaExecute();
 void ActionAbrirArquivoDadosExecute();
 void ActionAbrirBancoDadosExecute();
+// Ctrl+F5 for a database reached as a file: the dBase/Paradox folder with
+// native access, else the ODBC database file; each stores the choice and
+// reconnects, false when cancelled.
+void ActionSelecionarBancoDadosExecute();
+bool FuncSelecionarPastaDBF();
+bool FuncSelecionarArquivoBancoDados();
+// "R&eprocessar": the converters' caches deleted on Yes; the database is
+// reconnected either way.
+void ButtonReprocessarClick();
 // While the database file is open in another program (the renewal waits).
 extern bool FlagBancoDadosAberto;
 

@@ -31,6 +31,7 @@
 #include "production/navegacao/ImagensVisualizadas.h"
 #include "production/navegacao/TextosVisualizarDados.h"
 #include "production/navegacao/TrilhasVisualizadas.h"
+#include "production/smartcard/SmartCardVisualizado.h"
 
 TFormVisualizarDados* FormVisualizarDados = nullptr;
 
@@ -97,6 +98,10 @@ TFormVisualizarDados::TFormVisualizarDados(QWidget* parent)
   MemoVisVariaveisProjeto = Memo(this, "MemoVisVariaveisProjeto");
   MemoVisVariaveisTexto = Memo(this, "MemoVisVariaveisTexto");
   MemoVisComponentesProjeto = Memo(this, "MemoVisComponentesProjeto");
+  MemoVisCamposLeitura = Memo(this, "MemoVisCamposLeitura");
+  MemoVisCamposGravacao = Memo(this, "MemoVisCamposGravacao");
+  MemoVisBlocosLeitura = Memo(this, "MemoVisBlocosLeitura");
+  MemoVisBlocosGravacao = Memo(this, "MemoVisBlocosGravacao");
 
   TabSheetDetalhesPorVar = PaginaCom(MemoVisDetalhesCamposPorVar);
   TabSheetDetalhesPorPos = PaginaCom(MemoVisDetalhesCamposPorPos);
@@ -121,6 +126,12 @@ TFormVisualizarDados::TFormVisualizarDados(QWidget* parent)
   TabSheetVariaveisProjeto = PaginaCom(MemoVisVariaveisProjeto);
   TabSheetVariaveisTexto = PaginaCom(MemoVisVariaveisTexto);
   TabSheetComponentes = PaginaCom(MemoVisComponentesProjeto);
+  auto* smartCard = new QTabWidget;
+  Abas(smartCard, {{PaginaCom(MemoVisCamposLeitura), "Campos da Leitura"},
+                   {PaginaCom(MemoVisCamposGravacao), "Campos da Gravação"},
+                   {PaginaCom(MemoVisBlocosLeitura), "Blocos da Leitura"},
+                   {PaginaCom(MemoVisBlocosGravacao), "Blocos da Gravação"}});
+  TabSheetSmartCard = PaginaCom(smartCard);
   TabSheetImagens = new QWidget;
   ListBoxVisImagensFotos = new QListWidget(TabSheetImagens);
   ListBoxVisImagensFotos->setObjectName(QStringLiteral("ListBoxVisImagensFotos"));
@@ -178,6 +189,7 @@ TFormVisualizarDados::TFormVisualizarDados(QWidget* parent)
   Abas(PageControlVisualizarDados, {{TabSheetCamposDados, "Campos de &Dados"},
                                     {TabSheetVariaveisProjeto, "&Variáveis do Projeto"},
                                     {TabSheetVariaveisTexto, "Variáveis de &Texto"},
+                                    {TabSheetSmartCard, "Dados do &SmartCard"},
                                     {TabSheetImagens, "&Imagens e Fotos"},
                                     {TabSheetTarja, "&Tarja Magnética"},
                                     {TabSheetComponentes, "&Componentes da Frente"}});
@@ -209,7 +221,8 @@ void TFormVisualizarDados::Atualizar() {
   const QList<QPlainTextEdit*> memos{MemoVisCamposEditados,       MemoVisCamposOriginal,       MemoVisVariaveisRegistro,
                                      MemoVisDetalhesCamposPorNom, MemoVisDetalhesCamposPorVar, MemoVisDetalhesCamposPorPos,
                                      MemoVisDetalhesCamposPorTam, MemoVisVariaveisProjeto,     MemoVisVariaveisTexto,
-                                     MemoVisComponentesProjeto};
+                                     MemoVisComponentesProjeto,   MemoVisCamposLeitura,        MemoVisCamposGravacao,
+                                     MemoVisBlocosLeitura,        MemoVisBlocosGravacao};
   for (QPlainTextEdit* m : memos) {
     m->hide();
     m->clear();
@@ -254,6 +267,8 @@ void TFormVisualizarDados::Atualizar() {
   Pagina(TabSheetDetalhesPorPos, fixos);
   Pagina(TabSheetDetalhesPorTam, fixos);
 
+  Pagina(TabSheetSmartCard, aberto && Projeto.MfrCpoFim > 0);
+  if (aberto) AtualizarSmartCard();
   AtualizarTrilhas();
   AtualizarImagens();
 
@@ -271,6 +286,21 @@ void TFormVisualizarDados::Atualizar() {
     m->show();
   }
   StatusBarVisualizarDados->setText(QStringLiteral("%1 Campos de Dados").arg(campos));
+}
+
+// The write memos tell in red when nothing is to be written.
+void TFormVisualizarDados::AtualizarSmartCard() {
+  Preencher(MemoVisCamposLeitura, FuncLinhasCamposLeitura());
+  Preencher(MemoVisBlocosLeitura, FuncLinhasBlocosLeitura());
+  const std::pair<QPlainTextEdit*, std::pair<QStringList, const char*>> gravacao[] = {
+      {MemoVisCamposGravacao, {FuncLinhasCamposGravacao(), "NENHUM CAMPO DO SMARTCARD ATIVADO PARA GRAVAÇÃO !"}},
+      {MemoVisBlocosGravacao,
+       {FuncLinhasBlocosGravacao(), "NENHUM BLOCO DE DADOS OU CHAVES ATIVADO PARA GRAVAÇÃO !"}}};
+  for (const auto& [memo, conteudo] : gravacao) {
+    const auto& [linhas, nenhum] = conteudo;
+    Preencher(memo, linhas.isEmpty() ? QStringList{QString::fromUtf8(nenhum)} : linhas);
+    ProcPintarControle(memo, linhas.isEmpty() ? CorEstado::Vermelho : CorEstado::Lima);
+  }
 }
 
 void TFormVisualizarDados::AtualizarTrilhas() {

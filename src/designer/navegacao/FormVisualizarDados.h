@@ -2,7 +2,8 @@
 // "Visualizar Dados": a long-lived, stay-on-top window showing, for the
 // current record, the line read, the fields edited and raw, how columns map
 // to fields, the fields' details, the project and text variables and the
-// contents of the current side's components, the pictures the image
+// contents of the current side's components, the card fields and blocks
+// read and to be written, the pictures the image
 // components find and the stripe's tracks. Every memo is read-only, in a
 // fixed-pitch font, aligned at its "|" marks and sorted. The refresh of all
 // windows refills it while it is shown.
@@ -45,6 +46,11 @@ class TFormVisualizarDados : public QDialog {
   QPlainTextEdit* MemoVisVariaveisProjeto;
   QWidget* TabSheetVariaveisTexto;
   QPlainTextEdit* MemoVisVariaveisTexto;
+  QWidget* TabSheetSmartCard;
+  QPlainTextEdit* MemoVisCamposLeitura;
+  QPlainTextEdit* MemoVisCamposGravacao;
+  QPlainTextEdit* MemoVisBlocosLeitura;
+  QPlainTextEdit* MemoVisBlocosGravacao;
   QWidget* TabSheetImagens;
   QListWidget* ListBoxVisImagensFotos;
   QLabel* PanelVisImagensFotos;  // shows ImageVisImagensFotos, the picture scaled into it
@@ -68,6 +74,7 @@ class TFormVisualizarDados : public QDialog {
  private:
   void Pagina(QWidget* pagina, bool visivel);
   void AtualizarTrilhas();
+  void AtualizarSmartCard();
   void AtualizarImagens();
   QString caminhoImagem_;   // the picture shown, for "Abrir" and "Pasta"
   QString detalhesImagem_;  // and what "Detalhes" tells

@@ -1,10 +1,8 @@
 #pragma once
-// Commands of the main window whose logic other parts of the designer and of
-// production bring (the new-project sequence and the other commands of the
-// window, including and deleting components, Save As, the production
-// macros), each under its own name. Until their parts are in,
-// these least forms do nothing that could change a project, and say so
-// where a command answers.
+// The commands of the main window, gathered from the parts of the designer
+// and of production that bring them (the new-project sequence and the other
+// commands of the window, including and deleting components, Save As, the
+// data dialogs' commands, the typing of the variables, the print run).
 
 #include <QString>
 
@@ -22,11 +20,6 @@
 #include "designer/comandos/ComandosPrincipal.h"
 #include "designer/comandos/FormCaminhosPastas.h"
 #include "designer/comandos/FormVisualizarModelo.h"
-
-// The commands of the main window.
-void ActionAbrirImagemComponenteExecute();
-void ActionSelecionarBancoDadosExecute();
-void ButtonReprocessarClick();
 
 // Including and deleting components, the component wizard, and renaming a
 // component's references.

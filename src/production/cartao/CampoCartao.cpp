@@ -8,11 +8,16 @@
 #include "production/cartao/FormatosCartao.h"
 #include "production/cartao/LayoutCartao.h"
 
-TResultadoCartao FuncCodificarCampoCartao(TMfrCpo& campo) {
-  campo.ValorGravado.clear();
+QString FuncValorGravarCampoCartao(const TMfrCpo& campo) {
   QString valor = FuncExpandirConteudo(FuncReferenciaCampo(campo.MfrCpoTpo, campo.MfrCpoCpo, campo.MfrCpoFix));
   valor.replace(u'¤', u'^');
   if (campo.MfrCpoFmt == FormatoAscii) valor = FuncCompletarConteudo(valor, campo.MfrCpoCmp, campo.MfrCpoTam);
+  return valor;
+}
+
+TResultadoCartao FuncCodificarCampoCartao(TMfrCpo& campo) {
+  campo.ValorGravado.clear();
+  const QString valor = FuncValorGravarCampoCartao(campo);
   if (campo.MfrCpoPos < 1 || campo.MfrCpoPos + campo.MfrCpoTam - 1 > BytesBlocoCartao)
     return TResultadoCartao::Falha(QStringLiteral("CAMPO DO SMARTCARD ALÉM DO FIM DO BLOCO ! (%1)")
                                        .arg(FuncMaiusculas(campo.MfrCpoNom.trimmed())));

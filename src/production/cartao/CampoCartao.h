@@ -13,6 +13,9 @@
 // only), then encoded (FormatosCartao.h). Kept as the field's last encoded
 // value (ValorGravado, emptied when refused).
 TResultadoCartao FuncCodificarCampoCartao(TMfrCpo& campo);
+// The value the field writes before its encoding: the reference expanded,
+// "¤" back to "^", completed to its size for ASCII.
+QString FuncValorGravarCampoCartao(const TMfrCpo& campo);
 
 // Decodes the field's value (ValorLido) from its block's data; nothing
 // changes when the block was not read. Refused data leaves the value empty.

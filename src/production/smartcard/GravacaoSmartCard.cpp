@@ -22,11 +22,6 @@ bool Perguntar(const QString& legenda) {
   return FuncConfirmar(FuncMaiusculas(FuncTextoCaption(legenda)) + QStringLiteral(" ?"), 1);
 }
 
-bool TrailerGravado(int bloco) {
-  const int setor = FuncSetorBloco(bloco);
-  return FuncTipoBloco(bloco) == TipoBlocoCartao::Chaves && Projeto.MfrSet[setor].MfrSetCnd && FuncSetorComCampo(setor);
-}
-
 // One block: its status, the data composed (or the refusal), "W" and the echo.
 bool GravarBloco(const QString& rotulo, int bloco, const TResultadoCartao& dados,
                  const std::function<bool(const QString& resposta)>& aceito) {
@@ -46,6 +41,11 @@ bool Resultado(const TPercursoSmartCard& p) { return !p.Removido && p.Completo &
 
 }  // namespace
 
+bool FuncTrailerGravado(int bloco) {
+  const int setor = FuncSetorBloco(bloco);
+  return FuncTipoBloco(bloco) == TipoBlocoCartao::Chaves && Projeto.MfrSet[setor].MfrSetCnd && FuncSetorComCampo(setor);
+}
+
 bool FuncCamposParaGravar() {
   for (int b = 0; b <= UltimoBlocoCartao; ++b)
     if (FuncBlocoGravado(b)) return true;
@@ -54,7 +54,7 @@ bool FuncCamposParaGravar() {
 
 bool FuncCondicoesParaGravar() {
   for (int b = 0; b <= UltimoBlocoCartao; ++b)
-    if (TrailerGravado(b)) return true;
+    if (FuncTrailerGravado(b)) return true;
   return false;
 }
 
@@ -76,7 +76,7 @@ bool FuncGravarCondicoesSmartCard(bool clicado) {
   const OcupacaoSmartCard ocupado;
   EstadoSmartCard.LerNovamente = true;
   const QStringList modelos = FuncLerCondicoesAcesso(FuncArquivoCondicoesAcesso());
-  return Resultado(FuncPercorrerSetores(TrailerGravado, [&](int bloco) {
+  return Resultado(FuncPercorrerSetores(FuncTrailerGravado, [&](int bloco) {
     return GravarBloco(QStringLiteral("GRAVANDO CONDIÇÕES"), bloco, FuncComporTrailer(FuncSetorBloco(bloco), modelos),
                        [](const QString& resposta) {
                          return resposta == QStringLiteral("U") || resposta.size() == DigitosBlocoCartao;

@@ -13,6 +13,8 @@
 bool FuncCamposParaGravar();
 // Some sector that holds a card field writes its access conditions.
 bool FuncCondicoesParaGravar();
+// The block is a sector trailer that "Gravar C&ondições" writes.
+bool FuncTrailerGravado(int bloco);
 
 // clicado: the operator pressed the button and is asked first (No
 // preselected); the program's own calls are not asked.

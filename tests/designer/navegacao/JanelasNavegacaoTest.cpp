@@ -208,3 +208,55 @@ TEST_F(JanelasNavegacaoTest, VisualizarMostraOsTextosAlinhados) {
   EXPECT_TRUE(janela.MemoVisCamposEditados->toPlainText().contains("\"Carla Dias\""));
   janela.hide();
 }
+
+TEST_F(JanelasNavegacaoTest, VisualizarMostraOSmartCardLidoEAGravar) {
+  ASSERT_TRUE(FormVisualizarDados);
+  TFormVisualizarDados& janela = *FormVisualizarDados;
+  const int smartCard = janela.PageControlVisualizarDados->indexOf(janela.TabSheetSmartCard);
+  Acao("ActionVisualizarDados")->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+  EXPECT_FALSE(janela.PageControlVisualizarDados->isTabVisible(smartCard));  // no card fields
+
+  // NOME read from block 4 as "ANA ", written back as "BIA " in ASCII;
+  // QTD in block 5 not written.
+  Projeto.MfrCpoFim = 2;
+  TMfrCpo& nome = Projeto.MfrCpo[1];
+  nome = {};
+  nome.MfrCpoNom = "NOME";
+  nome.MfrCpoBlc = 4, nome.MfrCpoPos = 1, nome.MfrCpoTam = 4, nome.MfrCpoFmt = 1;
+  nome.MfrCpoGrv = true;
+  nome.MfrCpoFix = "BIA";
+  nome.MfrCpoCmp = 4;  // spaces on the right
+  nome.ValorLido = "ANA ";
+  TMfrCpo& qtd = Projeto.MfrCpo[2];
+  qtd = {};
+  qtd.MfrCpoNom = "QTD";
+  qtd.MfrCpoBlc = 5, qtd.MfrCpoPos = 1, qtd.MfrCpoTam = 4, qtd.MfrCpoFmt = 3;
+  Projeto.MfrBlc[4].DadosLidos = "414E4120000000000000000000000000";
+  janela.Atualizar();
+  EXPECT_TRUE(janela.PageControlVisualizarDados->isTabVisible(smartCard));
+  EXPECT_EQ(janela.PageControlVisualizarDados->tabText(smartCard), "Dados do &SmartCard");
+  EXPECT_EQ(janela.MemoVisCamposLeitura->toPlainText(),
+            "| NOME |   4 caracteres = \"ANA \" |   4 bytes \"414E4120\" |\n"
+            "| QTD  |   0 caracteres = \"\"     |   4 bytes \"\"         |");
+  EXPECT_EQ(janela.MemoVisCamposGravacao->toPlainText(),
+            "| NOME |   4 caracteres = \"BIA \" |   4 bytes \"42494120\" |");
+  EXPECT_EQ(janela.MemoVisBlocosLeitura->toPlainText().toStdString(),
+            "| BLOCO 004 (SETOR 01 : DADOS) | 414E4120000000000000000000000000 |\n"
+            "| BLOCO 005 (SETOR 01 : DADOS) | NÃO                              |\n"
+            "| BLOCO 007 (SETOR 01 : CHAVE) | NÃO                              |");
+  EXPECT_EQ(janela.MemoVisBlocosGravacao->toPlainText(),
+            "| BLOCO 004 (SETOR 01 : DADOS) | 42494120000000000000000000000000 |");
+  EXPECT_EQ(FuncCorControle(janela.MemoVisBlocosGravacao), CorEstado::Lima);
+  janela.PageControlVisualizarDados->setCurrentIndex(smartCard);
+  Foto(&janela, "visualizar-dados-smartcard.png");
+
+  // Nothing to write: both write memos say so in red.
+  nome.MfrCpoGrv = false;
+  janela.Atualizar();
+  EXPECT_EQ(janela.MemoVisCamposGravacao->toPlainText(), "NENHUM CAMPO DO SMARTCARD ATIVADO PARA GRAVAÇÃO !");
+  EXPECT_EQ(janela.MemoVisBlocosGravacao->toPlainText(), "NENHUM BLOCO DE DADOS OU CHAVES ATIVADO PARA GRAVAÇÃO !");
+  EXPECT_EQ(FuncCorControle(janela.MemoVisCamposGravacao), CorEstado::Vermelho);
+  EXPECT_EQ(FuncCorControle(janela.MemoVisBlocosGravacao), CorEstado::Vermelho);
+  janela.hide();
+}

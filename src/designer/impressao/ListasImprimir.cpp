@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 
 #include "designer/comum/CoresControles.h"
-#include "designer/comum/EntradaTexto.h"
+#include "designer/comum/PerguntaTexto.h"
 #include "designer/impressao/FormImprimir.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Dialogos.h"
@@ -117,7 +117,7 @@ void TFormImprimir::SelecionarNaoImpressos() {
   std::optional<int> quantidade;
   while (!quantidade) {
     const std::optional<QString> resposta =
-        FuncEntradaTexto(legenda, QStringLiteral("Tecle Enter para Todos ou Informe a Quantidade"), QString());
+        FuncPerguntarTexto(legenda, QStringLiteral("Tecle Enter para Todos ou Informe a Quantidade"), QString());
     if (!resposta) return;
     quantidade = FuncQuantidadeNaoImpressos(*resposta);
   }

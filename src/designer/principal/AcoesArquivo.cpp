@@ -2,10 +2,12 @@
 #include <QAction>
 #include <QCoreApplication>
 
+#include "designer/comandos/DialogoModal.h"
 #include "designer/comum/AtualizarJanelas.h"
 #include "designer/principal/ComandoImprimir.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/principal/FormPrincipal.h"
+#include "designer/producao/FormImprimirSpoolPCL.h"
 #include "designer/provisorias/Comandos.h"
 #include "designer/provisorias/JanelasProvisorias.h"
 #include "engine/ambiente/Shell.h"
@@ -77,7 +79,10 @@ void ProcRegistrarAcoesArquivo(TabelaExecutores& t) {
   t["ActionSalvarComoImagem"] = [] { FuncSalvarComo(false); };
   t["ActionImprimir"] = [] { ProcComandoImprimir(false, false); };
   t["ActionImprimirAtual"] = [] { ProcComandoImprimir(true, false); };
-  t["ActionImprimirSpoolPCL"] = [] { FuncExibirJanelaModal(QStringLiteral("FormImprimirSpoolPCL"), QStringLiteral("Imprimir Spool PCL")); };
+  t["ActionImprimirSpoolPCL"] = [] {
+    TFormImprimirSpoolPCL janela(FormPrincipal);
+    FuncExecutarDialogo(janela);
+  };
   t["ActionVisualizarModelo"] = ActionVisualizarModeloExecute;
   t["ActionConfigurarImpressao"] = [] { FuncConfigurarImpressora(FuncLadoAtual(), true, false); };
   t["ActionMedidasProjetoImpressora"] = MedidasProjetoImpressora;

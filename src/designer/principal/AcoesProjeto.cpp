@@ -1,7 +1,10 @@
 // The commands of the "&Projeto", paper, "Camp&os", "&Variáveis",
 // "&SmartCard", "&Relatórios" and "&Macros" menus.
+#include "designer/comandos/DialogoModal.h"
 #include "designer/principal/AmbienteMacroPrincipal.h"
 #include "designer/principal/ExecucaoAcoes.h"
+#include "designer/principal/FormPrincipal.h"
+#include "designer/producao/FormGerarRelatorios.h"
 #include "designer/provisorias/Comandos.h"
 #include "designer/provisorias/JanelasProvisorias.h"
 #include "engine/projeto/Projeto.h"
@@ -37,7 +40,8 @@ void ProcRegistrarAcoesProjeto(TabelaExecutores& t) {
   t["ActionGerarRelatorios"] = [] {
     FuncVerificarErrosProjeto(false, false);
     ProcAvisarRegistrosEdicao();
-    FuncExibirJanelaModal(QStringLiteral("FormGerarRelatorios"), QStringLiteral("Gerar Relatórios"));
+    TFormGerarRelatorios janela(FormPrincipal);
+    FuncExecutarDialogo(janela);
   };
   for (int n = 1; n <= MaxMacPrd; ++n) t[QStringLiteral("MenuItemMacroProducao%1").arg(n)] = [n] {
     ProcInstalarAmbienteMacro();

@@ -118,8 +118,3 @@ void ProcLiberarJanelasProvisorias() {
                                 &FormExibirCamposVariaveis}) *j = nullptr;
   Criadas().clear();
 }
-
-int FuncExibirJanelaModal(const QString& nome, const QString& titulo) {
-  TJanelaProvisoria janela(nome, titulo);
-  return janela.ExibirModal();
-}

@@ -51,5 +51,3 @@ extern TJanelaProvisoria* FormTratarImagem;
 void ProcCriarJanelasProvisorias();
 void ProcLiberarJanelasProvisorias();
 
-// A window created for one command and released after it, shown modally.
-int FuncExibirJanelaModal(const QString& nome, const QString& titulo);

@@ -1,11 +1,14 @@
 // The capture of a picture field: every source lands in the task work folder
 // cut to the field's proportion and size, and a commit copies it over the
 // record's pictures without ever losing them.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sane/sane.h>
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include "engine/ambiente/Pastas.h"
@@ -34,6 +37,18 @@ void FormaPadrao(TPropriedadesCampo& c, quint8 tipo) {
 }
 
 QString Capturado(quint8 tipo) { return FuncArquivoCaptura(QStringLiteral("Foto"), tipo ? ".jpg" : ".bmp"); }
+
+// SANE's test backend can leave its reader thread's buffer behind when the
+// scan ends, and sane_exit then unloads the backend: the leak report names
+// whatever library was later loaded at the backend's addresses. Kept loaded
+// for the life of the process, the report names the backend, which the
+// sanitizer suppressions know.
+void ManterBackendDeTeste() {
+  Dl_info info{};
+  if (!dladdr(reinterpret_cast<void*>(&sane_init), &info) || !info.dli_fname) return;
+  const QString pasta = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+  dlopen(QFile::encodeName(pasta + "/sane/libsane-test.so.1").constData(), RTLD_NOW | RTLD_NODELETE);
+}
 
 }  // namespace
 
@@ -139,6 +154,7 @@ TEST(CapturaCampo, ScannerDeTesteDoSane) {
   QDir().mkpath(p.Caminho("sane"));
   GravarArquivo(p.Caminho("sane/dll.conf"), "test\n");
   VariavelAmbiente config("SANE_CONFIG_DIR", p.Caminho("sane").toUtf8());
+  ManterBackendDeTeste();
   TPropriedadesCampo& c = p.Campo();
   c.Imagem.Metodo = 3;
   c.Imagem.Tipo = 0;

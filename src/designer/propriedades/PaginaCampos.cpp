@@ -80,7 +80,7 @@ QLineEdit* TPaginaCampos::NovaEdit(const char* nome, const char* legenda) {
 QLabel* TPaginaCampos::NovoPainelCor(const char* nome, const char* legenda) {
   auto* painel = new QLabel(this);
   painel->setObjectName(QLatin1String(nome));
-  painel->setMinimumSize(60, 20);
+  painel->setFixedSize(60, 20);
   painel->setFrameShape(QFrame::Panel);
   painel->setFrameShadow(QFrame::Sunken);
   painel->setToolTip(QStringLiteral("Clique para mudar a cor"));

@@ -71,9 +71,9 @@ class TPaginaEdicaoMascara : public TPaginaCampos {
 
  private:
   void HabilitarBlocado(bool blocado) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{EditForMskCmp, EditForMskTam, UpDownForMskTam, EditForMskRem, ComboBoxForMskDir})
-      w->setEnabled(!blocado);
+    const std::initializer_list<QWidget*> excluidas = {EditForMskCmp, EditForMskTam, UpDownForMskTam, EditForMskRem,
+                                                       ComboBoxForMskDir};
+    for (QWidget* w : excluidas) w->setEnabled(!blocado);
   }
 
   QLineEdit* EditForMskTxt = nullptr;

@@ -93,7 +93,7 @@ class TPaginaFonte : public TPaginaCampos {
       ProcCorLigadoCombo(combo, !FuncTextoOrigem(combo).isEmpty());
 
     const bool varios = ctx.QtdMarcados > 1;
-    const bool fontePropria = f.Origem.trimmed().isEmpty() || varios;
+    const bool fontePropria = FuncTextoOrigem(ComboBoxFonteOrigem).isEmpty() || varios;
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBoxFonteNome, EditFonteTamInfo, UpDownFonteTamInfo,
                                                       ButtonFonteConfigurar})
       w->setEnabled(fontePropria);

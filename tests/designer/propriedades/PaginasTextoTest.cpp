@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -317,6 +319,24 @@ TEST_F(PaginasTextoTest, ControlesAplicamAoMudarNuncaAoPreencher) {
   EXPECT_EQ(aplicacoes, 2);
   QTest::keyClick(Combo(p, "ComboBoxFonteTamComp"), Qt::Key_Down);
   EXPECT_EQ(aplicacoes, 3);
+
+  // A colour panel applies once the colour dialog is confirmed.
+  Responder<QColorDialog>([](QColorDialog* d) {
+    d->setCurrentColor(QColor(0x12, 0x34, 0x56));
+    d->accept();
+  });
+  QTest::mouseClick(Rotulo(p, "PanelFonteCor"), Qt::LeftButton);
+  EXPECT_EQ(FuncCorPainel(Rotulo(p, "PanelFonteCor")), 0x563412);
+  EXPECT_EQ(aplicacoes, 4);
+
+  // The spacing's up-down steps the measure by 1 mm, then applies.
+  Componente().Fonte.EspHor = 1.5;
+  p = Abrir(CriarPaginaTextoAjustes);
+  pagina->AplicarAgora = [&] { ++aplicacoes; };
+  Edit(p, "EditFonteEspHor")->setText(QStringLiteral("?"));  // unreadable: the stored spacing stands in
+  QTest::mouseClick(Controle<QToolButton>(p, "UpDownFonteEspHorCima"), Qt::LeftButton);
+  EXPECT_EQ(Edit(p, "EditFonteEspHor")->text(), QStringLiteral("2,50mm"));
+  EXPECT_EQ(aplicacoes, 5);
 }
 
 // The macro tabs: with the window installed, a tab change asks it to fill

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int FuncaoMascara = 2;
 
-bool TemMascara(const TPropriedadesComponente& c) {
-  return c.ForMskTxt.contains(u'|') || c.ForMskTxt.contains(u'#');
-}
-
 QString AplicarMascara(const TPropriedadesComponente& c, const QString& linha) {
   return FuncAplicarFuncaoEdicao(FuncaoMascara, linha, c.ForMskTxt, c.ForMskCmp, QString::number(c.ForMskTam),
                                  QString(), c.ForMskRem, QString(), 0, 0, 0, c.ForMskDir, 0, c.ForMskNum ? 1 : 0);
@@ -38,7 +34,7 @@ QString TratarLinha(const TPropriedadesComponente& c, QString linha) {
   if (c.SomenteNumeros) linha = SomenteDigitos(linha);
   if (c.LimparZerosEsq)
     while (linha.size() >= 2 && linha.front() == u'0') linha.remove(0, 1);
-  const bool mascara = TemMascara(c);
+  const bool mascara = FuncComponenteTemMascara(c);
   if (mascara && c.ForMskDvc) linha = AplicarMascara(c, linha);
   if (cb.DigitoVerificador != 0) linha = FuncDigitoVerificador(linha, cb.DigitoVerificador, cb.DigitoTratamento);
   if (cb.FormatarConteudo != 0) linha = FuncCompletarConteudo(linha, cb.FormatarConteudo, cb.FormatarTamanho);
@@ -69,6 +65,10 @@ void LimparInternas(QStringList& linhas) {
 }
 
 }  // namespace
+
+bool FuncComponenteTemMascara(const TPropriedadesComponente& c) {
+  return c.ForMskTxt.contains(u'|') || c.ForMskTxt.contains(u'#');
+}
 
 bool FuncMencionaCampoDados(const QString& texto) {
   const QString maiusculo = FuncMaiusculas(texto);

@@ -15,5 +15,9 @@ struct TPropriedadesComponente;
 QString FuncConteudoComponente(const TPropriedadesComponente& c, const QString& texto, bool edicao,
                                const QString& chave);
 
+// True when the component's content mask is in use: its format holds "|"
+// (the whole value) or "#" (one character).
+bool FuncComponenteTemMascara(const TPropriedadesComponente& c);
+
 // True when the text names a data field of the project as "<NAME>".
 bool FuncMencionaCampoDados(const QString& texto);

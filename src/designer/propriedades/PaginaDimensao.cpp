@@ -72,9 +72,9 @@ class TPaginaDimensao : public TPaginaComponentes {
     grade->addWidget(new QLabel(QStringLiteral("Componente"), this), 0, 0);
     grade->addWidget(ComboOrigem, 0, 1, 1, 3);
     grade->addWidget(new QLabel(eixo.Nome, this), 1, 0);
-    grade->addWidget(
-        FuncCaixaComPasso(EditValor, PassoCaixa::Medida, [this] { return Guardado(&TComponenteDimensao::Valor); }, aplicar),
-        1, 1);
+    CaixaValor =
+        FuncCaixaComPasso(EditValor, PassoCaixa::Medida, [this] { return Guardado(&TComponenteDimensao::Valor); }, aplicar);
+    grade->addWidget(CaixaValor, 1, 1);
     grade->addWidget(new QLabel(QStringLiteral("Fator"), this), 2, 0);
     grade->addWidget(
         FuncCaixaComPasso(EditFator, PassoCaixa::Fator, [this] { return Guardado(&TComponenteDimensao::Fator); }, aplicar),
@@ -105,7 +105,7 @@ class TPaginaDimensao : public TPaginaComponentes {
     // Any other rule sizes the component itself: the box shows the size of
     // the last drawing.
     EditValor->setText(FuncMedidaTexto(informado ? d.Valor : d.Calculado));
-    EditValor->setEnabled(informado);
+    CaixaValor->setEnabled(informado);
     EditFator->setText(FuncFormatarMedida(d.Fator));
     EditSomar->setText(FuncMedidaTexto(d.Somar));
     ProcCorValorEdit(EditSomar, d.Somar);
@@ -136,6 +136,7 @@ class TPaginaDimensao : public TPaginaComponentes {
 
   QComboBox* ComboOrigem;
   QLineEdit* EditValor;
+  QWidget* CaixaValor;  // the value box with its up-down
   QLineEdit* EditFator;
   QLineEdit* EditSomar;
   QCheckBox* CheckTravar;

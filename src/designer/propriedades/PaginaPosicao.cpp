@@ -72,9 +72,9 @@ class TPaginaPosicao : public TPaginaComponentes {
     grade->addWidget(new QLabel(QStringLiteral("Componente"), this), 0, 0);
     grade->addWidget(ComboOrigem, 0, 1, 1, 3);
     grade->addWidget(new QLabel(eixo.Letra, this), 1, 0);
-    grade->addWidget(FuncCaixaComPasso(EditValor, PassoCaixa::Medida, [this] { return Guardado(&TComponenteAlinhaX::Valor); },
-                                       [this] { PedirAplicar(); }),
-                     1, 1);
+    CaixaValor = FuncCaixaComPasso(EditValor, PassoCaixa::Medida, [this] { return Guardado(&TComponenteAlinhaX::Valor); },
+                                   [this] { PedirAplicar(); });
+    grade->addWidget(CaixaValor, 1, 1);
     grade->addWidget(new QLabel(QStringLiteral("+ ou -"), this), 1, 2);
     grade->addWidget(FuncCaixaComPasso(EditSomar, PassoCaixa::Medida, [this] { return Guardado(&TComponenteAlinhaX::Somar); },
                                        [this] { PedirAplicar(); }),
@@ -100,7 +100,7 @@ class TPaginaPosicao : public TPaginaComponentes {
     // Any other estilo places the component itself: the box shows where the
     // last drawing put it.
     EditValor->setText(FuncMedidaTexto(informado ? a.Valor : a.Calculado));
-    EditValor->setEnabled(informado);
+    CaixaValor->setEnabled(informado);
     EditSomar->setText(FuncMedidaTexto(a.Somar));
     ProcCorValorEdit(EditSomar, a.Somar);
     ProcSelecionarOpcao(RadioEstilo, a.Estilo);
@@ -146,6 +146,7 @@ class TPaginaPosicao : public TPaginaComponentes {
 
   QComboBox* ComboOrigem;
   QLineEdit* EditValor;
+  QWidget* CaixaValor;  // the value box with its up-down
   QLineEdit* EditSomar;
   QCheckBox* CheckTravar;
   QButtonGroup* RadioEstilo;

@@ -57,11 +57,11 @@ class TPaginaRepeticao : public TPaginaComponentes {
     grade->addWidget(EditVezes, 1, 1);
     grade->addWidget(UpDownVezes, 1, 2, Qt::AlignLeft);
     grade->addWidget(new QLabel(QStringLiteral("+ ou -"), this), 2, 0);
-    grade->addWidget(FuncCaixaComPasso(
-                         EditSomar, PassoCaixa::Medida,
-                         [this] { return ctx_.Componente < 1 ? 0.0 : eixo_.Repeticao(FuncComponentePagina(ctx_)).Somar; },
-                         [this] { PedirAplicar(); }),
-                     2, 1, 1, 2);
+    CaixaSomar = FuncCaixaComPasso(
+        EditSomar, PassoCaixa::Medida,
+        [this] { return ctx_.Componente < 1 ? 0.0 : eixo_.Repeticao(FuncComponentePagina(ctx_)).Somar; },
+        [this] { PedirAplicar(); });
+    grade->addWidget(CaixaSomar, 2, 1, 1, 2);
     grade->setColumnStretch(3, 1);
     grade->setRowStretch(3, 1);
 
@@ -89,7 +89,7 @@ class TPaginaRepeticao : public TPaginaComponentes {
     const bool contado = FuncTextoOrigem(ComboOrigem).isEmpty();
     EditVezes->setEnabled(contado);
     UpDownVezes->setEnabled(contado);
-    EditSomar->setEnabled(r.Vezes > 1);
+    CaixaSomar->setEnabled(r.Vezes > 1);
   }
 
   void Aplicar(const TContextoPagina& ctx) override {
@@ -105,6 +105,7 @@ class TPaginaRepeticao : public TPaginaComponentes {
   QLineEdit* EditVezes;
   QSpinBox* UpDownVezes;
   QLineEdit* EditSomar;
+  QWidget* CaixaSomar;  // the gap box with its up-down
 
  private:
   const TEixoRepeticao& eixo_;

@@ -8,12 +8,11 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/propriedades/CaixaPasso.h"
 #include "designer/propriedades/ControlesDisposicao.h"
 #include "designer/propriedades/ListasOrigem.h"
-#include "designer/propriedades/PaginaComponentes.h"
+#include "designer/propriedades/PaginaDisposicao.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Medidas.h"
 #include "engine/desenho/Predicados.h"
@@ -53,9 +52,9 @@ const TEixoDimensao EixoAltura{
 // Only a picture or a barcode has a natural proportion to keep.
 bool FuncTemProporcao(int tipo) { return tipo == TipoComponenteImagem || tipo == TipoComponenteCodigoBarras; }
 
-class TPaginaDimensao : public TPaginaComponentes {
+class TPaginaDimensao : public TPaginaDisposicao {
  public:
-  explicit TPaginaDimensao(const TEixoDimensao& eixo) : TPaginaComponentes(eixo.Nome, PaginaLarguraAltura), eixo_(eixo) {
+  explicit TPaginaDimensao(const TEixoDimensao& eixo) : TPaginaDisposicao(eixo.Nome, PaginaLarguraAltura), eixo_(eixo) {
     ComboOrigem = new QComboBox(this);
     ComboOrigem->setObjectName(QStringLiteral("ComboBox%1Componente").arg(eixo.Nome));
     EditValor = FuncCriarEdit(this, QStringLiteral("Edit%1Valor").arg(eixo.Nome));
@@ -91,10 +90,8 @@ class TPaginaDimensao : public TPaginaComponentes {
     connect(CheckTravar, &QCheckBox::clicked, this, aplicar);
     connect(RadioEstilo, &QButtonGroup::idClicked, this, aplicar);
   }
-  ~TPaginaDimensao() override { ProcDesligarControlesJanela(this); }
-
   void Preencher(const TContextoPagina& ctx) override {
-    ctx_ = ctx;
+    Preenchido = ctx;
     TPropriedadesComponente& c = FuncComponentePagina(ctx);
     const TComponenteDimensao& d = eixo_.Dimensao(c);
     const int outro = eixo_.OutroEixo(c).Estilo;
@@ -143,13 +140,11 @@ class TPaginaDimensao : public TPaginaComponentes {
   QButtonGroup* RadioEstilo;
 
  private:
-  // The stored value an up-down falls back on: the component last filled.
-  double Guardado(double TComponenteDimensao::*campo) {
-    return ctx_.Componente < 1 ? 0.0 : eixo_.Dimensao(FuncComponentePagina(ctx_)).*campo;
+  double Guardado(double TComponenteDimensao::*campo) const {
+    return TPaginaDisposicao::Guardado([&](TPropriedadesComponente& c) { return eixo_.Dimensao(c).*campo; });
   }
 
   const TEixoDimensao& eixo_;
-  TContextoPagina ctx_;
 };
 
 }  // namespace

@@ -9,12 +9,11 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/propriedades/CaixaPasso.h"
 #include "designer/propriedades/ControlesDisposicao.h"
 #include "designer/propriedades/ListasOrigem.h"
-#include "designer/propriedades/PaginaComponentes.h"
+#include "designer/propriedades/PaginaDisposicao.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Medidas.h"
 #include "engine/desenho/LayoutComponentes.h"
@@ -51,9 +50,9 @@ const TEixoPosicao EixoY{
     [](TPropriedadesComponente& c) -> bool& { return c.TravarComponente.Y; },
     &TLayoutComponente::Y};
 
-class TPaginaPosicao : public TPaginaComponentes {
+class TPaginaPosicao : public TPaginaDisposicao {
  public:
-  explicit TPaginaPosicao(const TEixoPosicao& eixo) : TPaginaComponentes(eixo.Letra, PaginaDisposicao), eixo_(eixo) {
+  explicit TPaginaPosicao(const TEixoPosicao& eixo) : TPaginaDisposicao(eixo.Letra, PaginaDisposicao), eixo_(eixo) {
     const QString base = QStringLiteral("Alinha") + eixo.Letra;
     ComboOrigem = new QComboBox(this);
     ComboOrigem->setObjectName(QStringLiteral("ComboBox%1Componente").arg(base));
@@ -88,10 +87,8 @@ class TPaginaPosicao : public TPaginaComponentes {
     connect(CheckTravar, &QCheckBox::clicked, this, [this] { PedirAplicar(); });
     for (QButtonGroup* g : {RadioEstilo, RadioLado}) connect(g, &QButtonGroup::idClicked, this, [this] { PedirAplicar(); });
   }
-  ~TPaginaPosicao() override { ProcDesligarControlesJanela(this); }
-
   void Preencher(const TContextoPagina& ctx) override {
-    ctx_ = ctx;
+    Preenchido = ctx;
     TPropriedadesComponente& c = FuncComponentePagina(ctx);
     const TComponenteAlinhaX& a = eixo_.Alinhamento(c);
     const QSignalBlocker b1(RadioEstilo), b2(RadioLado), b3(CheckTravar);
@@ -153,13 +150,11 @@ class TPaginaPosicao : public TPaginaComponentes {
   QButtonGroup* RadioLado;
 
  private:
-  // The stored value an up-down falls back on: the component last filled.
-  double Guardado(double TComponenteAlinhaX::*campo) {
-    return ctx_.Componente < 1 ? 0.0 : eixo_.Alinhamento(FuncComponentePagina(ctx_)).*campo;
+  double Guardado(double TComponenteAlinhaX::*campo) const {
+    return TPaginaDisposicao::Guardado([&](TPropriedadesComponente& c) { return eixo_.Alinhamento(c).*campo; });
   }
 
   const TEixoPosicao& eixo_;
-  TContextoPagina ctx_;
 };
 
 }  // namespace

@@ -8,12 +8,11 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/propriedades/CaixaPasso.h"
 #include "designer/propriedades/ControlesDisposicao.h"
 #include "designer/propriedades/ListasOrigem.h"
-#include "designer/propriedades/PaginaComponentes.h"
+#include "designer/propriedades/PaginaDisposicao.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Medidas.h"
 #include "engine/projeto/Projeto.h"
@@ -35,10 +34,10 @@ const TEixoRepeticao RepeteX{QStringLiteral("X"),
 const TEixoRepeticao RepeteY{QStringLiteral("Y"),
                              [](TPropriedadesComponente& c) -> TComponenteRepete& { return c.RepeticaoY; }};
 
-class TPaginaRepeticao : public TPaginaComponentes {
+class TPaginaRepeticao : public TPaginaDisposicao {
  public:
   explicit TPaginaRepeticao(const TEixoRepeticao& eixo)
-      : TPaginaComponentes(QStringLiteral("Repete ") + eixo.Letra, PaginaDisposicao), eixo_(eixo) {
+      : TPaginaDisposicao(QStringLiteral("Repete ") + eixo.Letra, PaginaDisposicao), eixo_(eixo) {
     const QString base = QStringLiteral("Repeticao") + eixo.Letra;
     ComboOrigem = new QComboBox(this);
     ComboOrigem->setObjectName(QStringLiteral("ComboBox%1Componente").arg(base));
@@ -59,7 +58,7 @@ class TPaginaRepeticao : public TPaginaComponentes {
     grade->addWidget(new QLabel(QStringLiteral("+ ou -"), this), 2, 0);
     CaixaSomar = FuncCaixaComPasso(
         EditSomar, PassoCaixa::Medida,
-        [this] { return ctx_.Componente < 1 ? 0.0 : eixo_.Repeticao(FuncComponentePagina(ctx_)).Somar; },
+        [this] { return Guardado([this](TPropriedadesComponente& c) { return eixo_.Repeticao(c).Somar; }); },
         [this] { PedirAplicar(); });
     grade->addWidget(CaixaSomar, 2, 1, 1, 2);
     grade->setColumnStretch(3, 1);
@@ -72,10 +71,8 @@ class TPaginaRepeticao : public TPaginaComponentes {
       PedirAplicar();
     });
   }
-  ~TPaginaRepeticao() override { ProcDesligarControlesJanela(this); }
-
   void Preencher(const TContextoPagina& ctx) override {
-    ctx_ = ctx;
+    Preenchido = ctx;
     const TComponenteRepete& r = eixo_.Repeticao(FuncComponentePagina(ctx));
     ProcListarComponentesAnteriores(ComboOrigem, r.Componente, true, 0, false);
     EditVezes->setText(QString::number(r.Vezes));
@@ -109,7 +106,6 @@ class TPaginaRepeticao : public TPaginaComponentes {
 
  private:
   const TEixoRepeticao& eixo_;
-  TContextoPagina ctx_;
 };
 
 }  // namespace

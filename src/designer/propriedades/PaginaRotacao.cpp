@@ -8,9 +8,8 @@
 
 #include <algorithm>
 
-#include "designer/comum/ControlesDialogo.h"
 #include "designer/propriedades/ControlesDisposicao.h"
-#include "designer/propriedades/PaginaComponentes.h"
+#include "designer/propriedades/PaginaDisposicao.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/projeto/Projeto.h"
@@ -29,9 +28,9 @@ QComboBox* CriarCombo(QWidget* pai, const QString& nome, const QStringList& iten
 
 void SelecionarIndice(QComboBox* combo, int indice) { combo->setCurrentIndex(std::clamp(indice, 0, combo->count() - 1)); }
 
-class TPaginaRotacao : public TPaginaComponentes {
+class TPaginaRotacao : public TPaginaDisposicao {
  public:
-  TPaginaRotacao() : TPaginaComponentes(QStringLiteral("Rotação"), PaginaRotacao) {
+  TPaginaRotacao() : TPaginaDisposicao(QStringLiteral("Rotação"), PaginaRotacao) {
     ComboBoxRotacaoGraus =
         CriarCombo(this, QStringLiteral("ComboBoxRotacaoGraus"),
                    {QStringLiteral("Não"), QStringLiteral("90º"), QStringLiteral("180º"), QStringLiteral("270º")});
@@ -53,10 +52,8 @@ class TPaginaRotacao : public TPaginaComponentes {
       connect(c, &QComboBox::activated, this, [this] { PedirAplicar(); });
     connect(ButtonRestaurarRotacao, &QPushButton::clicked, this, [this] { ButtonRestaurarRotacaoClick(); });
   }
-  ~TPaginaRotacao() override { ProcDesligarControlesJanela(this); }
-
   void Preencher(const TContextoPagina& ctx) override {
-    ctx_ = ctx;
+    Preenchido = ctx;
     const TPropriedadesComponente& c = FuncComponentePagina(ctx);
     SelecionarIndice(ComboBoxRotacaoGraus, c.Efeitos.Rotacao);
     SelecionarIndice(ComboBoxRotacaoMetodo, c.Efeitos.RotacaoMetodo);
@@ -78,17 +75,15 @@ class TPaginaRotacao : public TPaginaComponentes {
  private:
   // The current component back to no rotation; every window is refilled.
   void ButtonRestaurarRotacaoClick() {
-    if (ctx_.Atual < 1) return;
+    if (Preenchido.Atual < 1) return;
     if (!FuncConfirmar(ButtonRestaurarRotacao->text().toUpper() + QStringLiteral(" ?"), 1)) return;
     // The change passes the apply gate (and its password) as every edit of
     // the project does, and marks the project modified.
     if (FuncAplicarNao(true)) return;
-    ProcRestaurarRotacao(Projeto.Lados[ctx_.Lado].Componentes[ctx_.Atual]);
+    ProcRestaurarRotacao(Projeto.Lados[Preenchido.Lado].Componentes[Preenchido.Atual]);
     ProcProjetoAlterado(true);
     ProcAtualizarJanelas(true);
   }
-
-  TContextoPagina ctx_;
 };
 
 }  // namespace

@@ -43,12 +43,13 @@ class PaginasDisposicaoTest : public JanelaPrincipalTeste {
     ProcSelecionarLado(1);
     Comp(Nome).AlinhamentoX.Valor = 15;
     Comp(Nome).AlinhamentoY.Valor = 8;
+    // The picture sized by hand on both axes, 45 x 12 mm into the card.
     TPropriedadesComponente& f = Comp(Foto);
-    f.AlinhamentoX.Valor = 50;
-    f.AlinhamentoY.Valor = 10;
-    f.Largura.Valor = 20;
-    f.Altura.Valor = 25;
     f.Altura.Estilo = 0;
+    f.Largura.Valor = 18;
+    f.Altura.Valor = 24;
+    f.AlinhamentoX.Valor = 45;
+    f.AlinhamentoY.Valor = 12;
     Marcar({Foto});
   }
   void TearDown() override {
@@ -195,8 +196,8 @@ TEST_F(PaginasDisposicaoTest, EdicaoMudaOComponenteEALona) {
   EXPECT_DOUBLE_EQ(Comp(Foto).Largura.Valor, 40);
   EXPECT_NEAR(LayoutComponentes[Foto].X, 30, 1e-9);
   EXPECT_NEAR(LayoutComponentes[Foto].Y, 4, 1e-9);
-  EXPECT_NEAR(LayoutComponentes[Foto].Left - esquerda, -20 * escala, 1.5);
-  EXPECT_NEAR(LayoutComponentes[Foto].Top - topo, -6 * escala, 1.5);
+  EXPECT_NEAR(LayoutComponentes[Foto].Left - esquerda, -15 * escala, 1.5);
+  EXPECT_NEAR(LayoutComponentes[Foto].Top - topo, -8 * escala, 1.5);
   EXPECT_NEAR(LayoutComponentes[Foto].Width, 40 * escala, 1.5);
   EXPECT_NEAR(LayoutComponentes[Foto].Height, 12 * escala, 1.5);
 }
@@ -226,7 +227,7 @@ TEST_F(PaginasDisposicaoTest, EstiloNovoSobreOCartaoTomaAOrigemDoOutroEixo) {
   for (const int marcados : {1, 2}) {
     SCOPED_TRACE(marcados);
     Comp(Foto).AlinhamentoX = TComponenteAlinhaX{};
-    Comp(Foto).AlinhamentoX.Valor = 50;
+    Comp(Foto).AlinhamentoX.Valor = 45;
     Comp(Foto).AlinhamentoY.Componente = QStringLiteral("Nome");
     marcados == 1 ? Marcar({Foto}) : Marcar({Foto, Setor});
     Abrir(CriarPaginaX);
@@ -449,7 +450,7 @@ TEST_F(PaginasDisposicaoTest, RotacaoTrocaLarguraEAltura) {
     AplicarPagina();
     EXPECT_TRUE(Comp(Foto) == esperado);
   }
-  EXPECT_DOUBLE_EQ(Comp(Foto).Largura.Valor, 25);  // three swaps
+  EXPECT_DOUBLE_EQ(Comp(Foto).Largura.Valor, 24);  // three swaps
   Guardar(QStringLiteral("pagina-rotacao"));
 }
 

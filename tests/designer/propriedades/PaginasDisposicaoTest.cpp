@@ -86,7 +86,9 @@ class PaginasDisposicaoTest : public JanelaPrincipalTeste {
     for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
     return l;
   }
+  // The page refilled from the component, as the window shows it.
   void Guardar(const QString& nome) {
+    pagina->Preencher(Contexto());
     QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
     EXPECT_TRUE(pagina->grab().save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/%1.png").arg(nome)));
   }

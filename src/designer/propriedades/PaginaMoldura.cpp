@@ -83,14 +83,15 @@ class TPaginaMoldura : public TPaginaControles {
     f->addRow(QStringLiteral("Cor"), PanelMolduraCor);
     f->addRow(LabelMolduraPintar, ComboBoxMolduraPintar);
     // The box seen from the front: borders around, diagonals inside.
-    auto* desenho = new QGridLayout;
+    auto* caixa = new QWidget;
+    caixa->setFixedSize(120, 84);
+    auto* desenho = new QGridLayout(caixa);
+    desenho->setContentsMargins(0, 0, 0, 0);
     desenho->setSpacing(2);
     Paineis[0]->setFixedHeight(10);
     Paineis[1]->setFixedHeight(10);
     Paineis[2]->setFixedWidth(10);
     Paineis[3]->setFixedWidth(10);
-    Paineis[4]->setMinimumSize(36, 36);
-    Paineis[5]->setMinimumSize(36, 36);
     desenho->addWidget(Paineis[0], 0, 1, 1, 2);
     desenho->addWidget(Paineis[2], 1, 0);
     desenho->addWidget(Paineis[4], 1, 1);
@@ -103,7 +104,7 @@ class TPaginaMoldura : public TPaginaControles {
     botoes->addWidget(ButtonMolduraAtivarBordas);
     botoes->addStretch();
     auto* linhas = new QHBoxLayout;
-    linhas->addLayout(desenho);
+    linhas->addWidget(caixa, 0, Qt::AlignTop);
     linhas->addLayout(botoes);
     linhas->addStretch();
     auto* v = new QVBoxLayout(this);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QWidget>
@@ -16,6 +17,13 @@
 #include "designer/projeto/ProjetoSalvoTeste.h"
 #include "designer/propriedades/PaginaComponentes.h"
 #include "engine/sessao/CriacaoComponentes.h"
+
+// The texts of a combo's items, in order.
+inline QStringList FuncItensCombo(const QComboBox* c) {
+  QStringList l;
+  for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+  return l;
+}
 
 class PaginasAparenciaTeste : public ::testing::Test {
  protected:

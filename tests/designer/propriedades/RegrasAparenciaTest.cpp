@@ -17,12 +17,6 @@ namespace {
 
 using RegrasAparencia = PaginasAparenciaTeste;
 
-QStringList Itens(const QComboBox* c) {
-  QStringList l;
-  for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
-  return l;
-}
-
 TEST_F(RegrasAparencia, FundoTemLegendaEEstilosDoTipo) {
   Criar(CriarPaginaCorFundo());
   const struct {
@@ -44,13 +38,13 @@ TEST_F(RegrasAparencia, FundoTemLegendaEEstilosDoTipo) {
     EXPECT_EQ(W<QComboBox>("ComboBoxCorEstilo")->count(), c.estilos);
     EXPECT_EQ(W<QComboBox>("ComboBoxCorEstilo")->isEnabled(), c.estiloHabilitado);
   }
-  EXPECT_EQ(Itens(W<QComboBox>("ComboBoxCorEstilo")), QStringList({"Solid", "Clear"}));
+  EXPECT_EQ(FuncItensCombo(W<QComboBox>("ComboBoxCorEstilo")), QStringList({"Solid", "Clear"}));
   pagina->Preencher(Marcar(N(TipoComponenteDesenho)));
-  EXPECT_EQ(Itens(W<QComboBox>("ComboBoxCorEstilo")),
+  EXPECT_EQ(FuncItensCombo(W<QComboBox>("ComboBoxCorEstilo")),
             QStringList({"Solid", "Clear", "Horizontal", "Vertical", "FDiagonal", "BDiagonal", "Cross", "DiagCross"}));
   // "Colar Cor" offers the project colours and the earlier components of
   // kinds 0, 2, 4 and 6.
-  EXPECT_EQ(Itens(W<QComboBox>("ComboBoxCorPintar")),
+  EXPECT_EQ(FuncItensCombo(W<QComboBox>("ComboBoxCorPintar")),
             QStringList({"<Não>", "Cor03", C(1).Nome, C(N(TipoComponenteTexto)).Nome}));
 }
 
@@ -86,7 +80,7 @@ TEST_F(RegrasAparencia, PaineisDeCorSeguemEstiloEColarCor) {
   EXPECT_FALSE(W<QLabel>("PanelContornoCor")->isEnabled());
   EXPECT_EQ(W<QComboBox>("ComboBoxContornoPintar")->currentText(), C(1).Nome);
   // Only the base and drawings give a contour colour.
-  EXPECT_EQ(Itens(W<QComboBox>("ComboBoxContornoPintar")), QStringList({"<Não>", "Cor03", C(1).Nome}));
+  EXPECT_EQ(FuncItensCombo(W<QComboBox>("ComboBoxContornoPintar")), QStringList({"<Não>", "Cor03", C(1).Nome}));
 }
 
 TEST_F(RegrasAparencia, MolduraAlternaLadosEBotoes) {

@@ -20,19 +20,13 @@ namespace {
 
 using RegrasCodigoTarja = PaginasAparenciaTeste;
 
-QStringList Itens(const QComboBox* c) {
-  QStringList l;
-  for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
-  return l;
-}
-
 TEST_F(RegrasCodigoTarja, PadraoMostraProporcaoEAlturaConformeOPadrao) {
   const int n = N(TipoComponenteCodigoBarras);
   Criar(CriarPaginaCodigoBarrasPadrao());
   QStringList padroes;
   ProcListarPadroesCodigoBarras(padroes);
   ASSERT_EQ(padroes.size(), 19);
-  EXPECT_EQ(Itens(W<QComboBox>("ComboBoxCodigoBarrasPadrao")), padroes);
+  EXPECT_EQ(FuncItensCombo(W<QComboBox>("ComboBoxCodigoBarrasPadrao")), padroes);
   for (int p = 0; p < QtdPadroesCodigoBarras; ++p) {
     C(n).CodigoBarras.Padrao = quint8(p);
     pagina->Preencher(Marcar(n));
@@ -93,7 +87,7 @@ TEST_F(RegrasCodigoTarja, TrilhaSegueAAbaEOTipoDeDados) {
   QStringList nomes = FuncNomesPorTipo(3);
   ASSERT_GT(nomes.size(), 1);
   nomes.sort(Qt::CaseInsensitive);
-  EXPECT_EQ(Itens(campo), QStringList{QStringLiteral("<Não>")} + nomes);
+  EXPECT_EQ(FuncItensCombo(campo), QStringList{QStringLiteral("<Não>")} + nomes);
   Foto(QStringLiteral("tarja_trilha3"));
   pagina->Aplicar(ctx);
   EXPECT_EQ(t.Trilhas[3].Cpo, QStringLiteral("NADA ASSIM"));
@@ -117,7 +111,7 @@ TEST_F(RegrasCodigoTarja, ImpressorasCompativeisPelaSecao) {
   Criar(CriarPaginaPreferenciasTarja());
   pagina->Preencher(Marcar(n));
   auto* impressora = W<QComboBox>("ComboBoxTarMagImp");
-  EXPECT_EQ(Itens(impressora), QStringList({"<Não>", "Evolis Mag", "zebra"}));
+  EXPECT_EQ(FuncItensCombo(impressora), QStringList({"<Não>", "Evolis Mag", "zebra"}));
   EXPECT_EQ(impressora->currentText(), QStringLiteral("zebra"));
   EXPECT_EQ(FuncCorControle(impressora), CorEstado::Lima);
   EXPECT_TRUE(W<QComboBox>("ComboBoxTarMagMac")->isEnabled());  // the back has its base

@@ -2,11 +2,14 @@
 // fill page's caption and styles by kind, the colour panels against their
 // "Colar Cor" source, the frame's side panels and buttons, the effects'
 // dependent controls and their restore.
+#include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "designer/comum/CoresControles.h"
 #include "designer/propriedades/PaginasAparenciaTeste.h"
@@ -213,6 +216,32 @@ TEST_F(RegrasAparencia, RestaurarEfeitosPedeConfirmacao) {
   EXPECT_EQ(refeitas, 1);
   EXPECT_TRUE(Projeto.FlagProjetoAlterado);
   DefinirAtualizarJanelas(nullptr);
+}
+
+TEST_F(RegrasAparencia, PainelDeCorAplicaSoComCorConfirmada) {
+  const int n = N(TipoComponenteDesenho);
+  C(n).Contorno.Cor = 0x000080;
+  const TContextoPagina ctx = Marcar(n);
+  Criar(CriarPaginaContorno());
+  int aplicacoes = 0;
+  pagina->AplicarAgora = [&] {
+    ++aplicacoes;
+    pagina->Aplicar(ctx);
+  };
+  pagina->Preencher(ctx);
+  QLabel* painel = W<QLabel>("PanelContornoCor");
+  for (const bool confirmar : {false, true}) {
+    QTimer::singleShot(0, [confirmar] {
+      auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->currentColor(), QColor(0x80, 0, 0));  // opens on the panel's colour
+      d->setCurrentColor(QColor(0x12, 0x34, 0x56));
+      confirmar ? d->accept() : d->reject();
+    });
+    QTest::mouseClick(painel, Qt::LeftButton);
+    EXPECT_EQ(aplicacoes, confirmar ? 1 : 0);
+    EXPECT_EQ(C(n).Contorno.Cor, confirmar ? 0x563412 : 0x000080);
+  }
 }
 
 }  // namespace

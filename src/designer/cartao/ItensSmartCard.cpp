@@ -1,15 +1,12 @@
 #include "designer/cartao/ItensSmartCard.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QProcessEnvironment>
 
 #include <algorithm>
 
-#include "engine/ambiente/Pastas.h"
+#include "designer/comum/ImpressorasCompativeis.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
-#include "platform/IniFile.h"
 #include "platform/PortaSerial.h"
 
 namespace {
@@ -57,13 +54,7 @@ QStringList FuncLegendasAcionarSmartCard() {
           QStringLiteral("Acionar \"Gravar Condições\"")};
 }
 
-QStringList FuncItensImpressoraCompativel() {
-  QStringList l{Nao};
-  const QDir pasta(FuncPastaImpressoras());
-  for (const QFileInfo& f : pasta.entryInfoList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
-    if (IniFile(f.filePath()).SectionExists(QStringLiteral("Comandos"))) l << f.completeBaseName();
-  return l;
-}
+QStringList FuncItensImpressoraCompativel() { return FuncImpressorasCompativeis(QStringLiteral("Comandos")); }
 
 QStringList FuncNomesPorTipo(int tipo) {
   QStringList l;

@@ -1,0 +1,19 @@
+#pragma once
+// A whole-number box of the component properties pages with its own
+// up-down ("Simetria Altura", the EAN-14 bars and margins, the track
+// length): the up-down steps the number in the box within its range and the
+// page applies after each step. The box may hold any text; it reads as 0
+// when it is not a whole number.
+
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+// The box and its up-down side by side, in a widget to put in the page's
+// layout; the up-down is named "UpDown" + the box's name without "Edit".
+QWidget* FuncCaixaInteira(QLineEdit* caixa, int minimo, int maximo, int passo, std::function<void()> aplicar);
+// The box shows the number (the up-down follows, nothing applies).
+void ProcMostrarInteiro(QLineEdit* caixa, int valor);
+// The number typed, 0 when the text is not a whole number.
+int FuncLerInteiro(const QLineEdit* caixa);

@@ -18,6 +18,7 @@
 #include "designer/captura/FormCapturarDirectX.h"
 #include "designer/captura/FormCapturarImagens.h"
 #include "designer/captura/FormSelecionarDirectX.h"
+#include "designer/captura/ProjetoCamposImagem.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Preferencias.h"
 #include "engine/ambiente/Tarefa.h"
@@ -204,16 +205,8 @@ TEST_F(CapturarDirectXTest, MetodoDirectXDaJanelaDeCaptura) {
   TJanelasCaptura rotinas;
   rotinas.CapturarVideo = [](TPropriedadesCampo& c, const QString& q) { return FuncCapturarDirectX(c, q); };
   TJanelasCaptura anteriores = DefinirJanelasCaptura(rotinas);
-  ProcLimparProjeto();
-  QDir().mkpath(dir.filePath("imagens"));
-  Projeto.Conexao.ImagensDadosPasta = dir.filePath("imagens");
-  Projeto.CampoFinal = 1;
-  TPropriedadesCampo& c = Projeto.Campos[1];
-  c.Nome = "Foto";
-  c.Imagem.Captura = true;
-  c.Imagem.Metodo = 4;
-  c.Imagem.Interfaces = true;
-  c.ValorEditado = "00121";
+  ProcProjetoCamposImagem(dir.filePath("imagens"), {"Foto"}, 4);
+  Projeto.Campos[1].Imagem.Interfaces = true;
 
   TFormCapturarImagens janela;
   janela.show();
@@ -223,7 +216,7 @@ TEST_F(CapturarDirectXTest, MetodoDirectXDaJanelaDeCaptura) {
   EXPECT_TRUE(janela.CheckBoxInterfaces->isVisible());
   roteiro->Responder(BotaoMensagem::Ok);  // the live window's OK
   QTest::keyClick(&janela, Qt::Key_Insert);
-  EXPECT_EQ(QImageReader(FuncArquivoCaptura("Foto", ".bmp")).size(), QSize(320, 240))
+  EXPECT_EQ(QImageReader(FuncArquivoCaptura("Foto", ".bmp")).size(), QSize(180, 240))
       << roteiro.Textos().join(" | ").toStdString();
   ASSERT_FALSE(roteiro->caixas.empty());
   EXPECT_EQ(roteiro->caixas[0].titulo, "Capturar DirectX - Foto");

@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include "designer/captura/FormCapturarImagens.h"
+#include "designer/captura/ProjetoCamposImagem.h"
 #include "engine/ambiente/Tarefa.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
@@ -29,20 +30,7 @@
 TEST(FormCapturarImagens, CapturaPorInsEOkCopiaSobreOsDoRegistro) {
   QTemporaryDir dir;
   RoteiroMensagens roteiro;
-  FuncPastaTarefa();
-  ProcLimparProjeto();
-  QDir().mkpath(dir.filePath("imagens"));
-  Projeto.Conexao.ImagensDadosPasta = dir.filePath("imagens");
-  Projeto.CampoFinal = 2;
-  for (int i : {1, 2}) {
-    TPropriedadesCampo& c = Projeto.Campos[i];
-    c.Nome = i == 1 ? "Foto" : "Assinatura";
-    c.Imagem.Captura = true;
-    c.Imagem.Metodo = 1;
-    c.Imagem.SimetriaTipo = 3;
-    c.Imagem.AutoCrop = true;
-    c.ValorEditado = QStringLiteral("0012%1").arg(i);
-  }
+  ProcProjetoCamposImagem(dir.filePath("imagens"), {"Foto", "Assinatura"}, 1);
   QImage origem(640, 480, QImage::Format_RGB32);
   origem.fill(qRgb(30, 120, 200));
   origem.save(dir.filePath("camera.bmp"));
@@ -98,18 +86,8 @@ TEST(FormCapturarImagens, BotoesDaImagemDuploCliqueEAvisoDaInterface) {
   QTemporaryDir dir;
   RoteiroMensagens roteiro;
   AberturasDesktop desktop;
-  FuncPastaTarefa();
-  ProcLimparProjeto();
-  QDir().mkpath(dir.filePath("imagens"));
-  Projeto.Conexao.ImagensDadosPasta = dir.filePath("imagens");
-  Projeto.CampoFinal = 1;
+  ProcProjetoCamposImagem(dir.filePath("imagens"), {"Foto"}, 1);
   TPropriedadesCampo& c = Projeto.Campos[1];
-  c.Nome = "Foto";
-  c.Imagem.Captura = true;
-  c.Imagem.Metodo = 1;
-  c.Imagem.SimetriaTipo = 3;
-  c.Imagem.AutoCrop = true;
-  c.ValorEditado = "00121";
   QImage origem(640, 480, QImage::Format_RGB32);
   origem.fill(qRgb(200, 60, 60));
   origem.save(dir.filePath("camera.bmp"));

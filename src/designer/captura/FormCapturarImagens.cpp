@@ -1,6 +1,7 @@
 #include "designer/captura/FormCapturarImagens.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -9,7 +10,11 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "designer/captura/FormSelecionarDirectX.h"
+#include "designer/comum/ControlesDialogo.h"
 #include "designer/provisorias/Comandos.h"
+#include "engine/ambiente/AbrirArquivoComando.h"
+#include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/imagens/CacheImagens.h"
@@ -18,6 +23,7 @@
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "production/captura/ArquivosCaptura.h"
 #include "production/captura/CapturaCampo.h"
+#include "production/captura/DetalhesImagem.h"
 #include "production/captura/MetodosCaptura.h"
 #include "production/captura/ProporcaoCaptura.h"
 
@@ -41,9 +47,17 @@ TFormCapturarImagens::TFormCapturarImagens(QWidget* pai)
   ImageCapturarImagens = new QLabel(this);
   ImageCapturarImagens->setFixedSize(TamanhoPrevia);
   ImageCapturarImagens->setAlignment(Qt::AlignCenter);
+  ImageCapturarImagens->setWordWrap(true);
+  ImageCapturarImagens->installEventFilter(this);
   LabelProporcao = new QLabel(this);
+  ButtonAbrirImagem = new QPushButton(QStringLiteral("Abrir"), this);
+  ButtonPastaImagem = new QPushButton(QStringLiteral("Pasta"), this);
+  ButtonDetalhesImagem = new QPushButton(QStringLiteral("Detalhes"), this);
+  auto* botoesImagem = new QHBoxLayout;
+  botoesImagem->addWidget(LabelProporcao, 1);
+  for (QPushButton* b : {ButtonAbrirImagem, ButtonPastaImagem, ButtonDetalhesImagem}) botoesImagem->addWidget(b);
   grade->addWidget(ImageCapturarImagens, 2, 0, 6, 2);
-  grade->addWidget(LabelProporcao, 8, 0, 1, 2);
+  grade->addLayout(botoesImagem, 8, 0, 1, 2);
   ButtonCapturar = new QPushButton(QStringLiteral("Capturar Imagem (Ins) (Ctrl+Clique=Todas)"), this);
   ButtonTratar = new QPushButton(QStringLiteral("Tratar Imagem (Alt+Ins)"), this);
   ButtonDesfazer = new QPushButton(QStringLiteral("Desfazer Captura (Shift+Ins) (Ctrl+Clique=Todas)"), this);
@@ -73,6 +87,9 @@ TFormCapturarImagens::TFormCapturarImagens(QWidget* pai)
   connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
   connect(ButtonAplicar, &QPushButton::clicked, this, [this] { ButtonAplicarClick(); });
   connect(ButtonCancelar, &QPushButton::clicked, this, [this] { ButtonCancelarClick(); });
+  connect(ButtonAbrirImagem, &QPushButton::clicked, this, [this] { ButtonAbrirImagemClick(); });
+  connect(ButtonPastaImagem, &QPushButton::clicked, this, [this] { ButtonPastaImagemClick(); });
+  connect(ButtonDetalhesImagem, &QPushButton::clicked, this, [this] { ButtonDetalhesImagemClick(); });
   connect(TabControlCapturarImagens, &QTabBar::currentChanged, this, [this](int i) {
     if (preenchendo_ || i < 0) return;
     ProcExibirCapturaCampo(FuncCamposCaptura().value(i));
@@ -81,18 +98,21 @@ TFormCapturarImagens::TFormCapturarImagens(QWidget* pai)
   for (auto [caixa, membro] : {std::pair{CheckBoxTratar, &TCampoImagem::Tratar},
                                std::pair{CheckBoxAbrir, &TCampoImagem::Abrir},
                                std::pair{CheckBoxInterfaces, &TCampoImagem::Interfaces}}) {
-    connect(caixa, &QCheckBox::toggled, this, [this, caixa = caixa, membro = membro](bool marcado) {
+    connect(caixa, &QCheckBox::toggled, this, [this, caixa = caixa, membro = membro] {
       TPropriedadesCampo* c = FuncCampoCaptura(CampoEscolhido());
       if (preenchendo_ || !c) return;
-      const bool valor = FuncConfirmarCheckBox(caixa->text(), marcado, c->Imagem.*membro);
-      c->Imagem.*membro = valor;
-      if (valor != marcado) {
-        const QSignalBlocker b(caixa);
-        caixa->setChecked(valor);
-      }
+      const bool anterior = c->Imagem.*membro;
+      c->Imagem.*membro = FuncConfirmarCheckBox(caixa, anterior);
+      // Without the device's own dialog some drivers hang the capture.
+      if (caixa == CheckBoxInterfaces && anterior && !(c->Imagem.*membro))
+        ProcAviso(QStringLiteral("Desativando \"%1\" o computador poderá travar !\r\r"
+                                 "Caso trave na captura, ative esta opção !")
+                      .arg(FuncMaiusculas(caixa->text())));
     });
   }
 }
+
+TFormCapturarImagens::~TFormCapturarImagens() { ProcDesligarControlesJanela(this); }
 
 QString TFormCapturarImagens::CampoEscolhido() const { return Projeto.Conexao.Capturar; }
 
@@ -126,18 +146,7 @@ void TFormCapturarImagens::ProcExibirCapturaCampo(const QString& nome) {
   CheckBoxInterfaces->setChecked(c && c->Imagem.Interfaces);
   preenchendo_ = false;
 
-  const QString atual = c ? FuncImagemAtualCampo(c->Nome) : QString();
-  TBitmap bitmap;
-  if (!atual.isEmpty()) {
-    try {
-      ProcCarregarImagemCache(bitmap, atual);
-    } catch (const ErroImagem&) {
-      bitmap = {};
-    }
-  }
-  ImageCapturarImagens->setPixmap(bitmap.Vazio() ? QPixmap()
-                                                 : QPixmap::fromImage(bitmap.Imagem.scaled(
-                                                       TamanhoPrevia, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  ExibirImagem(c);
   LabelProporcao->setText(c ? FuncLegendaProporcao(c->Imagem) : QString());
   bool capturas = false, imagens = false;
   for (const QString& campo : campos) {
@@ -146,9 +155,63 @@ void TFormCapturarImagens::ProcExibirCapturaCampo(const QString& nome) {
   }
   ButtonDesfazer->setEnabled(capturas);
   ButtonRemover->setEnabled(imagens);
-  ButtonTratar->setEnabled(!bitmap.Vazio());
+  ButtonTratar->setEnabled(!caminhoImagem_.isEmpty());
   ButtonCapturar->setEnabled(c && !capturando_);
   StatusBarCapturarImagens->setText(FuncMaiusculas(Projeto.Conexao.ImagensDadosPasta));
+}
+
+// The field's current picture scaled into the preview, or why it cannot be
+// shown; "Abrir", "Pasta" and "Detalhes" only while one is shown.
+void TFormCapturarImagens::ExibirImagem(const TPropriedadesCampo* c) {
+  const QString atual = c ? FuncImagemAtualCampo(c->Nome) : QString();
+  caminhoImagem_.clear();
+  detalhesImagem_.clear();
+  ImageCapturarImagens->clear();
+  if (!atual.isEmpty()) {
+    try {
+      TBitmap bitmap;
+      ProcCarregarImagemCache(bitmap, atual);
+      if (!bitmap.Vazio()) {
+        ImageCapturarImagens->setPixmap(QPixmap::fromImage(
+            bitmap.Imagem.scaled(TamanhoPrevia, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        caminhoImagem_ = atual;
+        detalhesImagem_ = FuncDetalhesImagem(atual, FuncProporcaoCampo(c->Imagem) ? FuncLegendaProporcao(c->Imagem)
+                                                                                   : QString());
+      }
+    } catch (const ErroImagem& e) {
+      ImageCapturarImagens->setText(
+          FuncMaiusculas(QStringLiteral("%1\r\rARQUIVO: \"%2\"").arg(e.Mensagem(), atual)).replace(u'\r', u'\n'));
+    }
+  }
+  for (QPushButton* b : {ButtonAbrirImagem, ButtonPastaImagem, ButtonDetalhesImagem})
+    b->setEnabled(!caminhoImagem_.isEmpty());
+}
+
+void TFormCapturarImagens::ButtonAbrirImagemClick() {
+  if (!caminhoImagem_.isEmpty()) ProcAbrirImagemEditor(caminhoImagem_);
+}
+
+void TFormCapturarImagens::ButtonPastaImagemClick() {
+  if (!caminhoImagem_.isEmpty()) ProcAbrirShell(QFileInfo(caminhoImagem_).absolutePath());
+}
+
+void TFormCapturarImagens::ButtonDetalhesImagemClick() {
+  if (!detalhesImagem_.isEmpty()) ProcInformacao(detalhesImagem_);
+}
+
+void TFormCapturarImagens::ImageCapturarImagensDblClick() {
+  if (!caminhoImagem_.isEmpty())
+    ButtonAbrirImagemClick();
+  else if (ButtonCapturar->isEnabled())
+    ButtonCapturarClick(false);
+}
+
+bool TFormCapturarImagens::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == ImageCapturarImagens && evento->type() == QEvent::MouseButtonDblClick) {
+    ImageCapturarImagensDblClick();
+    return true;
+  }
+  return TJanelaProvisoria::eventFilter(objeto, evento);
 }
 
 void TFormCapturarImagens::ButtonCapturarClick(bool todas) {
@@ -198,6 +261,8 @@ void TFormCapturarImagens::ButtonSelecionarClick() {
     if (!escolhido.isEmpty()) FuncCampoCaptura(CampoEscolhido())->Imagem.Arquivo = escolhido;
   } else if (c->Imagem.Metodo == 3) {
     FuncSelecionarScanner();
+  } else if (c->Imagem.Metodo == 4) {
+    FuncSelecionarDirectX();
   }
   ProcRecarregarRegistroCaptura();
   ProcExibirCapturaCampo(CampoEscolhido());

@@ -12,11 +12,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
+struct TPropriedadesCampo;
 
 class TFormCapturarImagens : public TJanelaProvisoria {
   Q_OBJECT
  public:
   explicit TFormCapturarImagens(QWidget* pai = nullptr);
+  ~TFormCapturarImagens() override;
 
   void ProcAtualizarCapturarImagens();
   void Atualizar() override { ProcAtualizarCapturarImagens(); }
@@ -32,22 +34,35 @@ class TFormCapturarImagens : public TJanelaProvisoria {
   void ButtonOkClick();
   void ButtonAplicarClick();
   void ButtonCancelarClick();
+  // The picture on show: "Abrir" in the image editor, "Pasta" its folder,
+  // "Detalhes" its details; a double click on the preview opens it, or
+  // captures when nothing is shown.
+  void ButtonAbrirImagemClick();
+  void ButtonPastaImagemClick();
+  void ButtonDetalhesImagemClick();
+  void ImageCapturarImagensDblClick();
+  // The path and details text of the picture on show, empty when none.
+  QString ImagemExibida() const { return caminhoImagem_; }
+  QString DetalhesExibidos() const { return detalhesImagem_; }
 
   QTabBar* TabControlCapturarImagens;
   QLabel *LabelCapturarImagensComplemento, *ImageCapturarImagens, *LabelProporcao, *StatusBarCapturarImagens;
   QLineEdit* EditCapturarImagensComplemento;
   QCheckBox *CheckBoxTratar, *CheckBoxAbrir, *CheckBoxInterfaces;
   QPushButton *ButtonCapturar, *ButtonTratar, *ButtonDesfazer, *ButtonRemover, *ButtonSelecionar, *ButtonOk,
-      *ButtonCancelar, *ButtonAplicar;
+      *ButtonCancelar, *ButtonAplicar, *ButtonAbrirImagem, *ButtonPastaImagem, *ButtonDetalhesImagem;
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
   // Filled from the project whenever it is shown.
   void showEvent(QShowEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   QStringList ConcernidosPor(bool todas) const;
   bool Perguntar(const char* acao, bool todas);
+  void ExibirImagem(const TPropriedadesCampo* campo);
+  QString caminhoImagem_, detalhesImagem_;
   bool preenchendo_ = false;
   bool capturando_ = false;
 };

@@ -3,14 +3,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QProcess>
 
 #include <memory>
 
 #include "designer/captura/FormAjustarImagens.h"
+#include "designer/captura/FormCapturarDirectX.h"
 #include "designer/captura/FormCapturarImagens.h"
 #include "designer/captura/FormTratarImagem.h"
-#include "engine/ambiente/Preferencias.h"
+#include "engine/ambiente/AbrirArquivoComando.h"
 #include "platform/Mensagens.h"
 #include "production/captura/ArquivosCaptura.h"
 #include "production/captura/JanelasCaptura.h"
@@ -53,12 +53,6 @@ std::optional<QString> EscolherScanner(const QStringList& nomes, const QStringLi
   return nomes.value(int(itens.indexOf(item)));
 }
 
-// The image editor of the preferences, started on its own.
-void AbrirEditor(const QString& arquivo) {
-  const QStringList palavras = QProcess::splitCommand(Preferencias.EditCmdAbrImgComando);
-  if (!palavras.isEmpty()) QProcess::startDetached(palavras.first(), palavras.mid(1) << arquivo);
-}
-
 }  // namespace
 
 void ProcCriarJanelasCaptura() {
@@ -81,7 +75,10 @@ void ProcCriarJanelasCaptura() {
     return JanelaTratarImagem()->FuncTratarImagem(origem, destino, c->Nome, c->Imagem);
   };
   rotinas.EscolherScanner = EscolherScanner;
-  rotinas.AbrirEditor = AbrirEditor;
+  rotinas.AbrirEditor = [](const QString& arquivo) { ProcAbrirImagemEditor(arquivo); };
+  rotinas.CapturarVideo = [](TPropriedadesCampo& campo, const QString& quadro) {
+    return FuncCapturarDirectX(campo, quadro);
+  };
   DefinirJanelasCaptura(rotinas);
 }
 

@@ -2,6 +2,7 @@
 // from a folder, the field's fixed file, the clipboard, and one frame of the
 // video driver of the preferences.
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include "production/captura/CarregarCaptura.h"
 #include "production/captura/JanelasCaptura.h"
 #include "production/captura/MetodosCaptura.h"
+#include "production/captura/QuadroVideo.h"
 
 namespace {
 constexpr int EsperaQuadroMs = 5000;
@@ -45,19 +47,19 @@ bool FuncCapturarAreaTransferencia(TPropriedadesCampo& campo, QImage& imagem) {
   return true;
 }
 
-// The frame goes through "MIVVIDEO.BMP" in the task work folder, as the
-// live video window would leave it.
-bool FuncCapturarVideo(TPropriedadesCampo& campo, QImage& imagem) {
-  const QString quadro = FuncJuntarCaminho(FuncPastaTarefa(), QStringLiteral("MIVVIDEO.BMP"));
-  QFile::remove(quadro);
+QString FuncArquivoQuadroVideo() { return FuncJuntarCaminho(FuncPastaTarefa(), QStringLiteral("MIVVIDEO.BMP")); }
+
+void ProcErroFalhaVideo(int dispositivo, const FalhaVideo& falha) {
+  ProcErro(FuncMaiusculas(
+      QStringLiteral("FALHA DIRECTX !\r\rDISPOSITIVO: %1\r\rERRO: %2").arg(dispositivo).arg(falha.texto)));
+}
+
+bool FuncGravarQuadroVideo(int dispositivo, const QString& quadro) {
   FalhaVideo falha;
-  const int dispositivo = Preferencias.DirectXIndex;
   const auto fonte = CriarCatalogoVideo()->Abrir(dispositivo, &falha);
   QImage capturado;
   if (!fonte || !fonte->CapturarQuadro(&capturado, EsperaQuadroMs, &falha)) {
-    ProcErro(FuncMaiusculas(QStringLiteral("FALHA DIRECTX !\r\rDISPOSITIVO: %1\r\rERRO: %2")
-                                .arg(dispositivo)
-                                .arg(falha.texto)));
+    ProcErroFalhaVideo(dispositivo, falha);
     return false;
   }
   QString erro;
@@ -65,5 +67,16 @@ bool FuncCapturarVideo(TPropriedadesCampo& campo, QImage& imagem) {
     ProcErroGravarImagem(quadro, erro);
     return false;
   }
-  return FuncCarregarCaptura(quadro, campo.Nome, imagem);
+  return true;
+}
+
+// The frame goes through "MIVVIDEO.BMP" in the task work folder, written by
+// the live video window (or grabbed without one), so an old frame is
+// removed first and never passes for this capture.
+bool FuncCapturarVideo(TPropriedadesCampo& campo, QImage& imagem) {
+  const QString quadro = FuncArquivoQuadroVideo();
+  QFile::remove(quadro);
+  const bool gravado = JanelasCaptura().CapturarVideo ? JanelasCaptura().CapturarVideo(campo, quadro)
+                                                      : FuncGravarQuadroVideo(Preferencias.DirectXIndex, quadro);
+  return gravado && FuncCarregarCaptura(quadro, campo.Nome, imagem);
 }

@@ -1,14 +1,17 @@
 #pragma once
 // What the picture capture asks of windows, through routines the designer
 // installs. Without them (tests, production alone) the picture dialog and
-// the scanner choice are cancelled, the treatment is cancelled, and showing
-// a field or opening the editor does nothing.
+// the scanner choice are cancelled, the treatment is cancelled, showing
+// a field or opening the editor does nothing, and a video frame is grabbed
+// without a window.
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+
+struct TPropriedadesCampo;
 
 enum class TResultadoTratamento { Ok, Cancelar, Recapturar };
 
@@ -27,6 +30,10 @@ struct TJanelasCaptura {
       EscolherScanner;
   // Opens the picture in the image editor of the preferences.
   std::function<void(const QString& arquivo)> AbrirEditor;
+  // The live video window of the field on the driver of the preferences:
+  // one frame written to the frame file; false when cancelled or failed
+  // (the failure already told).
+  std::function<bool(TPropriedadesCampo& campo, const QString& quadro)> CapturarVideo;
 };
 
 // Installs the routines and gives back the ones they replace.

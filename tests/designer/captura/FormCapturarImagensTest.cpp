@@ -3,40 +3,34 @@
 // hides, "&Cancelar" drops it.
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "designer/captura/FormCapturarImagens.h"
+#include "designer/captura/ProjetoCamposImagem.h"
 #include "engine/ambiente/Tarefa.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
 #include "production/captura/ArquivosCaptura.h"
+#include "production/captura/CapturaCampo.h"
 #include "support/TestSupport.h"
 
 TEST(FormCapturarImagens, CapturaPorInsEOkCopiaSobreOsDoRegistro) {
   QTemporaryDir dir;
   RoteiroMensagens roteiro;
-  FuncPastaTarefa();
-  ProcLimparProjeto();
-  QDir().mkpath(dir.filePath("imagens"));
-  Projeto.Conexao.ImagensDadosPasta = dir.filePath("imagens");
-  Projeto.CampoFinal = 2;
-  for (int i : {1, 2}) {
-    TPropriedadesCampo& c = Projeto.Campos[i];
-    c.Nome = i == 1 ? "Foto" : "Assinatura";
-    c.Imagem.Captura = true;
-    c.Imagem.Metodo = 1;
-    c.Imagem.SimetriaTipo = 3;
-    c.Imagem.AutoCrop = true;
-    c.ValorEditado = QStringLiteral("0012%1").arg(i);
-  }
+  ProcProjetoCamposImagem(dir.filePath("imagens"), {"Foto", "Assinatura"}, 1);
   QImage origem(640, 480, QImage::Format_RGB32);
   origem.fill(qRgb(30, 120, 200));
   origem.save(dir.filePath("camera.bmp"));
@@ -67,3 +61,87 @@ TEST(FormCapturarImagens, CapturaPorInsEOkCopiaSobreOsDoRegistro) {
   EXPECT_FALSE(QFile::exists(dir.filePath("imagens/00122.bmp")));
   ProcLimparProjeto();
 }
+
+namespace {
+
+// Catches what the desktop would open (the picture, its folder) instead of
+// starting a program.
+class AberturasDesktop : public QObject {
+  Q_OBJECT
+ public:
+  AberturasDesktop() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Abrir"); }
+  ~AberturasDesktop() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+  QStringList abertos;
+
+ public slots:
+  void Abrir(const QUrl& url) { abertos << url.toLocalFile(); }
+};
+
+}  // namespace
+
+// "Abrir", "Pasta" and "Detalhes" act on the picture on show; a double click
+// on the preview captures while there is none and opens it once there is;
+// switching the device's interface off is warned.
+TEST(FormCapturarImagens, BotoesDaImagemDuploCliqueEAvisoDaInterface) {
+  QTemporaryDir dir;
+  RoteiroMensagens roteiro;
+  AberturasDesktop desktop;
+  ProcProjetoCamposImagem(dir.filePath("imagens"), {"Foto"}, 1);
+  TPropriedadesCampo& c = Projeto.Campos[1];
+  QImage origem(640, 480, QImage::Format_RGB32);
+  origem.fill(qRgb(200, 60, 60));
+  origem.save(dir.filePath("camera.bmp"));
+  c.Imagem.Arquivo = dir.filePath("camera.bmp");
+
+  TFormCapturarImagens janela;
+  janela.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+  for (QPushButton* b : {janela.ButtonAbrirImagem, janela.ButtonPastaImagem, janela.ButtonDetalhesImagem})
+    EXPECT_FALSE(b->isEnabled());
+  QTest::mouseDClick(janela.ImageCapturarImagens, Qt::LeftButton);
+  const QString captura = FuncArquivoCaptura("Foto", ".bmp");
+  ASSERT_EQ(janela.ImagemExibida(), captura) << roteiro.Textos().join(" | ").toStdString();
+  EXPECT_TRUE(desktop.abertos.isEmpty()) << "the first double click captured";
+
+  roteiro->caixas.clear();
+  janela.ButtonDetalhesImagem->click();
+  ASSERT_EQ(roteiro->caixas.size(), 1u);
+  const QStringList linhas = roteiro->caixas[0].texto.split(u'\r');
+  ASSERT_EQ(linhas.size(), 10) << roteiro->caixas[0].texto.toStdString();
+  EXPECT_EQ(linhas[0], "Arquivo da Imagem: FOTO.BMP");
+  EXPECT_EQ(linhas[1], "Pasta da Imagem: " + QFileInfo(captura).absolutePath().toUpper());
+  EXPECT_TRUE(linhas[2].startsWith("Data do Arquivo: " + QDate::currentDate().toString("dd/MM/yyyy")));
+  EXPECT_TRUE(linhas[3].startsWith("Tamanho do Arquivo: ")) << linhas[3].toStdString();
+  EXPECT_EQ(linhas[4], "Tamanho em Pixels: 360 X 480 (LARGURA X ALTURA)");
+  EXPECT_EQ(linhas[5], QStringLiteral("Proporção do Tamanho: 3 X 4 (LARGURA X ALTURA)"));
+  EXPECT_EQ(linhas[6], "Quantidade de Cores: 16777216 (24 BITS)");
+  EXPECT_EQ(linhas[7], "Tipo da Imagem: BITMAP");
+  EXPECT_EQ(linhas[8], "");
+  EXPECT_EQ(linhas[9], "Simetria de Captura: 3 X 4");
+
+  janela.ButtonPastaImagem->click();
+  QTest::mouseDClick(janela.ImageCapturarImagens, Qt::LeftButton);
+  EXPECT_EQ(desktop.abertos, (QStringList{QFileInfo(captura).absolutePath(), captura}));
+
+  // The device's interface: off asks, then warns; on again only asks.
+  c.Imagem.Metodo = 4;
+  c.Imagem.Interfaces = true;
+  janela.ProcExibirCapturaCampo("Foto");
+  roteiro->caixas.clear();
+  roteiro->Responder(BotaoMensagem::Sim);
+  janela.CheckBoxInterfaces->click();
+  EXPECT_FALSE(c.Imagem.Interfaces);
+  EXPECT_EQ(roteiro.Textos(), (QStringList{"EXIBIR INTERFACE DO DISPOSITIVO -> DESATIVAR ?",
+                                           QStringLiteral("Desativando \"EXIBIR INTERFACE DO DISPOSITIVO\" o "
+                                                          "computador poderá travar !\r\rCaso trave na captura, "
+                                                          "ative esta opção !")}));
+  roteiro->caixas.clear();
+  roteiro->Responder(BotaoMensagem::Sim);
+  janela.CheckBoxInterfaces->click();
+  EXPECT_TRUE(c.Imagem.Interfaces);
+  EXPECT_EQ(roteiro.Textos(), QStringList{"EXIBIR INTERFACE DO DISPOSITIVO -> ATIVAR ?"});
+  ProcApagarTodasCapturas();
+  ProcLimparProjeto();
+}
+
+#include "FormCapturarImagensTest.moc"

@@ -17,6 +17,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/Protecao.h"
+#include "platform/VelocidadeLivre.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ Porta& Slot(int slot) {
   return tabela.portas[slot];
 }
 
-// The speeds termios can set by name.
+// The speeds termios can set by name; the few others go through termios2
+// (VelocidadeLivre.h).
 struct Velocidade {
   int baud;
   speed_t codigo;
@@ -81,7 +83,8 @@ tcflag_t BitsDados(int bits) {
 // Raw line: no echo, no line editing, no translation of carriage returns,
 // no XON/XOFF or hardware flow control, modem lines ignored, and reads that
 // return at once with what is waiting (VMIN 0, VTIME 0).
-bool ConfigurarLinha(int fd, speed_t velocidade, int bitsDados, int paridade, int bitsParada) {
+// A rate without a name (livre) is set after the rest of the line.
+bool ConfigurarLinha(int fd, speed_t velocidade, int livre, int bitsDados, int paridade, int bitsParada) {
   termios t{};
   if (::tcgetattr(fd, &t) != 0) return false;
   ::cfmakeraw(&t);
@@ -95,6 +98,7 @@ bool ConfigurarLinha(int fd, speed_t velocidade, int bitsDados, int paridade, in
   t.c_cc[VTIME] = 0;
   if (::cfsetispeed(&t, velocidade) != 0 || ::cfsetospeed(&t, velocidade) != 0) return false;
   if (::tcsetattr(fd, TCSANOW, &t) != 0) return false;
+  if (livre > 0 && !FuncDefinirVelocidadeLivre(fd, livre)) return false;
   ::tcflush(fd, TCIOFLUSH);
   // DTR on. A device without modem lines (a pseudo-terminal) refuses it,
   // which changes nothing for the line.
@@ -138,14 +142,17 @@ QString FuncDispositivoPorta(const QString& nome) {
 bool FuncAbrirPorta(int slot, const QString& nome, int filaEntrada, int filaSaida, int baud, int bitsDados,
                     int paridade, int bitsParada) {
   ProcFecharPorta(slot);
-  speed_t velocidade{};
-  if (filaEntrada <= 0 || filaSaida <= 0 || bitsDados < 5 || bitsDados > 8 || !CodigoVelocidade(baud, velocidade))
+  // A rate set through termios2 starts from a named one the line surely runs.
+  speed_t velocidade = B9600;
+  const int livre = FuncVelocidadeLivre(baud) ? baud : 0;
+  if (filaEntrada <= 0 || filaSaida <= 0 || bitsDados < 5 || bitsDados > 8 ||
+      (livre == 0 && !CodigoVelocidade(baud, velocidade)))
     return false;
   const QString caminho = FuncDispositivoPorta(nome);
   if (caminho.isEmpty()) return false;
   const int fd = AbrirDispositivo(caminho);
   if (fd < 0) return false;
-  if (!ConfigurarLinha(fd, velocidade, bitsDados, paridade, bitsParada)) {
+  if (!ConfigurarLinha(fd, velocidade, livre, bitsDados, paridade, bitsParada)) {
     Fechar(fd);
     return false;
   }
@@ -158,6 +165,11 @@ bool FuncAbrirPorta(int slot, const QString& nome, int filaEntrada, int filaSaid
 bool FuncPortaAberta(int slot) { return Slot(slot).fd >= 0; }
 
 QString FuncNomePorta(int slot) { return Slot(slot).nome; }
+
+int FuncVelocidadePorta(int slot) {
+  const Porta& p = Slot(slot);
+  return p.fd < 0 ? 0 : FuncVelocidadeTerminal(p.fd);
+}
 
 void ProcFecharPorta(int slot) {
   Porta& p = Slot(slot);

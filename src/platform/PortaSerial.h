@@ -26,12 +26,15 @@ constexpr int UmBitParada = 0, DoisBitsParada = 2;
 // on, modem lines ignored) and keeps the name. The queue sizes are the
 // kernel's own on Linux and are only checked to be positive. Any failure
 // leaves the slot closed and returns false; a baud rate the line cannot run
-// fails too. A slot outside 1..32 throws std::out_of_range.
+// fails too. Besides the rates termios names, 7200, 14400 and 128000 baud
+// are set as free rates (VelocidadeLivre.h). A slot outside 1..32 throws std::out_of_range.
 bool FuncAbrirPorta(int slot, const QString& nome, int filaEntrada, int filaSaida, int baud, int bitsDados,
                     int paridade, int bitsParada);
 bool FuncPortaAberta(int slot);
 // The name the open port was opened with; empty when the slot is closed.
 QString FuncNomePorta(int slot);
+// The open port's line speed in baud as the kernel holds it; 0 when closed.
+int FuncVelocidadePorta(int slot);
 void ProcFecharPorta(int slot);
 // Closes every slot; also runs at program exit.
 void ProcFecharPortas();

@@ -2,7 +2,6 @@
 // alive with the choices that use them, open their dialogs preset with the
 // project's settings, and keep what is confirmed (nothing after Cancel); the
 // components made afterwards carry those fonts and that colour.
-#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -10,11 +9,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 
-#include <functional>
 
 #include "designer/JanelaTeste.h"
+#include "designer/RespostaDialogo.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/componentes/DialogoFonte.h"
 #include "designer/componentes/FormAssistenteComponentes.h"
@@ -34,15 +32,6 @@ class AssistenteJanelaTest : public JanelaPrincipalTeste {
   void TearDown() override {
     assistente.reset();
     JanelaPrincipalTeste::TearDown();
-  }
-  // Runs o on the next modal dialog of type D once it shows.
-  template <typename D>
-  static void Responder(std::function<void(D*)> o) {
-    QTimer::singleShot(0, [o] {
-      auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-      ASSERT_NE(d, nullptr);
-      o(d);
-    });
   }
   std::unique_ptr<TFormAssistenteComponentes> assistente;
   QString campo;
@@ -79,7 +68,7 @@ TEST_F(AssistenteJanelaTest, FontesECorConfirmadasVaoAoProjetoECanceladasNao) {
   Projeto.AssRotFonTam = 8;
   Projeto.AssRotFonNeg = true;
   // The text font: preset with the project's, changed and confirmed.
-  Responder<TDialogoFonte>([](TDialogoFonte* d) {
+  ResponderDialogo<TDialogoFonte>([](TDialogoFonte* d) {
     EXPECT_EQ(d->ComboBoxNome->currentText(), QStringLiteral("Arial"));
     EXPECT_EQ(d->SpinEditTamanho->value(), 10);
     EXPECT_FALSE(d->CheckBoxNegrito->isChecked());
@@ -100,7 +89,7 @@ TEST_F(AssistenteJanelaTest, FontesECorConfirmadasVaoAoProjetoECanceladasNao) {
   EXPECT_EQ(Projeto.AssTxtFonCor, 0x0000FF);
   EXPECT_TRUE(assistente->PanelAssAmostraTexto->text().startsWith(QStringLiteral("Times New Roman")));
   // The label font: preset with its own settings; Cancel keeps them.
-  Responder<TDialogoFonte>([](TDialogoFonte* d) {
+  ResponderDialogo<TDialogoFonte>([](TDialogoFonte* d) {
     EXPECT_EQ(d->SpinEditTamanho->value(), 8);
     EXPECT_TRUE(d->CheckBoxNegrito->isChecked());
     d->SpinEditTamanho->setValue(30);
@@ -110,7 +99,7 @@ TEST_F(AssistenteJanelaTest, FontesECorConfirmadasVaoAoProjetoECanceladasNao) {
   EXPECT_EQ(Projeto.AssRotFonTam, 8);
   // The box colour through the colour dialog, preset with the project's.
   Projeto.AssBoxFunCor = 0x00FFFF;
-  Responder<QColorDialog>([](QColorDialog* d) {
+  ResponderDialogo<QColorDialog>([](QColorDialog* d) {
     EXPECT_EQ(d->currentColor(), QColor(0xFF, 0xFF, 0x00));
     d->setCurrentColor(QColor(0x12, 0x34, 0x56));
     d->accept();

@@ -18,6 +18,7 @@
 
 #include "platform/PortaSerial.h"
 #include "platform/Protecao.h"
+#include "platform/VelocidadeLivre.h"
 #include "support/ParPty.h"
 #include "support/TestSupport.h"
 
@@ -139,6 +140,30 @@ TEST_F(PortaSerial, RecusaOQueNaoEhTerminalOuLinhaImpossivel) {
   EXPECT_FALSE(QFile::exists(tmp_.filePath(QStringLiteral("nao-existe"))));
   EXPECT_THROW(FuncPortaAberta(0), std::out_of_range);
   EXPECT_THROW(FuncPortaAberta(33), std::out_of_range);
+}
+
+// The rates termios names and the three it has none for (set as free rates)
+// reach the line as asked, and the line carries bytes at each.
+TEST_F(PortaSerial, VelocidadesComESemNomeChegamALinha) {
+  {
+    // Whether this kernel keeps a free rate on a pseudo-terminal at all.
+    ParPty sonda;
+    const int fd = ::open(QFile::encodeName(sonda.Terminal()).constData(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    const bool livre = FuncDefinirVelocidadeLivre(fd, 7200);
+    ::close(fd);
+    if (!livre) GTEST_SKIP() << "this kernel does not set a free line rate (termios2) on a pseudo-terminal";
+  }
+  for (const int baud : {9600, 7200, 14400, 115200, 128000}) {
+    ASSERT_TRUE(Abrir(1, pty_.Terminal(), baud)) << baud;
+    EXPECT_EQ(FuncVelocidadePorta(1), baud);
+    EXPECT_EQ(FuncEscreverPorta(1, "s"), 1) << baud;
+    EXPECT_EQ(pty_.Receber(1), QByteArray("s")) << baud;
+  }
+  EXPECT_TRUE(FuncVelocidadeLivre(14400));
+  EXPECT_FALSE(FuncVelocidadeLivre(12345));
+  ProcFecharPorta(1);
+  EXPECT_EQ(FuncVelocidadePorta(1), 0);
 }
 
 TEST_F(PortaSerial, NomesComApontamParaDispositivos) {

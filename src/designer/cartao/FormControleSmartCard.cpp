@@ -13,7 +13,6 @@
 
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/navegacao/Navegacao.h"
-#include "engine/comum/Dialogos.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Projeto.h"
@@ -51,7 +50,7 @@ void Acrescentar(QPlainTextEdit* memo, const QString& linha) {
 }
 
 bool Perguntar(QPushButton* botao) {
-  return FuncConfirmar(FuncMaiusculas(FuncTextoCaption(botao->text())) + QStringLiteral(" ?"), 1);
+  return FuncPerguntarSmartCard(FuncMaiusculas(FuncTextoCaption(botao->text())) + QStringLiteral(" ?"), 1);
 }
 
 }  // namespace
@@ -138,6 +137,7 @@ TFormControleSmartCard::TFormControleSmartCard(QWidget* pai)
   ganchos.Visivel = [this] { return isVisible(); };
   ganchos.AtualizarBotoes = [this] { AtualizarBotoes(); };
   ganchos.NavegarRegistro = [](int n) { ProcNavegarRegistro(n); };
+  ganchos.PausarConsulta = [this](bool pausar) { PausarConsulta(pausar); };
   DefinirJanelaSmartCard(std::move(ganchos));
   Status(FuncTextoLeitorFechado(), CorSmartCard::Cinza);
   Atualizar();
@@ -153,7 +153,9 @@ bool TFormControleSmartCard::TimerAtivo() const { return timer_->isActive(); }
 void TFormControleSmartCard::showEvent(QShowEvent* e) {
   TJanelaProvisoria::showEvent(e);
   FuncAbrirLeitor();
-  if (!FuncImpressaoAtiva()) timer_->start();
+  // Shown while a question is open: the timer starts once it is answered.
+  if (pausas_ > 0) retomar_ = !FuncImpressaoAtiva();
+  else if (!FuncImpressaoAtiva()) timer_->start();
   Status(QString(), CorSmartCard::Cinza);
 }
 
@@ -181,23 +183,36 @@ void TFormControleSmartCard::Registrar(const QString& linha, bool erro) {
   if (erro) Acrescentar(MemoControleSmartCardErr, linha);
 }
 
+void TFormControleSmartCard::PausarConsulta(bool pausar) {
+  if (pausar) {
+    if (pausas_++ == 0) {
+      retomar_ = timer_->isActive();
+      timer_->stop();
+    }
+    return;
+  }
+  if (pausas_ == 0 || --pausas_ > 0) return;
+  if (retomar_ && isVisible()) timer_->start();
+  retomar_ = false;
+}
+
 void TFormControleSmartCard::Marcar(QCheckBox* caixa, bool& valor, bool limpar) {
-  const bool pausado = timer_->isActive();
-  timer_->stop();
-  valor = FuncConfirmarCheckBox(caixa, valor);
-  if (caixa == CheckBoxLoginA && valor) Projeto.MfrLogBBB = false;
-  if (caixa == CheckBoxLoginB && valor) Projeto.MfrLogAAA = false;
-  if (limpar) ProcLimparLeitura(true);
-  if (pausado) timer_->start();
+  {
+    const PausaConsultaSmartCard pausa;
+    valor = FuncConfirmarCheckBox(caixa, valor);
+    if (caixa == CheckBoxLoginA && valor) Projeto.MfrLogBBB = false;
+    if (caixa == CheckBoxLoginB && valor) Projeto.MfrLogAAA = false;
+    if (limpar) ProcLimparLeitura(true);
+  }
   Atualizar();
 }
 
+// The print run keeps this control running; no tick comes between the
+// question and the card printed.
 void TFormControleSmartCard::ButtonImprimirCartaoClick() {
+  const PausaConsultaSmartCard pausa;
   if (!Perguntar(ButtonImprimirCartao)) return;
-  const bool ativo = timer_->isActive();
-  timer_->stop();
   ProcImprimir(QStringLiteral("/C:IE1"), true, true);
-  if (ativo && isVisible()) timer_->start();
 }
 
 void TFormControleSmartCard::ButtonLimparStatusClick() {

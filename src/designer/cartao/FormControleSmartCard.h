@@ -51,7 +51,12 @@ class TFormControleSmartCard : public TJanelaProvisoria {
   void Status(const QString& texto, CorSmartCard cor);
   void Registrar(const QString& linha, bool erro);
   void Marcar(QCheckBox* caixa, bool& valor, bool limpar);
+  // The poll timer stopped around a question; started again after the
+  // outermost one when it ran before and the window is still shown.
+  void PausarConsulta(bool pausar);
 
   QTimer* timer_;
+  int pausas_ = 0;
+  bool retomar_ = false;
   QWidget *controles_, *memos_;
 };

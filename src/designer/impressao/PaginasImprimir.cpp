@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "designer/comum/FiltroTeclasVarPrj.h"
 #include "designer/impressao/FormImprimir.h"
 
 namespace {
@@ -119,6 +120,8 @@ QWidget* TFormImprimir::CriarPaginaVariaveis() {
     ComboBoxVarPrjCaixa[i] = new QComboBox(pagina);
     ComboBoxVarPrjCaixa[i]->setObjectName(QStringLiteral("ComboBoxVarPrjCaixa") + n);
     LabelVarPrjCaixa[i]->setBuddy(ComboBoxVarPrjCaixa[i]);
+    // The label names the variable the fill put in the box.
+    new TFiltroTeclasVarPrj(ComboBoxVarPrjCaixa[i], [label = LabelVarPrjCaixa[i]] { return label->text(); });
     // Two columns of five.
     grade->addWidget(LabelVarPrjCaixa[i], (i % 5) * 2, i / 5);
     grade->addWidget(ComboBoxVarPrjCaixa[i], (i % 5) * 2 + 1, i / 5);

@@ -31,6 +31,7 @@
 #include "production/navegacao/ImagensVisualizadas.h"
 #include "production/navegacao/TextosVisualizarDados.h"
 #include "production/navegacao/TrilhasVisualizadas.h"
+#include "production/smartcard/PosicionarSmartCard.h"
 #include "production/smartcard/SmartCardVisualizado.h"
 
 TFormVisualizarDados* FormVisualizarDados = nullptr;
@@ -216,7 +217,14 @@ void TFormVisualizarDados::Pagina(QWidget* pagina, bool visivel) {
   }
 }
 
+void TFormVisualizarDados::ExibirPaginas(bool exibir) {
+  PageControlVisualizarDados->setVisible(exibir);
+  if (exibir && isVisible()) Atualizar();
+}
+
 void TFormVisualizarDados::Atualizar() {
+  // Hidden pages are filled when they are shown again.
+  if (PageControlVisualizarDados->isHidden()) return;
   TravaAplicar trava;
   const QList<QPlainTextEdit*> memos{MemoVisCamposEditados,       MemoVisCamposOriginal,       MemoVisVariaveisRegistro,
                                      MemoVisDetalhesCamposPorNom, MemoVisDetalhesCamposPorVar, MemoVisDetalhesCamposPorPos,
@@ -368,9 +376,13 @@ void ProcCriarJanelasNavegacao() {
   if (Janela()) return;
   Janela() = std::make_unique<TFormVisualizarDados>();
   FormVisualizarDados = Janela().get();
+  DefinirPaginasVisualizarDados([](bool exibir) {
+    if (FormVisualizarDados) FormVisualizarDados->ExibirPaginas(exibir);
+  });
 }
 
 void ProcLiberarJanelasNavegacao() {
+  DefinirPaginasVisualizarDados({});
   FormVisualizarDados = nullptr;
   Janela().reset();
 }

@@ -68,6 +68,9 @@ class TFormVisualizarDados : public QDialog {
 
   // ProcAtualizarVisualizarDados: the fill routine.
   void Atualizar();
+  // The pages hidden (the fill waits) or shown again and refilled, around
+  // the smart-card control's walk through the records.
+  void ExibirPaginas(bool exibir);
   // The pictures page alone (after navigating to another record).
   void AtualizarPaginaImagens() { AtualizarImagens(); }
 

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -19,8 +21,11 @@
 
 #include "designer/comum/BotoesDialogo.h"
 #include "designer/comum/ControlesDialogo.h"
+#include "designer/comum/CoresControles.h"
 #include "designer/comum/Lados.h"
 #include "designer/projeto/ControlesProjeto.h"
+#include "designer/projeto/FiguraPapel.h"
+#include "designer/propriedades/CaixaPasso.h"
 #include "designer/provisorias/Comandos.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
@@ -92,9 +97,20 @@ QWidget* TFormPropriedadesPapel::PaginaGeral() {
   ComboBoxPapelModelo = FuncCriarCombo("ComboBoxPapelModelo");
   ButtonModeloPersonalizado = new QPushButton(QStringLiteral("Modelo Personalizado"));
   PageControlGeral = new QTabWidget;
-  PageControlGeral->addTab(SubPaginaPapel(), QStringLiteral("Papel"));
-  PageControlGeral->addTab(SubPaginaPerfil(), QStringLiteral("Etiqueta"));
-  PageControlGeral->addTab(SubPaginaCarreiras(), QStringLiteral("Carreiras"));
+  const std::pair<QWidget*, const char*> subPaginas[] = {
+      {SubPaginaPapel(), "Papel"}, {SubPaginaPerfil(), "Etiqueta"}, {SubPaginaCarreiras(), "Carreiras"}};
+  const FiguraPapel figuras[] = {FiguraPapel::Papel, FiguraPapel::Perfil, FiguraPapel::Carreiras};
+  const char* const nomesFiguras[] = {"ImagePapel", "ImagePerfil", "ImageCarreiras"};
+  for (int i = 0; i < 3; ++i) {
+    // Each sub-page beside its picture.
+    auto* lado = new QWidget;
+    auto* h = new QHBoxLayout(lado);
+    h->addWidget(subPaginas[i].first, 1);
+    ImageGeral[i] = new TFiguraPapel(figuras[i]);
+    ImageGeral[i]->setObjectName(QLatin1String(nomesFiguras[i]));
+    h->addWidget(ImageGeral[i]);
+    PageControlGeral->addTab(lado, QString::fromUtf8(subPaginas[i].second));
+  }
   auto* pagina = new QWidget;
   auto* v = new QVBoxLayout(pagina);
   v->addWidget(LabelPapelModelo);
@@ -117,10 +133,10 @@ QWidget* TFormPropriedadesPapel::SubPaginaPapel() {
   PanelTamPdrPapel = FuncCriarPainel("PanelTamPdrPapel");
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
-  f->addRow(QStringLiteral("Largura"), EditTamanhoPapelX);
-  f->addRow(QStringLiteral("Altura"), EditTamanhoPapelY);
-  f->addRow(QStringLiteral("Margem Esquerda"), EditMargensPapelX);
-  f->addRow(QStringLiteral("Margem Topo"), EditMargensPapelY);
+  f->addRow(QStringLiteral("Largura"), ComPasso(EditTamanhoPapelX));
+  f->addRow(QStringLiteral("Altura"), ComPasso(EditTamanhoPapelY));
+  f->addRow(QStringLiteral("Margem Esquerda"), ComPasso(EditMargensPapelX));
+  f->addRow(QStringLiteral("Margem Topo"), ComPasso(EditMargensPapelY));
   f->addRow(CheckBoxMargensPapelCalcular);
   f->addRow(ButtonTamPdrPapel, PanelTamPdrPapel);
   return pagina;
@@ -135,10 +151,10 @@ QWidget* TFormPropriedadesPapel::SubPaginaPerfil() {
   PanelTamPdrPerfil = FuncCriarPainel("PanelTamPdrPerfil");
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
-  f->addRow(QStringLiteral("Largura"), EditTamanhoPerfilX);
-  f->addRow(QStringLiteral("Altura"), EditTamanhoPerfilY);
-  f->addRow(QStringLiteral("Margem Horizontal"), EditMargensPerfilX);
-  f->addRow(QStringLiteral("Margem Vertical"), EditMargensPerfilY);
+  f->addRow(QStringLiteral("Largura"), ComPasso(EditTamanhoPerfilX));
+  f->addRow(QStringLiteral("Altura"), ComPasso(EditTamanhoPerfilY));
+  f->addRow(QStringLiteral("Margem Horizontal"), ComPasso(EditMargensPerfilX));
+  f->addRow(QStringLiteral("Margem Vertical"), ComPasso(EditMargensPerfilY));
   f->addRow(ButtonTamPdrPerfil, PanelTamPdrPerfil);
   return pagina;
 }
@@ -152,12 +168,21 @@ QWidget* TFormPropriedadesPapel::SubPaginaCarreiras() {
   PanelCarreirasImpar = FuncCriarPainel("PanelCarreirasImpar");
   PanelCarreirasImpar->setText(QStringLiteral("CARREIRAS ÍMPAR"));
   PanelCarreirasImpar->setStyleSheet(QStringLiteral("background: red; color: white"));
+  UpDownCarreirasY = UpDownCarreiras("UpDownCarreirasY", EditCarreirasY);
+  UpDownCarreirasX = UpDownCarreiras("UpDownCarreirasX", EditCarreirasX);
+  const auto comUpDown = [](QLineEdit* caixa, QSpinBox* upDown) {
+    auto* conjunto = new QHBoxLayout;
+    conjunto->setSpacing(1);
+    conjunto->addWidget(caixa, 1);
+    conjunto->addWidget(upDown);
+    return conjunto;
+  };
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
-  f->addRow(QStringLiteral("Linhas"), EditCarreirasY);
-  f->addRow(QStringLiteral("Colunas"), EditCarreirasX);
-  f->addRow(QStringLiteral("Somar Horizontal"), EditMargemIncHor);
-  f->addRow(QStringLiteral("Somar Vertical"), EditMargemIncVer);
+  f->addRow(QStringLiteral("Linhas"), comUpDown(EditCarreirasY, UpDownCarreirasY));
+  f->addRow(QStringLiteral("Colunas"), comUpDown(EditCarreirasX, UpDownCarreirasX));
+  f->addRow(QStringLiteral("Somar Horizontal"), ComPasso(EditMargemIncHor));
+  f->addRow(QStringLiteral("Somar Vertical"), ComPasso(EditMargemIncVer));
   f->addRow(PanelPosicoes);
   f->addRow(PanelCarreirasImpar);
   return pagina;
@@ -253,6 +278,8 @@ QWidget* TFormPropriedadesPapel::PaginaCabecalho() {
   EditCabPagY = FuncCriarEdit("EditCabPagY");
   ComboBoxCabPagRot = FuncCriarCombo("ComboBoxCabPagRot", FuncItens({"Não", "90º", "180º", "270º"}));
   ButtonCabPagPdr = new QPushButton(QStringLiteral("Restaurar Padrão"));
+  ButtonCabPagFon = new QPushButton(QStringLiteral("Configurar Fonte"));
+  ButtonCabPagFon->setObjectName(QStringLiteral("ButtonCabPagFon"));
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
   f->addRow(TabControlCabecalhoPagina);
@@ -262,7 +289,11 @@ QWidget* TFormPropriedadesPapel::PaginaCabecalho() {
   f->addRow(QStringLiteral("X"), EditCabPagX);
   f->addRow(QStringLiteral("Y"), EditCabPagY);
   f->addRow(QStringLiteral("Rotação"), ComboBoxCabPagRot);
-  f->addRow(ButtonCabPagPdr);
+  auto* botoes = new QHBoxLayout;
+  botoes->addWidget(ButtonCabPagFon);
+  botoes->addWidget(ButtonCabPagPdr);
+  botoes->addStretch();
+  f->addRow(botoes);
   return pagina;
 }
 
@@ -284,6 +315,15 @@ QWidget* TFormPropriedadesPapel::PaginaSaltoMidia() {
   CheckBoxSalQbrImpPri = FuncCriarCheckBox("CheckBoxSalQbrImpPri", "Saltar Antes do Primeiro");
   f->addRow(QStringLiteral("Imprimir Texto"), MemoTextoSalto);
   f->addRow(CheckBoxSalQbrImpPri);
+  PanelSalQbrCorFun = FuncCriarPainel("PanelSalQbrCorFun");
+  PanelSalQbrFonCor = FuncCriarPainel("PanelSalQbrFonCor");
+  ButtonSalQbrFonNom = new QPushButton(QStringLiteral("Configurar Fonte"));
+  ButtonSalQbrFonNom->setObjectName(QStringLiteral("ButtonSalQbrFonNom"));
+  auto* cores = new QHBoxLayout;
+  cores->addWidget(PanelSalQbrCorFun, 1);
+  cores->addWidget(PanelSalQbrFonCor, 1);
+  cores->addWidget(ButtonSalQbrFonNom);
+  f->addRow(cores);
   return pagina;
 }
 
@@ -294,6 +334,12 @@ void TFormPropriedadesPapel::LigarEventos() {
   connect(ButtonModeloPersonalizado, &QPushButton::clicked, this,
           &TFormPropriedadesPapel::ButtonModeloPersonalizadoClick);
   connect(ButtonCabPagPdr, &QPushButton::clicked, this, &TFormPropriedadesPapel::ButtonCabPagPdrClick);
+  connect(ButtonCabPagFon, &QPushButton::clicked, this, &TFormPropriedadesPapel::ButtonCabPagFonClick);
+  connect(ButtonSalQbrFonNom, &QPushButton::clicked, this, &TFormPropriedadesPapel::ButtonSalQbrFonNomClick);
+  for (QLabel* painel : {PanelMrcCrtCor[0], PanelMrcCrtCor[1], PanelSalQbrCorFun, PanelSalQbrFonCor}) {
+    painel->installEventFilter(this);
+    painel->setCursor(Qt::PointingHandCursor);
+  }
   connect(ButtonMudarEstiloPapel, &QPushButton::clicked, this, [] {
     if (FormPropriedadesProjeto) FormPropriedadesProjeto->ExibirPagina(QStringLiteral("&Geral"));
   });
@@ -343,4 +389,40 @@ void TFormPropriedadesPapel::ButtonCabPagPdrClick() {
   EditCabPagTxt->clear();
   Projeto.Lados[FuncLadoAtual()].CabPagTxt.clear();
   ButtonAplicarClick();
+}
+
+QWidget* TFormPropriedadesPapel::ComPasso(QLineEdit* caixa) {
+  return FuncCaixaComPasso(
+      caixa, PassoCaixa::Medida, [this, caixa] { return MedidaGuardada(caixa); },
+      [this] {
+        if (FlagAplicarNao == 0) ButtonAplicarClick();
+      });
+}
+
+QSpinBox* TFormPropriedadesPapel::UpDownCarreiras(const char* nome, QLineEdit* caixa) {
+  auto* upDown = new QSpinBox;
+  upDown->setObjectName(QLatin1String(nome));
+  upDown->setRange(1, 999);
+  upDown->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  upDown->setFixedWidth(18);  // only the arrows show, beside the box
+  connect(upDown, &QSpinBox::valueChanged, this, [this, caixa](int valor) {
+    caixa->setText(QString::number(valor));
+    if (FlagAplicarNao == 0) ButtonAplicarClick();
+  });
+  return upDown;
+}
+
+// A click on a colour panel, as the panels have no click of their own.
+bool TFormPropriedadesPapel::eventFilter(QObject* objeto, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+    for (QLabel* painel : {PanelMrcCrtCor[0], PanelMrcCrtCor[1], PanelSalQbrCorFun, PanelSalQbrFonCor})
+      if (objeto == painel) {
+        PanelMrcCrtVerCorClick(painel);
+        return true;
+      }
+  return TDialogoPropriedades::eventFilter(objeto, e);
+}
+
+void TFormPropriedadesPapel::PanelMrcCrtVerCorClick(QLabel* painel) {
+  if (FuncEscolherCorPainel(painel)) ButtonAplicarClick();
 }

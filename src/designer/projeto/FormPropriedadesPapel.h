@@ -19,7 +19,9 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class QTabBar;
+class TFiguraPapel;
 class QTabWidget;
 class QWidget;
 
@@ -39,6 +41,14 @@ class TFormPropriedadesPapel : public TDialogoPropriedades {
   void ButtonTamPdrPerfilClick();
   void ButtonModeloPersonalizadoClick();
   void ButtonCabPagPdrClick();
+  // "Configurar Fonte" of the page header (the side's) and of the break
+  // document: the font dialog preset with the stored font; a choice is
+  // stored and applied.
+  void ButtonCabPagFonClick();
+  void ButtonSalQbrFonNomClick();
+  // Any of the four colour panels (cut marks, break background and font):
+  // the colour dialog on its colour; a choice applies.
+  void PanelMrcCrtVerCorClick(QLabel* painel);
 
   QTabWidget* PageControlPapel;
   // "&Geral"
@@ -46,6 +56,7 @@ class TFormPropriedadesPapel : public TDialogoPropriedades {
   QComboBox* ComboBoxPapelModelo;
   QPushButton* ButtonModeloPersonalizado;
   QTabWidget* PageControlGeral;  // "Papel", the media word, "Carreiras"
+  std::array<TFiguraPapel*, 3> ImageGeral;  // each sub-page's picture
   QLineEdit *EditTamanhoPapelX, *EditTamanhoPapelY, *EditMargensPapelX, *EditMargensPapelY;
   QCheckBox* CheckBoxMargensPapelCalcular;
   QPushButton* ButtonTamPdrPapel;
@@ -54,6 +65,7 @@ class TFormPropriedadesPapel : public TDialogoPropriedades {
   QPushButton* ButtonTamPdrPerfil;
   QLabel* PanelTamPdrPerfil;
   QLineEdit *EditCarreirasY, *EditCarreirasX, *EditMargemIncHor, *EditMargemIncVer;
+  QSpinBox *UpDownCarreirasY, *UpDownCarreirasX;  // 1..999
   QLabel *PanelPosicoes, *PanelCarreirasImpar;
   // "O&rientação da Página"
   QTabBar* TabControlOrientacaoPagina;
@@ -76,11 +88,14 @@ class TFormPropriedadesPapel : public TDialogoPropriedades {
   QLineEdit *EditCabPagTxt, *EditCabPagExemplo, *EditCabPagX, *EditCabPagY;
   QComboBox* ComboBoxCabPagRot;
   QPushButton* ButtonCabPagPdr;  // "Restaurar Padrão"
+  QPushButton* ButtonCabPagFon;  // "Configurar Fonte"
   // "&Salto de Página" and "Salto de" + media word
   std::array<QComboBox*, 3> ComboBoxSaltoPagCpo;
   std::array<QComboBox*, 3> ComboBoxPrefPosQuebra;
   QPlainTextEdit* MemoTextoSalto;
   QCheckBox* CheckBoxSalQbrImpPri;
+  QLabel *PanelSalQbrCorFun, *PanelSalQbrFonCor;
+  QPushButton* ButtonSalQbrFonNom;  // "Configurar Fonte"
 
   QPushButton *ButtonMudarEstiloPapel, *ButtonVisualizarModelo;
   QLabel* StatusBarPapel;
@@ -89,6 +104,7 @@ class TFormPropriedadesPapel : public TDialogoPropriedades {
  protected:
   bool Aplicar() override { return FuncAplicarPropriedadesPapel(); }
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
 
  private:
   QWidget* PaginaGeral();
@@ -109,4 +125,10 @@ class TFormPropriedadesPapel : public TDialogoPropriedades {
   void PreencherLado();
   void AplicarControles();
   void EscolherLado(int indice);
+  // A measure box with its up-down, stepping from the stored value.
+  QWidget* ComPasso(QLineEdit* caixa);
+  double MedidaGuardada(const QLineEdit* caixa);
+  // A grid box's up-down: the box takes its value and the dialog applies.
+  QSpinBox* UpDownCarreiras(const char* nome, QLineEdit* caixa);
+  void PreencherFontes();
 };

@@ -7,16 +7,23 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/Lados.h"
+#include "designer/componentes/DialogoFonte.h"
 #include "designer/preferencias/ModelosProjeto.h"
+#include "designer/projeto/FiguraPapel.h"
 #include "designer/projeto/FormPropriedadesPapel.h"
 #include "designer/projeto/FormTamanhosPadroes.h"
 #include "engine/ambiente/Preferencias.h"
@@ -99,6 +106,55 @@ std::vector<EditMedida> MedidasPapel(TFormPropriedadesPapel& f) {
   return m;
 }
 
+// The stored fields of one font (face, size, bold, italic, underline,
+// strike-out, colour): the page header's (per side) or the break document's.
+using CamposFonte = std::tuple<QString&, qint32&, bool&, bool&, bool&, bool&, qint32&>;
+
+CamposFonte FonteCabecalho(TLado& l) {
+  return std::tie(l.CabPagFonNom, l.CabPagFonTam, l.CabPagFonNeg, l.CabPagFonIta, l.CabPagFonSub, l.CabPagFonRis,
+                  l.CabPagFonCor);
+}
+
+CamposFonte FonteSalto() {
+  TProjeto& p = Projeto;
+  return std::tie(p.SalQbrFonNom, p.SalQbrFonTam, p.SalQbrFonNeg, p.SalQbrFonIta, p.SalQbrFonSub, p.SalQbrFonRis,
+                  p.SalQbrFonCor);
+}
+
+// A font never set keeps the dialog's own face and size.
+FonteTela LerFonte(const CamposFonte& c) {
+  const auto& [nome, tamanho, negrito, italico, sublinhado, riscado, cor] = c;
+  const FonteTela padrao;
+  return {.Nome = nome.trimmed().isEmpty() ? padrao.Nome : nome,
+          .Tamanho = tamanho > 0 ? int(tamanho) : padrao.Tamanho,
+          .Negrito = negrito,
+          .Italico = italico,
+          .Sublinhado = sublinhado,
+          .Riscado = riscado,
+          .Cor = cor};
+}
+
+void GravarFonte(CamposFonte c, const FonteTela& f) {
+  c = std::tie(f.Nome, f.Tamanho, f.Negrito, f.Italico, f.Sublinhado, f.Riscado, f.Cor);
+}
+
+QColor CorWindows(qint32 cor) { return QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF); }
+
+// The control shows its text in the font, in the font's colour over the
+// background given (none: the control's own).
+void ProcExibirFonte(QWidget* controle, const FonteTela& f, std::optional<qint32> fundo = std::nullopt) {
+  QFont fonte(f.Nome, f.Tamanho);
+  fonte.setBold(f.Negrito);
+  fonte.setItalic(f.Italico);
+  fonte.setUnderline(f.Sublinhado);
+  fonte.setStrikeOut(f.Riscado);
+  controle->setFont(fonte);
+  QPalette cores = controle->palette();
+  cores.setColor(QPalette::Text, CorWindows(f.Cor));
+  if (fundo) cores.setColor(QPalette::Base, CorWindows(*fundo));
+  controle->setPalette(cores);
+}
+
 std::array<bool*, 8> OpcoesImprimir() {
   TImprimir& i = Projeto.Imprimir;
   return {&i.MoverDispImp, &i.LimparSelecao, &i.VoltarJanImp, &i.SalvarVezes,
@@ -116,6 +172,7 @@ void TFormPropriedadesPapel::ProcAtualizarPropriedadesPapel() {
   PreencherOpcoes();
   PreencherMarcas();
   PreencherLado();
+  PreencherFontes();
   ButtonVisualizarModelo->setEnabled(FuncProjetoAberto());
   ProcConferirCarreiras();
 }
@@ -142,23 +199,36 @@ void TFormPropriedadesPapel::PreencherGeral() {
   const TPropriedadesPapel& p = Projeto.Papel;
   const bool personalizado = FuncModeloPersonalizado();
   ButtonModeloPersonalizado->setEnabled(!personalizado);
+  // A measure box sits with its up-down in a widget of their own: both go
+  // together.
+  const auto conjunto = [](QLineEdit* caixa) { return caixa->parentWidget(); };
   for (QWidget* w : std::initializer_list<QWidget*>{ButtonTamPdrPapel, ButtonTamPdrPerfil, CheckBoxMargensPapelCalcular,
-                                                    EditCarreirasX, EditCarreirasY, EditTamanhoPapelX, EditTamanhoPapelY,
-                                                    EditTamanhoPerfilX, EditTamanhoPerfilY})
+                                                    EditCarreirasX, EditCarreirasY, UpDownCarreirasX, UpDownCarreirasY,
+                                                    conjunto(EditTamanhoPapelX), conjunto(EditTamanhoPapelY),
+                                                    conjunto(EditTamanhoPerfilX), conjunto(EditTamanhoPerfilY)})
     w->setEnabled(personalizado);
-  EditMargensPapelX->setEnabled(personalizado && !p.MargensPapelCalcular);
-  EditMargensPapelY->setEnabled(personalizado && !p.MargensPapelCalcular);
-  EditMargensPerfilX->setEnabled(personalizado && p.Carreiras.X > 1);
-  EditMargensPerfilY->setEnabled(personalizado && p.Carreiras.Y > 1);
-  EditMargemIncHor->setEnabled(personalizado && p.Carreiras.X > 2);
-  EditMargemIncVer->setEnabled(personalizado && p.Carreiras.Y > 2);
-  for (QWidget* w : {EditMargensPerfilX, EditMargensPerfilY, EditMargemIncHor, EditMargemIncVer}) w->setVisible(!simples);
+  conjunto(EditMargensPapelX)->setEnabled(personalizado && !p.MargensPapelCalcular);
+  conjunto(EditMargensPapelY)->setEnabled(personalizado && !p.MargensPapelCalcular);
+  conjunto(EditMargensPerfilX)->setEnabled(personalizado && p.Carreiras.X > 1);
+  conjunto(EditMargensPerfilY)->setEnabled(personalizado && p.Carreiras.Y > 1);
+  conjunto(EditMargemIncHor)->setEnabled(personalizado && p.Carreiras.X > 2);
+  conjunto(EditMargemIncVer)->setEnabled(personalizado && p.Carreiras.Y > 2);
+  for (QLineEdit* e : {EditMargensPerfilX, EditMargensPerfilY, EditMargemIncHor, EditMargemIncVer})
+    conjunto(e)->setVisible(!simples);
+  for (TFiguraPapel* figura : ImageGeral) {
+    figura->setVisible(!simples);
+    figura->update();
+  }
   PanelCarreirasImpar->setVisible(FuncCarreirasImpar(p));
 
   for (const EditMedida& m : MedidasPapel(*this)) m.edit->setText(FuncMedidaTexto(m.medida(Projeto.Papel)));
   CheckBoxMargensPapelCalcular->setChecked(p.MargensPapelCalcular);
   EditCarreirasX->setText(QString::number(p.Carreiras.X));
   EditCarreirasY->setText(QString::number(p.Carreiras.Y));
+  for (const auto& [upDown, valor] : {std::pair{UpDownCarreirasX, p.Carreiras.X}, std::pair{UpDownCarreirasY, p.Carreiras.Y}}) {
+    const QSignalBlocker quieto(upDown);
+    upDown->setValue(valor);
+  }
   PanelPosicoes->setText(QStringLiteral("%1 %2").arg(FuncPosicoesPorFolha()).arg(FuncNomeMidiaPlural()));
   ExibirTamanhoPadrao(PanelTamPdrPapel, p.TamanhoPapel.X, p.TamanhoPapel.Y);
   ExibirTamanhoPadrao(PanelTamPdrPerfil, p.TamanhoPerfil.X, p.TamanhoPerfil.Y);
@@ -238,7 +308,7 @@ void TFormPropriedadesPapel::PreencherLado() {
   EditCabPagY->setText(FuncMedidaTexto(l.CabPagY));
   SelecionarIndice(ComboBoxCabPagRot, l.CabPagRot);
   for (QWidget* w : std::initializer_list<QWidget*>{EditCabPagTxt, EditCabPagExemplo, EditCabPagX, EditCabPagY,
-                                                    ComboBoxCabPagRot, ButtonCabPagPdr})
+                                                    ComboBoxCabPagRot, ButtonCabPagPdr, ButtonCabPagFon})
     w->setEnabled(l.CabPagImp);
 }
 
@@ -319,6 +389,40 @@ void TFormPropriedadesPapel::AplicarControles() {
   p.MrcCrtHorEst = quint8(std::max(0, ComboBoxMrcCrtEst[1]->currentIndex()));
   p.MrcCrtVerCor = FuncCorPainel(PanelMrcCrtCor[0]);
   p.MrcCrtHorCor = FuncCorPainel(PanelMrcCrtCor[1]);
+  Projeto.SalQbrCorFun = FuncCorPainel(PanelSalQbrCorFun);
+  Projeto.SalQbrFonCor = FuncCorPainel(PanelSalQbrFonCor);
+}
+
+double TFormPropriedadesPapel::MedidaGuardada(const QLineEdit* caixa) {
+  for (const EditMedida& m : MedidasPapel(*this))
+    if (m.edit == caixa) return m.medida(Projeto.Papel);
+  return 0;
+}
+
+// The break colours on their panels and on the break text; the header's
+// example in the header's font.
+void TFormPropriedadesPapel::PreencherFontes() {
+  ProcCorPainel(PanelSalQbrCorFun, Projeto.SalQbrCorFun);
+  ProcCorPainel(PanelSalQbrFonCor, Projeto.SalQbrFonCor);
+  ProcExibirFonte(MemoTextoSalto, LerFonte(FonteSalto()), Projeto.SalQbrCorFun);
+  ProcExibirFonte(EditCabPagExemplo, LerFonte(FonteCabecalho(Projeto.Lados[FuncLadoAtual()])));
+}
+
+void TFormPropriedadesPapel::ButtonCabPagFonClick() {
+  const CamposFonte campos = FonteCabecalho(Projeto.Lados[FuncLadoAtual()]);
+  const std::optional<FonteTela> fonte = FuncEscolherFonte(LerFonte(campos), this);
+  if (!fonte) return;
+  GravarFonte(campos, *fonte);
+  ButtonAplicarClick();
+}
+
+void TFormPropriedadesPapel::ButtonSalQbrFonNomClick() {
+  const std::optional<FonteTela> fonte = FuncEscolherFonte(LerFonte(FonteSalto()), this);
+  if (!fonte) return;
+  GravarFonte(FonteSalto(), *fonte);
+  // The apply takes the font colour from its panel.
+  ProcCorPainel(PanelSalQbrFonCor, fonte->Cor);
+  ButtonAplicarClick();
 }
 
 void TFormPropriedadesPapel::ButtonTamPdrPapelClick() {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/comum/Dialogos.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/comum/Processamento.h"
@@ -24,7 +23,7 @@ enum class Espera { Pronto, Outro, Falhou };
 // Feeds another card after a reject that took place.
 void Rejeitar(bool perguntar, bool carregarOutro) {
   if (!EstadoSmartCard.CartaoNaImpressora) return;
-  if (perguntar && !FuncConfirmar(QStringLiteral("REJEITAR CARTÃO ?"), 1)) return;
+  if (perguntar && !FuncPerguntarSmartCard(QStringLiteral("REJEITAR CARTÃO ?"), 1)) return;
   FuncRejeitarCartao();
   if (carregarOutro && !EstadoSmartCard.CartaoNaImpressora) FuncCarregarCartao();
 }
@@ -48,7 +47,8 @@ Espera Aguardar(bool frente) {
     if (!FuncCartaoOk()) continue;
     TEstadoSmartCard& e = EstadoSmartCard;
     if (e.IdLido == e.IdProcessado &&
-        !FuncConfirmar(FuncMaiusculas(QStringLiteral("CARTÃO JÁ PROCESSADO ! (%1)\r\rDESEJA SOBREPOR ?").arg(e.IdLido)), 1)) {
+        !FuncPerguntarSmartCard(
+            FuncMaiusculas(QStringLiteral("CARTÃO JÁ PROCESSADO ! (%1)\r\rDESEJA SOBREPOR ?").arg(e.IdLido)), 1)) {
       Rejeitar(false, true);
       return Espera::Outro;
     }
@@ -81,7 +81,7 @@ bool FuncAlimentarCartao(bool frente, bool manterControle) {
       continue;
     }
     primeira = false;
-    if (!FuncConfirmar(QStringLiteral("CARTÃO FALHOU !\r\rDESEJA CONTINUAR ?"), 0)) {
+    if (!FuncPerguntarSmartCard(QStringLiteral("CARTÃO FALHOU !\r\rDESEJA CONTINUAR ?"), 0)) {
       Rejeitar(false, false);
       return false;
     }

@@ -1,7 +1,6 @@
 #include "production/smartcard/GravacaoSmartCard.h"
 
 #include "engine/ambiente/LinhaComando.h"
-#include "engine/comum/Dialogos.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Projeto.h"
@@ -19,7 +18,7 @@ namespace {
 QString Hex2(int n) { return QStringLiteral("%1").arg(n, 2, 16, QLatin1Char('0')).toUpper(); }
 
 bool Perguntar(const QString& legenda) {
-  return FuncConfirmar(FuncMaiusculas(FuncTextoCaption(legenda)) + QStringLiteral(" ?"), 1);
+  return FuncPerguntarSmartCard(FuncMaiusculas(FuncTextoCaption(legenda)) + QStringLiteral(" ?"), 1);
 }
 
 // One block: its status, the data composed (or the refusal), "W" and the echo.

@@ -1,5 +1,6 @@
 #include "production/smartcard/JanelaSmartCard.h"
 
+#include "engine/comum/Dialogos.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Ferramentas.h"
 #include "platform/PortaSerial.h"
@@ -21,6 +22,18 @@ void DefinirJanelaSmartCard(TJanelaSmartCard janela) { Janela = std::move(janela
 OcupacaoSmartCard::OcupacaoSmartCard() { ++Ocupacoes; }
 OcupacaoSmartCard::~OcupacaoSmartCard() { --Ocupacoes; }
 bool FuncSmartCardOcupado() { return Ocupacoes > 0; }
+
+PausaConsultaSmartCard::PausaConsultaSmartCard() {
+  if (Janela.PausarConsulta) Janela.PausarConsulta(true);
+}
+PausaConsultaSmartCard::~PausaConsultaSmartCard() {
+  if (Janela.PausarConsulta) Janela.PausarConsulta(false);
+}
+
+bool FuncPerguntarSmartCard(const QString& texto, int botaoPadrao) {
+  const PausaConsultaSmartCard pausa;
+  return FuncConfirmar(texto, botaoPadrao);
+}
 
 void ProcStatusSmartCard(const QString& texto, CorSmartCard cor, bool pausa, bool bipe) {
   const OcupacaoSmartCard ocupado;

@@ -23,6 +23,8 @@ struct TJanelaSmartCard {
   std::function<void()> AtualizarBotoes;
   // Makes entry n (0-based) of the record list current, as if chosen there.
   std::function<void(int n)> NavegarRegistro;
+  // Stops the poll timer (pausar) and starts it again when it ran before.
+  std::function<void(bool pausar)> PausarConsulta;
 };
 void DefinirJanelaSmartCard(TJanelaSmartCard janela);
 
@@ -44,6 +46,21 @@ void ProcAtualizarBotoesSmartCard();
 void ProcNavegarRegistroSmartCard(int n);
 // "&Terminar Controle": the window hidden, or without one the reader closed.
 void ProcTerminarControleSmartCard();
+
+// A question of the control (Yes/No, the default button as FuncConfirmar
+// takes it), asked with the poll timer stopped, so no tick polls the reader
+// or asks again while the box is open; the timer runs again afterwards
+// when it ran before.
+bool FuncPerguntarSmartCard(const QString& texto, int botaoPadrao);
+// The poll timer stopped for one scope (nested scopes restart it once, at
+// the end of the outermost).
+class PausaConsultaSmartCard {
+ public:
+  PausaConsultaSmartCard();
+  ~PausaConsultaSmartCard();
+  PausaConsultaSmartCard(const PausaConsultaSmartCard&) = delete;
+  PausaConsultaSmartCard& operator=(const PausaConsultaSmartCard&) = delete;
+};
 
 // A long operation of the control runs (a status, a poll, a write, the
 // card cycle): the poll timer skips its turn, so nothing runs twice.

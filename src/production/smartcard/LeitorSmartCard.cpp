@@ -75,6 +75,7 @@ QString FuncComandoSmartCard(const QString& comando) {
   const OcupacaoSmartCard ocupado;
   TGanchosLeitor ganchos;
   ganchos.Registrar = [](QChar sentido, const QString& texto) { ProcRegistrarSmartCard(sentido, texto); };
+  ganchos.PerguntarNovamente = [](const QString& texto) { return FuncPerguntarSmartCard(texto, 0); };
   return FuncComandoLeitor(comando, ganchos);
 }
 

@@ -14,7 +14,20 @@
 
 namespace {
 const QString Legenda = QStringLiteral("&Posicionar Dados");
+
+std::function<void(bool)>& PaginasVisualizar() {
+  static std::function<void(bool)> paginas;
+  return paginas;
+}
+
+void ExibirPaginasVisualizar(bool exibir) {
+  if (PaginasVisualizar()) PaginasVisualizar()(exibir);
+}
 }  // namespace
+
+void DefinirPaginasVisualizarDados(std::function<void(bool exibir)> paginas) {
+  PaginasVisualizar() = std::move(paginas);
+}
 
 bool FuncPosicionarHabilitado() {
   return !FuncImpressaoAtiva() && FuncCartaoOk() && !FuncTextoVazio(Projeto.MfrLocCrd) &&
@@ -27,6 +40,7 @@ bool FuncPosicionarDadosSmartCard(bool manual) {
   if (cpo <= 0 || campo <= 0) return false;
   const QString valor = FuncAparar(Projeto.MfrCpo[cpo].ValorLido);
   if (valor.isEmpty()) return false;
+  ExibirPaginasVisualizar(false);
   ProcProgressoExibir(FuncTextoCaption(Legenda), false);
   ProcStatusSmartCard(QStringLiteral("%1 (%2)").arg(FuncTextoCaption(Legenda),
                                                    manual ? QStringLiteral("MANUAL") : QStringLiteral("AUTO")),
@@ -42,6 +56,7 @@ bool FuncPosicionarDadosSmartCard(bool manual) {
     }
   }
   ProcProgressoOcultar();
+  ExibirPaginasVisualizar(true);
   if (achado < 0) {
     ProcStatusSmartCard(QStringLiteral("REGISTRO AUSENTE : %1").arg(valor), CorSmartCard::Vermelho, true, true);
     return false;

@@ -15,8 +15,11 @@
 #include "designer/cartao/FormControleSmartCard.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/projeto/Projeto.h"
+#include "platform/Mensagens.h"
 #include "platform/PortaSerial.h"
+#include "production/smartcard/CicloCartao.h"
 #include "production/smartcard/EstadoSmartCard.h"
+#include "production/smartcard/GravacaoSmartCard.h"
 #include "production/smartcard/LeitorSmartCard.h"
 #include "production/smartcard/TempoSmartCard.h"
 #include "support/InstalacaoTeste.h"
@@ -24,6 +27,21 @@
 #include "support/TestSupport.h"
 
 namespace {
+
+// Answers every box No and notes, for each, whether the poll timer was
+// running while it was open.
+class PerguntasDoControle : public ServicoMensagens {
+ public:
+  explicit PerguntasDoControle(std::function<bool()> timerAtivo) : timerAtivo_(std::move(timerAtivo)) {}
+  BotaoMensagem Mostrar(const CaixaMensagem& caixa) override {
+    perguntas.append(caixa.texto + (timerAtivo_() ? QStringLiteral(" [timer]") : QString()));
+    return BotaoMensagem::Nao;
+  }
+  QStringList perguntas;
+
+ private:
+  std::function<bool()> timerAtivo_;
+};
 
 class FormControleSmartCardTest : public ::testing::Test {
  protected:
@@ -130,6 +148,38 @@ TEST_F(FormControleSmartCardTest, LeituraFalhaFicaVermelho) {
   EXPECT_FALSE(janela->ButtonImprimirCartao->isEnabled());
   EXPECT_FALSE(janela->MemoControleSmartCardErr->toPlainText().isEmpty());
   Capturar(QStringLiteral("controle_smartcard_falhou"));
+}
+
+// Every question the control asks is asked with the poll timer stopped, so
+// no tick can poll the reader or ask again under the open box; the timer
+// runs again once the question is answered.
+TEST_F(FormControleSmartCardTest, PerguntasParamOTimerDaConsulta) {
+  auto* servico = new PerguntasDoControle([this] { return janela->TimerAtivo(); });
+  auto anterior = DefinirServicoMensagens(std::unique_ptr<ServicoMensagens>(servico));
+  const std::pair<const char*, std::function<void()>> casos[] = {
+      {"GRAVAR CAMPOS ?", [] { FuncGravarCamposSmartCard(true); }},
+      {"GRAVAR CONDIÇÕES ?", [] { FuncGravarCondicoesSmartCard(true); }},
+      {"IMPRIMIR CARTÃO ?", [this] { janela->ButtonImprimirCartaoClick(); }},
+      {"LOGIN CHAVE A -> ATIVAR ?", [this] { janela->CheckBoxLoginA->click(); }},
+      // No card arrives within the card cycle's wait (on the test's clock).
+      {"CARTÃO FALHOU !\r\rDESEJA CONTINUAR ?", [] { EXPECT_FALSE(FuncAlimentarCartao(true, false)); }},
+  };
+  for (const auto& [pergunta, acao] : casos) {
+    servico->perguntas.clear();
+    ASSERT_TRUE(janela->TimerAtivo()) << pergunta;
+    acao();
+    EXPECT_EQ(servico->perguntas, QStringList{QString::fromUtf8(pergunta)});
+    EXPECT_TRUE(janela->TimerAtivo()) << pergunta;
+  }
+  EXPECT_FALSE(Projeto.MfrLogAAA);
+  // Hidden while the question is open: the timer stays stopped.
+  servico->perguntas.clear();
+  {
+    const PausaConsultaSmartCard pausa;
+    janela->hide();
+  }
+  EXPECT_FALSE(janela->TimerAtivo());
+  DefinirServicoMensagens(std::move(anterior));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "engine/edicao/FuncoesEdicao.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/RenovacaoDados.h"
+#include "engine/sessao/VariaveisProjeto.h"
 #include "production/dados/InstalacaoDados.h"
 #include "production/dados/ListasRegistros.h"
 #include "production/impressao/SelecaoImprimir.h"
@@ -299,6 +300,55 @@ TEST_F(FormImprimirTest, VariavelCurtaRecusaOAplicar) {
   EXPECT_EQ(v.ConteudoAtual, QStringLiteral("XYZW"));
   form.PageControlImprimir->setCurrentIndex(1);
   Salvar(form, QStringLiteral("imprimir-variaveis"));
+}
+
+// The variable boxes filter their keys by the variable they show: an
+// INTEIRO one takes only signs and digits (a warning for each other key), a
+// TEXTO one takes everything; a box that became editable at a later fill is
+// filtered as well.
+TEST_F(FormImprimirTest, CaixasDeVariaveisFiltramAsTeclas) {
+  Projeto.VarPrjFinal = 2;
+  const struct {
+    const char* nome;
+    quint8 tipo, estilo;
+  } variaveis[] = {{"QTD", TipoVarPrjInteiro, 1}, {"NOTA", TipoVarPrjTexto, 0}};
+  for (int i = 0; i < 2; ++i) {
+    TVarPrj& v = Projeto.VarPrj[i + 1];
+    v.Nome = QString::fromUtf8(variaveis[i].nome);
+    v.TipoClasse = variaveis[i].tipo;
+    v.ConteudoEstilo = variaveis[i].estilo;
+    v.TabelaItens = QStringLiteral("7");
+    v.ExibirCaixa = i + 1;
+    v.DigitarAntesImprimir = true;
+  }
+  TFormImprimir form;
+  form.Atualizar();
+  ASSERT_FALSE(form.ComboBoxVarPrjCaixa[0]->isEditable());
+  // Now typed into: the fill gives the box a new edit box.
+  Projeto.VarPrj[1].ConteudoEstilo = 2;
+  form.Atualizar();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const struct {
+    int caixa;
+    const char* teclas;
+    const char* texto;
+    int avisos;
+  } casos[] = {{0, "1a-2 x+", "1-2+", 3}, {1, "a1 b", "a1 b", 0}};
+  for (const auto& c : casos) {
+    QComboBox* caixa = form.ComboBoxVarPrjCaixa[c.caixa];
+    ASSERT_TRUE(caixa->isEditable());
+    caixa->setEditText(QString());
+    mensagens->caixas.clear();
+    QTest::keyClicks(caixa, QString::fromUtf8(c.teclas));
+    EXPECT_EQ(caixa->currentText(), QString::fromUtf8(c.texto)) << c.caixa;
+    EXPECT_EQ(mensagens->caixas.size(), c.avisos) << c.caixa;
+  }
+  mensagens->caixas.clear();
+  QTest::keyClicks(form.ComboBoxVarPrjCaixa[0]->lineEdit(), QStringLiteral("z"));
+  ASSERT_EQ(mensagens->caixas.size(), 1);
+  EXPECT_EQ(mensagens->caixas[0].texto, QStringLiteral("Tipo de Conteúdo = INTEIRO (18 DÍGITOS NO MÁXIMO) !"));
+  EXPECT_EQ(form.ComboBoxVarPrjCaixa[0]->currentText(), QStringLiteral("1-2+"));
 }
 
 TEST_F(FormImprimirTest, SemPessoaOPadraoEImprimirQuandoHaOQue) {

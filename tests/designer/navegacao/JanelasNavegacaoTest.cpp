@@ -29,10 +29,14 @@
 #include "engine/ambiente/Tarefa.h"
 #include "engine/edicao/FuncoesEdicao.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/comum/Progresso.h"
 #include "engine/projeto/RenovacaoDados.h"
 #include "production/dados/InstalacaoDados.h"
 #include "production/dados/ListasRegistros.h"
 #include "production/navegacao/FaixaMover.h"
+#include "production/smartcard/JanelaSmartCard.h"
+#include "production/smartcard/PosicionarSmartCard.h"
+#include "production/smartcard/TempoSmartCard.h"
 
 namespace {
 
@@ -258,5 +262,62 @@ TEST_F(JanelasNavegacaoTest, VisualizarMostraOSmartCardLidoEAGravar) {
   EXPECT_EQ(janela.MemoVisBlocosGravacao->toPlainText(), "NENHUM BLOCO DE DADOS OU CHAVES ATIVADO PARA GRAVAÇÃO !");
   EXPECT_EQ(FuncCorControle(janela.MemoVisCamposGravacao), CorEstado::Vermelho);
   EXPECT_EQ(FuncCorControle(janela.MemoVisBlocosGravacao), CorEstado::Vermelho);
+  janela.hide();
+}
+
+// "&Posicionar Dados" of the smart-card control walks the records with the
+// viewer's pages hidden, so no record passed over is shown, and shows them
+// again afterwards, the smart-card page among them as the card fields ask.
+TEST_F(JanelasNavegacaoTest, PosicionarPeloCartaoOcultaAsPaginasDoVisualizar) {
+  ASSERT_TRUE(FormVisualizarDados);
+  TFormVisualizarDados& janela = *FormVisualizarDados;
+  Acao("ActionVisualizarDados")->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+  ASSERT_GE(ListaNavegacao.Entradas.size(), 3);
+  Projeto.MfrCpoFim = 1;
+  TMfrCpo& setor = Projeto.MfrCpo[1];
+  setor = {};
+  setor.MfrCpoNom = "SETOR";
+  setor.MfrCpoBlc = 4, setor.MfrCpoPos = 1, setor.MfrCpoTam = 4, setor.MfrCpoFmt = 1;
+  Projeto.MfrLocCrd = "SETOR";
+  Projeto.MfrLocReg = "Setor";
+  qint64 agora = 0;
+  DefinirTempoSmartCard({[&agora] { return agora; }, [&agora](int ms) { agora += ms; }});
+  // A bar notes whether the pages showed at each step of the walk (the
+  // steps above 0; the bar goes back to 0 when the progress is shown).
+  struct Barra : BarraProgresso {
+    explicit Barra(QWidget* paginas) : paginas_(paginas) {}
+    int Posicao() const override { return posicao_; }
+    void DefinirPosicao(int percentual) override {
+      posicao_ = percentual;
+      if (percentual > 0) visiveis << paginas_->isVisible();
+    }
+    QList<bool> visiveis;
+
+   private:
+    QWidget* paginas_;
+    int posicao_ = -1;
+  } barra(janela.PageControlVisualizarDados);
+  ProcRegistrarBarraProgresso(&barra);
+  const struct {
+    const char* lido;
+    bool achado;
+    const char* status;
+  } casos[] = {{" rh ", true, "REGISTRO OK : RH"}, {"XX", false, "REGISTRO AUSENTE : XX"}};
+  for (const auto& c : casos) {
+    setor.ValorLido = c.lido;
+    barra.DefinirPosicao(0);
+    barra.visiveis.clear();
+    EXPECT_EQ(FuncPosicionarDadosSmartCard(true), c.achado) << c.lido;
+    EXPECT_EQ(FuncTextoStatusSmartCard(), c.status);
+    ASSERT_FALSE(barra.visiveis.isEmpty());
+    EXPECT_FALSE(barra.visiveis.contains(true)) << c.lido;
+    EXPECT_TRUE(janela.PageControlVisualizarDados->isVisible()) << c.lido;
+    EXPECT_TRUE(janela.PageControlVisualizarDados->isTabVisible(
+        janela.PageControlVisualizarDados->indexOf(janela.TabSheetSmartCard)));
+  }
+  EXPECT_TRUE(janela.MemoVisCamposLeitura->toPlainText().contains("SETOR"));
+  ProcRemoverBarraProgresso(&barra);
+  DefinirTempoSmartCard({});
   janela.hide();
 }

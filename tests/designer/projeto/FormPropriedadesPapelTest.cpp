@@ -7,19 +7,28 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
+#include "designer/RespostaDialogo.h"
 #include "designer/comum/CoresControles.h"
+#include "designer/componentes/DialogoFonte.h"
+#include "designer/projeto/FiguraPapel.h"
 #include "designer/projeto/FormPropriedadesPapel.h"
 #include "designer/projeto/FormTamanhosPadroes.h"
 #include "designer/projeto/ProjetoSalvoTeste.h"
@@ -28,6 +37,17 @@
 #include "engine/papel/TamanhosPadroes.h"
 
 namespace {
+
+struct ChaveSalva {
+  const char* secao;
+  const char* chave;
+  const char* valor;
+};
+
+void ConferirChaves(const SecoesIni& ini, std::initializer_list<ChaveSalva> chaves) {
+  for (const ChaveSalva& c : chaves)
+    EXPECT_EQ(ini.value(QLatin1String(c.secao)).value(QLatin1String(c.chave)), QString::fromUtf8(c.valor)) << c.chave;
+}
 
 class FormPropriedadesPapelTest : public ::testing::Test {
  protected:
@@ -77,11 +97,7 @@ TEST_F(FormPropriedadesPapelTest, ControlesGravamSuasChavesELeemDeVolta) {
   EXPECT_EQ(janela->EditCabPagX->text(), QStringLiteral("200,00mm"));
 
   const SecoesIni ini = FuncSalvarELer(pasta);
-  const struct {
-    const char* secao;
-    const char* chave;
-    const char* valor;
-  } casos[] = {
+  ConferirChaves(ini, {
       {"Geral", "Papel.Carreiras.X", "2"},          {"Geral", "Papel.Carreiras.Y", "5"},
       {"Geral", "Papel.TamanhoPapel.X", "200000"},  {"Geral", "Papel.TamanhoPerfil.X", "90000"},
       {"Geral", "Papel.MargensPerfil.X", "4500"},   {"Geral", "Imprimir.ImprimirMetodo", "2"},
@@ -89,9 +105,7 @@ TEST_F(FormPropriedadesPapelTest, ControlesGravamSuasChavesELeemDeVolta) {
       {"Geral", "Imprimir.SalvarVezes", "1"},       {"Geral", "Papel.MrcCrtVerSan", "-1500"},
       {"Lado1", "CabPagImp", "1"},                  {"Lado1", "CabPagX", "200000"},
       {"Lado1", "CabPagTxt", "Lote [PG]"},
-  };
-  for (const auto& c : casos)
-    EXPECT_EQ(ini.value(QLatin1String(c.secao)).value(QLatin1String(c.chave)), QString::fromUtf8(c.valor)) << c.chave;
+                      });
 
   ProcRelerProjeto(pasta.filePath(QStringLiteral("teste.vqp")));
   Projeto.LadoAtual = 1;
@@ -199,6 +213,106 @@ TEST_F(FormPropriedadesPapelTest, TamanhosPadroesDeUmArquivoProprio) {
   EXPECT_EQ(janela->EditTamanhoPapelX->text(), QStringLiteral("210,00mm"));
   janela.reset();
   DefinirPastaPrograma(QString());
+}
+
+// The measure up-downs step their boxes by 1 mm from what the boxes show
+// and apply, the grid's up-downs set their boxes; the four colour panels
+// and the two "Configurar Fonte" buttons store their choices; all of it
+// reaches the saved file.
+TEST_F(FormPropriedadesPapelTest, UpDownsCoresEFontesGravamSuasChaves) {
+  Abrir(false);
+  Grade(3, 4, 60, 40, 2, 200);
+  janela->EditMargensPapelY->setText(QStringLiteral("5"));
+  janela->EditMargemIncHor->setText(QStringLiteral("0"));
+  QTest::mouseClick(janela->ButtonAplicar, Qt::LeftButton);
+  const char* const passos[] = {"UpDownTamanhoPapelXCima", "UpDownTamanhoPerfilYBaixo", "UpDownMargensPerfilXCima",
+                                "UpDownMargemIncHorCima", "UpDownMargensPapelYBaixo"};
+  for (const char* nome : passos) {
+    auto* seta = janela->findChild<QToolButton*>(QLatin1String(nome));
+    ASSERT_NE(seta, nullptr) << nome;
+    ASSERT_TRUE(seta->isEnabled()) << nome;
+    QTest::mouseClick(seta, Qt::LeftButton);
+  }
+  EXPECT_EQ(Projeto.Papel.TamanhoPapel.X, 201);
+  EXPECT_EQ(janela->EditTamanhoPerfilY->text(), QStringLiteral("39,00mm"));
+  janela->UpDownCarreirasX->stepUp();
+  EXPECT_EQ(janela->EditCarreirasX->text(), QStringLiteral("4"));
+  EXPECT_EQ(Projeto.Papel.Carreiras.X, 4);
+
+  // Colours: the cut-mark panel through its click, the others directly.
+  janela->PageControlPapel->setCurrentIndex(4);
+  const struct {
+    QLabel* painel;
+    int vermelho;
+  } cores[] = {{janela->PanelMrcCrtCor[0], 0x11}, {janela->PanelMrcCrtCor[1], 0x22},
+               {janela->PanelSalQbrCorFun, 0x33}, {janela->PanelSalQbrFonCor, 0x44}};
+  for (const auto& c : cores) {
+    ResponderDialogo<QColorDialog>([c](QColorDialog* d) {
+      d->setCurrentColor(QColor(c.vermelho, 0x80, 0x01));
+      d->accept();
+    });
+    if (c.painel->isVisible()) QTest::mouseClick(c.painel, Qt::LeftButton);
+    else janela->PanelMrcCrtVerCorClick(c.painel);
+  }
+  EXPECT_EQ(Projeto.Papel.MrcCrtVerCor, 0x018011);
+  EXPECT_EQ(Projeto.SalQbrCorFun, 0x018033);
+  EXPECT_EQ(janela->MemoTextoSalto->palette().color(QPalette::Base), QColor(0x33, 0x80, 0x01));
+
+  // The header's font needs the header on.
+  EXPECT_FALSE(janela->ButtonCabPagFon->isEnabled());
+  janela->PageControlPapel->setCurrentIndex(5);
+  janela->CheckBoxCabPagImp->click();
+  ASSERT_TRUE(janela->ButtonCabPagFon->isEnabled());
+  ResponderDialogo<TDialogoFonte>([](TDialogoFonte* d) {
+    d->ComboBoxNome->setEditText(QStringLiteral("Courier New"));
+    d->SpinEditTamanho->setValue(12);
+    d->CheckBoxNegrito->setChecked(true);
+    ProcCorPainel(d->PanelCor, 0x0000FF);
+    d->accept();
+  });
+  QTest::mouseClick(janela->ButtonCabPagFon, Qt::LeftButton);
+  ResponderDialogo<TDialogoFonte>([](TDialogoFonte* d) {
+    d->ComboBoxNome->setEditText(QStringLiteral("Times New Roman"));
+    d->SpinEditTamanho->setValue(9);
+    d->CheckBoxItalico->setChecked(true);
+    ProcCorPainel(d->PanelCor, 0x00FF00);
+    d->accept();
+  });
+  janela->ButtonSalQbrFonNomClick();
+  EXPECT_EQ(FuncCorPainel(janela->PanelSalQbrFonCor), 0x00FF00);
+  EXPECT_EQ(janela->MemoTextoSalto->font().family(), QStringLiteral("Times New Roman"));
+  // Cancel keeps the font.
+  ResponderDialogo<TDialogoFonte>([](TDialogoFonte* d) {
+    d->SpinEditTamanho->setValue(30);
+    d->reject();
+  });
+  janela->ButtonSalQbrFonNomClick();
+  EXPECT_EQ(mensagens.Textos(), QStringList());
+
+  const SecoesIni ini = FuncSalvarELer(pasta);
+  ConferirChaves(ini, {
+      {"Geral", "Papel.TamanhoPapel.X", "201000"}, {"Geral", "Papel.TamanhoPerfil.Y", "39000"},
+      {"Geral", "Papel.MargensPerfil.X", "3000"},  {"Geral", "Papel.MargemIncHor", "1000"},
+      {"Geral", "Papel.MargensPapel.Y", "4000"},   {"Geral", "Papel.Carreiras.X", "4"},
+      {"Geral", "Papel.MrcCrtVerCor", "98321"},    {"Geral", "Papel.MrcCrtHorCor", "98338"},
+      {"Geral", "SalQbrCorFun", "98355"},          {"Geral", "SalQbrFonCor", "65280"},
+      {"Geral", "SalQbrFonNom", "Times New Roman"}, {"Geral", "SalQbrFonTam", "9"},
+      {"Geral", "SalQbrFonIta", "1"},              {"Lado1", "CabPagFonNom", "Courier New"},
+      {"Lado1", "CabPagFonTam", "12"},             {"Lado1", "CabPagFonNeg", "1"},
+      {"Lado1", "CabPagFonCor", "255"},
+                      });
+
+  // The sub-pages' pictures, and the gap boxes with their arrows, go for a
+  // single-position form.
+  janela->PageControlPapel->setCurrentIndex(0);
+  janela->PageControlGeral->setCurrentIndex(2);
+  for (const TFiguraPapel* figura : janela->ImageGeral) EXPECT_FALSE(figura->isHidden());
+  QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
+  EXPECT_TRUE(janela->grab().save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/propriedades-do-papel-carreiras.png")));
+  Projeto.EstiloProjetoForma = 1;
+  janela->Atualizar();
+  for (const TFiguraPapel* figura : janela->ImageGeral) EXPECT_TRUE(figura->isHidden());
+  EXPECT_TRUE(janela->findChild<QToolButton*>(QStringLiteral("UpDownMargensPerfilXCima"))->parentWidget()->isHidden());
 }
 
 }  // namespace

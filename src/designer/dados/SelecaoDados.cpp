@@ -29,6 +29,14 @@ QString Atual(const QString& texto) { return FuncTextoVazio(texto) ? QString() :
 // dots that announce a window.
 QString Dica(const QPushButton* botao) { return FuncTextoCaption(botao->text()); }
 
+// Puts the choice in the box under the apply lock; the caller applies.
+template <typename Caixa>
+void Colocar(Caixa* caixa, const QString& valor) {
+  const TravaAplicar trava;
+  if constexpr (std::is_same_v<Caixa, QComboBox>) caixa->setEditText(valor);
+  else caixa->setText(valor);
+}
+
 }  // namespace
 
 void TFormPropriedadesDados::LigarSelecao() {
@@ -50,18 +58,6 @@ void TFormPropriedadesDados::LigarSelecao() {
   connect(ButtonBdeAdministrator, &QPushButton::clicked, this,
           [this] { ProcIniciarAdministradorBanco(AdministradorBanco::Bde, Dica(ButtonBdeAdministrator)); });
 }
-
-namespace {
-
-// Puts the choice in the box under the apply lock, then applies.
-template <typename Caixa>
-void Colocar(Caixa* caixa, const QString& valor) {
-  const TravaAplicar trava;
-  if constexpr (std::is_same_v<Caixa, QComboBox>) caixa->setEditText(valor);
-  else caixa->setText(valor);
-}
-
-}  // namespace
 
 void TFormPropriedadesDados::ButtonSelecionarArquivoClick() {
   QString arquivo = Atual(EditConexaoArquivo->text());

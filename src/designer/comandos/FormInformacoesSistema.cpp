@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "designer/PosicaoJanela.h"
+#include "designer/comandos/TextoRtf.h"
 #include "designer/comandos/TextosInformacoesSistema.h"
 #include "designer/navegacao/AcoesNavegacao.h"
 #include "engine/ambiente/InformacoesSistema.h"
@@ -23,6 +24,7 @@
 #include "engine/desenho/Impressora.h"
 #include "engine/edicao/CatalogoFuncoes.h"
 #include "engine/projeto/Projeto.h"
+#include "platform/Cp1252.h"
 #include "production/banco/ConexoesDados.h"
 
 namespace {
@@ -136,9 +138,13 @@ TFormSobreAplicativo::TFormSobreAplicativo(QWidget* pai) : QDialog(pai) {
   RichEditSobreAplicativo = new QTextEdit(this);
   RichEditSobreAplicativo->setReadOnly(true);
   QFile rtf(FuncArquivoSobre());
-  // The notice is a rich-text file; without a reader of that format here,
-  // its text is shown as it stands. A missing file leaves the box empty.
-  if (rtf.open(QIODevice::ReadOnly)) RichEditSobreAplicativo->setPlainText(QString::fromLatin1(rtf.readAll()));
+  // The notice is a rich-text file, shown with its formatting; a file that
+  // is not RTF is shown as it stands. A missing file leaves the box empty.
+  if (rtf.open(QIODevice::ReadOnly)) {
+    const QByteArray texto = rtf.readAll();
+    if (FuncTextoRtf(texto)) RichEditSobreAplicativo->setHtml(FuncRtfParaHtml(texto));
+    else RichEditSobreAplicativo->setPlainText(DecodificarTextoDados(texto));
+  }
   v->addWidget(RichEditSobreAplicativo);
   auto* h = new QHBoxLayout;
   ButtonInformacoesSistema = new QPushButton(QString::fromUtf8("&Informações do Sistema"), this);

@@ -16,6 +16,7 @@
 #include "designer/comandos/DialogoModal.h"
 #include "designer/comandos/ReguaVisualizar.h"
 #include "designer/comum/AtualizarJanelas.h"
+#include "designer/comum/CoresControles.h"
 #include "designer/comum/Lados.h"
 #include "designer/navegacao/AcoesNavegacao.h"
 #include "designer/principal/FormPrincipal.h"
@@ -31,6 +32,7 @@
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/desenho/ObjetosTrabalho.h"
 #include "engine/desenho/Tela.h"
+#include "engine/papel/TamanhosPadroes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/projeto/RenovacaoDados.h"
@@ -285,9 +287,12 @@ void TFormVisualizarModelo::ProcDesenharVisualizarModelo() {
     p.end();
     ContornoPapel(false);
     if (medidas) AreaImpressora();
-    PanelTamPdrVisualizar->setText(QStringLiteral("%1 x %2 mm")
-                                       .arg(int(std::lround(FuncPapelLargura())))
-                                       .arg(int(std::lround(FuncPapelAltura()))));
+    // The standard size's name for the sheet in whole millimetres, lime when
+    // the table names it, red when it falls back to the unmatched entry.
+    const int largura = int(std::lround(FuncPapelLargura())), altura = int(std::lround(FuncPapelAltura()));
+    PanelTamPdrVisualizar->setText(FuncNomeTamanhoPadrao(largura, altura));
+    ProcPintarControle(PanelTamPdrVisualizar,
+                       FuncTamanhoPadraoEncontrado(largura, altura) ? CorEstado::Lima : CorEstado::Vermelho);
     StatusBarVisualizarModelo[0]->setText(Projeto.Papel.Papel);
     StatusBarVisualizarModelo[1]->setText(QStringLiteral("L:") + FuncMedidaTexto(FuncPapelLargura()));
     StatusBarVisualizarModelo[2]->setText(QStringLiteral("A:") + FuncMedidaTexto(FuncPapelAltura()));

@@ -1,11 +1,13 @@
 // "Selecionar Banco de Dados": with native dBase/Paradox access the folder
 // of the tables is asked, otherwise the database file named in the ODBC
-// configuration (a folder for the text driver). The choice is stored at
-// once and the data source reconnected.
+// configuration (a folder for the text driver). The main window stores the
+// choice at once and reconnects the data source; the data dialog puts it in
+// its box and applies.
 #include <QDir>
 #include <QFileInfo>
 
 #include "designer/comandos/ComandosPrincipal.h"
+#include "designer/comandos/EscolhaBancoDados.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/comum/Ferramentas.h"
@@ -14,52 +16,64 @@
 namespace {
 
 // The folder chosen, or the chosen file's folder, goes to the picture
-// folders as the folder options say; then the source is reconnected.
-void Aplicar(QString& destino, const QString& escolha, const QString& pasta) {
+// folders as the folder options say.
+std::optional<QString> Escolhido(const QString& escolha, const QString& pasta) {
   ProcAplicarPastasNovosDados(pasta);
-  destino = escolha;
-  ProcReconectarBaseDados();
+  return escolha;
 }
 
-QString PastaInicial(const QString& caminho) {
-  const QString c = caminho.trimmed();
-  if (!c.isEmpty() && QFileInfo(c).isDir()) return c;
-  if (!c.isEmpty() && QFileInfo(c).absoluteDir().exists()) return QFileInfo(c).absolutePath();
-  return FuncPastaProjeto();
+bool Guardar(QString& destino, const std::optional<QString>& escolha) {
+  if (!escolha) return false;
+  destino = *escolha;
+  ProcReconectarBaseDados();
+  return true;
 }
 
 }  // namespace
 
-bool FuncSelecionarPastaDBF() {
-  QString pasta = PastaInicial(Projeto.Conexao.BancoNome);
-  if (!FuncInformarPasta(QStringLiteral("Selecionar Pasta dBase/Paradox ?"), pasta)) return false;
-  Aplicar(Projeto.Conexao.BancoNome, pasta, pasta);
-  return true;
+QString FuncPastaInicialBanco(const QString& caminho) {
+  const QString c = caminho.trimmed();
+  if (!c.isEmpty() && QFileInfo(c).isDir()) return c;
+  if (!c.isEmpty() && QFileInfo(c).absoluteDir().exists() && QFileInfo(c).isAbsolute()) return QFileInfo(c).absolutePath();
+  return FuncPastaProjeto();
 }
 
-bool FuncSelecionarArquivoBancoDados() {
-  TConexao& c = Projeto.Conexao;
-  const bool porPasta = c.CfgOdbcDrv == 3;
+std::optional<QString> FuncEscolherPastaDBF(const QString& atual, const QString& pergunta) {
+  QString pasta = FuncPastaInicialBanco(atual);
+  if (!FuncInformarPasta(pergunta, pasta)) return std::nullopt;
+  return Escolhido(pasta, pasta);
+}
+
+std::optional<QString> FuncEscolherArquivoBancoDados(int tipo, const QString& atual) {
+  const bool porPasta = tipo == 3;
   const QString titulo = (porPasta ? QStringLiteral("Pasta") : QStringLiteral("Arquivo")) +
                          QStringLiteral(" do Banco de Dados");
   if (porPasta) {
-    QString pasta = PastaInicial(c.CfgOdbcArq);
-    if (!FuncInformarPasta(titulo, pasta)) return false;
-    Aplicar(c.CfgOdbcArq, pasta, pasta);
-    return true;
+    QString pasta = FuncPastaInicialBanco(atual);
+    if (!FuncInformarPasta(titulo, pasta)) return std::nullopt;
+    return Escolhido(pasta, pasta);
   }
   PedidoArquivo pedido;
   pedido.titulo = titulo;
-  pedido.pasta = PastaInicial(c.CfgOdbcArq);
-  pedido.nome = QFileInfo(c.CfgOdbcArq.trimmed()).fileName();
-  const bool excel = c.CfgOdbcDrv == 2;
+  pedido.pasta = FuncPastaInicialBanco(atual);
+  pedido.nome = QFileInfo(atual.trimmed()).fileName();
+  const bool excel = tipo == 2;
   pedido.extensaoPadrao = excel ? QStringLiteral("xls") : QStringLiteral("mdb");
   pedido.filtro = (excel ? QStringLiteral("Excel (*.xls)|*.xls") : QStringLiteral("Access (*.mdb)|*.mdb")) +
                   QStringLiteral("|Configurador (*.ini)|*.ini");
   const std::optional<QString> arquivo = FuncDialogoAbrirArquivo(pedido);
-  if (!arquivo) return false;
-  Aplicar(c.CfgOdbcArq, *arquivo, QFileInfo(*arquivo).absolutePath());
-  return true;
+  if (!arquivo) return std::nullopt;
+  return Escolhido(*arquivo, QFileInfo(*arquivo).absolutePath());
+}
+
+bool FuncSelecionarPastaDBF() {
+  return Guardar(Projeto.Conexao.BancoNome,
+                 FuncEscolherPastaDBF(Projeto.Conexao.BancoNome, QStringLiteral("Selecionar Pasta dBase/Paradox ?")));
+}
+
+bool FuncSelecionarArquivoBancoDados() {
+  TConexao& c = Projeto.Conexao;
+  return Guardar(c.CfgOdbcArq, FuncEscolherArquivoBancoDados(c.CfgOdbcDrv, c.CfgOdbcArq));
 }
 
 void ActionSelecionarBancoDadosExecute() {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -35,6 +36,22 @@ qint32 FuncNumeroEdit(const QLineEdit* edit) {
   bool ok = false;
   const int n = edit->text().trimmed().toInt(&ok);
   return ok ? n : 0;
+}
+
+QPushButton* FuncNovoBotao(const char* nome, const QString& legenda) {
+  auto* b = new QPushButton(legenda);
+  b->setObjectName(QLatin1String(nome));
+  b->setAutoDefault(false);
+  return b;
+}
+
+QWidget* FuncComBotao(QWidget* campo, QPushButton* botao) {
+  auto* linha = new QWidget;
+  auto* h = new QHBoxLayout(linha);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->addWidget(campo, 1);
+  h->addWidget(botao);
+  return linha;
 }
 
 QPlainTextEdit* FuncNovoMemo(const char* nome) {

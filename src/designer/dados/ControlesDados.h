@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 QComboBox* FuncNovoCombo(const char* nome, const QStringList& itens = {}, bool editavel = false);
@@ -18,6 +19,9 @@ QLineEdit* FuncNovoEdit(const char* nome);
 QPlainTextEdit* FuncNovoMemo(const char* nome);
 // The edit's whole number, 0 when it holds none.
 qint32 FuncNumeroEdit(const QLineEdit* edit);
+QPushButton* FuncNovoBotao(const char* nome, const QString& legenda);
+// A row of the box and its chooser button at its right.
+QWidget* FuncComBotao(QWidget* campo, QPushButton* botao);
 // A sunken panel that shows a state word in colour.
 QLabel* FuncNovoPainel(const char* nome);
 // A group box (given back in caixa) of radio buttons one under the other,

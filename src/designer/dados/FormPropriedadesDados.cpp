@@ -109,6 +109,7 @@ void TFormPropriedadesDados::LigarEventos() {
       connect(e, &QLineEdit::editingFinished, this, aplicar);
   for (QButtonGroup* g : findChildren<QButtonGroup*>()) connect(g, &QButtonGroup::idClicked, this, aplicar);
   connect(CheckListBoxCampoPreenchidoLista, &QListWidget::itemChanged, this, aplicar);
+  LigarSelecao();
 }
 
 // The memos apply when they lose the focus, not at every key.
@@ -120,10 +121,7 @@ bool TFormPropriedadesDados::eventFilter(QObject* objeto, QEvent* evento) {
 
 void TFormPropriedadesDados::showEvent(QShowEvent* evento) {
   ProcLegendaBotaoOk(ButtonOk);
-  if (!PaginaPedida.isEmpty()) {
-    if (QWidget* p = Pagina(PaginaPedida); p && PaginaVisivel(PaginaPedida)) PageControlPropriedadesDados->setCurrentWidget(p);
-    PaginaPedida.clear();
-  }
+  IrParaPaginaPedida();
   TJanelaProvisoria::showEvent(evento);
 }
 

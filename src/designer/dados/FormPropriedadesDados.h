@@ -47,6 +47,17 @@ class TFormPropriedadesDados : public TJanelaProvisoria {
   void ButtonCancelarClick();
   void ButtonMarcarTodosClick(bool marcar);
   void PanelEstTextoDblClick();
+  // The choosers of the boxes: each puts the choice in its box and applies;
+  // cancelled, nothing changes.
+  void ButtonSelecionarArquivoClick();
+  void ButtonSelecionarProgramaClick();
+  void ButtonSelecionarCfgOdbcArqClick();
+  void ButtonSelecionarBibliotecaClick(QLineEdit* edit);
+  void ButtonSelecionarPastaDBFClick();
+  void ButtonSelecionarTabelaDBFClick();
+
+  // Opens on a page (or a page inside one), also when already shown.
+  void ExibirPagina(const QString& pagina) override;
 
   // The page of that caption (hotkey mark included); null when none.
   QWidget* Pagina(const QString& legenda) const;
@@ -63,9 +74,12 @@ class TFormPropriedadesDados : public TJanelaProvisoria {
   QLabel *LabelCfgOdbcArq, *LabelDriverInstalado;
   QCheckBox* CheckBoxInsOdbcAtv;
   QLineEdit *EditInsOdbcDrv, *EditInsOdbcArq, *EditInsOdbcSet;
+  QPushButton *ButtonSelecionarPrograma, *ButtonSelecionarCfgOdbcArq, *ButtonSelecionarInsOdbcArq,
+      *ButtonSelecionarInsOdbcSet;
   // "Arquivo de &Dados Texto"
   QCheckBox* CheckBoxConexaoTextoConectar;
   QLineEdit* EditConexaoArquivo;
+  QPushButton *ButtonSelecionarArquivo, *ButtonAbrirArquivoDados;
   QComboBox* ComboBoxEstTexto;
   QLabel* PanelEstTexto;
   QComboBox *ComboBoxArqTxtLinIniEst, *ComboBoxArqTxtLinFimEst;
@@ -79,6 +93,8 @@ class TFormPropriedadesDados : public TJanelaProvisoria {
   QCheckBox* CheckBoxConexaoBancoLogin;
   QLineEdit *EditConexaoBancoUsuario, *EditConexaoBancoSenha;
   QCheckBox* CheckBoxSuporteDBF;
+  QPushButton *ButtonSelecionarPastaDBF, *ButtonSelecionarTabelaDBF;
+  QPushButton *ButtonOdbcAdministrator, *ButtonBdeAdministrator;
   // "Comando &SQL"
   QComboBox* ComboBoxConexaoBancoSqlEstilo;
   QPlainTextEdit *MemoConexaoBancoSqlComando, *MemoConexaoBancoSqlExecuta;
@@ -141,6 +157,8 @@ class TFormPropriedadesDados : public TJanelaProvisoria {
   QWidget* PaginaAtualizarDados();
   QWidget* PaginaPreferencias();
   void LigarEventos();
+  void LigarSelecao();
+  void IrParaPaginaPedida();
 
   void ExibirPaginas();
   void PreencherTexto();

@@ -12,6 +12,7 @@
 #include "engine/comum/Dialogos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
+#include "production/banco/ImportacaoBanco.h"
 
 TFormImportarCamposDados::TFormImportarCamposDados(const QStringList& nomes, QWidget* pai) : QDialog(pai) {
   setObjectName(QStringLiteral("FormImportarCamposDados"));
@@ -74,12 +75,16 @@ void TFormImportarCamposDados::Marcar(bool marcar) {
 }
 
 QStringList FuncColunasImportaveis() {
-  QStringList nomes;
+  QStringList colunas;
   if (FuncArquivoDadosConectado() && FuncDadosTextoNomesPrimeiraLinha())
-    for (const QString& n : Projeto.RegistroDados.NomesColunas) {
-      const QString t = n.trimmed();
-      if (!t.isEmpty() && !FuncCampoDadosExiste(t, false) && !nomes.contains(t, Qt::CaseInsensitive)) nomes << t;
-    }
+    for (const QString& n : Projeto.RegistroDados.NomesColunas) colunas << n;
+  else if (FuncBancoDadosConectado())
+    colunas = FuncColunasConsultaDados();
+  QStringList nomes;
+  for (const QString& n : colunas) {
+    const QString t = n.trimmed();
+    if (!t.isEmpty() && !FuncCampoDadosExiste(t, false) && !nomes.contains(t, Qt::CaseInsensitive)) nomes << t;
+  }
   nomes.sort(Qt::CaseInsensitive);
   return nomes;
 }

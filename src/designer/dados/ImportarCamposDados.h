@@ -29,7 +29,8 @@ class TFormImportarCamposDados : public QDialog {
 
 // The column names of the source that are not data fields yet, trimmed,
 // without blanks and repeats, sorted: for a text file with the names in its
-// first line, those of the current record.
+// first line, those of the current record; for a connected database, the
+// columns of the query the last import ran.
 QStringList FuncColunasImportaveis();
 
 // The main window's command "&Importar Campos de Dados ...".

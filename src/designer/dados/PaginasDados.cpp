@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -34,7 +35,8 @@ QWidget* TFormPropriedadesDados::PaginaConexaoAutomatica() {
   EditConexaoCmdTxtExe = FuncNovoEdit("EditConexaoCmdTxtExe");
   EditConexaoCmdTxtPar = FuncNovoEdit("EditConexaoCmdTxtPar");
   f->addRow(CheckBoxConexaoCmdTxtAtv);
-  f->addRow(QStringLiteral("Programa"), EditConexaoCmdTxtExe);
+  ButtonSelecionarPrograma = FuncNovoBotao("ButtonSelecionarPrograma", QStringLiteral("Selecionar"));
+  f->addRow(QStringLiteral("Programa"), FuncComBotao(EditConexaoCmdTxtExe, ButtonSelecionarPrograma));
   f->addRow(new QLabel(QStringLiteral("Parâmetros (use %1 para indicar o local do nome do arquivo de dados)")));
   f->addRow(EditConexaoCmdTxtPar);
   PageControlConexaoAutomatica->addTab(comando, QStringLiteral("Comando de Importação"));
@@ -52,7 +54,8 @@ QWidget* TFormPropriedadesDados::PaginaConexaoAutomatica() {
   LabelDriverInstalado = FuncNovoPainel("LabelDriverInstalado");
   f->addRow(CheckBoxCfgOdbcAtv);
   f->addRow(QStringLiteral("Tipo"), ComboBoxCfgOdbcDrv);
-  f->addRow(LabelCfgOdbcArq, EditCfgOdbcArq);
+  ButtonSelecionarCfgOdbcArq = FuncNovoBotao("ButtonSelecionarCfgOdbcArq", QStringLiteral("Selecionar"));
+  f->addRow(LabelCfgOdbcArq, FuncComBotao(EditCfgOdbcArq, ButtonSelecionarCfgOdbcArq));
   f->addRow(QStringLiteral("Seção"), ComboBoxCfgOdbcSec);
   f->addRow(QStringLiteral("Chave"), ComboBoxCfgOdbcChv);
   f->addRow(LabelDriverInstalado);
@@ -65,8 +68,10 @@ QWidget* TFormPropriedadesDados::PaginaConexaoAutomatica() {
   EditInsOdbcSet = FuncNovoEdit("EditInsOdbcSet");
   f->addRow(CheckBoxInsOdbcAtv);
   f->addRow(QStringLiteral("Nome do Driver"), EditInsOdbcDrv);
-  f->addRow(QStringLiteral("Biblioteca do Driver"), EditInsOdbcArq);
-  f->addRow(QStringLiteral("Biblioteca de Configuração"), EditInsOdbcSet);
+  ButtonSelecionarInsOdbcArq = FuncNovoBotao("ButtonSelecionarInsOdbcArq", QStringLiteral("Selecionar"));
+  ButtonSelecionarInsOdbcSet = FuncNovoBotao("ButtonSelecionarInsOdbcSet", QStringLiteral("Selecionar"));
+  f->addRow(QStringLiteral("Biblioteca do Driver"), FuncComBotao(EditInsOdbcArq, ButtonSelecionarInsOdbcArq));
+  f->addRow(QStringLiteral("Biblioteca de Configuração"), FuncComBotao(EditInsOdbcSet, ButtonSelecionarInsOdbcSet));
   PageControlConexaoAutomatica->addTab(instalar, QStringLiteral("Instalar Driver ODBC"));
   return PageControlConexaoAutomatica;
 }
@@ -104,7 +109,10 @@ QWidget* TFormPropriedadesDados::PaginaArquivoTexto() {
   fim->addWidget(ComboBoxArqTxtLinFimEst, 2);
   fim->addWidget(EditArqTxtLinFimNum, 1);
   f->addRow(CheckBoxConexaoTextoConectar);
-  f->addRow(QStringLiteral("Arquivo de Dados"), EditConexaoArquivo);
+  ButtonSelecionarArquivo = FuncNovoBotao("ButtonSelecionarArquivo", QStringLiteral("Selecionar"));
+  ButtonAbrirArquivoDados = FuncNovoBotao("ButtonAbrirArquivoDados", QStringLiteral("Abrir Arquivo de Dados"));
+  f->addRow(QStringLiteral("Arquivo de Dados"), FuncComBotao(EditConexaoArquivo, ButtonSelecionarArquivo));
+  f->addRow(QString(), ButtonAbrirArquivoDados);
   f->addRow(QStringLiteral("Estilo do Arquivo"), ComboBoxEstTexto);
   f->addRow(PanelEstTexto);
   f->addRow(QStringLiteral("Linha Inicial"), inicio);
@@ -132,12 +140,25 @@ QWidget* TFormPropriedadesDados::PaginaBancoDados() {
       "CheckBoxSuporteDBF", QStringLiteral("Executar acesso nativo para dBase/Paradox (não é necessário instalar "
                                            "drivers ou criar conexões ODBC)"));
   f->addRow(CheckBoxConexaoBancoConectar);
-  f->addRow(LabelConexaoBancoNome, ComboBoxConexaoBancoNome);
-  f->addRow(QStringLiteral("Tabela"), ComboBoxConexaoBancoTabela);
+  // The folder and table choosers serve native dBase/Paradox access, where
+  // the database is a folder and its tables are files.
+  ButtonSelecionarPastaDBF = FuncNovoBotao("ButtonSelecionarPastaDBF", QStringLiteral("Selecionar"));
+  ButtonSelecionarPastaDBF->setToolTip(QStringLiteral("Selecionar Pasta dBase/Paradox"));
+  ButtonSelecionarTabelaDBF = FuncNovoBotao("ButtonSelecionarTabelaDBF", QStringLiteral("Selecionar"));
+  ButtonSelecionarTabelaDBF->setToolTip(QStringLiteral("Selecionar Tabela dBase/Paradox"));
+  f->addRow(LabelConexaoBancoNome, FuncComBotao(ComboBoxConexaoBancoNome, ButtonSelecionarPastaDBF));
+  f->addRow(QStringLiteral("Tabela"), FuncComBotao(ComboBoxConexaoBancoTabela, ButtonSelecionarTabelaDBF));
   f->addRow(CheckBoxConexaoBancoLogin);
   f->addRow(QStringLiteral("Usuário"), EditConexaoBancoUsuario);
   f->addRow(QStringLiteral("Senha"), EditConexaoBancoSenha);
   f->addRow(CheckBoxSuporteDBF);
+  ButtonOdbcAdministrator = FuncNovoBotao("ButtonOdbcAdministrator", QStringLiteral("&ODBC Administrator ..."));
+  ButtonBdeAdministrator = FuncNovoBotao("ButtonBdeAdministrator", QStringLiteral("&BDE Administrator ..."));
+  auto* administradores = new QHBoxLayout;
+  administradores->addWidget(ButtonOdbcAdministrator);
+  administradores->addWidget(ButtonBdeAdministrator);
+  administradores->addStretch();
+  f->addRow(administradores);
   return pagina;
 }
 

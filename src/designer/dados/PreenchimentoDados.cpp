@@ -212,6 +212,8 @@ void TFormPropriedadesDados::PreencherBanco() {
   EditConexaoBancoSenha->setEnabled(c.BancoLogin);
   CheckBoxSuporteDBF->setChecked(c.SuporteDBF);
   CheckBoxSuporteDBF->setEnabled(!c.CfgOdbcAtv);
+  ButtonSelecionarPastaDBF->setVisible(c.SuporteDBF);
+  ButtonSelecionarTabelaDBF->setVisible(c.SuporteDBF);
   ComboBoxConexaoBancoSqlEstilo->setCurrentIndex(std::min<int>(c.BancoSqlEstilo, 2));
   if (FuncDadosBancoDados()) {
     MemoConexaoBancoSqlComando->setPlainText(FuncComandoSql(false));

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "designer/comum/AtualizarJanelas.h"
+#include "designer/dados/AdministradoresBanco.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
 #include "designer/comandos/DialogoModal.h"
 #include "designer/comandos/FormInformacoesSistema.h"
@@ -9,11 +10,9 @@
 #include "designer/principal/FormPrincipal.h"
 #include "designer/principal/TabelaAcoes.h"
 #include "designer/provisorias/Comandos.h"
-#include "designer/provisorias/Dados.h"
 #include "designer/provisorias/JanelasProvisorias.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Arquivos.h"
-#include "engine/ambiente/IniciarPrograma.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
@@ -22,21 +21,9 @@
 
 namespace {
 // An administrator tool may break an open database connection: it starts
-// only after the user confirms. Its command line is a program and its
-// arguments, never read by a shell.
-void Administrador(const char* acao, const QString& comando) {
-  const QString dica = FuncMaiusculas(FuncDicaLegenda(QString::fromUtf8(FuncDefinicaoAcao(QLatin1String(acao))->legenda)));
-  if (FuncBaseDadosConectada() &&
-      !FuncConfirmar(QStringLiteral("CONEXÃO DO BANCO DE DADOS ESTÁ ABERTA !\r\rCaso remova ou altere alguma configuração "
-                                    "da conexão do banco de dados, poderão ocorrer vários erros de acesso, portanto é "
-                                    "\"extremamente\" recomendável fechar o projeto antes de efetuar qualquer alteração "
-                                    "!\r\rDESEJA INICIAR AGORA \"%1\" ?")
-                         .arg(dica),
-                     1))
-    return;
-  QStringList partes = comando.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  const QString programa = partes.takeFirst();
-  FuncIniciarPrograma(programa, partes);
+// only after the user confirms (designer/dados/AdministradoresBanco.h).
+void Administrador(const char* acao, AdministradorBanco qual) {
+  ProcIniciarAdministradorBanco(qual, FuncDicaLegenda(QString::fromUtf8(FuncDefinicaoAcao(QLatin1String(acao))->legenda)));
 }
 
 // "Dravelt.HLP" of the program folder, else the program's path with ".CHM".
@@ -80,8 +67,8 @@ void ProcRegistrarAcoesFerramentas(TabelaExecutores& t) {
   t["MenuItemVerificarDV"] = [] { ProcTestarDigitoVerificador(QStringLiteral("&Verificar DV ..."), false); };
   t["MenuItemTestarMacroTexto"] = MenuItemTestarMacroTextoClick;
   t["MenuItemTestarExpressaoLogica"] = MenuItemTestarExpressaoLogicaClick;
-  t["ActionODBCAdministrator"] = [] { Administrador("ActionODBCAdministrator", QStringLiteral("ODBCAD32.EXE")); };
-  t["ActionBDEAdministrator"] = [] { Administrador("ActionBDEAdministrator", QStringLiteral("CONTROL.EXE BDEADMIN.CPL")); };
+  t["ActionODBCAdministrator"] = [] { Administrador("ActionODBCAdministrator", AdministradorBanco::Odbc); };
+  t["ActionBDEAdministrator"] = [] { Administrador("ActionBDEAdministrator", AdministradorBanco::Bde); };
   t["ActionExibirCamposVariaveis"] = [] {
     if (FormExibirCamposVariaveis) FormExibirCamposVariaveis->Exibir();
   };

@@ -43,9 +43,18 @@ bool FuncSelecionarArquivoDados(QString& arquivo) {
   return true;
 }
 
-bool FuncSelecionarPrograma(QString& programa) {
+// A picker that starts at the given file (blank or "<Não>" counts as none).
+static bool EscolherAPartir(QString& arquivo, const char* titulo, const char* extensao, const char* filtro) {
   PedidoArquivo pedido;
-  if (!FuncTextoVazio(programa)) Partir(pedido, programa.trimmed());
-  return Escolher(pedido, "Programa", "exe", "Programa (*.exe;*.com;*.bat)|*.exe;*.com;*.bat|Todos Arquivos (*)|*",
-                  programa);
+  if (!FuncTextoVazio(arquivo)) Partir(pedido, arquivo.trimmed());
+  return Escolher(pedido, titulo, extensao, filtro, arquivo);
+}
+
+bool FuncSelecionarPrograma(QString& programa) {
+  return EscolherAPartir(programa, "Programa", "exe",
+                         "Programa (*.exe;*.com;*.bat)|*.exe;*.com;*.bat|Todos Arquivos (*)|*");
+}
+
+bool FuncSelecionarBiblioteca(QString& biblioteca) {
+  return EscolherAPartir(biblioteca, "Biblioteca", "dll", "Biblioteca (*.so;*.so.*)|*.so;*.so.*|Biblioteca (*.dll)|*.dll");
 }

@@ -14,3 +14,8 @@ bool FuncSelecionarArquivoDados(QString& arquivo);
 // Programs here have no ".exe", so every file can be chosen besides the
 // Windows kinds.
 bool FuncSelecionarPrograma(QString& programa);
+
+// The library picker (ODBC drivers and their set-up libraries): starts at the
+// given library's folder and name like the program picker. Libraries here are
+// shared objects, offered beside the Windows kind.
+bool FuncSelecionarBiblioteca(QString& biblioteca);

@@ -24,6 +24,7 @@
 namespace {
 
 qint64 LinhasImportadas = 0;
+QStringList ColunasConsulta;
 
 // Raised while the command is built and opened: no record is loaded yet, so
 // data-field references stay as they are.
@@ -111,9 +112,12 @@ QString FuncArquivoDadosImportados() {
 
 qint64 FuncLinhasImportadas() { return LinhasImportadas; }
 
+QStringList FuncColunasConsultaDados() { return ColunasConsulta; }
+
 void ProcImportarBancoDados() {
   const OcultarProgresso ocultar;
   LinhasImportadas = 0;
+  ColunasConsulta.clear();
   Projeto.Separador = QStringLiteral(";");
   Projeto.Delimitador = QStringLiteral("\"");
   const QString arquivo = FuncArquivoDadosImportados();
@@ -178,4 +182,5 @@ void ProcImportarBancoDados() {
   }
   if (!gravacao.Terminar()) return falhaArquivo();
   LinhasImportadas = gravacao.Linhas();
+  ColunasConsulta = leitura->Colunas();
 }

@@ -14,6 +14,7 @@
 // and the previous file stays as it was. No password reaches a message.
 
 #include <QString>
+#include <QStringList>
 
 // "Dados Importados.txt" in the task work folder.
 QString FuncArquivoDadosImportados();
@@ -23,6 +24,11 @@ QString FuncArquivoDadosImportados();
 // import and the file is deleted; likewise when the database file is locked
 // by another task (after the warning).
 void ProcImportarBancoDados();
+
+// The column names of the source's query as the last import ran it, every
+// column of the result (data fields or not), in the result's order; empty
+// when the last import did not run its command through to the end.
+QStringList FuncColunasConsultaDados();
 
 // Lines the last import wrote, the first line included; 0 when it wrote
 // none (the file then is the previous one, or none).

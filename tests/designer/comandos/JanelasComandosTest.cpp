@@ -29,6 +29,7 @@
 #include "designer/comandos/TextosInformacoesSistema.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/desenho/BitmapDesenho.h"
+#include "engine/papel/TamanhosPadroes.h"
 #include "engine/pintura/AreaTrabalho.h"
 #include "engine/pintura/SalvarComoImagem.h"
 #include "engine/projeto/Projeto.h"
@@ -36,6 +37,7 @@
 #include "platform/ServicoImpressoras.h"
 #include "production/controle/ContadoresVarPrj.h"
 #include "production/dados/ListasRegistros.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -132,6 +134,39 @@ TEST_F(VisualizarModeloTest, FolhaDe3x4Com5RegistrosAPartirDoQuarto) {
   ListaNavegacao.Entradas = QStringList(12, Projeto.Conexao.NavegaDados);
   janela.ProcDesenharVisualizarModelo();
   Foto(&janela, "visualizar-modelo.png");
+}
+
+// The size panel names the sheet's standard size as the paper dialog does:
+// lime when the table has it, the unmatched entry's name in red otherwise.
+TEST_F(VisualizarModeloTest, PainelNomeiaOTamanhoPadrao) {
+  QTemporaryDir pasta;
+  const QString tabela = pasta.filePath(QStringLiteral("tamanhos.ini"));
+  const auto ler = [&](const QByteArray& entrada) {
+    GravarArquivo(tabela, "[Modelo1]\r\nCodMod=Personalizado\r\nLarFis=0\r\nAltFis=0\r\n" + entrada);
+    ProcLerTamanhosPadroes(tabela);
+  };
+  TFormVisualizarModelo janela;
+  janela.resize(1000, 700);
+  janela.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+  const struct {
+    QByteArray entrada;
+    const char* nome;
+    CorEstado cor;
+  } casos[] = {
+      {"[Modelo2]\r\nCodMod=A4 Deitado\r\nLarFis=297\r\nAltFis=210\r\n", "A4 Deitado", CorEstado::Lima},
+      {"[Modelo2]\r\nCodMod=A4 Em Pe\r\nLarFis=210\r\nAltFis=297\r\n", "Personalizado", CorEstado::Vermelho},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ler(c.entrada);
+    janela.ProcDesenharVisualizarModelo();
+    EXPECT_EQ(janela.PanelTamPdrVisualizar->text(), QString::fromUtf8(c.nome));
+    EXPECT_EQ(FuncCorControle(janela.PanelTamPdrVisualizar), c.cor);
+  }
+  ler("[Modelo2]\r\nCodMod=A4 Deitado\r\nLarFis=297\r\nAltFis=210\r\n");
+  janela.ProcDesenharVisualizarModelo();
+  Foto(&janela, "visualizar-modelo-tamanho-padrao.png");
 }
 
 TEST_F(VisualizarModeloTest, PapelInvalidoDeixaAPreviaVazia) {

@@ -23,6 +23,7 @@
 
 #include <functional>
 
+#include "FormPropriedadesDadosTeste.h"
 #include "designer/dados/FormPropriedadesDados.h"
 #include "designer/dados/ImportarCamposDados.h"
 #include "engine/ambiente/InformacoesSistema.h"
@@ -40,85 +41,6 @@
 #include "support/TestSupport.h"
 
 namespace {
-
-class FormPropriedadesDadosTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    pastaAtual_ = QDir::currentPath();
-    ProcLimparLinhaComando();
-    ModoLinhaComando = QStringLiteral("/C:EDT");
-    FlagModoEditar = FlagModoOperar = true;
-    DefinirPastaChaves(dir.filePath("chaves"));
-    ASSERT_FALSE(FuncPastaTarefa().isEmpty());  // the data's work files live there
-    ProcZerarProjeto();
-    ListaNavegacao = {};
-    ProcInstalarDados();
-    // The refresh of the designer reduced to what this window needs: the
-    // data renewed, the dialog refilled.
-    DefinirAtualizarJanelas([this](bool reabastecer) {
-      ProcRenovarDados(Projeto.Conexao.NavegaDados, true);
-      if (reabastecer && janela) janela->ProcAtualizarPropriedadesDados();
-    });
-    InformacoesSistema.EditArqProjeto = dir.filePath("cracha.vqp");
-    GravarArquivo(dir.filePath("cadastro.txt"), "NOME;CPF\r\nANA;111\r\nBIA;222\r\n");
-    Projeto.Lados[1].ComponenteFinal = 1;
-    Projeto.Lados[1].Componentes[1].Nome = QStringLiteral("Cartão");
-    Projeto.EstiloProjetoDados = 1;
-    Projeto.Estilo = 1;
-    Projeto.Separador = QStringLiteral(";");
-    Projeto.Delimitador = QStringLiteral("Não");
-    Projeto.Conexao.Conectar = true;
-    Projeto.Conexao.Arquivo = dir.filePath("cadastro.txt");
-    Projeto.Conexao.Selecao = QStringLiteral("NOME");
-    Projeto.CampoFinal = 1;
-    Projeto.Campos[1].Nome = QStringLiteral("NOME");
-    Projeto.Campos[1].Ordem = 1;
-    ProcReiniciarDados();
-    ProcRenovarDados(QString(), true);
-    janela = std::make_unique<TFormPropriedadesDados>();
-    janela->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
-  }
-  void TearDown() override {
-    janela.reset();
-    DefinirAtualizarJanelas(nullptr);
-    ProcInstalarRotinasDados({});
-    ProcZerarProjeto();
-    ListaNavegacao = {};
-    InformacoesSistema = TInformacoesSistema{};
-    ProcLimparLinhaComando();
-    FlagModoEditar = FlagModoOperar = false;
-    DefinirPastaChaves(QString());
-    QDir::setCurrent(pastaAtual_);
-  }
-
-  void Foto(const QString& nome) {
-    QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
-    EXPECT_TRUE(janela->grab().toImage().save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/") + nome + ".png"));
-  }
-  void IrPara(const char* pagina) {
-    janela->PageControlPropriedadesDados->setCurrentWidget(janela->Pagina(QString::fromUtf8(pagina)));
-  }
-  static void Escolher(QComboBox* c, const QString& texto) {
-    if (c->isEditable()) c->setEditText(texto);
-    else c->setCurrentIndex(c->findText(texto));
-  }
-  QStringList PaginasVisiveis() const {
-    QStringList r;
-    QTabWidget* abas = janela->PageControlPropriedadesDados;
-    for (int i = 0; i < abas->count(); ++i)
-      if (abas->isTabVisible(i)) r << abas->tabText(i);
-    return r;
-  }
-
-  QTemporaryDir dir;
-  TarefaTeste tarefa;
-  RoteiroMensagens mensagens;
-  std::unique_ptr<TFormPropriedadesDados> janela;
-
- private:
-  QString pastaAtual_;
-};
 
 // Each page's controls, set as a user would, reach their settings at the
 // apply.
@@ -358,23 +280,6 @@ TEST_F(FormPropriedadesDadosTest, SeparadorRenovaDadosEListaDeRegistros) {
   EXPECT_TRUE(ListaNavegacao.Entradas.join(u'|').contains(QStringLiteral("BIA")));
   EXPECT_EQ(Projeto.RegistroDados.NomesColunas[2], QStringLiteral("CPF"));
   Foto(QStringLiteral("propriedades-dados-arquivo-texto"));
-}
-
-// Driving the modal import window: marks all, imports, answers Yes.
-void ImportarTudo(bool confirmar) {
-  QTimer::singleShot(0, [confirmar] {
-    auto* j = qobject_cast<TFormImportarCamposDados*>(QApplication::activeModalWidget());
-    ASSERT_NE(j, nullptr);
-    EXPECT_FALSE(j->ButtonImportarCampos->isEnabled());
-    QTest::mouseClick(j->ButtonMarcarTodos, Qt::LeftButton);
-    EXPECT_TRUE(j->ButtonImportarCampos->isEnabled());
-    QTest::mouseClick(j->ButtonImportarCampos, Qt::LeftButton);
-    if (!confirmar) {
-      // No keeps the window: then cancel it.
-      EXPECT_TRUE(j->isVisible());
-      QTest::mouseClick(j->ButtonCancelar, Qt::LeftButton);
-    }
-  });
 }
 
 // The import makes fields of the header's columns that are not fields yet,

@@ -64,3 +64,20 @@ TEST(SelecaoArquivos, ProgramaComecaNoComandoAtual) {
   EXPECT_EQ(programa, QStringLiteral("<Não>"));
   DefinirDialogoAbrirArquivo(anterior);
 }
+
+TEST(SelecaoArquivos, BibliotecaComecaNaAtualEOfereceObjetosCompartilhados) {
+  QList<PedidoArquivo> pedidos;
+  auto anterior = DefinirDialogoAbrirArquivo([&](const PedidoArquivo& p) {
+    pedidos << p;
+    return std::optional<QString>(QStringLiteral("/usr/lib/odbc/libsqlite3odbc.so"));
+  });
+  QString biblioteca = QStringLiteral("/opt/odbc/driver.dll");
+  EXPECT_TRUE(FuncSelecionarBiblioteca(biblioteca));
+  EXPECT_EQ(biblioteca, "/usr/lib/odbc/libsqlite3odbc.so");
+  ASSERT_EQ(pedidos.size(), 1);
+  EXPECT_EQ(pedidos[0].titulo, "Biblioteca");
+  EXPECT_EQ(pedidos[0].pasta, "/opt/odbc");
+  EXPECT_EQ(pedidos[0].nome, "driver.dll");
+  EXPECT_EQ(pedidos[0].filtro, "Biblioteca (*.so;*.so.*)|*.so;*.so.*|Biblioteca (*.dll)|*.dll");
+  DefinirDialogoAbrirArquivo(anterior);
+}

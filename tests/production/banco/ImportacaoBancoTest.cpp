@@ -56,6 +56,31 @@ TEST_F(ImportacaoBancoTest, ArquivoPorArquivoAliasEOdbc) {
   EXPECT_EQ(FuncExpandirConteudo("$CS{SELECT COUNT(*) FROM pessoas}"), "3");
 }
 
+// The query's columns stay known after the import, data fields or not and in
+// the result's order, whichever way the database is reached; a command that
+// fails, or nothing to import, leaves none.
+TEST_F(ImportacaoBancoTest, ColunasDaConsultaFicamConhecidas) {
+  const QStringList todas{"id", "nome", "cidade", "obs", "valor", "extra"};
+  for (const QString& nome : {banco_, QString("Pessoas"), QString("PessoasOdbc")}) {
+    Projeto.Conexao.BancoNome = nome;
+    ProcImportarBancoDados();
+    EXPECT_EQ(FuncColunasConsultaDados(), todas) << nome.toStdString();
+  }
+  Comando("SELECT cidade AS Lugar, 1 AS Um FROM pessoas");
+  ProcImportarBancoDados();
+  EXPECT_EQ(FuncColunasConsultaDados(), QStringList({"Lugar", "Um"}));
+  Comando("SELECT * FROM nada");
+  ProcImportarBancoDados();
+  EXPECT_EQ(Caixas().size(), 1);
+  EXPECT_TRUE(FuncColunasConsultaDados().isEmpty());
+  Comando("SELECT * FROM pessoas");
+  ProcImportarBancoDados();
+  ASSERT_FALSE(FuncColunasConsultaDados().isEmpty());
+  Projeto.Conexao.BancoTabela.clear();
+  ProcImportarBancoDados();
+  EXPECT_TRUE(FuncColunasConsultaDados().isEmpty());
+}
+
 TEST_F(ImportacaoBancoTest, SemCamposCadaLinhaEAIndicacao) {
   Projeto.CampoFinal = 1;
   Projeto.Campos[1].Nome = "Outro";

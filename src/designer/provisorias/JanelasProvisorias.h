@@ -17,7 +17,7 @@ class TJanelaProvisoria : public QDialog {
   // Modeless: shown and brought to the front.
   void Exibir();
   // Opens on a page (its caption), modeless.
-  void ExibirPagina(const QString& pagina);
+  virtual void ExibirPagina(const QString& pagina);
   // Modal: cancelled at once.
   virtual int ExibirModal();
   // The window's fill routine: its controls take the project's values. A

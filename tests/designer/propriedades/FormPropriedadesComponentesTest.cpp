@@ -4,11 +4,13 @@
 // the marked components that have it; the commands over the side's
 // components; the fill never marks the project modified; Cancel and a
 // refused password put the stored values back; the page asked for opens,
-// top page or sub-page; a picture of the window on each top page.
+// top page or sub-page; the picture selector; a picture of the window on
+// each top page.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +27,7 @@
 #include "designer/propriedades/PaginasGerais.h"
 #include "designer/provisorias/JanelasProvisorias.h"
 #include "designer/tela/CaixaDesenho.h"
+#include "engine/ambiente/DialogoArquivo.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SenhaProjeto.h"
@@ -120,6 +123,7 @@ TEST_F(FormPropriedadesComponentesTest, TransformarEmImagemDeFundo) {
   Comp(4).Largura.Fator = 2;
   ProcAtualizarJanelas(true);
   ASSERT_TRUE(form->PaginaImagemComponente->ButtonTransformarImagemFundo->isEnabled());
+  (*roteiro)->caixas.clear();
   (*roteiro)->Responder(BotaoMensagem::Sim);
   form->ButtonTransformarImagemFundoClick();
   EXPECT_EQ((*roteiro)->caixas.value(0).texto, QStringLiteral("TRANSFORMAR EM IMAGEM DE FUNDO ?"));
@@ -139,6 +143,7 @@ TEST_F(FormPropriedadesComponentesTest, TransformarEmImagemDeFundo) {
 TEST_F(FormPropriedadesComponentesTest, AgruparEMarcarPorTipo) {
   Marcar({2, 4});
   ASSERT_TRUE(form->ButtonAgruparComponentes->isEnabled());
+  (*roteiro)->caixas.clear();
   (*roteiro)->Responder(BotaoMensagem::Sim);
   QTest::mouseClick(form->ButtonAgruparComponentes, Qt::LeftButton);
   EXPECT_EQ((*roteiro)->caixas.value(0).texto, QStringLiteral("AGRUPAR ?"));
@@ -251,4 +256,43 @@ TEST_F(FormPropriedadesComponentesTest, RetratoDeCadaPagina) {
     }
   }
   EXPECT_GE(salvas, 10);
+}
+
+// The picture selector: a file chosen inside the data-image folder is stored
+// relative to it and found again; one chosen elsewhere keeps its name only,
+// is not found back, and the user is sent to the folder settings.
+TEST_F(FormPropriedadesComponentesTest, SeletorDeImagem) {
+  const QString dados = PastaTeste(QStringLiteral("fotos"));
+  QDir().mkpath(dados + QStringLiteral("/2024"));
+  QDir().mkpath(PastaTeste(QStringLiteral("outra")));
+  QImage foto(8, 8, QImage::Format_RGB32);
+  foto.fill(Qt::red);
+  for (const QString& f : {dados + QStringLiteral("/2024/ana.jpg"), PastaTeste(QStringLiteral("outra/bia.jpg"))})
+    ASSERT_TRUE(foto.save(f, "JPG"));
+  Projeto.Conexao.ImagensDadosPasta = dados;
+  Marcar({4});
+  ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Imagem")));
+  QString escolhido;
+  PedidoArquivo pedido;
+  const ServicoDialogoArquivo anterior = DefinirDialogoAbrirArquivo([&](const PedidoArquivo& p) {
+    pedido = p;
+    return std::optional<QString>(escolhido);
+  });
+  escolhido = dados + QStringLiteral("/2024/ana.jpg");
+  (*roteiro)->caixas.clear();
+  form->SpeedButtonImagemSelecionarClick();
+  EXPECT_EQ(pedido.titulo, QStringLiteral("Arquivo da Imagem"));
+  EXPECT_EQ(pedido.filtro, QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg"));
+  EXPECT_EQ(Comp(4).Imagem.Arquivo, QStringLiteral("2024/ana.jpg"));
+  EXPECT_EQ(form->PaginaImagemComponente->EditImagemArquivo->text(), QStringLiteral("2024/ana.jpg"));
+  EXPECT_EQ(roteiro->Textos(), QStringList());
+
+  escolhido = PastaTeste(QStringLiteral("outra/bia.jpg"));
+  form->SpeedButtonImagemSelecionarClick();
+  DefinirDialogoAbrirArquivo(anterior);
+  EXPECT_EQ(Comp(4).Imagem.Arquivo, QStringLiteral("bia.jpg"));
+  ASSERT_EQ((*roteiro)->caixas.size(), 1);
+  EXPECT_TRUE((*roteiro)->caixas[0].texto.startsWith(QStringLiteral("FALHA IMAGEM !")));
+  EXPECT_TRUE((*roteiro)->caixas[0].texto.contains(QStringLiteral("MENU \"PROJETO / CAMINHOS DAS PASTAS\"")));
+  EXPECT_TRUE(FormCaminhosPastas->isVisible());
 }

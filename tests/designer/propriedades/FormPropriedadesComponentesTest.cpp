@@ -107,6 +107,13 @@ TEST_F(FormPropriedadesComponentesTest, AplicarSomenteNosQueTemAPagina) {
   EXPECT_TRUE(Comp(4).Imagem.Ausente);
   EXPECT_FALSE(Comp(2).Imagem.Ausente);
   EXPECT_FALSE(Comp(3).Imagem.Ausente);
+  // Turning the adjustments on warns once, before it is written.
+  (*roteiro)->caixas.clear();
+  QTest::mouseClick(form->PaginaPreferenciasImagem->CheckBoxImagemAjustar, Qt::LeftButton);
+  EXPECT_TRUE(Comp(4).Imagem.Ajustar);
+  ASSERT_EQ((*roteiro)->caixas.size(), 1);
+  EXPECT_TRUE((*roteiro)->caixas[0].texto.startsWith(
+      QStringLiteral("ATENÇÃO !\r\rA opção \"ATIVAR NO MENU \"DADOS / AJUSTAR IMAGENS\"\" cria um vínculo")));
 
   ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Geral")));
   Geral()->ComboBoxOcultarComponente->setCurrentIndex(2);
@@ -291,8 +298,11 @@ TEST_F(FormPropriedadesComponentesTest, SeletorDeImagem) {
   form->SpeedButtonImagemSelecionarClick();
   DefinirDialogoAbrirArquivo(anterior);
   EXPECT_EQ(Comp(4).Imagem.Arquivo, QStringLiteral("bia.jpg"));
-  ASSERT_EQ((*roteiro)->caixas.size(), 1);
-  EXPECT_TRUE((*roteiro)->caixas[0].texto.startsWith(QStringLiteral("FALHA IMAGEM !")));
-  EXPECT_TRUE((*roteiro)->caixas[0].texto.contains(QStringLiteral("MENU \"PROJETO / CAMINHOS DAS PASTAS\"")));
+  // The design view may also report the missing picture, as it would for any.
+  ASSERT_FALSE((*roteiro)->caixas.isEmpty());
+  const QString falha = (*roteiro)->caixas.last().texto;
+  EXPECT_TRUE(falha.startsWith(QStringLiteral("FALHA IMAGEM !\r\rVERIFIQUE CONFIGURAÇÕES:"))) << falha.toStdString();
+  EXPECT_TRUE(falha.contains(QStringLiteral("MENU \"PROJETO / CAMINHOS DAS PASTAS\"")));
+  EXPECT_TRUE(falha.endsWith(QStringLiteral("IMAGEM SELECIONADA: ") + escolhido.toUpper()));
   EXPECT_TRUE(FormCaminhosPastas->isVisible());
 }

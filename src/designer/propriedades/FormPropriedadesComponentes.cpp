@@ -224,15 +224,14 @@ void TFormPropriedadesComponentes::ExibirPaginasMascara(quint16 mascara, int tip
     bool alguma = false;
     if (t.subpaginas) {
       const QSignalBlocker b(t.subpaginas);
-      const int subAntes = t.subpaginas->currentIndex();
       for (size_t j = 0; j < t.folhas.size(); ++j) {
         const bool v = FolhaVisivel(t.folhas[j]);
         t.subpaginas->setTabVisible(int(j), v);
         t.subpaginas->setTabText(int(j), t.folhas[j]->TituloTipo(tipo));
         alguma = alguma || v;
       }
-      int sub = subAntes;
-      if (sub < 0 || !t.subpaginas->isTabVisible(sub))
+      int sub = t.escolhida;
+      if (!t.subpaginas->isTabVisible(sub))
         for (sub = 0; sub < t.subpaginas->count() && !t.subpaginas->isTabVisible(sub); ++sub) {
         }
       if (sub < t.subpaginas->count()) t.subpaginas->setCurrentIndex(sub);
@@ -322,6 +321,9 @@ void TFormPropriedadesComponentes::PageControlPropriedadesComponentesChange() {
     if (tipo >= 0 && tipo < int(paginaTipo_.size()))
       paginaTipo_[size_t(tipo)] = PageControlPropriedadesComponentes->currentIndex();
   }
+  const int topo = PageControlPropriedadesComponentes->currentIndex();
+  if (topo >= 0 && topo < int(topos_.size()) && topos_[size_t(topo)].subpaginas)
+    topos_[size_t(topo)].escolhida = topos_[size_t(topo)].subpaginas->currentIndex();
   ProcAtualizarPropriedadesComponentes();
   ProcAtualizarJanelaPrincipal();
 }
@@ -350,8 +352,10 @@ TPaginaComponentes* TFormPropriedadesComponentes::Folha(const QString& legenda) 
 
 void TFormPropriedadesComponentes::AtivarFolha(TPaginaComponentes* folha) {
   for (size_t i = 0; i < topos_.size(); ++i) {
-    const TPaginaTopo& t = topos_[i];
-    if (std::find(t.folhas.begin(), t.folhas.end(), folha) == t.folhas.end()) continue;
+    TPaginaTopo& t = topos_[i];
+    const auto achada = std::find(t.folhas.begin(), t.folhas.end(), folha);
+    if (achada == t.folhas.end()) continue;
+    t.escolhida = int(achada - t.folhas.begin());
     {
       const QSignalBlocker b(PageControlPropriedadesComponentes);
       PageControlPropriedadesComponentes->setCurrentIndex(int(i));

@@ -90,6 +90,7 @@ class TFormPropriedadesComponentes : public TDialogoPropriedades {
     QWidget* pagina = nullptr;
     QTabWidget* subpaginas = nullptr;
     std::vector<TPaginaComponentes*> folhas;
+    int escolhida = 0;  // the sub-page last chosen, shown again whenever the kind has it
   };
   void MontarPaginas();
   void AdicionarTopo(const QString& legenda, std::vector<TPaginaComponentes*> folhas);

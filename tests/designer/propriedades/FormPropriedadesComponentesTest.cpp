@@ -22,6 +22,7 @@
 #include "designer/JanelaTeste.h"
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
+#include "designer/componentes/ComandosComponentes.h"
 #include "designer/propriedades/FormPropriedadesComponentes.h"
 #include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasGerais.h"
@@ -305,4 +306,18 @@ TEST_F(FormPropriedadesComponentesTest, SeletorDeImagem) {
   EXPECT_TRUE(falha.contains(QStringLiteral("MENU \"PROJETO / CAMINHOS DAS PASTAS\"")));
   EXPECT_TRUE(falha.endsWith(QStringLiteral("IMAGEM SELECIONADA: ") + escolhido.toUpper()));
   EXPECT_TRUE(FormCaminhosPastas->isVisible());
+}
+
+// A component just included shows the page of its kind.
+TEST_F(FormPropriedadesComponentesTest, InclusaoAbreAPaginaDoTipo) {
+  const struct {
+    quint8 tipo;
+    const char* pagina;
+  } casos[] = {{TipoComponenteDesenho, "Contorno"},
+               {TipoComponenteImagem, "&Imagem"},
+               {TipoComponenteTexto, "Fixo ou Mesclado"}};
+  for (const auto& c : casos) {
+    ASSERT_GT(ProcIncluirComponenteRapido(2, c.tipo), 0);
+    EXPECT_EQ(form->LegendaPaginaAtiva(), QString::fromUtf8(c.pagina)) << int(c.tipo);
+  }
 }

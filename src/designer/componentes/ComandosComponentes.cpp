@@ -9,6 +9,7 @@
 #include "designer/componentes/FormIncluirComponente.h"
 #include "designer/principal/FormPrincipal.h"
 #include "designer/principal/TabelaAcoes.h"
+#include "designer/propriedades/FormPropriedadesComponentes.h"
 #include "designer/provisorias/Comandos.h"
 #include "designer/provisorias/JanelasProvisorias.h"
 #include "designer/tela/CaixaDesenho.h"
@@ -35,6 +36,7 @@ int ProcIncluirComponenteRapido(int origem, quint8 tipo) {
   if (n == 0) return 0;
   ProcAtualizarLados();
   ProcSelecionarComponente(n, true);
+  ProcExibirPaginaTipo(tipo);
   return n;
 }
 
@@ -83,6 +85,7 @@ void ActionIncluirComponenteExecute() {
   if (ultimo == 0) return;
   ProcSelecionarComponente(ultimo, true);
   if (pedido.Copias == 1) {
+    ProcExibirPaginaTipo(pedido.Tipo);
     ActionRenomearComponenteExecute();
     OferecerVinculo(ultimo);
   } else {

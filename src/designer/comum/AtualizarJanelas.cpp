@@ -15,6 +15,7 @@
 #include "engine/desenho/Predicados.h"
 #include "designer/comandos/FormVisualizarModelo.h"
 #include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/propriedades/FormPropriedadesComponentes.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Progresso.h"
 #include "engine/papel/Papel.h"
@@ -72,6 +73,9 @@ void ProcAtualizarJanelasDesigner(bool reabastecer) {
       for (TJanelaProvisoria* j : {FormPropriedadesCampos, FormPropriedadesVariaveis, FormPropriedadesComponentes})
         Atualizar(j);
     for (TJanelaProvisoria* j : {FormExibirCamposVariaveis, FormCapturarImagens, FormAjustarImagens}) Atualizar(j);
+    // The component list follows the marking also when nothing is refilled.
+    if (auto* c = dynamic_cast<TFormPropriedadesComponentes*>(FormPropriedadesComponentes); c && !reabastecer)
+      c->ProcAtualizarListaMarcados();
     if (FormPreferenciasAplicativo) FormPreferenciasAplicativo->ProcAtualizarLinhaAtalho();
     ProcAtualizarAbasLados();
     ProcAtualizarJanelaPrincipal();

@@ -16,6 +16,7 @@
 #include "designer/projeto/FormPropriedadesPapel.h"
 #include "designer/projeto/FormPropriedadesProjeto.h"
 #include "designer/projeto/FormPropriedadesVariaveis.h"
+#include "designer/propriedades/FormPropriedadesComponentes.h"
 #include "production/controle/ArquivoControleImpressao.h"
 
 TJanelaProvisoria* FormAjustarImagens = nullptr;
@@ -58,15 +59,6 @@ int TJanelaProvisoria::ExibirModal() {
 }
 
 namespace {
-struct Longa {
-  TJanelaProvisoria** janela;
-  const char* nome;
-  const char* titulo;
-};
-const Longa JanelasLongas[] = {
-    {&FormPropriedadesComponentes, "FormPropriedadesComponentes", "Propriedades dos Componentes"},
-};
-
 std::vector<std::unique_ptr<TJanelaProvisoria>>& Criadas() {
   static std::vector<std::unique_ptr<TJanelaProvisoria>> janelas;
   return janelas;
@@ -75,10 +67,8 @@ std::vector<std::unique_ptr<TJanelaProvisoria>>& Criadas() {
 
 void ProcCriarJanelasProvisorias() {
   if (!Criadas().empty()) return;
-  for (const Longa& l : JanelasLongas) {
-    Criadas().push_back(std::make_unique<TJanelaProvisoria>(QLatin1String(l.nome), QString::fromUtf8(l.titulo)));
-    *l.janela = Criadas().back().get();
-  }
+  Criadas().push_back(std::make_unique<TFormPropriedadesComponentes>());
+  FormPropriedadesComponentes = Criadas().back().get();
   Criadas().push_back(std::make_unique<TFormInformacoesSistema>());
   FormInformacoesSistema = Criadas().back().get();
   Criadas().push_back(std::make_unique<TFormCaminhosPastas>());
@@ -110,7 +100,7 @@ void ProcLiberarJanelasProvisorias() {
   DefinirDialogoDadosVisivel(nullptr);
   ProcLiberarJanelasNavegacao();
   ProcLiberarJanelasCaptura();
-  for (const Longa& l : JanelasLongas) *l.janela = nullptr;
+  FormPropriedadesComponentes = nullptr;
   FormPropriedadesSmartCard = FormControleSmartCard = FormPropriedadesDados = FormPropriedadesCampos = nullptr;
   FormCaminhosPastas = nullptr;
   FormInformacoesSistema = nullptr;

@@ -1,0 +1,323 @@
+// The component properties window over the main window's fixture card (a
+// base, the texts "Nome" and "Setor", the picture "Foto"): its list is the
+// program's marking both ways; the apply writes the active page only into
+// the marked components that have it; the commands over the side's
+// components; the fill never marks the project modified; Cancel and a
+// refused password put the stored values back; the page asked for opens,
+// top page or sub-page; the picture selector; a picture of the window on
+// each top page.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "designer/JanelaTeste.h"
+#include "designer/comum/Lados.h"
+#include "designer/comum/ListaComponentes.h"
+#include "designer/componentes/ComandosComponentes.h"
+#include "designer/propriedades/FormPropriedadesComponentes.h"
+#include "designer/propriedades/PaginaComponentes.h"
+#include "designer/propriedades/PaginasGerais.h"
+#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/tela/CaixaDesenho.h"
+#include "engine/ambiente/DialogoArquivo.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/ProtocoloDialogo.h"
+#include "engine/sessao/SenhaProjeto.h"
+#include "engine/sessao/SituacaoProjeto.h"
+
+namespace {
+class FormPropriedadesComponentesTest : public JanelaPrincipalTeste {
+ protected:
+  void SetUp() override {
+    JanelaPrincipalTeste::SetUp();
+    AbrirCracha();
+    ProcSelecionarLado(1);
+    ProcSelecionarComponente(2, true);
+    form = dynamic_cast<TFormPropriedadesComponentes*>(FormPropriedadesComponentes);
+    ASSERT_NE(form, nullptr);
+    form->Exibir();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  }
+  TPropriedadesComponente& Comp(int n) { return Projeto.Lados[1].Componentes[n]; }
+  QStringList Nomes() {
+    QStringList l;
+    for (int n = 1; n <= Projeto.Lados[1].ComponenteFinal; ++n) l << Comp(n).Nome;
+    return l;
+  }
+  QVector<int> Selecionados() {
+    QVector<int> s;
+    for (int i = 0; i < form->ListBoxComponentes->count(); ++i)
+      if (form->ListBoxComponentes->item(i)->isSelected()) s << i + 1;
+    return s;
+  }
+  // Marks exactly these components, the first current.
+  void Marcar(std::initializer_list<int> marcados) {
+    ProcSelecionarComponente(*marcados.begin(), true);
+    for (int n : marcados) ProcMarcarComponenteLista(n, true);
+    ProcAtualizarJanelas(true);
+  }
+  void Clicar(int n, Qt::KeyboardModifiers teclas) {
+    QListWidget* l = form->ListBoxComponentes;
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, teclas, l->visualItemRect(l->item(n - 1)).center());
+  }
+  TPaginaGeral* Geral() { return form->findChild<TPaginaGeral*>(); }
+
+  TFormPropriedadesComponentes* form = nullptr;
+};
+}  // namespace
+
+TEST_F(FormPropriedadesComponentesTest, ListaEMarcacaoDaTelaSaoUmSo) {
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Propriedades dos Componentes - Frente"));
+  EXPECT_EQ(form->ListBoxComponentes->count(), 4);
+  EXPECT_EQ(Selecionados(), QVector<int>({2}));
+  // The list marks for the canvas...
+  Clicar(4, Qt::ControlModifier);
+  EXPECT_EQ(FuncComponentesMarcados(), QVector<int>({2, 4}));
+  EXPECT_EQ(FuncComponenteAtual(), 4);
+  EXPECT_EQ(Selecionados(), QVector<int>({2, 4}));
+  Clicar(2, Qt::ControlModifier);
+  EXPECT_EQ(FuncComponentesMarcados(), QVector<int>({4}));
+  // ...and follows the marks made elsewhere, also by a refresh that refills nothing.
+  Acao("ActionMarcarTodosComponentes")->trigger();
+  EXPECT_EQ(Selecionados(), FuncComponentesMarcados());
+  EXPECT_EQ(Selecionados(), QVector<int>({2, 3, 4}));
+  ProcMarcarComponenteLista(3, false);
+  ProcAtualizarJanelas(false);
+  EXPECT_EQ(Selecionados(), QVector<int>({2, 4}));
+  EXPECT_TRUE(form->StatusBarComponentes->text().contains(QStringLiteral("Componentes Frente")));
+  EXPECT_TRUE(form->StatusBarComponentes->text().endsWith(QStringLiteral("2 Marcados")));
+}
+
+// A text and a picture marked: a picture page reaches the picture only,
+// "&Geral" both.
+TEST_F(FormPropriedadesComponentesTest, AplicarSomenteNosQueTemAPagina) {
+  Marcar({4, 2});
+  ASSERT_EQ(FuncComponenteAtual(), 4);
+  ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Preferências")));
+  ASSERT_EQ(form->PaginaAtiva(), form->PaginaPreferenciasImagem);
+  QTest::mouseClick(form->PaginaPreferenciasImagem->CheckBoxImagemAusente, Qt::LeftButton);
+  EXPECT_TRUE(Comp(4).Imagem.Ausente);
+  EXPECT_FALSE(Comp(2).Imagem.Ausente);
+  EXPECT_FALSE(Comp(3).Imagem.Ausente);
+  // Turning the adjustments on warns once, before it is written.
+  (*roteiro)->caixas.clear();
+  QTest::mouseClick(form->PaginaPreferenciasImagem->CheckBoxImagemAjustar, Qt::LeftButton);
+  EXPECT_TRUE(Comp(4).Imagem.Ajustar);
+  ASSERT_EQ((*roteiro)->caixas.size(), 1);
+  EXPECT_TRUE((*roteiro)->caixas[0].texto.startsWith(
+      QStringLiteral("ATENÇÃO !\r\rA opção \"ATIVAR NO MENU \"DADOS / AJUSTAR IMAGENS\"\" cria um vínculo")));
+
+  ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Geral")));
+  Geral()->ComboBoxOcultarComponente->setCurrentIndex(2);
+  QTest::mouseClick(form->ButtonAplicar, Qt::LeftButton);
+  EXPECT_EQ(Comp(2).OcultarImpressao, 2);
+  EXPECT_EQ(Comp(4).OcultarImpressao, 2);
+  EXPECT_EQ(Comp(3).OcultarImpressao, 0);
+  EXPECT_TRUE(Projeto.FlagProjetoAlterado);
+}
+
+TEST_F(FormPropriedadesComponentesTest, TransformarEmImagemDeFundo) {
+  Marcar({4});
+  Comp(4).RepeticaoX.Vezes = 3;
+  Comp(4).Largura.Fator = 2;
+  ProcAtualizarJanelas(true);
+  ASSERT_TRUE(form->PaginaImagemComponente->ButtonTransformarImagemFundo->isEnabled());
+  (*roteiro)->caixas.clear();
+  (*roteiro)->Responder(BotaoMensagem::Sim);
+  form->ButtonTransformarImagemFundoClick();
+  EXPECT_EQ((*roteiro)->caixas.value(0).texto, QStringLiteral("TRANSFORMAR EM IMAGEM DE FUNDO ?"));
+  EXPECT_EQ(Nomes(), QStringList({QStringLiteral("Cartão"), QStringLiteral("Foto"), QStringLiteral("Nome"),
+                                  QStringLiteral("Setor")}));
+  const TPropriedadesComponente& c = Comp(2);
+  EXPECT_EQ(c.AlinhamentoX.Estilo, 1);
+  EXPECT_EQ(c.AlinhamentoY.Estilo, 1);
+  EXPECT_EQ(c.Largura.Estilo, 2);
+  EXPECT_EQ(c.Altura.Estilo, 2);
+  EXPECT_DOUBLE_EQ(c.Largura.Fator, 1.0);
+  EXPECT_EQ(c.RepeticaoX.Vezes, 1);
+  EXPECT_TRUE(Projeto.FlagProjetoAlterado);
+  EXPECT_FALSE(form->PaginaImagemComponente->ButtonTransformarImagemFundo->isEnabled());
+}
+
+TEST_F(FormPropriedadesComponentesTest, AgruparEMarcarPorTipo) {
+  Marcar({2, 4});
+  ASSERT_TRUE(form->ButtonAgruparComponentes->isEnabled());
+  (*roteiro)->caixas.clear();
+  (*roteiro)->Responder(BotaoMensagem::Sim);
+  QTest::mouseClick(form->ButtonAgruparComponentes, Qt::LeftButton);
+  EXPECT_EQ((*roteiro)->caixas.value(0).texto, QStringLiteral("AGRUPAR ?"));
+  EXPECT_EQ(Nomes(), QStringList({QStringLiteral("Cartão"), QStringLiteral("Nome"), QStringLiteral("Foto"),
+                                  QStringLiteral("Setor")}));
+  EXPECT_EQ(FuncComponentesMarcados(), QVector<int>({2, 3}));
+  EXPECT_EQ(Selecionados(), QVector<int>({2, 3}));
+  EXPECT_FALSE(form->ButtonAgruparComponentes->isEnabled());
+
+  // "Marcar" on a text marks every text, the picture stays unmarked.
+  Marcar({2});
+  (*roteiro)->caixas.clear();
+  (*roteiro)->Responder(BotaoMensagem::Sim);
+  QTest::mouseClick(form->ButtonMarcarComponentes, Qt::LeftButton);
+  EXPECT_EQ((*roteiro)->caixas.value(0).texto, QStringLiteral("MARCAR TODOS COMPONENTES DO TIPO \"TEXTO\" ?"));
+  EXPECT_EQ(FuncComponentesMarcados(), QVector<int>({2, 4}));
+  EXPECT_EQ(Selecionados(), QVector<int>({2, 4}));
+}
+
+TEST_F(FormPropriedadesComponentesTest, MoverNaOrdem) {
+  Marcar({3});
+  form->SpeedButtonMovComAnt->click();
+  EXPECT_EQ(Nomes().mid(1), QStringList({QStringLiteral("Setor"), QStringLiteral("Nome"), QStringLiteral("Foto")}));
+  EXPECT_EQ(FuncComponenteAtual(), 2);
+  EXPECT_FALSE(form->SpeedButtonMovComAnt->isEnabled());
+  EXPECT_TRUE(form->SpeedButtonMovComPos->isEnabled());
+}
+
+// Filling every page never counts as a change, and Cancel reloads.
+TEST_F(FormPropriedadesComponentesTest, PreencherNaoAlteraECancelarDescarta) {
+  Projeto.FlagProjetoAlterado = false;
+  for (int n = 1; n <= 4; ++n) {
+    ProcSelecionarComponente(n, true);
+    for (int i = 0; i < form->PageControlPropriedadesComponentes->count(); ++i)
+      if (form->PageControlPropriedadesComponentes->isTabVisible(i))
+        form->PageControlPropriedadesComponentes->setCurrentIndex(i);
+  }
+  EXPECT_FALSE(Projeto.FlagProjetoAlterado);
+
+  Marcar({2});
+  form->AtivarPagina(QStringLiteral("&Geral"));
+  Geral()->EditOcultarCndLst->setText(QStringLiteral("digitado"));
+  QTest::mouseClick(form->ButtonCancelar, Qt::LeftButton);
+  EXPECT_TRUE(Comp(2).OcultarCndLst.isEmpty());
+  EXPECT_TRUE(Geral()->EditOcultarCndLst->text().isEmpty());
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(Projeto.FlagProjetoAlterado);
+}
+
+TEST_F(FormPropriedadesComponentesTest, SenhaRecusadaRestauraOsControles) {
+  Projeto.SenPrjAtv = Projeto.SenPrjAlt = true;
+  Projeto.SenPrjTxt = QStringLiteral("segredo");
+  const ServicoDialogoSenha anterior = DefinirDialogoSenha([](const QString&) { return std::nullopt; });
+  form->AtivarPagina(QStringLiteral("&Geral"));
+  Geral()->ComboBoxOcultarComponente->setCurrentIndex(1);
+  Geral()->EditOcultarCndLst->setText(QStringLiteral("digitado"));
+  QTest::mouseClick(form->ButtonOk, Qt::LeftButton);
+  DefinirDialogoSenha(anterior);
+  EXPECT_EQ(Comp(2).OcultarImpressao, 0);
+  EXPECT_EQ(Geral()->ComboBoxOcultarComponente->currentIndex(), 0);
+  EXPECT_TRUE(Geral()->EditOcultarCndLst->text().isEmpty());
+  EXPECT_TRUE(form->isVisible());
+}
+
+// The page buttons' captions open their page, top page or sub-page, and the
+// main window reads the active one back; a page hidden for the new current
+// kind gives way to the page last used for that kind.
+TEST_F(FormPropriedadesComponentesTest, PaginaPedidaEPaginaPorTipo) {
+  const struct {
+    const char* pedida;
+    const char* topo;
+  } casos[] = {{"Fixo ou Mesclado", "&Texto"}, {"Ajustes", "&Texto"}, {"X", "Di&sposição"},
+               {"Cor de Fundo", "Aparê&ncia"}, {"&Dados", "&Dados"},   {"Básica", "&Edição"}};
+  QTabWidget* pc = form->PageControlPropriedadesComponentes;
+  for (const auto& c : casos) {
+    form->ExibirPagina(QString::fromUtf8(c.pedida));
+    EXPECT_EQ(pc->tabText(pc->currentIndex()), QString::fromUtf8(c.topo)) << c.pedida;
+    EXPECT_EQ(form->PaginaPedida, QString::fromUtf8(c.pedida));
+  }
+  // The text keeps "&Texto"; the picture has no text page and opens on "&Geral"
+  // until it is shown another page, which it gets back later.
+  form->ExibirPagina(QStringLiteral("&Texto"));
+  ProcSelecionarComponente(4, true);
+  EXPECT_EQ(pc->tabText(pc->currentIndex()), QStringLiteral("&Geral"));
+  form->ExibirPagina(QStringLiteral("&Imagem"));
+  ProcSelecionarComponente(2, true);
+  EXPECT_EQ(pc->tabText(pc->currentIndex()), QStringLiteral("&Texto"));
+  ProcSelecionarComponente(4, true);
+  EXPECT_EQ(pc->tabText(pc->currentIndex()), QStringLiteral("&Imagem"));
+  // A new picture's kind page.
+  ProcExibirPaginaTipo(TipoComponenteImagem);
+  EXPECT_EQ(form->PaginaAtiva(), form->PaginaImagemComponente);
+  EXPECT_EQ(FuncPaginaTipo(TipoComponenteDesenho), QStringLiteral("Contorno"));
+}
+
+TEST_F(FormPropriedadesComponentesTest, RetratoDeCadaPagina) {
+  QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
+  QTabWidget* pc = form->PageControlPropriedadesComponentes;
+  int salvas = 0;
+  for (int n : {2, 4}) {
+    ProcSelecionarComponente(n, true);
+    for (int i = 0; i < pc->count(); ++i) {
+      if (!pc->isTabVisible(i)) continue;
+      pc->setCurrentIndex(i);
+      QCoreApplication::processEvents();
+      const QString nome = QString(pc->tabText(i)).remove(u'&').replace(u' ', u'-').toLower();
+      EXPECT_TRUE(form->grab().save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/propriedades-componentes-%1-%2.png")
+                                        .arg(Comp(n).Nome.toLower(), nome)));
+      ++salvas;
+    }
+  }
+  EXPECT_GE(salvas, 10);
+}
+
+// The picture selector: a file chosen inside the data-image folder is stored
+// relative to it and found again; one chosen elsewhere keeps its name only,
+// is not found back, and the user is sent to the folder settings.
+TEST_F(FormPropriedadesComponentesTest, SeletorDeImagem) {
+  const QString dados = PastaTeste(QStringLiteral("fotos"));
+  QDir().mkpath(dados + QStringLiteral("/2024"));
+  QDir().mkpath(PastaTeste(QStringLiteral("outra")));
+  QImage foto(8, 8, QImage::Format_RGB32);
+  foto.fill(Qt::red);
+  for (const QString& f : {dados + QStringLiteral("/2024/ana.jpg"), PastaTeste(QStringLiteral("outra/bia.jpg"))})
+    ASSERT_TRUE(foto.save(f, "JPG"));
+  Projeto.Conexao.ImagensDadosPasta = dados;
+  Marcar({4});
+  ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Imagem")));
+  QString escolhido;
+  PedidoArquivo pedido;
+  const ServicoDialogoArquivo anterior = DefinirDialogoAbrirArquivo([&](const PedidoArquivo& p) {
+    pedido = p;
+    return std::optional<QString>(escolhido);
+  });
+  escolhido = dados + QStringLiteral("/2024/ana.jpg");
+  (*roteiro)->caixas.clear();
+  form->SpeedButtonImagemSelecionarClick();
+  EXPECT_EQ(pedido.titulo, QStringLiteral("Arquivo da Imagem"));
+  EXPECT_EQ(pedido.filtro, QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg"));
+  EXPECT_EQ(Comp(4).Imagem.Arquivo, QStringLiteral("2024/ana.jpg"));
+  EXPECT_EQ(form->PaginaImagemComponente->EditImagemArquivo->text(), QStringLiteral("2024/ana.jpg"));
+  EXPECT_EQ(roteiro->Textos(), QStringList());
+
+  escolhido = PastaTeste(QStringLiteral("outra/bia.jpg"));
+  form->SpeedButtonImagemSelecionarClick();
+  DefinirDialogoAbrirArquivo(anterior);
+  EXPECT_EQ(Comp(4).Imagem.Arquivo, QStringLiteral("bia.jpg"));
+  // The design view may also report the missing picture, as it would for any.
+  ASSERT_FALSE((*roteiro)->caixas.isEmpty());
+  const QString falha = (*roteiro)->caixas.last().texto;
+  EXPECT_TRUE(falha.startsWith(QStringLiteral("FALHA IMAGEM !\r\rVERIFIQUE CONFIGURAÇÕES:"))) << falha.toStdString();
+  EXPECT_TRUE(falha.contains(QStringLiteral("MENU \"PROJETO / CAMINHOS DAS PASTAS\"")));
+  EXPECT_TRUE(falha.endsWith(QStringLiteral("IMAGEM SELECIONADA: ") + escolhido.toUpper()));
+  EXPECT_TRUE(FormCaminhosPastas->isVisible());
+}
+
+// A component just included shows the page of its kind.
+TEST_F(FormPropriedadesComponentesTest, InclusaoAbreAPaginaDoTipo) {
+  const struct {
+    quint8 tipo;
+    const char* pagina;
+  } casos[] = {{TipoComponenteDesenho, "Contorno"},
+               {TipoComponenteImagem, "&Imagem"},
+               {TipoComponenteTexto, "Fixo ou Mesclado"}};
+  for (const auto& c : casos) {
+    ASSERT_GT(ProcIncluirComponenteRapido(2, c.tipo), 0);
+    EXPECT_EQ(form->LegendaPaginaAtiva(), QString::fromUtf8(c.pagina)) << int(c.tipo);
+  }
+}

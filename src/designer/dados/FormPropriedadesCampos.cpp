@@ -149,6 +149,11 @@ void TFormPropriedadesCampos::LigarEventos() {
       if (FlagAplicarNao > 0 || Campo() == 0 || linha < 0) return;
       Projeto.Campos[Campo()].Edicao.FuncaoFinal > 0 ? ProcAtualizarFuncoesEdicao(linha + 1) : void();
     });
+  // A double click moves the focus to the other list.
+  connect(ListBoxEdicaoFuncoes, &QListWidget::itemDoubleClicked, ListBoxSimulaFuncoes,
+          [this] { ListBoxSimulaFuncoes->setFocus(); });
+  connect(ListBoxSimulaFuncoes, &QListWidget::itemDoubleClicked, ListBoxEdicaoFuncoes,
+          [this] { ListBoxEdicaoFuncoes->setFocus(); });
   for (QCheckBox* c : findChildren<QCheckBox*>()) connect(c, &QCheckBox::clicked, this, aplicar);
   for (QComboBox* c : findChildren<QComboBox*>()) {
     if (c == ComboBoxFunEdtRastreamento) continue;

@@ -29,6 +29,7 @@
 #include "designer/dados/FormIncluirFuncao.h"
 #include "designer/dados/FormPropriedadesCampos.h"
 #include "designer/projeto/ProjetoSalvoTeste.h"
+#include "engine/ambiente/DialogoArquivo.h"
 #include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/edicao/CatalogoFuncoes.h"
 #include "engine/edicao/FuncoesEdicao.h"
@@ -309,6 +310,31 @@ TEST_F(ParametrosCamposTest, RastreamentoDoArquivoDeImagem) {
   janela->PageControlEdicao->setCurrentIndex(1);
   QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
   EXPECT_TRUE(janela->grab().save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/propriedades-campos-rastreamento.png")));
+}
+
+// "Selecionar" stores a file of the project folder by its name alone, and
+// the capture file as chosen.
+TEST_F(ParametrosCamposTest, SelecionarGuardaOCaminhoCurto) {
+  QTemporaryDir projeto;
+  InformacoesSistema.EditArqProjeto = projeto.filePath(QStringLiteral("cartao.vqp"));
+  QList<PedidoArquivo> pedidos;
+  QStringList escolhas{projeto.filePath(QStringLiteral("cidades.txt")), QStringLiteral("/tmp/fotos/ana.jpg")};
+  const ServicoDialogoArquivo anterior = DefinirDialogoAbrirArquivo([&](const PedidoArquivo& p) {
+    pedidos << p;
+    return escolhas.isEmpty() ? std::optional<QString>() : std::optional<QString>(escolhas.takeFirst());
+  });
+  IncluirFuncao(QStringLiteral("ADDTXT"), janela->CheckBoxExeFunEdc);
+  QTest::mouseClick(janela->SpeedButtonEdicaoPar[0], Qt::LeftButton);
+  EXPECT_EQ(Projeto.Campos[1].Edicao.Funcoes[1].Parametros[1].Texto, QStringLiteral("cidades.txt"));
+
+  janela->CheckBoxCaptura->click();
+  QTest::mouseClick(janela->SpeedButtonImagemArquivo, Qt::LeftButton);
+  ASSERT_EQ(pedidos.size(), 2);
+  EXPECT_EQ(pedidos[1].titulo, QStringLiteral("Arquivo da Imagem"));
+  EXPECT_EQ(pedidos[1].filtro, QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg"));
+  EXPECT_EQ(Projeto.Campos[1].Imagem.Arquivo, QStringLiteral("/tmp/fotos/ana.jpg"));
+  DefinirDialogoAbrirArquivo(anterior);
+  InformacoesSistema.EditArqProjeto.clear();
 }
 
 }  // namespace

@@ -231,6 +231,15 @@ TEST_F(FormPropriedadesCamposTest, PixelsFatorETamanhoDigitado) {
     QTest::mouseClick(janela->ButtonAplicar, Qt::LeftButton);
     EXPECT_EQ(Projeto.Campos[2].Imagem.LarAlt, c.gravado) << c.pixels;
   }
+  // The factor shown is read back as it is shown.
+  janela->ComboBoxCorDisOpc->setCurrentIndex(2);
+  janela->EditCorDisFat->setText(QStringLiteral("1,5"));
+  QTest::mouseClick(janela->ButtonAplicar, Qt::LeftButton);
+  EXPECT_EQ(janela->EditCorDisFat->text(), QStringLiteral("1.500"));
+  QTest::mouseClick(janela->ButtonAplicar, Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(Projeto.Campos[2].CorDisFat, 1.5);
+  janela->ComboBoxCorDisOpc->setCurrentIndex(0);
+  QTest::mouseClick(janela->ButtonAplicar, Qt::LeftButton);
   // With correction "Não" the factor shows 1.000.
   Projeto.Campos[2].CorDisFat = 5;
   janela->Atualizar();

@@ -16,6 +16,7 @@
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/dados/ControlesDados.h"
+#include "designer/navegacao/AcoesNavegacao.h"
 #include "engine/comum/Processamento.h"
 #include "engine/edicao/CatalogoFuncoes.h"
 #include "engine/projeto/Projeto.h"
@@ -34,7 +35,11 @@ TFormPropriedadesCampos::TFormPropriedadesCampos(QWidget* pai)
   ButtonExcluir = new QPushButton(QStringLiteral("&Excluir"));
   auto* lista = new QVBoxLayout;
   lista->addWidget(ListBoxCamposCampo, 1);
-  for (QPushButton* b : {ButtonIncluir, ButtonRenomear, ButtonExcluir}) lista->addWidget(b);
+  ButtonAssistenteCamposDados = new QPushButton(QStringLiteral("Assistente de Campos de Dados"));
+  ButtonImportarCamposDados1 = new QPushButton(QStringLiteral("Importar Campos de Dados"));
+  for (QPushButton* b : {ButtonIncluir, ButtonRenomear, ButtonExcluir, ButtonAssistenteCamposDados,
+                         ButtonImportarCamposDados1})
+    lista->addWidget(b);
 
   PageControlCampos = new QTabWidget;
   PageControlCampos->setObjectName(QStringLiteral("PageControlCampos"));
@@ -137,6 +142,10 @@ void TFormPropriedadesCampos::LigarEventos() {
   connect(ButtonIncluir, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonIncluirClick);
   connect(ButtonExcluir, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonExcluirClick);
   connect(ButtonRenomear, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonRenomearClick);
+  connect(ButtonAssistenteCamposDados, &QPushButton::clicked, this,
+          [] { FuncExecutarAcaoPrincipal(QStringLiteral("ActionAssistenteCamposDados")); });
+  connect(ButtonImportarCamposDados1, &QPushButton::clicked, this,
+          [] { FuncExecutarAcaoPrincipal(QStringLiteral("ActionImportarCamposDados")); });
   connect(ButtonEdicaoIncluir, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonEdicaoIncluirClick);
   connect(ButtonEdicaoExcluir, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonEdicaoExcluirClick);
   connect(BitBtnEdicaoAntes, &QPushButton::clicked, this, [this] { MoverFuncao(-1); });

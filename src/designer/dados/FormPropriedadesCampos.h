@@ -57,6 +57,8 @@ class TFormPropriedadesCampos : public TJanelaProvisoria {
 
   QListWidget* ListBoxCamposCampo;
   QPushButton *ButtonIncluir, *ButtonRenomear, *ButtonExcluir;
+  // The main window's field wizard and field import.
+  QPushButton *ButtonAssistenteCamposDados, *ButtonImportarCamposDados1;
   QTabWidget* PageControlCampos;
   QComboBox *ComboBoxCamposColarCampo, *ComboBoxCamposOrdem;
   QLineEdit *EditCamposPosicao, *EditCamposTamanho, *EditCamposFinal;

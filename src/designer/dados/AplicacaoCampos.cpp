@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 
 #include "designer/comum/PerguntaTexto.h"
 #include "designer/dados/ControlesDados.h"
@@ -18,15 +19,25 @@
 #include "engine/sessao/RenomearReferencia.h"
 #include "engine/sessao/VerificacaoProjeto.h"
 #include "platform/IniFile.h"
-#include "production/dados/ChavesParametro.h"
 #include "production/dados/EdicaoCampo.h"
 
+// Switching the edit functions on for a field without any opens the picker
+// at once.
 void TFormPropriedadesCampos::AplicarSeLivre() {
   if (FlagAplicarNao > 0) return;
-  if (FuncAplicarPropriedadesCampos()) ProcProjetoAlterado(true);
+  const int k = Campo();
+  const bool editava = k > 0 && Projeto.Campos[k].ExeFunEdc;
+  if (!FuncAplicarPropriedadesCampos()) return;
+  ProcProjetoAlterado(true);
+  const int agora = Campo();
+  if (!editava && agora > 0 && Projeto.Campos[agora].ExeFunEdc && Projeto.Campos[agora].Edicao.FuncaoFinal == 0)
+    ButtonEdicaoIncluirClick();
 }
 
 bool TFormPropriedadesCampos::FuncAplicarPropriedadesCampos() {
+  // Cleared on every way out, so only this apply's refill reports.
+  flagErroParametro_ = true;
+  const auto limpar = qScopeGuard([this] { flagErroParametro_ = false; });
   if (FuncAplicarNao(true)) return false;
   const int k = Campo();
   if (k == 0) return false;
@@ -41,19 +52,17 @@ bool TFormPropriedadesCampos::FuncAplicarPropriedadesCampos() {
     c.Imagem.Captura = CheckBoxCaptura->isChecked();
     c.DigGrvExe = CheckBoxDigGrvExe->isChecked();
     c.NaoVldTab = CheckBoxNaoVldTab->isChecked();
+    AplicarPaginas(c);
     if (FuncDadosTextoOrdemManual()) c.OrdemBak = c.Ordem;
     c.Edicao.ConteudoInicial = EditSimulaConteudoIni->text();
     c.Edicao.NaoEdtVaz = CheckBoxNaoEdtVaz->isChecked();
     c.Edicao.NaoEdtZer = CheckBoxNaoEdtZer->isChecked();
     // Parameters keep their blanks: stored in braces when they have them.
     if (funcao_ >= 1 && funcao_ <= c.Edicao.FuncaoFinal) {
-      TFuncaoEdicao& f = c.Edicao.Funcoes[funcao_];
-      for (int i = 0; i < FuncParametroFinal(f.TipoFuncao) && i < 6; ++i) {
-        const QComboBox* box = ComboBoxEdicaoPar[i];
-        f.Parametros[i + 1].Texto = FuncEnvolverChaves(box->currentText());
-        // A box without a position chosen keeps the stored one.
-        if (box->currentIndex() >= 0) f.Parametros[i + 1].Index = box->currentIndex();
-      }
+      const int tipo = c.Edicao.Funcoes[funcao_].TipoFuncao;
+      IniFile ini;
+      ini.Load(FuncArquivoIniFuncao(FuncNomeFuncaoEdicao(tipo)));
+      for (int n = 1; n <= FuncParametroFinal(tipo) && n <= 6; ++n) ProcGravarParametroFuncao(n, ini);
     }
   }
   ProcReiniciarDadosAtualizar();

@@ -16,6 +16,7 @@
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/dados/ControlesDados.h"
+#include "designer/navegacao/AcoesNavegacao.h"
 #include "engine/comum/Processamento.h"
 #include "engine/edicao/CatalogoFuncoes.h"
 #include "engine/projeto/Projeto.h"
@@ -34,12 +35,19 @@ TFormPropriedadesCampos::TFormPropriedadesCampos(QWidget* pai)
   ButtonExcluir = new QPushButton(QStringLiteral("&Excluir"));
   auto* lista = new QVBoxLayout;
   lista->addWidget(ListBoxCamposCampo, 1);
-  for (QPushButton* b : {ButtonIncluir, ButtonRenomear, ButtonExcluir}) lista->addWidget(b);
+  ButtonAssistenteCamposDados = new QPushButton(QStringLiteral("Assistente de Campos de Dados"));
+  ButtonImportarCamposDados1 = new QPushButton(QStringLiteral("Importar Campos de Dados"));
+  for (QPushButton* b : {ButtonIncluir, ButtonRenomear, ButtonExcluir, ButtonAssistenteCamposDados,
+                         ButtonImportarCamposDados1})
+    lista->addWidget(b);
 
   PageControlCampos = new QTabWidget;
   PageControlCampos->setObjectName(QStringLiteral("PageControlCampos"));
   PageControlCampos->addTab(PaginaGeral(), QStringLiteral("&Geral"));
   PageControlCampos->addTab(PaginaEdicao(), QStringLiteral("E&dição de Conteúdo"));
+  PageControlCampos->addTab(PaginaDigitacao(), QStringLiteral("Digitação e &Gravação"));
+  PageControlCampos->addTab(PaginaCaptura(), QStringLiteral("Captura de I&magens"));
+  PageControlCampos->addTab(PaginaComando(), QStringLiteral("Comando"));
   auto* corpo = new QHBoxLayout;
   corpo->addLayout(lista, 1);
   corpo->addWidget(PageControlCampos, 3);
@@ -47,6 +55,11 @@ TFormPropriedadesCampos::TFormPropriedadesCampos(QWidget* pai)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(corpo, 1);
   layout->addWidget(FuncCriarBotoesDialogo(ButtonOk, ButtonCancelar, ButtonAplicar));
+  StatusBarCampos = new QLabel;
+  StatusBarCampos->setObjectName(QStringLiteral("StatusBarCampos"));
+  StatusBarCampos->setFrameShape(QFrame::Panel);
+  StatusBarCampos->setFrameShadow(QFrame::Sunken);
+  layout->addWidget(StatusBarCampos);
   resize(820, 560);
   LigarEventos();
   ProcAtualizarPropriedadesCampos(QString());
@@ -106,12 +119,10 @@ QWidget* TFormPropriedadesCampos::PaginaEdicao() {
   auto* botoes = new QHBoxLayout;
   for (QPushButton* b : {ButtonEdicaoIncluir, ButtonEdicaoExcluir, BitBtnEdicaoAntes, BitBtnEdicaoDepois})
     botoes->addWidget(b);
-  auto* parametros = new QFormLayout;
-  for (int i = 0; i < 6; ++i) {
-    LabelEdicaoPar[i] = new QLabel;
-    ComboBoxEdicaoPar[i] = FuncNovoCombo(QStringLiteral("ComboBoxEdicaoPar%1").arg(i + 1).toLatin1().constData(), {}, true);
-    parametros->addRow(LabelEdicaoPar[i], ComboBoxEdicaoPar[i]);
-  }
+  PageControlEdicao = new QTabWidget;
+  PageControlEdicao->setObjectName(QStringLiteral("PageControlEdicao"));
+  PageControlEdicao->addTab(PaginaParametros(), QStringLiteral("Parâmetros"));
+  PageControlEdicao->addTab(PaginaRastreamento(), QStringLiteral("Rastreamento"));
   g->addWidget(new QLabel(QStringLiteral("Conteúdo Inicial")), 0, 0);
   g->addWidget(EditSimulaConteudoIni, 0, 1);
   g->addLayout(sempreVazio, 1, 0, 1, 2);
@@ -119,7 +130,7 @@ QWidget* TFormPropriedadesCampos::PaginaEdicao() {
   g->addWidget(ListBoxSimulaFuncoes, 2, 1);
   g->addLayout(botoes, 3, 0, 1, 2);
   g->addWidget(LabelSimulacao, 4, 0, 1, 2);
-  g->addLayout(parametros, 5, 0, 1, 2);
+  g->addWidget(PageControlEdicao, 5, 0, 1, 2);
   return pagina;
 }
 
@@ -127,12 +138,14 @@ void TFormPropriedadesCampos::LigarEventos() {
   const auto aplicar = [this] { AplicarSeLivre(); };
   connect(ButtonOk, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonOkClick);
   connect(ButtonCancelar, &QPushButton::clicked, this, &QWidget::hide);
-  connect(ButtonAplicar, &QPushButton::clicked, this, [this] {
-    if (FuncAplicarPropriedadesCampos()) ProcProjetoAlterado(true);
-  });
+  connect(ButtonAplicar, &QPushButton::clicked, this, aplicar);
   connect(ButtonIncluir, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonIncluirClick);
   connect(ButtonExcluir, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonExcluirClick);
   connect(ButtonRenomear, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonRenomearClick);
+  connect(ButtonAssistenteCamposDados, &QPushButton::clicked, this,
+          [] { FuncExecutarAcaoPrincipal(QStringLiteral("ActionAssistenteCamposDados")); });
+  connect(ButtonImportarCamposDados1, &QPushButton::clicked, this,
+          [] { FuncExecutarAcaoPrincipal(QStringLiteral("ActionImportarCamposDados")); });
   connect(ButtonEdicaoIncluir, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonEdicaoIncluirClick);
   connect(ButtonEdicaoExcluir, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonEdicaoExcluirClick);
   connect(BitBtnEdicaoAntes, &QPushButton::clicked, this, [this] { MoverFuncao(-1); });
@@ -145,13 +158,24 @@ void TFormPropriedadesCampos::LigarEventos() {
       if (FlagAplicarNao > 0 || Campo() == 0 || linha < 0) return;
       Projeto.Campos[Campo()].Edicao.FuncaoFinal > 0 ? ProcAtualizarFuncoesEdicao(linha + 1) : void();
     });
+  // A double click moves the focus to the other list.
+  connect(ListBoxEdicaoFuncoes, &QListWidget::itemDoubleClicked, ListBoxSimulaFuncoes,
+          [this] { ListBoxSimulaFuncoes->setFocus(); });
+  connect(ListBoxSimulaFuncoes, &QListWidget::itemDoubleClicked, ListBoxEdicaoFuncoes,
+          [this] { ListBoxEdicaoFuncoes->setFocus(); });
   for (QCheckBox* c : findChildren<QCheckBox*>()) connect(c, &QCheckBox::clicked, this, aplicar);
   for (QComboBox* c : findChildren<QComboBox*>()) {
+    if (c == ComboBoxFunEdtRastreamento) continue;
     connect(c, &QComboBox::activated, this, aplicar);
     if (c->lineEdit()) connect(c->lineEdit(), &QLineEdit::editingFinished, this, aplicar);
   }
   for (QLineEdit* e : {EditCamposPosicao, EditCamposTamanho, EditSimulaConteudoIni})
     connect(e, &QLineEdit::editingFinished, this, aplicar);
+  // A change of the content-editing pages refills them (the trace follows).
+  connect(PageControlEdicao, &QTabWidget::currentChanged, this, [this] {
+    if (FlagAplicarNao == 0) ProcAtualizarPropriedadesCampos(campo_);
+  });
+  LigarEventosPaginas();
 }
 
 void TFormPropriedadesCampos::Atualizar() { ProcAtualizarPropriedadesCampos(campo_); }
@@ -185,6 +209,10 @@ void TFormPropriedadesCampos::ProcAtualizarPropriedadesCampos(const QString& nom
   campo_ = k > 0 ? Projeto.Campos[k].Nome : nomes.value(0);
   const QList<QListWidgetItem*> achados = ListBoxCamposCampo->findItems(campo_, Qt::MatchExactly);
   if (!achados.isEmpty()) ListBoxCamposCampo->setCurrentItem(achados.first());
+  // The list status: "2 de 7 - Campos de Dados".
+  const int posicao = ListBoxCamposCampo->currentRow() + 1;
+  StatusBarCampos->setText((posicao > 0 ? QStringLiteral("%1 de ").arg(posicao) : QString()) +
+                           QStringLiteral("%1 - Campos de Dados").arg(ListBoxCamposCampo->count()));
   PreencherCampo();
 }
 
@@ -194,7 +222,7 @@ void TFormPropriedadesCampos::PreencherCampo() {
     ProcAtualizarFuncoesEdicao(0);
     return;
   }
-  const TPropriedadesCampo& c = Projeto.Campos[k];
+  TPropriedadesCampo& c = Projeto.Campos[k];
   QStringList outros{QStringLiteral("<Não>")};
   for (int i = 1; i <= Projeto.CampoFinal; ++i) outros << Projeto.Campos[i].Nome;
   outros.sort(Qt::CaseInsensitive);
@@ -224,13 +252,13 @@ void TFormPropriedadesCampos::PreencherCampo() {
   CheckBoxDigGrvExe->setEnabled(!copia && FuncDadosArquivoTexto());
   CheckBoxNaoVldTab->setChecked(c.NaoVldTab);
   CheckBoxNaoVldTab->setEnabled(!copia);
-  for (QCheckBox* caixa : findChildren<QCheckBox*>()) ProcCorMarcadaCheckBox(caixa);
-  PageControlCampos->setTabVisible(1, c.ExeFunEdc);
+  PreencherPaginas(c);
   EditSimulaConteudoIni->setText(c.Edicao.ConteudoInicial);
   CheckBoxNaoEdtVaz->setChecked(c.Edicao.NaoEdtVaz);
   CheckBoxNaoEdtZer->setChecked(c.Edicao.NaoEdtZer);
   CheckBoxNaoEdtVaz->setEnabled(c.Edicao.FuncaoFinal > 0);
   CheckBoxNaoEdtZer->setEnabled(c.Edicao.FuncaoFinal > 0);
+  for (QCheckBox* caixa : findChildren<QCheckBox*>()) ProcCorMarcadaCheckBox(caixa);
   ProcAtualizarFuncoesEdicao(funcao_);
 }
 
@@ -265,46 +293,4 @@ void TFormPropriedadesCampos::ProcAtualizarFuncoesEdicao(int selecionada) {
                               .arg(amostra.size())
                               .arg(valor.size()));
   ProcExibirParametros();
-}
-
-// The rows of the selected function: captions from its catalogue file, the
-// stored texts as they are kept (in braces when they have edge blanks).
-void TFormPropriedadesCampos::ProcExibirParametros() {
-  const int k = Campo();
-  const int tipo = k > 0 && funcao_ > 0 ? Projeto.Campos[k].Edicao.Funcoes[funcao_].TipoFuncao : 0;
-  IniFile ini;
-  if (tipo > 0) ini.Load(FuncArquivoIniFuncao(FuncNomeFuncaoEdicao(tipo)));
-  const int final = tipo > 0 ? FuncParametroFinal(tipo) : 0;
-  for (int i = 0; i < 6; ++i) {
-    const bool visivel = i < final;
-    LabelEdicaoPar[i]->setVisible(visivel || i == 0);
-    ComboBoxEdicaoPar[i]->setVisible(visivel);
-    if (!visivel) continue;
-    const QString secao = QStringLiteral("Parametro%1").arg(i + 1);
-    const TPropriedadesParametro& p = Projeto.Campos[k].Edicao.Funcoes[funcao_].Parametros[i + 1];
-    LabelEdicaoPar[i]->setText(ini.ReadString(secao, QStringLiteral("Titulo"), QString()));
-    ProcPintarControle(LabelEdicaoPar[i], CorEstado::Janela);
-    QComboBox* box = ComboBoxEdicaoPar[i];
-    box->clear();
-    // A fixed list selects by position; the other boxes show the text.
-    const bool lista = ini.ReadInteger(secao, QStringLiteral("Estilo"), 0) >= 2;
-    box->setEditable(!lista);
-    if (box->lineEdit())
-      connect(box->lineEdit(), &QLineEdit::editingFinished, this, &TFormPropriedadesCampos::AplicarSeLivre,
-              Qt::UniqueConnection);
-    box->setEnabled(ini.ReadBool(secao, QStringLiteral("Enabled"), true));
-    QStringList itens;
-    if (ini.ReadString(secao, QStringLiteral("ItemLoad"), QString()).toUpper() == QLatin1String("CPO"))
-      for (int c = 1; c <= Projeto.CampoFinal; ++c) itens << Projeto.Campos[c].Nome;
-    for (int j = 1; j <= ini.ReadInteger(secao, QStringLiteral("ItemFinal"), 0); ++j)
-      itens << ini.ReadString(secao, QStringLiteral("Item%1").arg(j), QString());
-    box->addItems(itens);
-    if (lista) box->setCurrentIndex(p.Index >= 0 && p.Index < box->count() ? p.Index : box->findText(p.Texto));
-    else box->setEditText(p.Texto);
-  }
-  if (final == 0) {
-    LabelEdicaoPar[0]->setText(funcao_ > 0 ? QStringLiteral("FUNÇÃO DE EDIÇÃO NÃO POSSUI PARÂMETROS")
-                                           : QStringLiteral("FUNÇÃO DE EDIÇÃO NÃO INCLUÍDA"));
-    ProcPintarControle(LabelEdicaoPar[0], CorEstado::Vermelho);
-  }
 }

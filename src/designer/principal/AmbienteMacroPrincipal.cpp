@@ -15,6 +15,7 @@
 #include "designer/provisorias/JanelasProvisorias.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "production/macros/AmbienteMacro.h"
+#include "production/macros/EdicaoMacro.h"
 
 namespace {
 
@@ -71,5 +72,6 @@ void ProcInstalarAmbienteMacro() {
   a.AtualizarPrincipal = [] { ProcAtualizarJanelaPrincipal(); };
   a.RenovarTela = [] { ProcAtualizarJanelas(false); };
   a.LimparVariaveis = [] { ProcLimparVariaveisProjeto(false); };
+  a.ParametroValido = FuncValidarSegundosMacro;
   DefinirAmbienteMacro(std::move(a));
 }

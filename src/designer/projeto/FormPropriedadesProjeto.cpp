@@ -50,6 +50,7 @@ TFormPropriedadesProjeto::TFormPropriedadesProjeto(QWidget* pai)
   PageControlProjeto->setObjectName(QStringLiteral("PageControlProjeto"));
   PageControlProjeto->addTab(PaginaGeral(), QStringLiteral("&Geral"));
   PageControlProjeto->addTab(PaginaSenha(), QStringLiteral("&Senha do Projeto"));
+  PageControlProjeto->addTab(PaginaMacros(), QStringLiteral("&Macros de Produção"));
   PageControlProjeto->addTab(PaginaVariaveisTexto(), QStringLiteral("&Variáveis de Texto"));
   PageControlProjeto->addTab(PaginaCores(), QStringLiteral("Co&res Personalizadas"));
   PageControlProjeto->addTab(PaginaPreferencias(), QStringLiteral("&Preferências"));
@@ -70,7 +71,7 @@ TFormPropriedadesProjeto::TFormPropriedadesProjeto(QWidget* pai)
   ProcAtualizarPropriedadesProjeto();
 }
 
-TFormPropriedadesProjeto::~TFormPropriedadesProjeto() = default;
+TFormPropriedadesProjeto::~TFormPropriedadesProjeto() { ProcDesligarControlesJanela(this); }
 
 QWidget* TFormPropriedadesProjeto::PaginaGeral() {
   auto* pagina = new QWidget;
@@ -174,6 +175,7 @@ QWidget* TFormPropriedadesProjeto::PaginaPreferencias() {
 
 void TFormPropriedadesProjeto::LigarEventos() {
   LigarBotoes(ButtonOk, ButtonCancelar, ButtonAplicar);
+  LigarEventosMacros();
   connect(ButtonLimparCores, &QPushButton::clicked, this, &TFormPropriedadesProjeto::ButtonLimparCoresClick);
   connect(ButtonSenPrjSim, &QPushButton::clicked, this, &TFormPropriedadesProjeto::ButtonSenPrjSimClick);
   connect(ButtonSenPrjNao, &QPushButton::clicked, this, &TFormPropriedadesProjeto::ButtonSenPrjNaoClick);

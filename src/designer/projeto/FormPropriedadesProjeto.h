@@ -1,10 +1,13 @@
 #pragma once
 // "Propriedades do Projeto": the project's style (medium, form, data source,
-// sides), its password, its text variables, its ten custom colours and the
+// sides), its password, its nine production macros, its text variables, its ten custom colours and the
 // after-open and display preferences. A long-lived window, refilled by the
 // window refresh; every radio group, check box and the password occasions
 // apply at once, "&OK" applies, checks the project and hides, "&Cancelar"
 // refills and hides.
+//
+// A macro's step list changes at once: each include, exclude, move and the
+// wait step's seconds apply the project.
 //
 // Making a project front only deletes its back's components: with more than
 // the base component the user is asked first, and No changes nothing.
@@ -12,17 +15,20 @@
 #include <array>
 
 #include "designer/projeto/DialogoPropriedades.h"
+#include "engine/projeto/RegistrosProjeto.h"
 
 // Custom colours start white (a Windows RGB value).
 constexpr qint32 CorBrancaProjeto = 0xFFFFFF;
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QTabBar;
 class QTabWidget;
 class QWidget;
 
@@ -41,6 +47,14 @@ class TFormPropriedadesProjeto : public TDialogoPropriedades {
   void ButtonLimparCoresClick();
   void ButtonSenPrjSimClick();
   void ButtonSenPrjNaoClick();
+  void TabControlMacrosProducaoChange(int indice);
+  void SpeedButtonMacPrdIncClick();
+  void SpeedButtonMacPrdExcClick();
+  void SpeedButtonMacPrdAntClick();
+  void SpeedButtonMacPrdDepClick();
+  void SpeedButtonMacPrdProClick();
+  void ListBoxMacPrdDefClick();
+  void ComboBoxMacPrdIncChange();
 
   QTabWidget* PageControlProjeto;
   // "&Geral": Midia, Forma, Dados, Lados
@@ -49,6 +63,13 @@ class TFormPropriedadesProjeto : public TDialogoPropriedades {
   QLineEdit* EditSenPrjTxt;
   QPushButton *ButtonSenPrjSim, *ButtonSenPrjNao;
   QListWidget* CheckListBoxSenPrj;
+  // "&Macros de Produção": tabs "&1".."&9" over one step editor
+  QTabBar* TabControlMacrosProducao;
+  QLineEdit* EditMacPrdNom;
+  QListWidget* ListBoxMacPrdDef;
+  QComboBox* ComboBoxMacPrdInc;
+  QPushButton *SpeedButtonMacPrdInc, *SpeedButtonMacPrdExc, *SpeedButtonMacPrdAnt, *SpeedButtonMacPrdDep,
+      *SpeedButtonMacPrdPro;
   // "&Variáveis de Texto"
   QPlainTextEdit* MemoVariaveisTexto;
   QLabel* StatusBarVariaveisTexto;
@@ -71,6 +92,12 @@ class TFormPropriedadesProjeto : public TDialogoPropriedades {
  private:
   QWidget* PaginaGeral();
   QWidget* PaginaSenha();
+  QWidget* PaginaMacros();
+  void LigarEventosMacros();
+  void PreencherMacro();
+  void PreencherBotoesMacro();
+  // The macro the page shows (MacroEditada).
+  TMacPrd& MacroMostrada();
   QWidget* PaginaVariaveisTexto();
   QWidget* PaginaCores();
   QWidget* PaginaPreferencias();

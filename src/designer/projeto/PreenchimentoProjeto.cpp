@@ -63,6 +63,8 @@ void TFormPropriedadesProjeto::ProcAtualizarPropriedadesProjeto() {
   Espelhar(ButtonPropriedadesPapel, "ActionPropriedadesPapel");
   Espelhar(ButtonPropriedadesDados, "ActionPropriedadesDados");
 
+  PreencherMacro();
+
   MemoVariaveisTexto->setPlainText(FuncVariaveisTextoProjeto().join(u'\n'));
   ProcEstatisticaMemo(MemoVariaveisTexto, StatusBarVariaveisTexto, false);
 
@@ -140,6 +142,7 @@ bool TFormPropriedadesProjeto::FuncAplicarPropriedadesProjeto() {
 }
 
 void TFormPropriedadesProjeto::ProcAplicarPropriedadesProjeto() {
+  MacroMostrada().Nom = EditMacPrdNom->text().trimmed();
   FuncAplicarVariaveisTexto(FuncLinhasMemo(MemoVariaveisTexto->toPlainText()));
   Projeto.SenPrjTxt = EditSenPrjTxt->text().trimmed().toUpper();
   Projeto.SenPrjAtv = ButtonSenPrjNao->isEnabled();

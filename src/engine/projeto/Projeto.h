@@ -242,6 +242,7 @@ struct TProjeto {
   qint32 ErrosQtd = 0;
   Vetor<QString, 1, MaxErros> ErrosLinhas;
   qint32 MacroAtual = 0, PassoMacro = 0;
+  qint32 MacroEditada = 0;  // run state: the macro the project window shows, 1..9
   Vetor<TMacPrd, 1, MaxMacPrd> MacPrd;
   TRegistroDados RegistroDados;
   QString AssTxtFonNom;

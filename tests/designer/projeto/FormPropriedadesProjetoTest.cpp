@@ -2,25 +2,31 @@
 // the saved project (read by Python's configparser) and show them again
 // after the file is read back; making a front-and-back project front only
 // asks with the back's component count, and No changes nothing; the text
-// variables hold at most 100 lines.
+// variables hold at most 100 lines; the production macros' steps are
+// edited around the selected one and saved.
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 #include "designer/comum/CoresControles.h"
+#include "designer/comum/PerguntaTexto.h"
 #include "designer/projeto/FormPropriedadesProjeto.h"
 #include "designer/projeto/ProjetoSalvoTeste.h"
+#include "production/macros/PassosMacro.h"
 
 namespace {
 
@@ -83,7 +89,7 @@ TEST_F(FormPropriedadesProjetoTest, ControlesGravamSuasChavesELeemDeVolta) {
   EXPECT_TRUE(janela->CheckBoxNaoAssDir->isChecked());
   EXPECT_EQ(janela->EditGrupoProj->text(), QStringLiteral("Turma A"));
 
-  janela->PageControlProjeto->setCurrentIndex(2);
+  janela->PageControlProjeto->setCurrentIndex(3);
   QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
   EXPECT_TRUE(janela->grab().save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/propriedades-do-projeto.png")));
 }
@@ -133,6 +139,80 @@ TEST_F(FormPropriedadesProjetoTest, NoMaximoCemVariaveisDeTexto) {
   EXPECT_EQ(janela->MemoVariaveisTexto->toPlainText().count(u'\n'), 99);
   const SecoesIni ini = FuncSalvarELer(pasta);
   EXPECT_EQ(ini.value(QStringLiteral("Geral")).value(QStringLiteral("VarTxtQtd")), QStringLiteral("100"));
+}
+
+// The seconds of a wait step are asked until they are 1..9; the steps go
+// in after the selected one, move, and are written as [MacPrd<n>].
+TEST_F(FormPropriedadesProjetoTest, MacroEditadaGravaSeusPassos) {
+  QStringList respostas{QStringLiteral("10"), QStringLiteral("x"), QStringLiteral("5")};
+  DefinirPerguntarTexto([&respostas](const QString&, const QString& rotulo, const QString&) {
+    EXPECT_EQ(rotulo, QStringLiteral("Informe Segundos (1 a 9)"));
+    return respostas.isEmpty() ? std::optional<QString>() : std::optional<QString>(respostas.takeFirst());
+  });
+  Abrir(false);
+  const auto incluir = [this](int codigo) {
+    janela->ComboBoxMacPrdInc->setCurrentText(FuncNomeComandoMacro(codigo, {}));
+    ASSERT_TRUE(janela->SpeedButtonMacPrdInc->isEnabled());
+    QTest::mouseClick(janela->SpeedButtonMacPrdInc, Qt::LeftButton);
+  };
+  janela->TabControlMacrosProducao->setCurrentIndex(2);
+  EXPECT_EQ(Projeto.MacroEditada, 3);
+  EXPECT_EQ(janela->EditMacPrdNom->text(),
+            QStringLiteral("? (INCLUA OS COMANDOS E DIGITE AQUI UM NOME PARA ESTA MACRO)"));
+  EXPECT_EQ(FuncCorControle(janela->ListBoxMacPrdDef), CorEstado::Vermelho);
+  EXPECT_FALSE(janela->SpeedButtonMacPrdInc->isEnabled());  // the chooser shows its placeholder
+  incluir(2);
+  incluir(13);  // asks the seconds: 10 and x are refused, 5 taken
+  EXPECT_EQ(mensagens.Textos(), QStringList({QStringLiteral("MACRO : AGUARDAR X SEGUNDOS\r\rINFORME SEGUNDOS DE 1 A 9 !"),
+                                             QStringLiteral("MACRO : AGUARDAR X SEGUNDOS\r\rINFORME SEGUNDOS DE 1 A 9 !")}));
+  janela->ListBoxMacPrdDef->setCurrentRow(0);
+  incluir(7);  // after the first step
+  QTest::mouseClick(janela->SpeedButtonMacPrdDep, Qt::LeftButton);
+  janela->EditMacPrdNom->setText(QStringLiteral("  Emitir  "));
+  QTest::mouseClick(janela->ButtonAplicar, Qt::LeftButton);
+  QStringList linhas;
+  for (int i = 0; i < janela->ListBoxMacPrdDef->count(); ++i) linhas << janela->ListBoxMacPrdDef->item(i)->text();
+  EXPECT_EQ(linhas, QStringList({QStringLiteral("01 : ") + FuncNomeComandoMacro(2, {}),
+                                 QStringLiteral("02 : MACRO : AGUARDAR 5 SEGUNDOS"),
+                                 QStringLiteral("03 : ") + FuncNomeComandoMacro(7, {})}));
+  EXPECT_EQ(janela->ListBoxMacPrdDef->currentRow(), 2);
+  EXPECT_TRUE(janela->SpeedButtonMacPrdAnt->isEnabled());
+  EXPECT_FALSE(janela->SpeedButtonMacPrdDep->isEnabled());
+  EXPECT_FALSE(janela->SpeedButtonMacPrdPro->isEnabled());
+
+  const QMap<QString, QString> macro = FuncSalvarELer(pasta).value(QStringLiteral("MacPrd3"));
+  const struct {
+    const char* chave;
+    const char* valor;
+  } casos[] = {{"Nom", "Emitir"}, {"Fim", "3"}, {"Def1", "2"}, {"Def2", "13"}, {"Arg2", "5"}, {"Def3", "7"}};
+  for (const auto& c : casos) EXPECT_EQ(macro.value(QLatin1String(c.chave)), QLatin1String(c.valor)) << c.chave;
+
+  ProcRelerProjeto(pasta.filePath(QStringLiteral("teste.vqp")));
+  Projeto.MacroEditada = 3;
+  janela->Atualizar();
+  EXPECT_EQ(janela->EditMacPrdNom->text(), QStringLiteral("Emitir"));
+  EXPECT_EQ(janela->ListBoxMacPrdDef->count(), 3);
+  EXPECT_EQ(FuncCorControle(janela->EditMacPrdNom), CorEstado::Lima);
+  janela->PageControlProjeto->setCurrentIndex(2);
+  QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
+  EXPECT_TRUE(janela->grab().save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/propriedades-do-projeto-macros.png")));
+  DefinirPerguntarTexto({});
+}
+
+// The 99th step disables "Incluir" and the chooser.
+TEST_F(FormPropriedadesProjetoTest, NonagesimoNonoPassoFechaAInclusao) {
+  Abrir(false);
+  TMacPrd& m = Projeto.MacPrd[1];
+  m.Fim = MaxPassosMacro - 1;
+  m.Nom = QStringLiteral("Longa");
+  Projeto.MacroEditada = 1;
+  janela->Atualizar();
+  janela->ComboBoxMacPrdInc->setCurrentText(FuncNomeComandoMacro(0, {}));
+  QTest::mouseClick(janela->SpeedButtonMacPrdInc, Qt::LeftButton);
+  EXPECT_EQ(m.Fim, MaxPassosMacro);
+  EXPECT_EQ(janela->ListBoxMacPrdDef->count(), MaxPassosMacro);
+  EXPECT_FALSE(janela->SpeedButtonMacPrdInc->isEnabled());
+  EXPECT_FALSE(janela->ComboBoxMacPrdInc->isEnabled());
 }
 
 }  // namespace

@@ -139,8 +139,7 @@ TEST_F(VisualizarModeloTest, FolhaDe3x4Com5RegistrosAPartirDoQuarto) {
 // The size panel names the sheet's standard size as the paper dialog does:
 // lime when the table has it, the unmatched entry's name in red otherwise.
 TEST_F(VisualizarModeloTest, PainelNomeiaOTamanhoPadrao) {
-  QTemporaryDir pasta;
-  const QString tabela = pasta.filePath(QStringLiteral("tamanhos.ini"));
+  const QString tabela = PastaTeste(QStringLiteral("tamanhos-teste.ini"));
   const auto ler = [&](const QByteArray& entrada) {
     GravarArquivo(tabela, "[Modelo1]\r\nCodMod=Personalizado\r\nLarFis=0\r\nAltFis=0\r\n" + entrada);
     ProcLerTamanhosPadroes(tabela);

@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <algorithm>
+
 QWidget* FuncCaixaInteira(QLineEdit* caixa, int minimo, int maximo, int passo, std::function<void()> aplicar) {
   auto* conjunto = new QWidget;
   auto* linha = new QHBoxLayout(conjunto);
@@ -32,6 +34,18 @@ QWidget* FuncCaixaInteira(QLineEdit* caixa, int minimo, int maximo, int passo, s
   return conjunto;
 }
 
+QSpinBox* FuncUpDownCaixa(const QLineEdit* caixa) {
+  return caixa->parentWidget()->findChild<QSpinBox*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void ProcMostrarInteiro(QLineEdit* caixa, int valor) { caixa->setText(QString::number(valor)); }
 
 int FuncLerInteiro(const QLineEdit* caixa) { return caixa->text().trimmed().toInt(); }
+
+int FuncLerInteiroFaixa(const QLineEdit* caixa, int padrao) {
+  bool numero = false;
+  const int lido = caixa->text().trimmed().toInt(&numero);
+  if (!numero) return padrao;
+  const QSpinBox* upDown = FuncUpDownCaixa(caixa);
+  return std::clamp(lido, upDown->minimum(), upDown->maximum());
+}

@@ -248,6 +248,21 @@ void TFormPropriedadesComponentes::ExibirPaginasMascara(quint16 mascara, int tip
   pc->setCurrentIndex(ativa);
 }
 
+// With no project the window goes back to where a new project opens it:
+// the first top page, the first sub-page of each, no page kept per kind.
+void TFormPropriedadesComponentes::VoltarPrimeirasPaginas() {
+  paginaTipo_.fill(0);
+  for (TPaginaTopo& t : topos_) {
+    t.escolhida = 0;
+    if (t.subpaginas) {
+      const QSignalBlocker b(t.subpaginas);
+      t.subpaginas->setCurrentIndex(0);
+    }
+  }
+  const QSignalBlocker b(PageControlPropriedadesComponentes);
+  PageControlPropriedadesComponentes->setCurrentIndex(0);
+}
+
 // The list shows the marking model: the same items, the same marks, the
 // focus on the current component.
 void TFormPropriedadesComponentes::PreencherLista() {
@@ -304,6 +319,7 @@ void TFormPropriedadesComponentes::ProcAtualizarPropriedadesComponentes() {
   PreencherLista();
   const bool aberto = FuncProjetoAberto() && atual >= 1 && atual <= Projeto.Lados[lado].ComponenteFinal;
   const int tipo = aberto ? Projeto.Lados[lado].Componentes[atual].Tipo : 0;
+  if (!FuncProjetoAberto()) VoltarPrimeirasPaginas();
   ExibirPaginasMascara(aberto ? FuncPaginasComponente(lado, atual) : 0, tipo);
   if (aberto) {
     const TContextoPagina ctx{lado, atual, atual, ListaComponentes.QtdMarcados()};

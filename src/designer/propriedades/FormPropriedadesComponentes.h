@@ -97,6 +97,7 @@ class TFormPropriedadesComponentes : public TDialogoPropriedades {
   void LigarEventos();
   void LigarPagina(TPaginaComponentes* p);
   void ExibirPaginasMascara(quint16 mascara, int tipo);
+  void VoltarPrimeirasPaginas();
   void PreencherLista();
   void PreencherBotoes();
   void AtivarFolha(TPaginaComponentes* folha);

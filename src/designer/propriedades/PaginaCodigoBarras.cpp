@@ -12,7 +12,7 @@
 
 #include "designer/comum/CoresControles.h"
 #include "designer/propriedades/CaixaInteira.h"
-#include "designer/propriedades/PaginaControles.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/barras/GeracaoCodigoBarras.h"
 #include "engine/barras/PadroesCodigoBarras.h"
@@ -28,9 +28,9 @@ QStringList PadroesCodigoBarras() {
   return l;
 }
 
-class TPaginaCodigoBarras : public TPaginaControles {
+class TPaginaCodigoBarras : public TPaginaComponentes {
  public:
-  TPaginaCodigoBarras() : TPaginaControles(QStringLiteral("Padrão"), PaginaCodigoBarras) {
+  TPaginaCodigoBarras() : TPaginaComponentes(QStringLiteral("Padrão"), PaginaCodigoBarras) {
     ComboBoxCodigoBarrasPadrao = Combo("ComboBoxCodigoBarrasPadrao", PadroesCodigoBarras());
     EditCodigoBarrasConteudo = Edit("EditCodigoBarrasConteudo");
     EditCodigoBarrasAlturaBarras = Edit("EditCodigoBarrasAlturaBarras");
@@ -50,7 +50,7 @@ class TPaginaCodigoBarras : public TPaginaControles {
     f->addRow(QStringLiteral("Padrão"), ComboBoxCodigoBarrasPadrao);
     f->addRow(QStringLiteral("Conteúdo"), EditCodigoBarrasConteudo);
     f->addRow(QStringLiteral("Simetria Altura"),
-              FuncCaixaInteira(EditCodigoBarrasAlturaBarras, 1, 999, 10, [this] { Aplicou(); }));
+              CaixaInteira(EditCodigoBarrasAlturaBarras, 1, 999, 10));
     f->addRow(LabelCodigoBarrasProporBarras, ComboBoxCodigoBarrasProporBarras);
     f->addRow(QStringLiteral("Leitura Humana"), ComboBoxCodigoBarrasLeituraHumana);
     f->addRow(QStringLiteral("Cor de Fundo"), PanelCodigoBarrasCorBG);
@@ -95,9 +95,9 @@ class TPaginaCodigoBarras : public TPaginaControles {
   QLabel *PanelCodigoBarrasCorBG, *PanelCodigoBarrasCorFG;
 };
 
-class TPaginaEan14 : public TPaginaControles {
+class TPaginaEan14 : public TPaginaComponentes {
  public:
-  TPaginaEan14() : TPaginaControles(QStringLiteral("EAN-14"), PaginaEan14) {
+  TPaginaEan14() : TPaginaComponentes(QStringLiteral("EAN-14"), PaginaEan14) {
     ComboBoxEAN14LeiHum =
         Combo("ComboBoxEAN14LeiHum", {QStringLiteral("Dentro do Requadro"), QStringLiteral("Fora do Requadro")});
     QStringList espacos;
@@ -110,7 +110,7 @@ class TPaginaEan14 : public TPaginaControles {
     f->addRow(QStringLiteral("Leitura - Formato Texto"), EditEAN14MskFmt);
     for (const auto& [objeto, legenda, campo] : Caixas) {
       Edits.push_back(Edit(objeto));
-      f->addRow(QString::fromUtf8(legenda), FuncCaixaInteira(Edits.back(), 0, 999, 10, [this] { Aplicou(); }));
+      f->addRow(QString::fromUtf8(legenda), CaixaInteira(Edits.back(), 0, 999, 10));
     }
   }
 

@@ -10,7 +10,7 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/propriedades/CaixaPasso.h"
 #include "designer/propriedades/ListasOrigem.h"
-#include "designer/propriedades/PaginaControles.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Medidas.h"
 #include "engine/sessao/PaginasComponente.h"
@@ -21,9 +21,9 @@ constexpr quint8 EstiloContornoClear = 5;
 
 constexpr TiposComponente TiposContornoPintar = (1u << TipoComponenteBase) | (1u << TipoComponenteDesenho);
 
-class TPaginaContorno : public TPaginaControles {
+class TPaginaContorno : public TPaginaComponentes {
  public:
-  TPaginaContorno() : TPaginaControles(QStringLiteral("Contorno"), PaginaContorno) {
+  TPaginaContorno() : TPaginaComponentes(QStringLiteral("Contorno"), PaginaContorno) {
     ComboBoxContornoEstilo =
         Combo("ComboBoxContornoEstilo", {QStringLiteral("Solid"), QStringLiteral("Dash"), QStringLiteral("Dot"),
                                          QStringLiteral("DashDot"), QStringLiteral("DashDotDot"), QStringLiteral("Clear")});
@@ -77,7 +77,7 @@ class TPaginaContorno : public TPaginaControles {
   // The measure box with its up-down, stepping from the stored measure.
   QWidget* Passo(QLineEdit* caixa, double TComponenteContorno::*campo) {
     return FuncCaixaComPasso(
-        caixa, PassoCaixa::Medida, [this, campo] { return Atual().Contorno.*campo; }, [this] { Aplicou(); });
+        caixa, PassoCaixa::Medida, [this, campo] { return Atual().Contorno.*campo; }, [this] { PedirAplicar(); });
   }
 
   QComboBox* ComboBoxContornoEstilo;

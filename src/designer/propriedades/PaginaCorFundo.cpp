@@ -8,7 +8,7 @@
 
 #include "designer/comum/CoresControles.h"
 #include "designer/propriedades/ListasOrigem.h"
-#include "designer/propriedades/PaginaControles.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/projeto/EfeitosComponente.h"
 #include "engine/sessao/PaginasComponente.h"
@@ -30,9 +30,9 @@ QStringList EstilosCor(int tipo) {
 constexpr TiposComponente TiposCorPintar = (1u << TipoComponenteBase) | (1u << TipoComponenteTexto) |
                                            (1u << TipoComponenteDesenho) | (1u << TipoComponenteTarjaMagnetica);
 
-class TPaginaCorFundo : public TPaginaControles {
+class TPaginaCorFundo : public TPaginaComponentes {
  public:
-  TPaginaCorFundo() : TPaginaControles(QStringLiteral("Cor de Fundo"), PaginaCorFundo) {
+  TPaginaCorFundo() : TPaginaComponentes(QStringLiteral("Cor de Fundo"), PaginaCorFundo) {
     ComboBoxCorEstilo = Combo("ComboBoxCorEstilo", EstilosCor(TipoComponenteBase));
     PanelCorCor = PainelCor("PanelCorCor");
     LabelCorPintar = Rotulo("LabelCorPintar", QStringLiteral("Colar Cor"));

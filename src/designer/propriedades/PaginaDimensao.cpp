@@ -10,9 +10,8 @@
 
 #include "designer/comum/CoresControles.h"
 #include "designer/propriedades/CaixaPasso.h"
-#include "designer/propriedades/ControlesDisposicao.h"
 #include "designer/propriedades/ListasOrigem.h"
-#include "designer/propriedades/PaginaDisposicao.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Medidas.h"
 #include "engine/desenho/Predicados.h"
@@ -52,18 +51,16 @@ const TEixoDimensao EixoAltura{
 // Only a picture or a barcode has a natural proportion to keep.
 bool FuncTemProporcao(int tipo) { return tipo == TipoComponenteImagem || tipo == TipoComponenteCodigoBarras; }
 
-class TPaginaDimensao : public TPaginaDisposicao {
+class TPaginaDimensao : public TPaginaComponentes {
  public:
-  explicit TPaginaDimensao(const TEixoDimensao& eixo) : TPaginaDisposicao(eixo.Nome, PaginaLarguraAltura), eixo_(eixo) {
-    ComboOrigem = new QComboBox(this);
-    ComboOrigem->setObjectName(QStringLiteral("ComboBox%1Componente").arg(eixo.Nome));
-    EditValor = FuncCriarEdit(this, QStringLiteral("Edit%1Valor").arg(eixo.Nome));
-    EditFator = FuncCriarEdit(this, QStringLiteral("Edit%1Fator").arg(eixo.Nome));
-    EditSomar = FuncCriarEdit(this, QStringLiteral("Edit%1Somar").arg(eixo.Nome));
-    CheckTravar = new QCheckBox(QStringLiteral("Travar ") + eixo.Nome, this);
-    CheckTravar->setObjectName(QStringLiteral("CheckBoxTravar") + eixo.Nome);
+  explicit TPaginaDimensao(const TEixoDimensao& eixo) : TPaginaComponentes(eixo.Nome, PaginaLarguraAltura), eixo_(eixo) {
+    ComboOrigem = Combo(QStringLiteral("ComboBox%1Componente").arg(eixo.Nome));
+    EditValor = Edit(QStringLiteral("Edit%1Valor").arg(eixo.Nome), 120);
+    EditFator = Edit(QStringLiteral("Edit%1Fator").arg(eixo.Nome), 120);
+    EditSomar = Edit(QStringLiteral("Edit%1Somar").arg(eixo.Nome), 120);
+    CheckTravar = Caixa(QStringLiteral("CheckBoxTravar") + eixo.Nome, QStringLiteral("Travar ") + eixo.Nome);
     QWidget* caixaEstilo = nullptr;
-    RadioEstilo = FuncCriarGrupoOpcoes(this, QStringLiteral("RadioGroup%1Estilo").arg(eixo.Nome),
+    RadioEstilo = GrupoOpcoes(QStringLiteral("RadioGroup%1Estilo").arg(eixo.Nome),
                                        QStringLiteral("Estilo"), eixo.Estilos, &caixaEstilo);
 
     const auto aplicar = [this] { PedirAplicar(); };
@@ -85,14 +82,10 @@ class TPaginaDimensao : public TPaginaDisposicao {
     grade->addWidget(caixaEstilo, 1, 2, 3, 2);
     grade->addWidget(CheckTravar, 4, 0, 1, 4);
     grade->setRowStretch(5, 1);
-
-    connect(ComboOrigem, &QComboBox::activated, this, aplicar);
-    connect(CheckTravar, &QCheckBox::clicked, this, aplicar);
-    connect(RadioEstilo, &QButtonGroup::idClicked, this, aplicar);
   }
   void Preencher(const TContextoPagina& ctx) override {
-    Preenchido = ctx;
-    TPropriedadesComponente& c = FuncComponentePagina(ctx);
+    const Preenchendo guarda(this, ctx);
+    TPropriedadesComponente& c = Componente(ctx);
     const TComponenteDimensao& d = eixo_.Dimensao(c);
     const int outro = eixo_.OutroEixo(c).Estilo;
     const QSignalBlocker b1(RadioEstilo), b2(CheckTravar);
@@ -106,20 +99,20 @@ class TPaginaDimensao : public TPaginaDisposicao {
     EditFator->setText(FuncFormatarMedida(d.Fator));
     EditSomar->setText(FuncMedidaTexto(d.Somar));
     ProcCorValorEdit(EditSomar, d.Somar);
-    ProcSelecionarOpcao(RadioEstilo, d.Estilo);
+    SelecionarOpcao(RadioEstilo, d.Estilo);
     CheckTravar->setChecked(eixo_.Travar(c));
     CheckTravar->setEnabled(informado);
     // Two axes that each follow the other would size nothing.
     const bool outroLivre = outro != EstiloProporcional && outro != EstiloOutroEixo;
-    ProcHabilitarOpcao(RadioEstilo, EstiloProporcional, FuncTemProporcao(c.Tipo) && outroLivre);
-    ProcHabilitarOpcao(RadioEstilo, EstiloOrigem, c.Tipo != TipoComponenteBase);
-    ProcHabilitarOpcao(RadioEstilo, EstiloOutroEixo, outroLivre);
+    HabilitarOpcao(RadioEstilo, EstiloProporcional, FuncTemProporcao(c.Tipo) && outroLivre);
+    HabilitarOpcao(RadioEstilo, EstiloOrigem, c.Tipo != TipoComponenteBase);
+    HabilitarOpcao(RadioEstilo, EstiloOutroEixo, outroLivre);
   }
 
   void Aplicar(const TContextoPagina& ctx) override {
-    TPropriedadesComponente& c = FuncComponentePagina(ctx);
+    TPropriedadesComponente& c = Componente(ctx);
     TComponenteDimensao& d = eixo_.Dimensao(c);
-    const int estilo = FuncOpcaoMarcada(RadioEstilo, d.Estilo);
+    const int estilo = OpcaoMarcada(RadioEstilo, d.Estilo);
     const bool virouOrigem = estilo == EstiloOrigem && d.Estilo != EstiloOrigem;
     eixo_.Travar(c) = CheckTravar->isChecked();
     d.Somar = FuncLerMedida(EditSomar->text(), d.Somar);
@@ -141,7 +134,7 @@ class TPaginaDimensao : public TPaginaDisposicao {
 
  private:
   double Guardado(double TComponenteDimensao::*campo) const {
-    return TPaginaDisposicao::Guardado([&](TPropriedadesComponente& c) { return eixo_.Dimensao(c).*campo; });
+    return eixo_.Dimensao(Atual()).*campo;
   }
 
   const TEixoDimensao& eixo_;

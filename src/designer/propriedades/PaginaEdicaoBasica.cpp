@@ -7,7 +7,8 @@
 #include <QSpinBox>
 
 #include "designer/comum/CoresControles.h"
-#include "designer/propriedades/PaginaCampos.h"
+#include "designer/propriedades/CaixaInteira.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/DigitoVerificador.h"
 #include "engine/projeto/Componente.h"
@@ -28,19 +29,20 @@ constexpr TLimpeza Limpezas[] = {
     {"CheckBoxLmpLinInt", "Depois remover -> vazias internas", &TPropriedadesComponente::LmpLinInt},
 };
 
-class TPaginaEdicaoBasica : public TPaginaCampos {
+class TPaginaEdicaoBasica : public TPaginaComponentes {
  public:
-  TPaginaEdicaoBasica() : TPaginaCampos(QString::fromUtf8("Básica"), PaginaDados) {
-    ComboBoxDV_Calculo = NovoCombo("ComboBoxDV_Calculo", "Dígito Verificador - Cálculo",
-                                   FuncListaTiposDigitoVerificador());
-    ComboBoxDV_Retorno = NovoCombo("ComboBoxDV_Retorno", "Dígito Verificador - Tratamento",
-                                   FuncListaTratamentosDigitoVerificador());
-    ComboBoxCmpCntEst = NovoCombo("ComboBoxCmpCntEst", "Completar Conteúdo - Caracter",
-                                  {QStringLiteral("Não"), QStringLiteral("Zeros Esquerda"),
-                                   QStringLiteral("Zeros Direita"), QString::fromUtf8("Espaços Esquerda"),
-                                   QString::fromUtf8("Espaços Direita")});
-    EditCmpCntTam = NovaEditInteira("EditCmpCntTam", "Completar Conteúdo - Tamanho", 0, 999, UpDownCmpCntTam);
-    for (const TLimpeza& l : Limpezas) Caixas.append(NovaCaixa(l.nome, l.legenda));
+  TPaginaEdicaoBasica() : TPaginaComponentes(QString::fromUtf8("Básica"), PaginaDados) {
+    ComboBoxDV_Calculo =
+        Linha("Dígito Verificador - Cálculo", Combo("ComboBoxDV_Calculo", FuncListaTiposDigitoVerificador()));
+    ComboBoxDV_Retorno = Linha("Dígito Verificador - Tratamento",
+                               Combo("ComboBoxDV_Retorno", FuncListaTratamentosDigitoVerificador()));
+    ComboBoxCmpCntEst = Linha("Completar Conteúdo - Caracter",
+                              Combo("ComboBoxCmpCntEst", {QStringLiteral("Não"), QStringLiteral("Zeros Esquerda"),
+                                                          QStringLiteral("Zeros Direita"),
+                                                          QString::fromUtf8("Espaços Esquerda"),
+                                                          QString::fromUtf8("Espaços Direita")}));
+    EditCmpCntTam = LinhaInteira("EditCmpCntTam", "Completar Conteúdo - Tamanho", 0, 999);
+    for (const TLimpeza& l : Limpezas) Caixas.append(Linha(QString(), Caixa(l.nome, l.legenda)));
   }
 
   void Preencher(const TContextoPagina& ctx) override {
@@ -54,7 +56,7 @@ class TPaginaEdicaoBasica : public TPaginaCampos {
       combo->setCurrentIndex(valor < combo->count() ? valor : 0);
       ProcCorLigadoCombo(combo, combo->currentIndex() != 0);
     }
-    ProcMostrarInteiro(EditCmpCntTam, UpDownCmpCntTam, cb.FormatarTamanho);
+    ProcMostrarInteiro(EditCmpCntTam, cb.FormatarTamanho);
     for (int i = 0; i < Caixas.size(); ++i) {
       const QSignalBlocker quieto(Caixas[i]);
       Caixas[i]->setChecked(c.*Limpezas[i].campo);
@@ -67,7 +69,7 @@ class TPaginaEdicaoBasica : public TPaginaCampos {
     cb.DigitoVerificador = quint8(std::max(0, ComboBoxDV_Calculo->currentIndex()));
     cb.DigitoTratamento = quint8(std::max(0, ComboBoxDV_Retorno->currentIndex()));
     cb.FormatarConteudo = quint8(std::max(0, ComboBoxCmpCntEst->currentIndex()));
-    cb.FormatarTamanho = FuncLerInteiro(EditCmpCntTam, UpDownCmpCntTam, 0);
+    cb.FormatarTamanho = FuncLerInteiroFaixa(EditCmpCntTam, 0);
     for (int i = 0; i < Caixas.size(); ++i) c.*Limpezas[i].campo = Caixas[i]->isChecked();
   }
 
@@ -76,7 +78,6 @@ class TPaginaEdicaoBasica : public TPaginaCampos {
   QComboBox* ComboBoxDV_Retorno = nullptr;
   QComboBox* ComboBoxCmpCntEst = nullptr;
   QLineEdit* EditCmpCntTam = nullptr;
-  QSpinBox* UpDownCmpCntTam = nullptr;
   QList<QCheckBox*> Caixas;
 };
 

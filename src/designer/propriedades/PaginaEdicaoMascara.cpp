@@ -8,7 +8,8 @@
 #include <QSpinBox>
 
 #include "designer/comum/CoresControles.h"
-#include "designer/propriedades/PaginaCampos.h"
+#include "designer/propriedades/CaixaInteira.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/pintura/ConteudoComponente.h"
 #include "engine/projeto/Componente.h"
@@ -16,17 +17,18 @@
 
 namespace {
 
-class TPaginaEdicaoMascara : public TPaginaCampos {
+class TPaginaEdicaoMascara : public TPaginaComponentes {
  public:
-  TPaginaEdicaoMascara() : TPaginaCampos(QString::fromUtf8("Máscara"), PaginaDados) {
-    EditForMskTxt = NovaEdit("EditForMskTxt", "Formato da Máscara (# = Caracter / | = Tudo)");
-    EditForMskCmp = NovaEdit("EditForMskCmp", "Caracter de Complemento");
-    EditForMskTam = NovaEditInteira("EditForMskTam", "Tamanho Mínimo (999 = Tudo)", 0, 999, UpDownForMskTam);
-    ComboBoxForMskDir = NovoCombo("ComboBoxForMskDir", "Direção da Montagem",
-                                  {QStringLiteral("Esquerda -> Direita"), QStringLiteral("Direita -> Esquerda")});
-    EditForMskRem = NovaEdit("EditForMskRem", "Remover da Extremidade");
-    CheckBoxForMskNum = NovaCaixa("CheckBoxForMskNum", "Blocado com zeros na esquerda");
-    CheckBoxForMskDvc = NovaCaixa("CheckBoxForMskDvc", "Antes do DV e completar conteúdo");
+  TPaginaEdicaoMascara() : TPaginaComponentes(QString::fromUtf8("Máscara"), PaginaDados) {
+    EditForMskTxt = Linha("Formato da Máscara (# = Caracter / | = Tudo)", Edit("EditForMskTxt"));
+    EditForMskCmp = Linha("Caracter de Complemento", Edit("EditForMskCmp"));
+    EditForMskTam = LinhaInteira("EditForMskTam", "Tamanho Mínimo (999 = Tudo)", 0, 999);
+    UpDownForMskTam = FuncUpDownCaixa(EditForMskTam);
+    ComboBoxForMskDir = Linha("Direção da Montagem", Combo("ComboBoxForMskDir", {QStringLiteral("Esquerda -> Direita"),
+                                                                                QStringLiteral("Direita -> Esquerda")}));
+    EditForMskRem = Linha("Remover da Extremidade", Edit("EditForMskRem"));
+    CheckBoxForMskNum = Linha(QString(), Caixa("CheckBoxForMskNum", "Blocado com zeros na esquerda"));
+    CheckBoxForMskDvc = Linha(QString(), Caixa("CheckBoxForMskDvc", "Antes do DV e completar conteúdo"));
     // The boxes the block excludes follow the check box at once, before the
     // apply refills the page.
     connect(CheckBoxForMskNum, &QCheckBox::toggled, this, &TPaginaEdicaoMascara::HabilitarBlocado);
@@ -36,7 +38,7 @@ class TPaginaEdicaoMascara : public TPaginaCampos {
     const TPropriedadesComponente& c = Componente(ctx);
     EditForMskTxt->setText(c.ForMskTxt);
     EditForMskCmp->setText(c.ForMskCmp);
-    ProcMostrarInteiro(EditForMskTam, UpDownForMskTam, c.ForMskTam);
+    ProcMostrarInteiro(EditForMskTam, c.ForMskTam);
     {
       const QSignalBlocker quieto(ComboBoxForMskDir);
       ComboBoxForMskDir->setCurrentIndex(c.ForMskDir == 1 ? 1 : 0);
@@ -62,7 +64,7 @@ class TPaginaEdicaoMascara : public TPaginaCampos {
     TPropriedadesComponente& c = Componente(ctx);
     c.ForMskTxt = EditForMskTxt->text();
     c.ForMskCmp = EditForMskCmp->text();
-    c.ForMskTam = FuncLerInteiro(EditForMskTam, UpDownForMskTam, 0);
+    c.ForMskTam = FuncLerInteiroFaixa(EditForMskTam, 0);
     c.ForMskDir = std::max(0, ComboBoxForMskDir->currentIndex());
     c.ForMskRem = EditForMskRem->text();
     c.ForMskNum = CheckBoxForMskNum->isChecked();

@@ -12,7 +12,7 @@
 
 #include "designer/comum/CoresControles.h"
 #include "designer/propriedades/CaixaPasso.h"
-#include "designer/propriedades/PaginaControles.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
@@ -26,9 +26,9 @@
 
 namespace {
 
-class TPaginaEfeitos : public TPaginaControles {
+class TPaginaEfeitos : public TPaginaComponentes {
  public:
-  TPaginaEfeitos() : TPaginaControles(QStringLiteral("Efeitos"), PaginaEfeitos) {
+  TPaginaEfeitos() : TPaginaComponentes(QStringLiteral("Efeitos"), PaginaEfeitos) {
     ComboBoxEfeitosMetodo =
         Combo("ComboBoxEfeitosMetodo", {QStringLiteral("Padrão"), QStringLiteral("Caracter Texto"),
                                         QStringLiteral("Cópia Pixels"), QStringLiteral("Função Windows"),
@@ -64,10 +64,10 @@ class TPaginaEfeitos : public TPaginaControles {
     f->addRow(QStringLiteral("Cor Transparente"), transparente);
     f->addRow(LabelFonteSimLar, FuncCaixaComPasso(
                                     EditFonteSimLar, PassoCaixa::Fator, [this] { return Atual().Fonte.SimLar; },
-                                    [this] { Aplicou(); }));
+                                    [this] { PedirAplicar(); }));
     f->addRow(LabelFonteSimAlt, FuncCaixaComPasso(
                                     EditFonteSimAlt, PassoCaixa::Medida, [this] { return Atual().Fonte.SimAlt; },
-                                    [this] { Aplicou(); }));
+                                    [this] { PedirAplicar(); }));
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
     v->addWidget(ButtonRestaurarEfeitos, 0, Qt::AlignLeft);

@@ -19,7 +19,8 @@
 #include "designer/componentes/DialogoFonte.h"
 #include "designer/componentes/EstiloFonteDialogo.h"
 #include "designer/propriedades/ListasOrigem.h"
-#include "designer/propriedades/PaginaCampos.h"
+#include "designer/propriedades/CaixaInteira.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/projeto/Componente.h"
 #include "engine/sessao/PaginasComponente.h"
@@ -41,23 +42,22 @@ constexpr std::array<TEstiloFonte, 4> EstilosFonte = {{
     {"CheckBoxFonteRiscado", "Riscado", &TComponenteFonte::Riscado},
 }};
 
-class TPaginaFonte : public TPaginaCampos {
+class TPaginaFonte : public TPaginaComponentes {
  public:
-  TPaginaFonte() : TPaginaCampos(QStringLiteral("&Fonte"), PaginaFonte) {
-    ComboBoxFonteOrigem = NovoCombo("ComboBoxFonteOrigem", "Origem da Fonte", {});
-    ComboBoxFontePintar = NovoCombo("ComboBoxFontePintar", "Colar Cor", {});
-    PanelFonteCor = NovoPainelCor("PanelFonteCor", "Cor");
-    ComboBoxFonteNome = NovoCombo("ComboBoxFonteNome", "Nome", FuncListaFontesInstaladas(), true);
-    EditFonteTamInfo = NovaEditInteira("EditFonteTamInfo", "Tamanho", 1, 999, UpDownFonteTamInfo);
+  TPaginaFonte() : TPaginaComponentes(QStringLiteral("&Fonte"), PaginaFonte) {
+    ComboBoxFonteOrigem = Linha("Origem da Fonte", Combo("ComboBoxFonteOrigem", {}));
+    ComboBoxFontePintar = Linha("Colar Cor", Combo("ComboBoxFontePintar", {}));
+    PanelFonteCor = Linha("Cor", PainelCor("PanelFonteCor"));
+    ComboBoxFonteNome = Linha("Nome", Combo("ComboBoxFonteNome", FuncListaFontesInstaladas(), true));
+    EditFonteTamInfo = LinhaInteira("EditFonteTamInfo", "Tamanho", 1, 999);
+    UpDownFonteTamInfo = FuncUpDownCaixa(EditFonteTamInfo);
     LabelFonteTamInfo = findChild<QLabel*>(QStringLiteral("LabelFonteTamInfo"));
-    ComboBoxFonteTamComp = NovoCombo("ComboBoxFonteTamComp", "Diminuir Fonte", {});
+    ComboBoxFonteTamComp = Linha("Diminuir Fonte", Combo("ComboBoxFonteTamComp", {}));
     for (size_t i = 0; i < EstilosFonte.size(); ++i) {
-      Estilos[i] = NovaCaixa(EstilosFonte[i].nome, EstilosFonte[i].legenda);
+      Estilos[i] = Linha(QString(), Caixa(EstilosFonte[i].nome, EstilosFonte[i].legenda));
       connect(Estilos[i], &QCheckBox::toggled, this, &TPaginaFonte::AtualizarExemplo);
     }
-    ButtonFonteConfigurar = new QPushButton(QStringLiteral("Configurar"), this);
-    ButtonFonteConfigurar->setObjectName(QStringLiteral("ButtonFonteConfigurar"));
-    Linha(QString(), ButtonFonteConfigurar, ButtonFonteConfigurar->objectName());
+    ButtonFonteConfigurar = Linha(QString(), Botao("ButtonFonteConfigurar", "Configurar"));
     connect(ButtonFonteConfigurar, &QPushButton::clicked, this, &TPaginaFonte::ButtonFonteConfigurarClick);
     PanelFonteExemplo = new QLabel(this);
     PanelFonteExemplo->setObjectName(QStringLiteral("PanelFonteExemplo"));
@@ -82,7 +82,7 @@ class TPaginaFonte : public TPaginaCampos {
       ProcSelecionarCombo(ComboBoxFonteNome, f.Nome);
     }
     ProcCorPainel(PanelFonteCor, f.Cor);
-    ProcMostrarInteiro(EditFonteTamInfo, UpDownFonteTamInfo, f.TamanhoInformado);
+    ProcMostrarInteiro(EditFonteTamInfo, f.TamanhoInformado);
     for (size_t i = 0; i < Estilos.size(); ++i) {
       const QSignalBlocker quieto(Estilos[i]);
       Estilos[i]->setChecked(f.*EstilosFonte[i].campo);
@@ -109,7 +109,7 @@ class TPaginaFonte : public TPaginaCampos {
     f.Pintar = FuncTextoOrigem(ComboBoxFontePintar);
     f.Cor = FuncCorPainel(PanelFonteCor);
     f.Nome = ComboBoxFonteNome->currentText().trimmed();
-    f.TamanhoInformado = FuncLerInteiro(EditFonteTamInfo, UpDownFonteTamInfo, TamanhoFontePadrao);
+    f.TamanhoInformado = FuncLerInteiroFaixa(EditFonteTamInfo, TamanhoFontePadrao);
     f.TamanhoComponente = FuncTextoOrigem(ComboBoxFonteTamComp);
     for (size_t i = 0; i < Estilos.size(); ++i) f.*EstilosFonte[i].campo = Estilos[i]->isChecked();
   }
@@ -119,7 +119,7 @@ class TPaginaFonte : public TPaginaCampos {
   FonteTela FonteControles() const {
     FonteTela f;
     f.Nome = ComboBoxFonteNome->currentText().trimmed();
-    f.Tamanho = FuncLerInteiro(EditFonteTamInfo, UpDownFonteTamInfo, TamanhoFontePadrao);
+    f.Tamanho = FuncLerInteiroFaixa(EditFonteTamInfo, TamanhoFontePadrao);
     f.Cor = FuncCorPainel(PanelFonteCor);
     for (size_t i = 0; i < Estilos.size(); ++i) ProcEstiloFonteDialogo(f, int(i), Estilos[i]->isChecked());
     return f;
@@ -139,7 +139,7 @@ class TPaginaFonte : public TPaginaCampos {
       const QSignalBlocker quieto(ComboBoxFonteNome);
       ProcSelecionarCombo(ComboBoxFonteNome, escolhida->Nome);
     }
-    ProcMostrarInteiro(EditFonteTamInfo, UpDownFonteTamInfo, escolhida->Tamanho);
+    ProcMostrarInteiro(EditFonteTamInfo, escolhida->Tamanho);
     for (size_t i = 0; i < Estilos.size(); ++i) {
       const QSignalBlocker quieto(Estilos[i]);
       Estilos[i]->setChecked(FuncEstiloFonteDialogo(*escolhida, int(i)));

@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "designer/projeto/ControlesProjeto.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "designer/propriedades/PaginasGerais.h"
 #include "engine/projeto/Projeto.h"
@@ -25,16 +24,6 @@
 namespace {
 constexpr int LarguraPrevia = 200, AlturaPrevia = 150;  // pixels, the preview panel
 
-TPropriedadesComponente& Componente(const TContextoPagina& ctx) {
-  return Projeto.Lados[ctx.Lado].Componentes[ctx.Componente];
-}
-
-QPushButton* Botao(const char* nome, const char* legenda) {
-  auto* b = new QPushButton(QString::fromUtf8(legenda));
-  b->setObjectName(QLatin1String(nome));
-  return b;
-}
-
 // Only a file, a text file or a database can be read as data.
 bool ProjetoTemFonteDados() {
   return !Projeto.Conexao.Arquivo.trimmed().isEmpty() || Projeto.Conexao.BancoConectar;
@@ -42,7 +31,7 @@ bool ProjetoTemFonteDados() {
 }  // namespace
 
 TPaginaImagem::TPaginaImagem() : TPaginaComponentes(QStringLiteral("&Imagem"), PaginaImagem) {
-  EditImagemArquivo = FuncCriarEdit("EditImagemArquivo");
+  EditImagemArquivo = Edit("EditImagemArquivo");
   SpeedButtonImagemSelecionar = new QToolButton;
   SpeedButtonImagemSelecionar->setObjectName(QStringLiteral("SpeedButtonImagemSelecionar"));
   SpeedButtonImagemSelecionar->setText(QStringLiteral("..."));
@@ -111,16 +100,12 @@ void TPaginaImagem::Aplicar(const TContextoPagina& ctx) {
 
 TPaginaPreferenciasImagem::TPaginaPreferenciasImagem()
     : TPaginaComponentes(QStringLiteral("&Preferências"), PaginaImagem) {
-  CheckBoxImagemAjustar = FuncCriarCheckBox("CheckBoxImagemAjustar", "Ativar no menu \"Dados / Ajustar Imagens\"");
+  CheckBoxImagemAjustar = Caixa("CheckBoxImagemAjustar", "Ativar no menu \"Dados / Ajustar Imagens\"");
   CheckBoxImagemAusente =
-      FuncCriarCheckBox("CheckBoxImagemAusente", "Ignorar na validação \"Filtros de Dados / Imagens e Fotos\"");
-  CheckBoxImagemSomenteDados = new QCheckBox(FuncTituloSomenteDados());
-  CheckBoxImagemSomenteDados->setObjectName(QStringLiteral("CheckBoxImagemSomenteDados"));
+      Caixa("CheckBoxImagemAusente", "Ignorar na validação \"Filtros de Dados / Imagens e Fotos\"");
+  CheckBoxImagemSomenteDados = Caixa("CheckBoxImagemSomenteDados", FuncTituloSomenteDados());
   auto* v = new QVBoxLayout(this);
-  for (QCheckBox* c : {CheckBoxImagemAjustar, CheckBoxImagemAusente, CheckBoxImagemSomenteDados}) {
-    v->addWidget(c);
-    connect(c, &QCheckBox::clicked, this, [this] { PedirAplicar(); });
-  }
+  for (QCheckBox* c : {CheckBoxImagemAjustar, CheckBoxImagemAusente, CheckBoxImagemSomenteDados}) v->addWidget(c);
   v->addStretch();
 }
 

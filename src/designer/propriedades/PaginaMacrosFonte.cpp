@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "designer/comum/CoresControles.h"
-#include "designer/propriedades/PaginaCampos.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/projeto/Componente.h"
 #include "engine/sessao/PaginasComponente.h"
@@ -29,9 +29,9 @@ constexpr TCaixaMacro CaixasMacro[] = {
     {"CheckBoxMacFonRis", "Riscado", &TMacFon::Ris},
 };
 
-class TPaginaMacrosFonte : public TPaginaCampos {
+class TPaginaMacrosFonte : public TPaginaComponentes {
  public:
-  TPaginaMacrosFonte() : TPaginaCampos(QStringLiteral("Macros de Fonte"), PaginaMacrosFonte) {
+  TPaginaMacrosFonte() : TPaginaComponentes(QStringLiteral("Macros de Fonte"), PaginaMacrosFonte) {
     TabControlMacFon = new QTabBar(this);
     TabControlMacFon->setObjectName(QStringLiteral("TabControlMacFon"));
     for (const char* aba : {"&1", "&2", "&3"}) TabControlMacFon->addTab(QLatin1String(aba));
@@ -40,17 +40,17 @@ class TPaginaMacrosFonte : public TPaginaCampos {
     connect(TabControlMacFon, &QTabBar::currentChanged, this, [this] {
       if (MudouAba)
         AvisarMudouAba();
-      else if (ctx_.Componente > 0)
-        Preencher(ctx_);
+      else if (Ctx.Componente > 0)
+        Preencher(Ctx);
     });
-    for (const TCaixaMacro& c : CaixasMacro) Caixas.append(NovaCaixa(c.nome, c.legenda));
-    PanelMacFonCor = NovoPainelCor("PanelMacFonCor", "Cor");
-    EditMacFonIni = NovaEdit("EditMacFonIni", "Ativar com");
-    EditMacFonFim = NovaEdit("EditMacFonFim", "Desativar com");
+    for (const TCaixaMacro& c : CaixasMacro) Caixas.append(Linha(QString(), Caixa(c.nome, c.legenda)));
+    PanelMacFonCor = Linha("Cor", PainelCor("PanelMacFonCor"));
+    EditMacFonIni = Linha("Ativar com", Edit("EditMacFonIni"));
+    EditMacFonFim = Linha("Desativar com", Edit("EditMacFonFim"));
   }
 
   void Preencher(const TContextoPagina& ctx) override {
-    ctx_ = ctx;
+    const Preenchendo guarda(this, ctx);
     const TMacFon& m = Macro(ctx);
     for (int i = 0; i < Caixas.size(); ++i) {
       const QSignalBlocker quieto(Caixas[i]);
@@ -76,7 +76,6 @@ class TPaginaMacrosFonte : public TPaginaCampos {
     return Componente(ctx).MacFon[std::clamp(TabControlMacFon->currentIndex() + 1, 1, 3)];
   }
 
-  TContextoPagina ctx_;
   QTabBar* TabControlMacFon = nullptr;
   QList<QCheckBox*> Caixas;
   QLabel* PanelMacFonCor = nullptr;

@@ -18,7 +18,7 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/propriedades/CaixaPasso.h"
 #include "designer/propriedades/ListasOrigem.h"
-#include "designer/propriedades/PaginaControles.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Medidas.h"
 #include "engine/sessao/PaginasComponente.h"
@@ -44,9 +44,9 @@ constexpr std::array<LinhaMoldura, 6> Linhas{{
     {"PanelMolduraDiagInf", "Diagonal Inferior", "/", &TComponenteMoldura::DiagInf},
 }};
 
-class TPaginaMoldura : public TPaginaControles {
+class TPaginaMoldura : public TPaginaComponentes {
  public:
-  TPaginaMoldura() : TPaginaControles(QStringLiteral("Moldura"), PaginaAparencia) {
+  TPaginaMoldura() : TPaginaComponentes(QStringLiteral("Moldura"), PaginaAparencia) {
     ComboBoxMolduraEstilo =
         Combo("ComboBoxMolduraEstilo", {QStringLiteral("Solid"), QStringLiteral("Dash"), QStringLiteral("Dot"),
                                         QStringLiteral("DashDot"), QStringLiteral("DashDotDot")});
@@ -79,7 +79,7 @@ class TPaginaMoldura : public TPaginaControles {
     f->addRow(QStringLiteral("Espessura"),
               FuncCaixaComPasso(
                   EditMolduraLargura, PassoCaixa::Medida, [this] { return Atual().Moldura.Largura; },
-                  [this] { Aplicou(); }));
+                  [this] { PedirAplicar(); }));
     f->addRow(QStringLiteral("Cor"), PanelMolduraCor);
     f->addRow(LabelMolduraPintar, ComboBoxMolduraPintar);
     // The box seen from the front: borders around, diagonals inside.
@@ -143,7 +143,7 @@ class TPaginaMoldura : public TPaginaControles {
   void Marcar(const std::vector<QLabel*>& paineis, bool desenhada) {
     for (QLabel* p : paineis) Pintar(p, desenhada);
     Regras();
-    Aplicou();
+    PedirAplicar();
   }
 
   // What the drawn lines allow, from the panels as they are now.

@@ -11,9 +11,8 @@
 
 #include "designer/comum/CoresControles.h"
 #include "designer/propriedades/CaixaPasso.h"
-#include "designer/propriedades/ControlesDisposicao.h"
 #include "designer/propriedades/ListasOrigem.h"
-#include "designer/propriedades/PaginaDisposicao.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Medidas.h"
 #include "engine/desenho/LayoutComponentes.h"
@@ -50,21 +49,19 @@ const TEixoPosicao EixoY{
     [](TPropriedadesComponente& c) -> bool& { return c.TravarComponente.Y; },
     &TLayoutComponente::Y};
 
-class TPaginaPosicao : public TPaginaDisposicao {
+class TPaginaPosicao : public TPaginaComponentes {
  public:
-  explicit TPaginaPosicao(const TEixoPosicao& eixo) : TPaginaDisposicao(eixo.Letra, PaginaDisposicao), eixo_(eixo) {
+  explicit TPaginaPosicao(const TEixoPosicao& eixo) : TPaginaComponentes(eixo.Letra, PaginaDisposicao), eixo_(eixo) {
     const QString base = QStringLiteral("Alinha") + eixo.Letra;
-    ComboOrigem = new QComboBox(this);
-    ComboOrigem->setObjectName(QStringLiteral("ComboBox%1Componente").arg(base));
-    EditValor = FuncCriarEdit(this, QStringLiteral("Edit%1Valor").arg(base));
-    EditSomar = FuncCriarEdit(this, QStringLiteral("Edit%1Somar").arg(base));
-    CheckTravar = new QCheckBox(QStringLiteral("Travar ") + eixo.Letra, this);
-    CheckTravar->setObjectName(QStringLiteral("CheckBoxTravar") + eixo.Letra);
+    ComboOrigem = Combo(QStringLiteral("ComboBox%1Componente").arg(base));
+    EditValor = Edit(QStringLiteral("Edit%1Valor").arg(base), 120);
+    EditSomar = Edit(QStringLiteral("Edit%1Somar").arg(base), 120);
+    CheckTravar = Caixa(QStringLiteral("CheckBoxTravar") + eixo.Letra, QStringLiteral("Travar ") + eixo.Letra);
     QWidget* caixaEstilo = nullptr;
     QWidget* caixaLado = nullptr;
-    RadioEstilo = FuncCriarGrupoOpcoes(this, QStringLiteral("RadioGroup%1Estilo").arg(base), QStringLiteral("Estilo"),
+    RadioEstilo = GrupoOpcoes(QStringLiteral("RadioGroup%1Estilo").arg(base), QStringLiteral("Estilo"),
                                        eixo.Estilos, &caixaEstilo);
-    RadioLado = FuncCriarGrupoOpcoes(this, QStringLiteral("RadioGroup%1Lado").arg(base), QStringLiteral("Lado"),
+    RadioLado = GrupoOpcoes(QStringLiteral("RadioGroup%1Lado").arg(base), QStringLiteral("Lado"),
                                      {QStringLiteral("Dentro"), QStringLiteral("Fora")}, &caixaLado);
 
     auto* grade = new QGridLayout(this);
@@ -83,13 +80,10 @@ class TPaginaPosicao : public TPaginaDisposicao {
     grade->addWidget(CheckTravar, 3, 0, 1, 4);
     grade->setRowStretch(4, 1);
 
-    connect(ComboOrigem, &QComboBox::activated, this, [this] { PedirAplicar(); });
-    connect(CheckTravar, &QCheckBox::clicked, this, [this] { PedirAplicar(); });
-    for (QButtonGroup* g : {RadioEstilo, RadioLado}) connect(g, &QButtonGroup::idClicked, this, [this] { PedirAplicar(); });
   }
   void Preencher(const TContextoPagina& ctx) override {
-    Preenchido = ctx;
-    TPropriedadesComponente& c = FuncComponentePagina(ctx);
+    const Preenchendo guarda(this, ctx);
+    TPropriedadesComponente& c = Componente(ctx);
     const TComponenteAlinhaX& a = eixo_.Alinhamento(c);
     const QSignalBlocker b1(RadioEstilo), b2(RadioLado), b3(CheckTravar);
     ProcListarComponentesAnteriores(ComboOrigem, a.Componente, false, 0, false);
@@ -100,8 +94,8 @@ class TPaginaPosicao : public TPaginaDisposicao {
     CaixaValor->setEnabled(informado);
     EditSomar->setText(FuncMedidaTexto(a.Somar));
     ProcCorValorEdit(EditSomar, a.Somar);
-    ProcSelecionarOpcao(RadioEstilo, a.Estilo);
-    ProcSelecionarOpcao(RadioLado, a.Lado);
+    SelecionarOpcao(RadioEstilo, a.Estilo);
+    SelecionarOpcao(RadioLado, a.Lado);
     CheckTravar->setChecked(eixo_.Travar(c));
     CheckTravar->setEnabled(informado);
     // Inside or outside an edge only means something against a component
@@ -112,13 +106,13 @@ class TPaginaPosicao : public TPaginaDisposicao {
   }
 
   void Aplicar(const TContextoPagina& ctx) override {
-    TPropriedadesComponente& c = FuncComponentePagina(ctx);
+    TPropriedadesComponente& c = Componente(ctx);
     TComponenteAlinhaX& a = eixo_.Alinhamento(c);
-    const int estilo = FuncOpcaoMarcada(RadioEstilo, a.Estilo);
+    const int estilo = OpcaoMarcada(RadioEstilo, a.Estilo);
     const bool mudouEstilo = estilo != a.Estilo;
     eixo_.Travar(c) = CheckTravar->isChecked();
     a.Estilo = quint8(estilo);
-    a.Lado = quint8(FuncOpcaoMarcada(RadioLado, a.Lado));
+    a.Lado = quint8(OpcaoMarcada(RadioLado, a.Lado));
     a.Somar = FuncLerMedida(EditSomar->text(), a.Somar);
 
     QString origem = FuncTextoOrigem(ComboOrigem);
@@ -151,7 +145,7 @@ class TPaginaPosicao : public TPaginaDisposicao {
 
  private:
   double Guardado(double TComponenteAlinhaX::*campo) const {
-    return TPaginaDisposicao::Guardado([&](TPropriedadesComponente& c) { return eixo_.Alinhamento(c).*campo; });
+    return eixo_.Alinhamento(Atual()).*campo;
   }
 
   const TEixoPosicao& eixo_;

@@ -5,14 +5,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include "designer/comum/CoresControles.h"
+#include "designer/propriedades/CaixaInteira.h"
 #include "designer/propriedades/CaixaPasso.h"
-#include "designer/propriedades/ControlesDisposicao.h"
 #include "designer/propriedades/ListasOrigem.h"
-#include "designer/propriedades/PaginaDisposicao.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Medidas.h"
 #include "engine/projeto/Projeto.h"
@@ -34,52 +33,36 @@ const TEixoRepeticao RepeteX{QStringLiteral("X"),
 const TEixoRepeticao RepeteY{QStringLiteral("Y"),
                              [](TPropriedadesComponente& c) -> TComponenteRepete& { return c.RepeticaoY; }};
 
-class TPaginaRepeticao : public TPaginaDisposicao {
+class TPaginaRepeticao : public TPaginaComponentes {
  public:
   explicit TPaginaRepeticao(const TEixoRepeticao& eixo)
-      : TPaginaDisposicao(QStringLiteral("Repete ") + eixo.Letra, PaginaDisposicao), eixo_(eixo) {
+      : TPaginaComponentes(QStringLiteral("Repete ") + eixo.Letra, PaginaDisposicao), eixo_(eixo) {
     const QString base = QStringLiteral("Repeticao") + eixo.Letra;
-    ComboOrigem = new QComboBox(this);
-    ComboOrigem->setObjectName(QStringLiteral("ComboBox%1Componente").arg(base));
-    EditVezes = FuncCriarEdit(this, QStringLiteral("Edit%1Vezes").arg(base));
-    UpDownVezes = new QSpinBox(this);
-    UpDownVezes->setObjectName(QStringLiteral("UpDown%1Vezes").arg(base));
-    UpDownVezes->setRange(VezesMinimo, VezesMaximo);
-    UpDownVezes->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    UpDownVezes->setFixedWidth(18);
-    EditSomar = FuncCriarEdit(this, QStringLiteral("Edit%1Somar").arg(base));
+    ComboOrigem = Combo(QStringLiteral("ComboBox%1Componente").arg(base));
+    EditVezes = Edit(QStringLiteral("Edit%1Vezes").arg(base), 120);
+    EditSomar = Edit(QStringLiteral("Edit%1Somar").arg(base), 120);
 
     auto* grade = new QGridLayout(this);
     grade->addWidget(new QLabel(QStringLiteral("Componente"), this), 0, 0);
     grade->addWidget(ComboOrigem, 0, 1, 1, 2);
     grade->addWidget(new QLabel(QStringLiteral("Vezes"), this), 1, 0);
-    grade->addWidget(EditVezes, 1, 1);
-    grade->addWidget(UpDownVezes, 1, 2, Qt::AlignLeft);
+    // The up-down steps the count in the box and applies it.
+    grade->addWidget(CaixaInteira(EditVezes, VezesMinimo, VezesMaximo), 1, 1);
+    UpDownVezes = FuncUpDownCaixa(EditVezes);
     grade->addWidget(new QLabel(QStringLiteral("+ ou -"), this), 2, 0);
     CaixaSomar = FuncCaixaComPasso(
         EditSomar, PassoCaixa::Medida,
-        [this] { return Guardado([this](TPropriedadesComponente& c) { return eixo_.Repeticao(c).Somar; }); },
+        [this] { return eixo_.Repeticao(Atual()).Somar; },
         [this] { PedirAplicar(); });
     grade->addWidget(CaixaSomar, 2, 1, 1, 2);
     grade->setColumnStretch(3, 1);
     grade->setRowStretch(3, 1);
-
-    connect(ComboOrigem, &QComboBox::activated, this, [this] { PedirAplicar(); });
-    // The up-down steps the count in the box and applies it.
-    connect(UpDownVezes, &QSpinBox::valueChanged, this, [this](int valor) {
-      EditVezes->setText(QString::number(valor));
-      PedirAplicar();
-    });
   }
   void Preencher(const TContextoPagina& ctx) override {
-    Preenchido = ctx;
-    const TComponenteRepete& r = eixo_.Repeticao(FuncComponentePagina(ctx));
+    const Preenchendo guarda(this, ctx);
+    const TComponenteRepete& r = eixo_.Repeticao(Componente(ctx));
     ProcListarComponentesAnteriores(ComboOrigem, r.Componente, true, 0, false);
-    EditVezes->setText(QString::number(r.Vezes));
-    {
-      const QSignalBlocker quieto(UpDownVezes);
-      UpDownVezes->setValue(FuncAjustarValorUpDown(r.Vezes, VezesMinimo, VezesMaximo));
-    }
+    ProcMostrarInteiro(EditVezes, r.Vezes);
     EditSomar->setText(FuncMedidaTexto(r.Somar));
     ProcCorValorEdit(EditSomar, r.Somar);
     // An origin counts the copies itself; a gap needs two copies at least.
@@ -90,7 +73,8 @@ class TPaginaRepeticao : public TPaginaDisposicao {
   }
 
   void Aplicar(const TContextoPagina& ctx) override {
-    TComponenteRepete& r = eixo_.Repeticao(FuncComponentePagina(ctx));
+    TComponenteRepete& r = eixo_.Repeticao(Componente(ctx));
+    // A negative count reads as its absolute value.
     bool numero = false;
     const int vezes = EditVezes->text().trimmed().toInt(&numero);
     r.Vezes = numero ? FuncAjustarValorUpDown(vezes, VezesMinimo, VezesMaximo) : VezesMinimo;

@@ -8,8 +8,7 @@
 
 #include <algorithm>
 
-#include "designer/propriedades/ControlesDisposicao.h"
-#include "designer/propriedades/PaginaDisposicao.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/projeto/Projeto.h"
@@ -19,25 +18,17 @@
 
 namespace {
 
-QComboBox* CriarCombo(QWidget* pai, const QString& nome, const QStringList& itens) {
-  auto* combo = new QComboBox(pai);
-  combo->setObjectName(nome);
-  combo->addItems(itens);
-  return combo;
-}
-
 void SelecionarIndice(QComboBox* combo, int indice) { combo->setCurrentIndex(std::clamp(indice, 0, combo->count() - 1)); }
 
-class TPaginaRotacao : public TPaginaDisposicao {
+class TPaginaRotacao : public TPaginaComponentes {
  public:
-  TPaginaRotacao() : TPaginaDisposicao(QStringLiteral("Rotação"), PaginaRotacao) {
+  TPaginaRotacao() : TPaginaComponentes(QStringLiteral("Rotação"), PaginaRotacao) {
     ComboBoxRotacaoGraus =
-        CriarCombo(this, QStringLiteral("ComboBoxRotacaoGraus"),
+        Combo(QStringLiteral("ComboBoxRotacaoGraus"),
                    {QStringLiteral("Não"), QStringLiteral("90º"), QStringLiteral("180º"), QStringLiteral("270º")});
-    ComboBoxRotacaoMetodo = CriarCombo(this, QStringLiteral("ComboBoxRotacaoMetodo"),
-                                       {QStringLiteral("Padrão"), QStringLiteral("Alternativo")});
-    ButtonRestaurarRotacao = new QPushButton(QStringLiteral("Restaurar Ajustes Padrões"), this);
-    ButtonRestaurarRotacao->setObjectName(QStringLiteral("ButtonRestaurarRotacao"));
+    ComboBoxRotacaoMetodo = Combo(QStringLiteral("ComboBoxRotacaoMetodo"),
+                                  {QStringLiteral("Padrão"), QStringLiteral("Alternativo")});
+    ButtonRestaurarRotacao = Botao("ButtonRestaurarRotacao", "Restaurar Ajustes Padrões");
 
     auto* grade = new QGridLayout(this);
     grade->addWidget(new QLabel(QStringLiteral("Rotação"), this), 0, 0);
@@ -48,13 +39,11 @@ class TPaginaRotacao : public TPaginaDisposicao {
     grade->setColumnStretch(2, 1);
     grade->setRowStretch(3, 1);
 
-    for (QComboBox* c : {ComboBoxRotacaoGraus, ComboBoxRotacaoMetodo})
-      connect(c, &QComboBox::activated, this, [this] { PedirAplicar(); });
     connect(ButtonRestaurarRotacao, &QPushButton::clicked, this, [this] { ButtonRestaurarRotacaoClick(); });
   }
   void Preencher(const TContextoPagina& ctx) override {
-    Preenchido = ctx;
-    const TPropriedadesComponente& c = FuncComponentePagina(ctx);
+    const Preenchendo guarda(this, ctx);
+    const TPropriedadesComponente& c = Componente(ctx);
     SelecionarIndice(ComboBoxRotacaoGraus, c.Efeitos.Rotacao);
     SelecionarIndice(ComboBoxRotacaoMetodo, c.Efeitos.RotacaoMetodo);
     // A plain text is turned by the font, not as a bitmap: no method to pick.
@@ -63,7 +52,7 @@ class TPaginaRotacao : public TPaginaDisposicao {
   }
 
   void Aplicar(const TContextoPagina& ctx) override {
-    TPropriedadesComponente& c = FuncComponentePagina(ctx);
+    TPropriedadesComponente& c = Componente(ctx);
     ProcGirarComponente(c, quint8(std::max(0, ComboBoxRotacaoGraus->currentIndex())));
     c.Efeitos.RotacaoMetodo = quint8(std::max(0, ComboBoxRotacaoMetodo->currentIndex()));
   }
@@ -75,12 +64,12 @@ class TPaginaRotacao : public TPaginaDisposicao {
  private:
   // The current component back to no rotation; every window is refilled.
   void ButtonRestaurarRotacaoClick() {
-    if (Preenchido.Atual < 1) return;
+    if (Ctx.Atual < 1) return;
     if (!FuncConfirmar(ButtonRestaurarRotacao->text().toUpper() + QStringLiteral(" ?"), 1)) return;
     // The change passes the apply gate (and its password) as every edit of
     // the project does, and marks the project modified.
     if (FuncAplicarNao(true)) return;
-    ProcRestaurarRotacao(Projeto.Lados[Preenchido.Lado].Componentes[Preenchido.Atual]);
+    ProcRestaurarRotacao(Projeto.Lados[Ctx.Lado].Componentes[Ctx.Atual]);
     ProcProjetoAlterado(true);
     ProcAtualizarJanelas(true);
   }

@@ -16,7 +16,7 @@
 #include "designer/comum/ImpressorasCompativeis.h"
 #include "designer/propriedades/CaixaInteira.h"
 #include "designer/propriedades/ListasOrigem.h"
-#include "designer/propriedades/PaginaControles.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/PaginasComponente.h"
@@ -26,9 +26,9 @@ namespace {
 
 constexpr int LadoVerso = 2;
 
-class TPaginaTarjaMagnetica : public TPaginaControles {
+class TPaginaTarjaMagnetica : public TPaginaComponentes {
  public:
-  TPaginaTarjaMagnetica() : TPaginaControles(QStringLiteral("&Tarja Magnética"), PaginaTarjaMagnetica) {
+  TPaginaTarjaMagnetica() : TPaginaComponentes(QStringLiteral("&Tarja Magnética"), PaginaTarjaMagnetica) {
     TabControlTarMag = new QTabBar(this);
     TabControlTarMag->setObjectName(QStringLiteral("TabControlTarMag"));
     for (int t = 1; t <= 3; ++t) TabControlTarMag->addTab(QStringLiteral("Trilha &%1").arg(t));
@@ -50,7 +50,7 @@ class TPaginaTarjaMagnetica : public TPaginaControles {
     f->addRow(QStringLiteral("Fixo ou Mesclado"), EditTarMagCnt);
     f->addRow(QStringLiteral("Completar Conteúdo - Caracter"), ComboBoxTarMagFmt);
     f->addRow(QStringLiteral("Completar Conteúdo - Tamanho"),
-              FuncCaixaInteira(EditTarMagTam, 0, 999, 1, [this] { Aplicou(); }));
+              CaixaInteira(EditTarMagTam, 0, 999, 1));
     auto* v = new QVBoxLayout(this);
     v->addWidget(TabControlTarMag);
     v->addLayout(f);
@@ -99,9 +99,9 @@ class TPaginaTarjaMagnetica : public TPaginaControles {
   QLineEdit* EditTarMagTam;
 };
 
-class TPaginaPreferenciasTarja : public TPaginaControles {
+class TPaginaPreferenciasTarja : public TPaginaComponentes {
  public:
-  TPaginaPreferenciasTarja() : TPaginaControles(QStringLiteral("&Preferências"), PaginaTarjaMagnetica) {
+  TPaginaPreferenciasTarja() : TPaginaComponentes(QStringLiteral("&Preferências"), PaginaTarjaMagnetica) {
     ComboBoxTarMagImp = Combo("ComboBoxTarMagImp", {});
     // The printers whose settings file can write the tracks.
     ProcListarImpressorasCompativeis(ComboBoxTarMagImp, QStringLiteral("Trilha1"));

@@ -9,7 +9,7 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/propriedades/CaixaPasso.h"
 #include "designer/propriedades/ListasOrigem.h"
-#include "designer/propriedades/PaginaCampos.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Medidas.h"
 #include "engine/projeto/Componente.h"
@@ -17,23 +17,24 @@
 
 namespace {
 
-class TPaginaTextoAjustes : public TPaginaCampos {
+class TPaginaTextoAjustes : public TPaginaComponentes {
  public:
-  TPaginaTextoAjustes() : TPaginaCampos(QStringLiteral("Ajustes"), PaginaTexto) {
-    CheckBoxFonteSimMet =
-        NovaCaixa("CheckBoxFonteSimMet", "Ativar Guia Efeitos (exibe o texto como imagem para permitir distorcer)");
+  TPaginaTextoAjustes() : TPaginaComponentes(QStringLiteral("Ajustes"), PaginaTexto) {
+    CheckBoxFonteSimMet = Linha(
+        QString(),
+        Caixa("CheckBoxFonteSimMet", "Ativar Guia Efeitos (exibe o texto como imagem para permitir distorcer)"));
     connect(CheckBoxFonteSimMet, &QCheckBox::toggled, this, [this] { ProcCorMarcadaCheckBox(CheckBoxFonteSimMet); });
-    ComboBoxTextoQuebra = NovoCombo("ComboBoxTextoQuebra", "Quebrar Linhas", {});
-    ComboBoxAbreviarNomes = NovoCombo("ComboBoxAbreviarNomes", "Abreviar Nomes", {});
-    ComboBoxFonteJustificar = NovoCombo("ComboBoxFonteJustificar", "Justificar",
-                                        {QStringLiteral("Esquerda"), QStringLiteral("Direita"),
-                                         QStringLiteral("Centralizado")});
+    ComboBoxTextoQuebra = Linha("Quebrar Linhas", Combo("ComboBoxTextoQuebra", {}));
+    ComboBoxAbreviarNomes = Linha("Abreviar Nomes", Combo("ComboBoxAbreviarNomes", {}));
+    ComboBoxFonteJustificar =
+        Linha("Justificar", Combo("ComboBoxFonteJustificar", {QStringLiteral("Esquerda"), QStringLiteral("Direita"),
+                                                              QStringLiteral("Centralizado")}));
     EditFonteEspHor = Medida("EditFonteEspHor", "Espaçamento Horizontal", &TComponenteFonte::EspHor);
     EditFonteEspVer = Medida("EditFonteEspVer", "Espaçamento Vertical", &TComponenteFonte::EspVer);
   }
 
   void Preencher(const TContextoPagina& ctx) override {
-    ctx_ = ctx;
+    const Preenchendo guarda(this, ctx);
     const TPropriedadesComponente& c = Componente(ctx);
     {
       const QSignalBlocker quieto(CheckBoxFonteSimMet);
@@ -66,16 +67,13 @@ class TPaginaTextoAjustes : public TPaginaCampos {
   // A spacing box with its up-down, the stored spacing standing in for an
   // unreadable text.
   QLineEdit* Medida(const char* nome, const char* legenda, double TComponenteFonte::*campo) {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(QLatin1String(nome));
+    QLineEdit* edit = Edit(nome);
     QWidget* conjunto = FuncCaixaComPasso(
-        edit, PassoCaixa::Medida, [this, campo] { return ctx_.Componente > 0 ? Componente(ctx_).Fonte.*campo : 0.0; },
-        [this] { PedirAplicar(); });
+        edit, PassoCaixa::Medida, [this, campo] { return Atual().Fonte.*campo; }, [this] { PedirAplicar(); });
     Linha(QString::fromUtf8(legenda), conjunto, edit->objectName());
     return edit;
   }
 
-  TContextoPagina ctx_;
   QCheckBox* CheckBoxFonteSimMet = nullptr;
   QComboBox* ComboBoxTextoQuebra = nullptr;
   QComboBox* ComboBoxAbreviarNomes = nullptr;

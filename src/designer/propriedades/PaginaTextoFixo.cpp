@@ -9,7 +9,7 @@
 
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/EstatisticaMemo.h"
-#include "designer/propriedades/PaginaCampos.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/projeto/Componente.h"
@@ -17,9 +17,9 @@
 
 namespace {
 
-class TPaginaTextoFixo : public TPaginaCampos {
+class TPaginaTextoFixo : public TPaginaComponentes {
  public:
-  TPaginaTextoFixo() : TPaginaCampos(QStringLiteral("Fixo ou Mesclado"), PaginaTexto) {
+  TPaginaTextoFixo() : TPaginaComponentes(QStringLiteral("Fixo ou Mesclado"), PaginaTexto) {
     MemoTextoLinhas = NovoMemo("MemoTextoLinhas", "StatusBarTextoLinhas", StatusBarTextoLinhas, false);
     connect(MemoTextoLinhas, &QPlainTextEdit::textChanged, this,
             [this] { ProcEstatisticaMemo(MemoTextoLinhas, StatusBarTextoLinhas, false); });

@@ -24,10 +24,6 @@
 #include "engine/sessao/PaginasComponente.h"
 
 namespace {
-TPropriedadesComponente& Componente(const TContextoPagina& ctx) {
-  return Projeto.Lados[ctx.Lado].Componentes[ctx.Componente];
-}
-
 QPlainTextEdit* MemoLeitura(const char* nome) {
   auto* m = new QPlainTextEdit;
   m->setObjectName(QLatin1String(nome));
@@ -46,14 +42,13 @@ QString LinhasTexto(const QString& texto) {
 
 TPaginaGeral::TPaginaGeral() : TPaginaComponentes(QStringLiteral("&Geral"), 0) {
   ComboBoxOcultarComponente =
-      FuncCriarCombo("ComboBoxOcultarComponente", FuncItens({"Não", "Imprimir", "Imprimir e Operar"}));
-  CheckBoxOcultarCndAtv =
-      FuncCriarCheckBox("CheckBoxOcultarCndAtv", "Executar Condições Lógicas do Ocultar Componente");
-  EditOcultarCndLst = FuncCriarEdit("EditOcultarCndLst");
-  EditOcultarCndRes = FuncCriarEdit("EditOcultarCndRes");
+      Combo("ComboBoxOcultarComponente", FuncItens({"Não", "Imprimir", "Imprimir e Operar"}));
+  CheckBoxOcultarCndAtv = Caixa("CheckBoxOcultarCndAtv", "Executar Condições Lógicas do Ocultar Componente");
+  EditOcultarCndLst = Edit("EditOcultarCndLst");
+  EditOcultarCndRes = Edit("EditOcultarCndRes");
   EditOcultarCndRes->setReadOnly(true);
   LabelRegiaoCorte = new QLabel(QStringLiteral("Região de Corte"));
-  ComboBoxRegiaoCorte = FuncCriarCombo("ComboBoxRegiaoCorte");
+  ComboBoxRegiaoCorte = Combo("ComboBoxRegiaoCorte");
   MemoDetalhesComponente = MemoLeitura("MemoDetalhesComponente");
   auto* f = new QFormLayout(this);
   f->addRow(QStringLiteral("Ocultar Componente"), ComboBoxOcultarComponente);
@@ -62,9 +57,6 @@ TPaginaGeral::TPaginaGeral() : TPaginaComponentes(QStringLiteral("&Geral"), 0) {
   f->addRow(EditOcultarCndRes);
   f->addRow(LabelRegiaoCorte, ComboBoxRegiaoCorte);
   f->addRow(MemoDetalhesComponente);
-  for (QComboBox* c : {ComboBoxOcultarComponente, ComboBoxRegiaoCorte})
-    connect(c, &QComboBox::activated, this, [this] { PedirAplicar(); });
-  connect(CheckBoxOcultarCndAtv, &QCheckBox::clicked, this, [this] { PedirAplicar(); });
 }
 
 void TPaginaGeral::Preencher(const TContextoPagina& ctx) {
@@ -110,24 +102,19 @@ void TPaginaGeral::Aplicar(const TContextoPagina& ctx) {
 TPaginaDados::TPaginaDados() : TPaginaComponentes(QStringLiteral("&Dados"), PaginaDados) {
   QStringList tipos;
   ProcListarTiposCampo(tipos);
-  ComboBoxTipoDados = FuncCriarCombo("ComboBoxTipoDados", tipos);
-  ComboBoxCampoDados = FuncCriarCombo("ComboBoxCampoDados");
+  ComboBoxTipoDados = Combo("ComboBoxTipoDados", tipos);
   // A bound name that is no longer listed stays shown (red) instead of
   // being lost at the next apply.
-  ComboBoxCampoDados->setEditable(true);
+  ComboBoxCampoDados = Combo("ComboBoxCampoDados", {}, true);
   MemoDadosDetalhes = MemoLeitura("MemoDadosDetalhes");
-  StatusBarDadosDetalhes = new QLabel;
-  StatusBarDadosDetalhes->setObjectName(QStringLiteral("StatusBarDadosDetalhes"));
-  ButtonExibirCamposVariaveis = new QPushButton(QStringLiteral("Exibir Campos e Variáveis"));
-  ButtonExibirCamposVariaveis->setObjectName(QStringLiteral("ButtonExibirCamposVariaveis"));
+  StatusBarDadosDetalhes = Rotulo("StatusBarDadosDetalhes", QString());
+  ButtonExibirCamposVariaveis = Botao("ButtonExibirCamposVariaveis", "Exibir Campos e Variáveis");
   auto* f = new QFormLayout(this);
   f->addRow(QStringLiteral("Tipo de Dados"), ComboBoxTipoDados);
   f->addRow(QStringLiteral("Campo ou Variável"), ComboBoxCampoDados);
   f->addRow(ButtonExibirCamposVariaveis);
   f->addRow(MemoDadosDetalhes);
   f->addRow(StatusBarDadosDetalhes);
-  for (QComboBox* c : {ComboBoxTipoDados, ComboBoxCampoDados})
-    connect(c, &QComboBox::activated, this, [this] { PedirAplicar(); });
 }
 
 void TPaginaDados::Preencher(const TContextoPagina& ctx) {

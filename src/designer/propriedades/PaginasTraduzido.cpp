@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "designer/comum/EstatisticaMemo.h"
-#include "designer/propriedades/PaginaCampos.h"
+#include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/linguagem/Expansao.h"
@@ -17,11 +17,11 @@
 
 namespace {
 
-class TPaginaTraduzido : public TPaginaCampos {
+class TPaginaTraduzido : public TPaginaComponentes {
  public:
   TPaginaTraduzido(quint16 bit, const char* memo, const char* status,
                    std::function<QString(const TPropriedadesComponente&)> texto)
-      : TPaginaCampos(QStringLiteral("Traduzido"), bit), texto_(std::move(texto)) {
+      : TPaginaComponentes(QStringLiteral("Traduzido"), bit), texto_(std::move(texto)) {
     Memo = NovoMemo(memo, status, Status, true);
   }
 

@@ -30,6 +30,7 @@
 #include "designer/tela/CaixaDesenho.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/sessao/AberturaProjeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SenhaProjeto.h"
 #include "engine/sessao/SituacaoProjeto.h"
@@ -320,4 +321,75 @@ TEST_F(FormPropriedadesComponentesTest, InclusaoAbreAPaginaDoTipo) {
     ASSERT_GT(ProcIncluirComponenteRapido(2, c.tipo), 0);
     EXPECT_EQ(form->LegendaPaginaAtiva(), QString::fromUtf8(c.pagina)) << int(c.tipo);
   }
+}
+
+// "Ativar Guia Efeitos" switched through the window: on, the text shows
+// "Efeitos" and its symmetry height is fitted to its box; off, "Efeitos" is
+// hidden and its font size is fitted instead.
+TEST_F(FormPropriedadesComponentesTest, GuiaEfeitosMostraEfeitosEReajustaFonte) {
+  constexpr double AlturaMarcada = 123.0;
+  constexpr int TamanhoMarcado = 777;  // points no fit of this card gives
+  Marcar({2});
+  ASSERT_EQ(Comp(2).Tipo, TipoComponenteTexto);
+  ASSERT_FALSE(Comp(2).Fonte.SimMet);
+  TPaginaComponentes* efeitos = nullptr;
+  for (TPaginaComponentes* p : form->Paginas)
+    if (p->Titulo == QStringLiteral("Efeitos")) efeitos = p;
+  ASSERT_NE(efeitos, nullptr);
+  auto* aparencia = form->findChild<QTabWidget*>(QStringLiteral("PageControlAparencia"));
+  ASSERT_NE(aparencia, nullptr);
+  const int abaEfeitos = aparencia->indexOf(efeitos);
+  EXPECT_FALSE(aparencia->isTabVisible(abaEfeitos));
+
+  ASSERT_TRUE(form->AtivarPagina(QStringLiteral("Ajustes")));
+  auto* simMet = form->findChild<QCheckBox*>(QStringLiteral("CheckBoxFonteSimMet"));
+  ASSERT_NE(simMet, nullptr);
+  Comp(2).Fonte.SimAlt = AlturaMarcada;
+  QTest::mouseClick(simMet, Qt::LeftButton);
+  EXPECT_TRUE(Comp(2).Fonte.SimMet);
+  EXPECT_TRUE(aparencia->isTabVisible(abaEfeitos));
+  EXPECT_GT(Comp(2).Fonte.SimAlt, 0.0);
+  EXPECT_NE(Comp(2).Fonte.SimAlt, AlturaMarcada);
+
+  Comp(2).Fonte.TamanhoInformado = Comp(2).Fonte.TamanhoCalculado = TamanhoMarcado;
+  QTest::mouseClick(simMet, Qt::LeftButton);
+  EXPECT_FALSE(Comp(2).Fonte.SimMet);
+  EXPECT_FALSE(aparencia->isTabVisible(abaEfeitos));
+  EXPECT_GT(Comp(2).Fonte.TamanhoInformado, 0);
+  EXPECT_NE(Comp(2).Fonte.TamanhoInformado, TamanhoMarcado);
+  EXPECT_EQ(Comp(2).Fonte.TamanhoCalculado, Comp(2).Fonte.TamanhoInformado);
+}
+
+// Closing the project sends the window back to its first pages, where the
+// next project opens it, whatever pages were used before.
+TEST_F(FormPropriedadesComponentesTest, FecharProjetoVoltaAsPrimeirasPaginas) {
+  QTabWidget* pc = form->PageControlPropriedadesComponentes;
+  const auto subpaginas = [pc](const QString& topo) -> QTabWidget* {
+    for (int i = 0; i < pc->count(); ++i)
+      if (pc->tabText(i) == topo) return qobject_cast<QTabWidget*>(pc->widget(i));
+    return nullptr;
+  };
+  QTabWidget* texto = subpaginas(QStringLiteral("&Texto"));
+  QTabWidget* disposicao = subpaginas(QStringLiteral("Di&sposição"));
+  ASSERT_NE(texto, nullptr);
+  ASSERT_NE(disposicao, nullptr);
+  form->ExibirPagina(QStringLiteral("Ajustes"));
+  form->ExibirPagina(QStringLiteral("Y"));
+  ASSERT_EQ(pc->tabText(pc->currentIndex()), QStringLiteral("Di&sposição"));
+  ASSERT_EQ(texto->currentIndex(), 1);
+  ASSERT_EQ(disposicao->currentIndex(), 1);
+
+  Projeto.FlagProjetoAlterado = false;
+  Acao("ActionFecharProjeto")->trigger();
+  ASSERT_FALSE(FuncProjetoAberto());
+  EXPECT_EQ(pc->tabText(pc->currentIndex()), QStringLiteral("&Geral"));
+
+  ASSERT_TRUE(FuncAbrirProjeto(projeto, false, false));
+  Atualizar();
+  ProcSelecionarLado(1);
+  ProcSelecionarComponente(2, true);
+  EXPECT_EQ(pc->tabText(pc->currentIndex()), QStringLiteral("&Geral"));
+  EXPECT_EQ(texto->currentIndex(), 0);
+  EXPECT_EQ(disposicao->currentIndex(), 0);
+  EXPECT_EQ(form->LegendaPaginaAtiva(), QStringLiteral("&Geral"));
 }

@@ -1,3 +1,4 @@
+#include "designer/projeto/DialogoPropriedades.h"
 #include "designer/dados/FormPropriedadesDados.h"
 
 #include <QButtonGroup>
@@ -134,10 +135,14 @@ void TFormPropriedadesDados::hideEvent(QHideEvent* evento) {
 void TFormPropriedadesDados::ButtonOkClick() {
   if (!FuncAplicarPropriedadesDados()) return;
   FuncVerificarErrosProjeto(false, false);
-  hide();
+  accept();
 }
 
-void TFormPropriedadesDados::ButtonCancelarClick() { hide(); }
+void TFormPropriedadesDados::ButtonCancelarClick() { reject(); }
+
+int TFormPropriedadesDados::ExibirModal() {
+  return FuncExibirModalDialogo(*this, [this] { ButtonOkClick(); });
+}
 
 void TFormPropriedadesDados::ButtonMarcarTodosClick(bool marcar) {
   const QPushButton* botao = marcar ? ButtonMarcarTodos : ButtonDesmarcarTodos;

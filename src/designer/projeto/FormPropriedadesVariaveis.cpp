@@ -1,3 +1,4 @@
+#include "designer/projeto/DialogoPropriedades.h"
 #include "designer/projeto/FormPropriedadesVariaveis.h"
 
 #include <QCheckBox>
@@ -233,7 +234,11 @@ void TFormPropriedadesVariaveis::ButtonOkClick() {
     ProcProjetoAlterado(true);
     FuncVerificarErrosProjeto(false, false);
   }
-  hide();
+  accept();
 }
 
-void TFormPropriedadesVariaveis::ButtonCancelarClick() { hide(); }
+void TFormPropriedadesVariaveis::ButtonCancelarClick() { reject(); }
+
+int TFormPropriedadesVariaveis::ExibirModal() {
+  return FuncExibirModalDialogo(*this, [this] { ButtonOkClick(); });
+}

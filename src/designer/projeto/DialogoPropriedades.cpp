@@ -25,14 +25,15 @@ void TDialogoPropriedades::ButtonOkClick() {
   accept();
 }
 
-void TDialogoPropriedades::ButtonCancelarClick() { reject(); }
-
-// Esc is Cancel too. The refill comes first, so the edit that loses the
-// focus as the dialog hides has nothing of its own left to apply.
-void TDialogoPropriedades::reject() {
+// The refill comes first, so the edit that loses the focus as the dialog
+// hides has nothing of its own left to apply.
+void TDialogoPropriedades::ButtonCancelarClick() {
   ProcAtualizarJanelas(true);
   TJanelaProvisoria::reject();
 }
+
+// Esc is Cancel.
+void TDialogoPropriedades::reject() { ButtonCancelarClick(); }
 
 int TDialogoPropriedades::ExibirModal() {
   return FuncExibirModalDialogo(*this, [this] { ButtonOkClick(); });

@@ -1,4 +1,3 @@
-#include "designer/projeto/DialogoPropriedades.h"
 #include "designer/dados/FormPropriedadesCampos.h"
 
 #include <QCheckBox>
@@ -18,6 +17,7 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/dados/ControlesDados.h"
 #include "designer/navegacao/AcoesNavegacao.h"
+#include "designer/projeto/DialogoPropriedades.h"
 #include "engine/comum/Processamento.h"
 #include "engine/edicao/CatalogoFuncoes.h"
 #include "engine/projeto/Projeto.h"

@@ -1,4 +1,3 @@
-#include "designer/projeto/DialogoPropriedades.h"
 #include "designer/dados/FormPropriedadesDados.h"
 
 #include <QButtonGroup>
@@ -18,6 +17,7 @@
 #include "designer/comum/BotoesDialogo.h"
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/dados/ImportarCamposDados.h"
+#include "designer/projeto/DialogoPropriedades.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Componente.h"

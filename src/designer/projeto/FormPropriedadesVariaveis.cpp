@@ -1,4 +1,3 @@
-#include "designer/projeto/DialogoPropriedades.h"
 #include "designer/projeto/FormPropriedadesVariaveis.h"
 
 #include <QCheckBox>
@@ -18,6 +17,7 @@
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/EstatisticaMemo.h"
 #include "designer/projeto/ControlesProjeto.h"
+#include "designer/projeto/DialogoPropriedades.h"
 #include "engine/comum/DigitoVerificador.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/VerificacaoProjeto.h"

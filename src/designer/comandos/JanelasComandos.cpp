@@ -7,6 +7,7 @@
 #include "designer/principal/FormPrincipal.h"
 #include "designer/provisorias/Comandos.h"
 #include "designer/provisorias/JanelasProvisorias.h"
+#include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
 
 namespace {
@@ -29,14 +30,14 @@ bool PaginaExibida(const QString& pagina) {
 
 TJanelasComandos Programa() {
   TJanelasComandos j;
-  j.PropriedadesProjeto = [] { return Modal(FormPropriedadesProjeto); };
+  j.PropriedadesProjeto = [] { return Modal(FormPropriedadesProjeto, QStringLiteral("0")); };
   j.CaminhosPastas = [] { return FormCaminhosPastas && FormCaminhosPastas->ExibirModal() == QDialog::Accepted; };
   j.PropriedadesPapel = [](int pagina) { return Modal(FormPropriedadesPapel, QString::number(pagina)); };
   j.PropriedadesDados = [](const QString& pagina, const QString& sub) {
     return Modal(FormPropriedadesDados, sub.isEmpty() ? pagina : sub);
   };
   j.PaginaDadosExibida = PaginaExibida;
-  j.ImportarCamposHabilitado = [] { return false; };
+  j.ImportarCamposHabilitado = FuncCamposDadosImportaveis;
   j.ImportarCampos = ActionImportarCamposDadosExecute;
   j.PropriedadesCampos = [] { return Modal(FormPropriedadesCampos); };
   j.AssistenteComponentes = [] {

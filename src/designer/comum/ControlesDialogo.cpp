@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include "designer/comum/CoresControles.h"
 #include "engine/comum/EstadoExecucao.h"
@@ -80,6 +81,15 @@ void ProcSelecionarComboEdit(QComboBox* combo, QLineEdit* edit, QSpinBox* upDown
   ProcAjustarEditUpDown(edit, upDown, variavel);
   ProcCorOkErroEdit(edit, indice != 0 && variavel > 0);
   ProcCorOkErroCombo(combo, indice != 0);
+}
+
+void ProcSelecionarPagina(QTabWidget* paginas, const QString& pagina) {
+  if (!paginas || pagina.isEmpty()) return;
+  bool numero = false;
+  int indice = pagina.toInt(&numero);
+  for (int i = 0; !numero && i < paginas->count(); ++i)
+    if (paginas->tabText(i) == pagina) indice = i;
+  if (indice >= 0 && indice < paginas->count() && paginas->isTabVisible(indice)) paginas->setCurrentIndex(indice);
 }
 
 void ProcLegendaBotaoOk(QPushButton* botao) {

@@ -13,6 +13,7 @@ class QLineEdit;
 class QObject;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 class QWidget;
 
 void ProcHabilitarEditUpDown(QLineEdit* edit, QSpinBox* upDown, bool habilitado);
@@ -33,6 +34,10 @@ void ProcSelecionarCombosPar(QComboBox* combo1, QComboBox* combo2, int indice1, 
 // the edit is lime when the index is not 0 and the value above 0, the combo
 // lime when the index is not 0; red otherwise.
 void ProcSelecionarComboEdit(QComboBox* combo, QLineEdit* edit, QSpinBox* upDown, int& variavel, int indice);
+
+// Turns the pages to the visible one of that caption, or of that index when
+// the text is a number; any other text leaves the current page.
+void ProcSelecionarPagina(QTabWidget* paginas, const QString& pagina);
 
 // "C&ontinuar" while the new-project sequence runs, else "&OK".
 void ProcLegendaBotaoOk(QPushButton* botao);

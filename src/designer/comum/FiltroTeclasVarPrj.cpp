@@ -7,8 +7,8 @@
 
 #include "engine/sessao/VariaveisProjeto.h"
 
-TFiltroTeclasVarPrj::TFiltroTeclasVarPrj(QComboBox* caixa, std::function<QString()> nome)
-    : QObject(caixa), caixa_(caixa), nome_(std::move(nome)) {
+TFiltroTeclasVarPrj::TFiltroTeclasVarPrj(QComboBox* caixa, std::function<QString()> nome, TeclaPropria propria)
+    : QObject(caixa), caixa_(caixa), nome_(std::move(nome)), propria_(std::move(propria)) {
   caixa_->installEventFilter(this);
   if (caixa_->lineEdit()) caixa_->lineEdit()->installEventFilter(this);
 }
@@ -18,6 +18,8 @@ bool TFiltroTeclasVarPrj::eventFilter(QObject* objeto, QEvent* e) {
   if (e->type() == QEvent::ChildPolished && objeto == caixa_)
     if (auto* edit = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(e)->child())) edit->installEventFilter(this);
   if (e->type() != QEvent::KeyPress) return false;
-  const QString texto = static_cast<QKeyEvent*>(e)->text();
+  const auto* tecla = static_cast<QKeyEvent*>(e);
+  if (propria_ && propria_(tecla->key())) return true;
+  const QString texto = tecla->text();
   return !texto.isEmpty() && !FuncTeclaValidaVarPrj(nome_(), texto.at(0));
 }

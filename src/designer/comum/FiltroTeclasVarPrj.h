@@ -5,6 +5,7 @@
 // name of the variable the box shows; a refused key is dropped, the filter
 // having shown its warning. So an INTEIRO variable's box takes only "+", "-"
 // and digits, and a box whose label names no variable takes every key.
+// A prompt may take some keys for itself first (Enter and Esc closing it).
 
 #include <QObject>
 #include <QString>
@@ -16,8 +17,12 @@ class QComboBox;
 class TFiltroTeclasVarPrj : public QObject {
   Q_OBJECT
  public:
+  // The keys a prompt handles itself before the variable's check (the key
+  // code): true when taken, the key then goes no further.
+  using TeclaPropria = std::function<bool(int tecla)>;
+
   // Owned by the combo box; nome gives the variable's name at each key.
-  TFiltroTeclasVarPrj(QComboBox* caixa, std::function<QString()> nome);
+  TFiltroTeclasVarPrj(QComboBox* caixa, std::function<QString()> nome, TeclaPropria propria = {});
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* e) override;
@@ -25,4 +30,5 @@ class TFiltroTeclasVarPrj : public QObject {
  private:
   QComboBox* caixa_;
   std::function<QString()> nome_;
+  TeclaPropria propria_;
 };

@@ -5,13 +5,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "designer/provisorias/Dados.h"
 #include "engine/ambiente/AbrirArquivoComando.h"
 #include "engine/ambiente/IniciarPrograma.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "platform/AliasesBanco.h"
 #include "platform/Odbc.h"
+#include "production/banco/ConexoesDados.h"
 
 namespace {
 

@@ -75,7 +75,7 @@ void TFormPropriedadesCampos::ButtonOkClick() {
     ProcProjetoAlterado(true);
     FuncVerificarErrosProjeto(false, false);
   }
-  hide();
+  accept();
 }
 
 void TFormPropriedadesCampos::ButtonIncluirClick() {

@@ -17,6 +17,7 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/dados/ControlesDados.h"
 #include "designer/navegacao/AcoesNavegacao.h"
+#include "designer/projeto/DialogoPropriedades.h"
 #include "engine/comum/Processamento.h"
 #include "engine/edicao/CatalogoFuncoes.h"
 #include "engine/projeto/Projeto.h"
@@ -137,7 +138,7 @@ QWidget* TFormPropriedadesCampos::PaginaEdicao() {
 void TFormPropriedadesCampos::LigarEventos() {
   const auto aplicar = [this] { AplicarSeLivre(); };
   connect(ButtonOk, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonOkClick);
-  connect(ButtonCancelar, &QPushButton::clicked, this, &QWidget::hide);
+  connect(ButtonCancelar, &QPushButton::clicked, this, &QDialog::reject);
   connect(ButtonAplicar, &QPushButton::clicked, this, aplicar);
   connect(ButtonIncluir, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonIncluirClick);
   connect(ButtonExcluir, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonExcluirClick);
@@ -179,6 +180,10 @@ void TFormPropriedadesCampos::LigarEventos() {
 }
 
 void TFormPropriedadesCampos::Atualizar() { ProcAtualizarPropriedadesCampos(campo_); }
+
+int TFormPropriedadesCampos::ExibirModal() {
+  return FuncExibirModalDialogo(*this, [this] { ButtonOkClick(); });
+}
 
 void TFormPropriedadesCampos::hideEvent(QHideEvent* evento) {
   TJanelaProvisoria::hideEvent(evento);

@@ -39,6 +39,7 @@ class TFormPropriedadesCampos : public TJanelaProvisoria {
   // Fills the window for the named field, else the first.
   void ProcAtualizarPropriedadesCampos(const QString& nome);
   void Atualizar() override;
+  int ExibirModal() override;
   // False when the gate refused or no field is selected.
   bool FuncAplicarPropriedadesCampos();
   QString FuncCampoSelecionado() const;

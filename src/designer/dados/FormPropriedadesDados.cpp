@@ -17,6 +17,7 @@
 #include "designer/comum/BotoesDialogo.h"
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/dados/ImportarCamposDados.h"
+#include "designer/projeto/DialogoPropriedades.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Componente.h"
@@ -134,10 +135,14 @@ void TFormPropriedadesDados::hideEvent(QHideEvent* evento) {
 void TFormPropriedadesDados::ButtonOkClick() {
   if (!FuncAplicarPropriedadesDados()) return;
   FuncVerificarErrosProjeto(false, false);
-  hide();
+  accept();
 }
 
-void TFormPropriedadesDados::ButtonCancelarClick() { hide(); }
+void TFormPropriedadesDados::ButtonCancelarClick() { reject(); }
+
+int TFormPropriedadesDados::ExibirModal() {
+  return FuncExibirModalDialogo(*this, [this] { ButtonOkClick(); });
+}
 
 void TFormPropriedadesDados::ButtonMarcarTodosClick(bool marcar) {
   const QPushButton* botao = marcar ? ButtonMarcarTodos : ButtonDesmarcarTodos;

@@ -57,7 +57,8 @@ class TFormPropriedadesDados : public TJanelaProvisoria {
   void ButtonSelecionarTabelaDBFClick();
 
   // Opens on a page (or a page inside one), also when already shown.
-  void ExibirPagina(const QString& pagina) override;
+  void SelecionarPagina(const QString& pagina) override;
+  int ExibirModal() override;
 
   // The page of that caption (hotkey mark included); null when none.
   QWidget* Pagina(const QString& legenda) const;

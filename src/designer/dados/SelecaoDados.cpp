@@ -134,8 +134,7 @@ void TFormPropriedadesDados::IrParaPaginaPedida() {
   }
 }
 
-void TFormPropriedadesDados::ExibirPagina(const QString& pagina) {
+void TFormPropriedadesDados::SelecionarPagina(const QString& pagina) {
   PaginaPedida = pagina;
-  if (isVisible()) IrParaPaginaPedida();
-  Exibir();
+  IrParaPaginaPedida();
 }

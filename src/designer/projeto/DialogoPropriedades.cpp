@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "designer/comandos/DialogoModal.h"
 #include "designer/comum/ControlesDialogo.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/VerificacaoProjeto.h"
@@ -21,12 +22,21 @@ void TDialogoPropriedades::ButtonOkClick() {
   if (!Aplicar()) return;
   ProcProjetoAlterado(true);
   FuncVerificarErrosProjeto(false, false);
-  hide();
+  accept();
 }
 
+// The refill comes first, so the edit that loses the focus as the dialog
+// hides has nothing of its own left to apply.
 void TDialogoPropriedades::ButtonCancelarClick() {
   ProcAtualizarJanelas(true);
-  hide();
+  TJanelaProvisoria::reject();
+}
+
+// Esc is Cancel.
+void TDialogoPropriedades::reject() { ButtonCancelarClick(); }
+
+int TDialogoPropriedades::ExibirModal() {
+  return FuncExibirModalDialogo(*this, [this] { ButtonOkClick(); });
 }
 
 void TDialogoPropriedades::showEvent(QShowEvent* e) {
@@ -37,4 +47,17 @@ void TDialogoPropriedades::showEvent(QShowEvent* e) {
 void TDialogoPropriedades::hideEvent(QHideEvent* e) {
   ProcAtualizarJanelas(true);
   TJanelaProvisoria::hideEvent(e);
+}
+
+int FuncExibirModalDialogo(TJanelaProvisoria& dialogo, const std::function<void()>& ok) {
+  ++dialogo.QtdModal;
+  dialogo.Atualizar();
+  dialogo.SelecionarPagina(dialogo.PaginaPedida);
+  dialogo.setResult(QDialog::Rejected);
+  const int resposta = FuncExecutarDialogo(dialogo);
+  // With a person the buttons decided; a confirmed box still has to pass
+  // the apply and the check of the OK button.
+  if (resposta != QDialog::Accepted || !FuncSemPessoa()) return resposta;
+  ok();
+  return dialogo.result();
 }

@@ -4,6 +4,10 @@
 // then checks the project and hides (a refused apply keeps the dialog
 // open); "&Cancelar" refills every window and hides. Showing sets the OK
 // caption of the new-project sequence; hiding refills every window.
+// Shown modally it is filled, turned to the asked page and run until "&OK"
+// (or "C&ontinuar") accepts it or "&Cancelar"/Esc rejects it.
+
+#include <functional>
 
 #include "designer/provisorias/JanelasProvisorias.h"
 
@@ -17,6 +21,8 @@ class TDialogoPropriedades : public TJanelaProvisoria {
   void ButtonAplicarClick();
   void ButtonOkClick();
   void ButtonCancelarClick();
+  int ExibirModal() override;
+  void reject() override;
 
  protected:
   // The dialog's apply; false when refused.
@@ -29,3 +35,10 @@ class TDialogoPropriedades : public TJanelaProvisoria {
  private:
   QPushButton* ok_ = nullptr;
 };
+
+// The modal run of a long-lived dialog: the fill, the page of PaginaPedida,
+// then the dialog through FuncExecutarDialogo. `ok` is the dialog's OK
+// routine, which accepts the dialog once its apply and check pass; when no
+// person answers and the box is confirmed, `ok` runs as the button would.
+// QDialog::Accepted or QDialog::Rejected.
+int FuncExibirModalDialogo(TJanelaProvisoria& dialogo, const std::function<void()>& ok);

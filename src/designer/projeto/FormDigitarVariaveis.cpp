@@ -2,14 +2,12 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "designer/PosicaoJanela.h"
-#include "engine/sessao/VariaveisProjeto.h"
+#include "designer/comum/FiltroTeclasVarPrj.h"
 
 namespace {
 constexpr int LarguraCombo = 400;  // pixels
@@ -40,9 +38,15 @@ TFormDigitarVariaveis::TFormDigitarVariaveis(QWidget* pai) : QDialog(pai) {
   layout->addLayout(botoes);
   connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
   connect(ButtonCancelar, &QPushButton::clicked, this, &QDialog::reject);
-  // The form sees the keys before its controls: the combo and its edit box.
-  ComboBoxInfVarPrj->installEventFilter(this);
-  if (ComboBoxInfVarPrj->lineEdit()) ComboBoxInfVarPrj->lineEdit()->installEventFilter(this);
+  // The form takes Enter and Esc before the combo and its edit box see them.
+  new TFiltroTeclasVarPrj(ComboBoxInfVarPrj, [this] { return LabelInfVarPrj->text(); }, [this](int tecla) {
+    switch (tecla) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: accept(); return true;
+      case Qt::Key_Escape: reject(); return true;
+      default: return false;
+    }
+  });
   ProcRestaurarPosicaoJanela(this);
 }
 
@@ -52,22 +56,4 @@ void TFormDigitarVariaveis::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (ComboBoxInfVarPrj->isEnabled()) ComboBoxInfVarPrj->setFocus();
   else ButtonOk->setFocus();
-}
-
-bool TFormDigitarVariaveis::eventFilter(QObject* objeto, QEvent* e) {
-  // A combo made editable again gets a new edit box: it is watched too.
-  if (e->type() == QEvent::ChildPolished && objeto == ComboBoxInfVarPrj)
-    if (auto* edit = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(e)->child())) edit->installEventFilter(this);
-  if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, e);
-  const auto* tecla = static_cast<QKeyEvent*>(e);
-  switch (tecla->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: accept(); return true;
-    case Qt::Key_Escape: reject(); return true;
-    default: break;
-  }
-  // A refused key is dropped; the filter has shown its warning.
-  const QString texto = tecla->text();
-  if (!texto.isEmpty() && !FuncTeclaValidaVarPrj(LabelInfVarPrj->text(), texto.at(0))) return true;
-  return QDialog::eventFilter(objeto, e);
 }

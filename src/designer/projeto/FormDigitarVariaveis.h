@@ -25,5 +25,4 @@ class TFormDigitarVariaveis : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  bool eventFilter(QObject* objeto, QEvent* e) override;
 };

@@ -367,6 +367,11 @@ void TFormPropriedadesPapel::Atualizar() {
   ProcAtualizarPropriedadesPapel();
 }
 
+void TFormPropriedadesPapel::SelecionarPagina(const QString& pagina) {
+  ProcSelecionarPagina(PageControlPapel, pagina);
+  PaginaPedida.clear();
+}
+
 void TFormPropriedadesPapel::showEvent(QShowEvent* e) {
   PageControlGeral->setCurrentIndex(PageControlGeral->isTabVisible(0) ? 0 : 1);
   TDialogoPropriedades::showEvent(e);

@@ -33,6 +33,8 @@ class TFormPropriedadesPapel : public TDialogoPropriedades {
 
   void ProcAtualizarPropriedadesPapel();
   void Atualizar() override;
+  // A page by caption or by index ("0" is "&Geral").
+  void SelecionarPagina(const QString& pagina) override;
   bool FuncAplicarPropriedadesPapel();
   // The grid check into the status bar.
   void ProcConferirCarreiras();

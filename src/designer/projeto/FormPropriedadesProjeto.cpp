@@ -215,11 +215,9 @@ bool TFormPropriedadesProjeto::eventFilter(QObject* objeto, QEvent* e) {
   return TDialogoPropriedades::eventFilter(objeto, e);
 }
 
-void TFormPropriedadesProjeto::showEvent(QShowEvent* e) {
-  for (int i = 0; i < PageControlProjeto->count(); ++i)
-    if (!PaginaPedida.isEmpty() && PageControlProjeto->tabText(i) == PaginaPedida) PageControlProjeto->setCurrentIndex(i);
+void TFormPropriedadesProjeto::SelecionarPagina(const QString& pagina) {
+  ProcSelecionarPagina(PageControlProjeto, pagina);
   PaginaPedida.clear();
-  TDialogoPropriedades::showEvent(e);
 }
 
 void TFormPropriedadesProjeto::ButtonLimparCoresClick() {

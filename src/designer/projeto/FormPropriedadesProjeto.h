@@ -40,6 +40,7 @@ class TFormPropriedadesProjeto : public TDialogoPropriedades {
 
   void ProcAtualizarPropriedadesProjeto();
   void Atualizar() override;
+  void SelecionarPagina(const QString& pagina) override;
   // The gate, the sides question, then the controls into the project; false
   // when refused.
   bool FuncAplicarPropriedadesProjeto();
@@ -86,7 +87,6 @@ class TFormPropriedadesProjeto : public TDialogoPropriedades {
 
  protected:
   bool Aplicar() override { return FuncAplicarPropriedadesProjeto(); }
-  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
 
  private:

@@ -17,6 +17,7 @@
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/EstatisticaMemo.h"
 #include "designer/projeto/ControlesProjeto.h"
+#include "designer/projeto/DialogoPropriedades.h"
 #include "engine/comum/DigitoVerificador.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/VerificacaoProjeto.h"
@@ -233,7 +234,11 @@ void TFormPropriedadesVariaveis::ButtonOkClick() {
     ProcProjetoAlterado(true);
     FuncVerificarErrosProjeto(false, false);
   }
-  hide();
+  accept();
 }
 
-void TFormPropriedadesVariaveis::ButtonCancelarClick() { hide(); }
+void TFormPropriedadesVariaveis::ButtonCancelarClick() { reject(); }
+
+int TFormPropriedadesVariaveis::ExibirModal() {
+  return FuncExibirModalDialogo(*this, [this] { ButtonOkClick(); });
+}

@@ -29,6 +29,7 @@ class TFormPropriedadesVariaveis : public TJanelaProvisoria {
   // Selects the named variable, else the list's selection, else the first.
   void ProcAtualizarPropriedadesVariaveis(const QString& nome);
   void Atualizar() override;
+  int ExibirModal() override;
   bool FuncAplicarPropriedadesVariaveis();
 
   void ButtonOkClick();

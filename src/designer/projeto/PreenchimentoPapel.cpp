@@ -270,7 +270,13 @@ void TFormPropriedadesPapel::PreencherMarcas() {
   const quint8 estilos[2] = {p.MrcCrtVerEst, p.MrcCrtHorEst};
   const qint32 cores[2] = {p.MrcCrtVerCor, p.MrcCrtHorCor};
   constexpr int Clear = 5, Solid = 0;
+  // Every mark setting waits for a side to mark ("Não" marks none).
+  const bool marcas = p.LadosMarcas != 0;
+  CheckBoxMrcCrtImpExt->setEnabled(marcas);
   for (int d = 0; d < 2; ++d) {
+    ComboBoxMrcCrtEst[d]->setEnabled(marcas);
+    PanelMrcCrtCor[d]->setEnabled(marcas);
+    for (QLineEdit* e : EditMrcCrt[d]) e->setEnabled(marcas);
     SelecionarIndice(ComboBoxMrcCrtEst[d], estilos[d]);
     ProcCorPainel(PanelMrcCrtCor[d], cores[d]);
     const bool visivel = estilos[d] != Clear;

@@ -2,8 +2,8 @@
 // Routines of the data layer that the main window reads and calls by their
 // own names. The record list, its counts, the renewal, the filters and the
 // variable events are production's, navigation is the designer's own
-// (designer/navegacao/); the open database comes with its own window and
-// files, and until then has the least form below (no database open).
+// (designer/navegacao/); the database connection is production's
+// (production/banco/).
 
 #include <QString>
 
@@ -17,6 +17,3 @@
 #include "engine/sessao/VarPrjEventos.h"
 
 constexpr int EventoVarPrjAtualizarJanelas = 1;
-
-// The database connection of the data import is open.
-bool FuncBaseDadosConectada();

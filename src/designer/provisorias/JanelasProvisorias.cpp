@@ -49,7 +49,7 @@ void TJanelaProvisoria::Exibir() {
 }
 
 void TJanelaProvisoria::ExibirPagina(const QString& pagina) {
-  PaginaPedida = pagina;
+  SelecionarPagina(pagina);
   Exibir();
 }
 

@@ -18,6 +18,8 @@ class TJanelaProvisoria : public QDialog {
   void Exibir();
   // Opens on a page (its caption), modeless.
   virtual void ExibirPagina(const QString& pagina);
+  // Turns to a page (its caption) without showing the window.
+  virtual void SelecionarPagina(const QString& pagina) { PaginaPedida = pagina; }
   // Modal: cancelled at once.
   virtual int ExibirModal();
   // The window's fill routine: its controls take the project's values. A

@@ -50,6 +50,8 @@ void ProcListarConexoesDados() {
     if (const std::optional<TAcessoBanco> acesso = FuncAcessoBancoLogin()) ListasBanco.TabelasBanco = FuncTabelasBanco(*acesso);
 }
 
+bool FuncBaseDadosConectada() { return FuncConexaoBancoAberta(); }
+
 void ProcFecharBancoDados() {
   if (!FuncConexaoBancoAberta()) return;
   ProcStatusDados(QStringLiteral("Fechando"));

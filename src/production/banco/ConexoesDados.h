@@ -34,6 +34,9 @@ std::optional<TAcessoBanco> FuncAcessoBancoLogin();
 // Errors leave a list empty.
 void ProcListarConexoesDados();
 
+// The database connection of the data source (the data import's) is open.
+bool FuncBaseDadosConectada();
+
 // Closes the database connection, when one is open, with the state words
 // "Fechando" and "Fechado".
 void ProcFecharBancoDados();

@@ -16,6 +16,7 @@
 #include "engine/ambiente/Preferencias.h"
 #include "engine/comum/DigitoVerificador.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/desenho/AjudasGeometria.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
@@ -36,20 +37,26 @@ class ComandosPrincipalTest : public ComandosTeste {
     ComandosTeste::TearDown();
   }
 
-  // The scripted new project: a single card of fixed data; cancelar names
-  // the step that is cancelled ("" none).
-  void NovoProjeto(const QString& cancelar) {
+  // The folder and the Save As dialogs of the new project answered with
+  // the test's "Novo" folder and its "novo.vqp"; the folder is confirmed.
+  void PastaESalvarComo(bool cancelarPasta) {
     const QString pasta = PastaTeste(QStringLiteral("Novo"));
     QDir().mkpath(pasta);
     DefinirDialogoPasta([=](const PedidoPasta&) -> std::optional<QString> {
-      if (cancelar == "pasta") return std::nullopt;
+      if (cancelarPasta) return std::nullopt;
       return pasta;
     });
     DefinirDialogoSalvarArquivo([=](const PedidoArquivo& p) -> std::optional<QString> {
       EXPECT_EQ(p.titulo, "Salvar Como Projeto");
       return pasta + "/novo.vqp";
     });
-    if (cancelar != "pasta") (*roteiro)->Responder(BotaoMensagem::Sim);  // PASTA SELECIONADA ESTÁ CORRETA ?
+    if (!cancelarPasta) (*roteiro)->Responder(BotaoMensagem::Sim);  // PASTA SELECIONADA ESTÁ CORRETA ?
+  }
+
+  // The scripted new project: a single card of fixed data; cancelar names
+  // the step that is cancelled ("" none).
+  void NovoProjeto(const QString& cancelar) {
+    PastaESalvarComo(cancelar == "pasta");
     TJanelasComandos j;
     j.PropriedadesProjeto = [=] {
       Projeto.EstiloProjetoMidia = 1;  // Cartão
@@ -78,6 +85,7 @@ TEST_F(ComandosPrincipalTest, NovoProjetoRoteirizadoGravaOProjetoComSeuComponent
   ASSERT_TRUE(QFile::exists(arquivo)) << UltimaCaixa().toStdString();
   EXPECT_EQ(InformacoesSistema.EditArqProjeto, arquivo);
   EXPECT_EQ(FuncQtdComponentesArquivo(arquivo), 1);
+  EXPECT_TRUE(FuncValidarPapel(false));
   EXPECT_FALSE(Projeto.FlagNovoProjeto);
   EXPECT_FALSE(Projeto.FlagProjetoAlterado);
   ASSERT_EQ(Projeto.Lados[1].ComponenteFinal, 1);
@@ -96,6 +104,55 @@ TEST_F(ComandosPrincipalTest, NovoProjetoCanceladoEmQualquerPassoNaoDeixaProjeto
     EXPECT_FALSE(Projeto.FlagProjetoAlterado);
     EXPECT_FALSE(QFile::exists(PastaTeste("Novo/novo.vqp")));
   }
+}
+
+// The new project through the program's own dialogs, each asked as a box
+// and confirmed by the script (or cancelled at the project's): a single card
+// of fixed data, on the card's own default size.
+class NovoProjetoJanelasTest : public ComandosPrincipalTest {
+ protected:
+  void SetUp() override {
+    ComandosPrincipalTest::SetUp();
+    Preferencias.RadioGroupAplEstiloProjetoMidia = 1;
+    Preferencias.RadioGroupAplEstiloProjetoForma = 1;
+    Preferencias.RadioGroupAplEstiloProjetoLados = 0;
+    Preferencias.RadioGroupAplEstiloProjetoDados = 0;  // fixed data
+    TJanelasComandos j;
+    j.AssistenteComponentes = [] {};
+    DefinirJanelasComandos(j);
+  }
+  // The titles of the boxes asked, in order.
+  QStringList Titulos() const {
+    QStringList t;
+    for (const CaixaMensagem& c : (*roteiro)->caixas) t << c.titulo;
+    return t;
+  }
+};
+
+TEST_F(NovoProjetoJanelasTest, DialogosConfirmadosGravamOProjeto) {
+  PastaESalvarComo(false);
+  for (int i = 0; i < 4; ++i) (*roteiro)->Responder(BotaoMensagem::Ok);  // projeto, caminhos, papel x2
+  ActionNovoProjetoExecute();
+  const QString arquivo = PastaTeste("Novo/novo.vqp");
+  ASSERT_TRUE(QFile::exists(arquivo)) << Titulos().join(" | ").toStdString();
+  EXPECT_EQ(Titulos().mid(1, 4), QStringList({"Propriedades do Projeto", "Caminhos das Pastas",
+                                               "Propriedades do Cartão", "Propriedades do Cartão"}));
+  EXPECT_EQ(InformacoesSistema.EditArqProjeto, arquivo);
+  EXPECT_EQ(FuncQtdComponentesArquivo(arquivo), 1);
+  EXPECT_TRUE(FuncValidarPapel(false));
+  EXPECT_FALSE(Projeto.FlagNovoProjeto);
+  EXPECT_FALSE(Projeto.FlagProjetoAlterado);
+}
+
+TEST_F(NovoProjetoJanelasTest, CancelarOProjetoNaoDeixaProjeto) {
+  PastaESalvarComo(false);
+  (*roteiro)->Responder(BotaoMensagem::Cancelar);
+  ActionNovoProjetoExecute();
+  EXPECT_EQ(Titulos().value(1), "Propriedades do Projeto");
+  EXPECT_EQ(Titulos().size(), 2);
+  EXPECT_FALSE(FuncProjetoAbertoOuNovo());
+  EXPECT_FALSE(Projeto.FlagProjetoAlterado);
+  EXPECT_FALSE(QFile::exists(PastaTeste("Novo/novo.vqp")));
 }
 
 TEST_F(ComandosPrincipalTest, TrocarLadosDuasVezesDaOMesmoArquivo) {

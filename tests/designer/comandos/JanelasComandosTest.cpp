@@ -335,3 +335,26 @@ TEST_F(ComandosTeste, AposAbrirAbreOsCaminhosDasPastasQuandoOProjetoPede) {
   EXPECT_TRUE(pastas->EditPastaImagensDados->text().isEmpty());
   pastas->hide();
 }
+
+// The new project runs the field import only when the connected source has
+// a column that is not yet a data field.
+TEST_F(ComandosTeste, ImportarCamposHabilitadoComColunaQueNaoECampo) {
+  ProcZerarProjeto();
+  Projeto.EstiloProjetoDados = 1;  // text file
+  Projeto.Estilo = 1;              // names in the first line
+  Projeto.CampoFinal = 1;
+  Projeto.Campos[1].Nome = "NOME";
+  Projeto.RegistroDados.NomesColunas[1] = "nome";
+  Projeto.RegistroDados.NomesColunas[2] = "CARGO";
+  const struct {
+    bool conectar;
+    const char* segunda;
+    bool habilitado;
+  } casos[] = {{false, "CARGO", false}, {true, "CARGO", true}, {true, " ", false}, {true, "Nome", false}};
+  for (const auto& c : casos) {
+    Projeto.Conexao.Conectar = c.conectar;
+    Projeto.RegistroDados.NomesColunas[2] = QString::fromLatin1(c.segunda);
+    EXPECT_EQ(JanelasComandos().ImportarCamposHabilitado(), c.habilitado) << c.conectar << c.segunda;
+  }
+  ProcZerarProjeto();
+}

@@ -35,6 +35,8 @@
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Preferencias.h"
 #include "engine/papel/TamanhosPadroes.h"
+#include "engine/sessao/ProtocoloDialogo.h"
+#include "platform/Mensagens.h"
 
 namespace {
 
@@ -316,3 +318,75 @@ TEST_F(FormPropriedadesPapelTest, UpDownsCoresEFontesGravamSuasChaves) {
 }
 
 }  // namespace
+
+// The cut-mark settings are editable only while some side is marked; the
+// choice in the combo applies and turns them on or off at once.
+TEST_F(FormPropriedadesPapelTest, MarcasDeCorteSoComLadoMarcado) {
+  Abrir(true);
+  auto habilitados = [this] {
+    QList<bool> estados{janela->CheckBoxMrcCrtImpExt->isEnabled()};
+    for (int d = 0; d < 2; ++d) {
+      estados << janela->ComboBoxMrcCrtEst[d]->isEnabled() << janela->PanelMrcCrtCor[d]->isEnabled();
+      for (QLineEdit* e : janela->EditMrcCrt[d]) estados << e->isEnabled();
+    }
+    return estados;
+  };
+  const QList<bool> todos(13, true), nenhum(13, false);
+  for (const auto& [lados, esperado] : {std::pair{0, nenhum}, {1, todos}, {2, todos}, {3, todos}}) {
+    Projeto.Papel.LadosMarcas = quint8(lados);
+    janela->Atualizar();
+    EXPECT_EQ(habilitados(), esperado) << "LadosMarcas " << lados;
+  }
+  for (const auto& [indice, esperado] : {std::pair{1, todos}, {0, nenhum}}) {
+    janela->ComboBoxLadosMarcas->setCurrentIndex(indice);
+    emit janela->ComboBoxLadosMarcas->activated(indice);
+    EXPECT_EQ(Projeto.Papel.LadosMarcas, indice);
+    EXPECT_EQ(habilitados(), esperado) << "escolha " << indice;
+  }
+}
+
+namespace {
+// A person at the screen: boxes are not scripted, so a modal dialog really
+// runs and waits for its buttons.
+class ServicoPessoa : public ServicoMensagens {
+ public:
+  BotaoMensagem Mostrar(const CaixaMensagem&) override { return BotaoMensagem::Ok; }
+};
+}  // namespace
+
+// Shown modally on its second page: OK applies what was typed and accepts;
+// Cancel and Esc reject and keep the project as it was.
+TEST_F(FormPropriedadesPapelTest, ModalAceitaNoOkDepoisDeAplicarERejeitaNoCancelar) {
+  ProcAbrirProjetoTeste(false);
+  janela = std::make_unique<TFormPropriedadesPapel>();
+  std::unique_ptr<ServicoMensagens> anterior = DefinirServicoMensagens(std::make_unique<ServicoPessoa>());
+  const struct {
+    const char* colunas;
+    QPushButton* TFormPropriedadesPapel::*botao;  // null: Esc
+    int resultado;
+    int colunasDepois;
+  } casos[] = {
+      {"3", &TFormPropriedadesPapel::ButtonOk, QDialog::Accepted, 3},
+      {"4", &TFormPropriedadesPapel::ButtonCancelar, QDialog::Rejected, 3},
+      {"5", nullptr, QDialog::Rejected, 3},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.colunas);
+    ProcLimparProjetoAlterado();
+    int pagina = -1;
+    QTimer::singleShot(0, janela.get(), [&] {
+      pagina = janela->PageControlPapel->currentIndex();
+      janela->EditCarreirasX->setFocus();
+      janela->EditCarreirasX->setText(QString::fromLatin1(c.colunas));
+      if (c.botao) QTest::mouseClick(janela.get()->*c.botao, Qt::LeftButton);
+      else QTest::keyClick(janela->EditCarreirasX, Qt::Key_Escape);
+    });
+    janela->PaginaPedida = QStringLiteral("1");
+    EXPECT_EQ(janela->ExibirModal(), c.resultado);
+    EXPECT_EQ(pagina, 1);
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(Projeto.Papel.Carreiras.X, c.colunasDepois);
+    EXPECT_EQ(Projeto.FlagProjetoAlterado, c.resultado == QDialog::Accepted);
+  }
+  DefinirServicoMensagens(std::move(anterior));
+}

@@ -15,6 +15,7 @@
 #include "engine/projeto/Projeto.h"
 #include "platform/AliasesBanco.h"
 #include "platform/ConexaoBanco.h"
+#include "production/banco/ConexoesDados.h"
 #include "production/banco/ImportacaoBanco.h"
 
 namespace {
@@ -54,6 +55,16 @@ TEST_F(ImportacaoBancoTest, ArquivoPorArquivoAliasEOdbc) {
   }
   // The import's connection serves the text calls afterwards.
   EXPECT_EQ(FuncExpandirConteudo("$CS{SELECT COUNT(*) FROM pessoas}"), "3");
+}
+
+// The import opens the source's connection, which stays open until closed.
+TEST_F(ImportacaoBancoTest, BaseConectadaDaImportacaoAteFechar) {
+  ProcFecharBancoDados();
+  EXPECT_FALSE(FuncBaseDadosConectada());
+  ProcImportarBancoDados();
+  EXPECT_TRUE(FuncBaseDadosConectada());
+  ProcFecharBancoDados();
+  EXPECT_FALSE(FuncBaseDadosConectada());
 }
 
 // The query's columns stay known after the import, data fields or not and in

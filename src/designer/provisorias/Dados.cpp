@@ -1,3 +1,0 @@
-#include "designer/provisorias/Dados.h"
-
-bool FuncBaseDadosConectada() { return false; }

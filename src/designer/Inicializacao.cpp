@@ -14,8 +14,8 @@
 #include "designer/impressao/InstalacaoImpressao.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
 #include "designer/principal/FormPrincipal.h"
-#include "designer/provisorias/Comandos.h"
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/comandos/Comandos.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "designer/FormProgresso.h"
 #include "designer/ServicosJanela.h"
 #include "designer/SinaisTermino.h"
@@ -119,12 +119,12 @@ static int Executar() {
   ProcInstalarAtualizarJanelas();
   TFormPrincipal principal;
   FormPrincipal = &principal;
-  ProcCriarJanelasProvisorias();
+  ProcCriarJanelasLongas();
   ProcCriarJanelasImpressao();
   struct Liberar {
     ~Liberar() {
       ProcLiberarJanelasImpressao();
-      ProcLiberarJanelasProvisorias();
+      ProcLiberarJanelasLongas();
     }
   } liberar;
   TFormPreferenciasAplicativo preferencias;

@@ -11,7 +11,7 @@
 #include "designer/JanelaTeste.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/principal/TabelaAcoes.h"
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Progresso.h"
 #include "engine/projeto/Projeto.h"

@@ -9,7 +9,7 @@
 #include "designer/JanelaTeste.h"
 #include "designer/comum/Lados.h"
 #include "designer/principal/FormPrincipal.h"
-#include "designer/provisorias/Dados.h"
+#include "designer/dados/Dados.h"
 
 namespace {
 class CapturaJanelaTest : public JanelaPrincipalTeste {

@@ -9,8 +9,8 @@
 #include "designer/comum/ListaComponentes.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
 #include "designer/principal/FormPrincipal.h"
-#include "designer/provisorias/Dados.h"
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/dados/Dados.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/pintura/AreaTrabalho.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/LinhaComando.h"
@@ -44,7 +44,7 @@ void JanelaPrincipalTeste::SetUp() {
   InstalarPintorLado();
   janela = std::make_unique<TFormPrincipal>();
   FormPrincipal = janela.get();
-  ProcCriarJanelasProvisorias();
+  ProcCriarJanelasLongas();
   preferencias = std::make_unique<TFormPreferenciasAplicativo>();
   FormPreferenciasAplicativo = preferencias.get();
   ProcGravarPreferencias();
@@ -61,7 +61,7 @@ void JanelaPrincipalTeste::TearDown() {
   Projeto.FlagProjetoAlterado = false;
   ProcLimparProjeto();
   preferencias.reset();
-  ProcLiberarJanelasProvisorias();
+  ProcLiberarJanelasLongas();
   janela.reset();
   DefinirAtualizarJanelas(nullptr);
   DefinirAtualizarAcaoSalvar(nullptr);

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "designer/JanelaTeste.h"
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Projeto.h"

@@ -42,7 +42,7 @@ QString SemNumero(const QString& legenda) {
 }  // namespace
 
 TFormAjustarImagens::TFormAjustarImagens(QWidget* pai)
-    : TJanelaProvisoria(QStringLiteral("FormAjustarImagens"), QStringLiteral("Ajustar Imagens"), pai) {
+    : TJanelaLonga(QStringLiteral("FormAjustarImagens"), QStringLiteral("Ajustar Imagens"), pai) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   resize(360, 220);
   auto* grade = new QGridLayout(this);
@@ -179,17 +179,17 @@ bool TFormAjustarImagens::TeclaAjuste(QKeyEvent* evento) {
 }
 
 void TFormAjustarImagens::keyPressEvent(QKeyEvent* evento) {
-  if (!TeclaAjuste(evento)) TJanelaProvisoria::keyPressEvent(evento);
+  if (!TeclaAjuste(evento)) TJanelaLonga::keyPressEvent(evento);
 }
 
 // The boxes would take Ctrl+arrows as word moves: the window sees them first.
 bool TFormAjustarImagens::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress && TeclaAjuste(static_cast<QKeyEvent*>(evento))) return true;
-  return TJanelaProvisoria::eventFilter(objeto, evento);
+  return TJanelaLonga::eventFilter(objeto, evento);
 }
 
 void TFormAjustarImagens::showEvent(QShowEvent* evento) {
-  TJanelaProvisoria::showEvent(evento);
+  TJanelaLonga::showEvent(evento);
   ProcAtualizarAjustarImagens();
   EditAjsImgX->setFocus();
 }

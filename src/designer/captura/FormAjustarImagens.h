@@ -6,14 +6,14 @@
 
 #include <array>
 
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 
 class QLineEdit;
 class QPushButton;
 class QTabBar;
 struct TPropriedadesComponente;
 
-class TFormAjustarImagens : public TJanelaProvisoria {
+class TFormAjustarImagens : public TJanelaLonga {
   Q_OBJECT
  public:
   explicit TFormAjustarImagens(QWidget* pai = nullptr);

@@ -12,7 +12,7 @@
 
 #include "designer/captura/FormSelecionarDirectX.h"
 #include "designer/comum/ControlesDialogo.h"
-#include "designer/provisorias/Comandos.h"
+#include "designer/comandos/Comandos.h"
 #include "engine/ambiente/AbrirArquivoComando.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"
@@ -32,7 +32,7 @@ constexpr QSize TamanhoPrevia(240, 240);
 }
 
 TFormCapturarImagens::TFormCapturarImagens(QWidget* pai)
-    : TJanelaProvisoria(QStringLiteral("FormCapturarImagens"), QStringLiteral("Capturar Imagens"), pai) {
+    : TJanelaLonga(QStringLiteral("FormCapturarImagens"), QStringLiteral("Capturar Imagens"), pai) {
   resize(560, 420);
   auto* grade = new QGridLayout(this);
   TabControlCapturarImagens = new QTabBar(this);
@@ -211,7 +211,7 @@ bool TFormCapturarImagens::eventFilter(QObject* objeto, QEvent* evento) {
     ImageCapturarImagensDblClick();
     return true;
   }
-  return TJanelaProvisoria::eventFilter(objeto, evento);
+  return TJanelaLonga::eventFilter(objeto, evento);
 }
 
 void TFormCapturarImagens::ButtonCapturarClick(bool todas) {
@@ -307,6 +307,6 @@ void TFormCapturarImagens::keyPressEvent(QKeyEvent* evento) {
 }
 
 void TFormCapturarImagens::showEvent(QShowEvent* evento) {
-  TJanelaProvisoria::showEvent(evento);
+  TJanelaLonga::showEvent(evento);
   ProcAtualizarCapturarImagens();
 }

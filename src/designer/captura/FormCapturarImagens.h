@@ -5,7 +5,7 @@
 // undo and remove. Modeless and long-lived; "&OK" commits and hides,
 // "&Aplicar" commits, "&Cancelar" drops the captures and hides.
 
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 
 class QCheckBox;
 class QLabel;
@@ -14,7 +14,7 @@ class QPushButton;
 class QTabBar;
 struct TPropriedadesCampo;
 
-class TFormCapturarImagens : public TJanelaProvisoria {
+class TFormCapturarImagens : public TJanelaLonga {
   Q_OBJECT
  public:
   explicit TFormCapturarImagens(QWidget* pai = nullptr);

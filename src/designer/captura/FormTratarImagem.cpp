@@ -58,7 +58,7 @@ void Legenda(QLabel* rotulo, const char* titulo, int posicao) {
 }  // namespace
 
 TFormTratarImagem::TFormTratarImagem(QWidget* pai)
-    : TJanelaProvisoria(QStringLiteral("FormTratarImagem"), QStringLiteral("Tratar Imagem"), pai) {
+    : TJanelaLonga(QStringLiteral("FormTratarImagem"), QStringLiteral("Tratar Imagem"), pai) {
   setModal(true);
   resize(560, 520);
   auto* raiz = new QVBoxLayout(this);
@@ -270,5 +270,5 @@ void TFormTratarImagem::keyPressEvent(QKeyEvent* evento) {
       Terminar(TResultadoTratamento::Recapturar);
     return;
   }
-  TJanelaProvisoria::keyPressEvent(evento);
+  TJanelaLonga::keyPressEvent(evento);
 }

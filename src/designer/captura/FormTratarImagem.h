@@ -9,7 +9,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/projeto/RegistrosProjeto.h"
 #include "production/captura/JanelasCaptura.h"
 
@@ -18,7 +18,7 @@ class QPushButton;
 class QSlider;
 class QWidget;
 
-class TFormTratarImagem : public TJanelaProvisoria {
+class TFormTratarImagem : public TJanelaLonga {
   Q_OBJECT
  public:
   explicit TFormTratarImagem(QWidget* pai = nullptr);

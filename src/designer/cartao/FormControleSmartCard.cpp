@@ -56,7 +56,7 @@ bool Perguntar(QPushButton* botao) {
 }  // namespace
 
 TFormControleSmartCard::TFormControleSmartCard(QWidget* pai)
-    : TJanelaProvisoria(QStringLiteral("FormControleSmartCard"), QStringLiteral("Controle do SmartCard"), pai) {
+    : TJanelaLonga(QStringLiteral("FormControleSmartCard"), QStringLiteral("Controle do SmartCard"), pai) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setModal(false);
   auto* layout = new QVBoxLayout(this);
@@ -151,7 +151,7 @@ TFormControleSmartCard::~TFormControleSmartCard() {
 bool TFormControleSmartCard::TimerAtivo() const { return timer_->isActive(); }
 
 void TFormControleSmartCard::showEvent(QShowEvent* e) {
-  TJanelaProvisoria::showEvent(e);
+  TJanelaLonga::showEvent(e);
   FuncAbrirLeitor();
   // Shown while a question is open: the timer starts once it is answered.
   if (pausas_ > 0) retomar_ = !FuncImpressaoAtiva();
@@ -162,7 +162,7 @@ void TFormControleSmartCard::showEvent(QShowEvent* e) {
 void TFormControleSmartCard::hideEvent(QHideEvent* e) {
   timer_->stop();
   ProcFecharLeitor();
-  TJanelaProvisoria::hideEvent(e);
+  TJanelaLonga::hideEvent(e);
 }
 
 void TFormControleSmartCard::TimerSmartCardTimer() {
@@ -224,7 +224,7 @@ void TFormControleSmartCard::ButtonLimparStatusClick() {
 }
 
 void TFormControleSmartCard::Atualizar() {
-  TJanelaProvisoria::Atualizar();
+  TJanelaLonga::Atualizar();
   const QSignalBlocker a(CheckBoxExibirControles), b(CheckBoxExibirStatus), c(CheckBoxLoginA), d(CheckBoxLoginB),
       e(CheckBoxPosicionarDados), f(CheckBoxLimparLeitura);
   CheckBoxExibirControles->setChecked(Projeto.MfrExbCtl);

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "production/smartcard/JanelaSmartCard.h"
 
 class QCheckBox;
@@ -19,7 +19,7 @@ class QPushButton;
 class QTimer;
 class QWidget;
 
-class TFormControleSmartCard : public TJanelaProvisoria {
+class TFormControleSmartCard : public TJanelaLonga {
   Q_OBJECT
  public:
   explicit TFormControleSmartCard(QWidget* pai = nullptr);

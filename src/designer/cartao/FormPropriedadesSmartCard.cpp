@@ -54,7 +54,7 @@ QLabel* Painel(const QString& nome) {
 }  // namespace
 
 TFormPropriedadesSmartCard::TFormPropriedadesSmartCard(QWidget* pai)
-    : TJanelaProvisoria(QStringLiteral("FormPropriedadesSmartCard"), QStringLiteral("Propriedades do SmartCard"), pai) {
+    : TJanelaLonga(QStringLiteral("FormPropriedadesSmartCard"), QStringLiteral("Propriedades do SmartCard"), pai) {
   QStringList erros;
   modelos_ = FuncLerCondicoesAcesso(FuncArquivoCondicoesAcesso(), &erros);
   erroModelos_ = erros.join(u'\n');

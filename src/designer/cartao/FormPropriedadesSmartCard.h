@@ -14,7 +14,7 @@
 
 #include <array>
 
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,7 +25,7 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
-class TFormPropriedadesSmartCard : public TJanelaProvisoria {
+class TFormPropriedadesSmartCard : public TJanelaLonga {
   Q_OBJECT
  public:
   explicit TFormPropriedadesSmartCard(QWidget* pai = nullptr);

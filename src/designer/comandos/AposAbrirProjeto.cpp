@@ -6,7 +6,7 @@
 #include "designer/comandos/JanelasComandos.h"
 #include "designer/comum/AtualizarJanelas.h"
 #include "designer/navegacao/AcoesNavegacao.h"
-#include "designer/provisorias/Comandos.h"
+#include "designer/comandos/Comandos.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/ListaReabrir.h"

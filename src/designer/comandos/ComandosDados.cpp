@@ -17,7 +17,7 @@
 #include "designer/navegacao/AcoesNavegacao.h"
 #include "designer/principal/FormPrincipal.h"
 #include "designer/principal/TabelaAcoes.h"
-#include "designer/provisorias/Dados.h"
+#include "designer/dados/Dados.h"
 #include "engine/ambiente/AbrirArquivoComando.h"
 #include "engine/ambiente/Preferencias.h"
 #include "engine/ambiente/Shell.h"

@@ -35,7 +35,7 @@ QToolButton* Botao(QWidget* pai, const QString& dica) {
 }  // namespace
 
 TFormCaminhosPastas::TFormCaminhosPastas(QWidget* pai)
-    : TJanelaProvisoria(QStringLiteral("FormCaminhosPastas"), QStringLiteral("Caminhos das Pastas"), pai) {
+    : TJanelaLonga(QStringLiteral("FormCaminhosPastas"), QStringLiteral("Caminhos das Pastas"), pai) {
   auto* grade = new QGridLayout(this);
   auto linha = [&](int r, const QString& rotulo, QLabel*& label, QLineEdit*& edit, QToolButton*& sel, QToolButton*& abr) {
     label = new QLabel(rotulo, this);
@@ -134,7 +134,7 @@ bool TFormCaminhosPastas::FuncAplicarCaminhosPastas() {
 }
 
 void TFormCaminhosPastas::showEvent(QShowEvent* evento) {
-  TJanelaProvisoria::showEvent(evento);
+  TJanelaLonga::showEvent(evento);
   ProcLegendaBotaoOk(ButtonOk);
 }
 

@@ -4,14 +4,14 @@
 // (backgrounds, logos, figures). Both are workstation settings of the
 // companion file, so changing them does not mark the project modified.
 
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-class TFormCaminhosPastas : public TJanelaProvisoria {
+class TFormCaminhosPastas : public TJanelaLonga {
   Q_OBJECT
  public:
   explicit TFormCaminhosPastas(QWidget* pai = nullptr);

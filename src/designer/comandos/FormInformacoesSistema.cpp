@@ -44,7 +44,7 @@ void Encher(QPlainTextEdit* m, const QStringList& linhas) { m->setPlainText(linh
 }  // namespace
 
 TFormInformacoesSistema::TFormInformacoesSistema(QWidget* pai)
-    : TJanelaProvisoria(QStringLiteral("FormInformacoesSistema"), QString::fromUtf8("Informações do Sistema"), pai) {
+    : TJanelaLonga(QStringLiteral("FormInformacoesSistema"), QString::fromUtf8("Informações do Sistema"), pai) {
   auto* v = new QVBoxLayout(this);
   PageControlInformacoesSistema = new QTabWidget(this);
   v->addWidget(PageControlInformacoesSistema);
@@ -125,7 +125,7 @@ void TFormInformacoesSistema::ProcExibirInformacoesSistema() {
 }
 
 void TFormInformacoesSistema::showEvent(QShowEvent* evento) {
-  TJanelaProvisoria::showEvent(evento);
+  TJanelaLonga::showEvent(evento);
   ProcExibirInformacoesSistema();
 }
 

@@ -5,7 +5,7 @@
 // a read-only memo. The open project's folder and file are shown in two
 // read-only boxes (the program keeps them in InformacoesSistema).
 
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -13,7 +13,7 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 
-class TFormInformacoesSistema : public TJanelaProvisoria {
+class TFormInformacoesSistema : public TJanelaLonga {
   Q_OBJECT
  public:
   explicit TFormInformacoesSistema(QWidget* pai = nullptr);

@@ -20,7 +20,7 @@
 #include "designer/comum/Lados.h"
 #include "designer/navegacao/AcoesNavegacao.h"
 #include "designer/principal/FormPrincipal.h"
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/ambiente/Preferencias.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Medidas.h"

@@ -5,14 +5,14 @@
 
 #include "designer/comandos/FormCaminhosPastas.h"
 #include "designer/principal/FormPrincipal.h"
-#include "designer/provisorias/Comandos.h"
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/comandos/Comandos.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
 
 namespace {
 
-bool Modal(TJanelaProvisoria* janela, const QString& pagina = QString()) {
+bool Modal(TJanelaLonga* janela, const QString& pagina = QString()) {
   if (!janela) return false;
   janela->PaginaPedida = pagina;
   return janela->ExibirModal() == QDialog::Accepted;

@@ -8,13 +8,13 @@
 #include "designer/impressao/FormImprimir.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
 #include "designer/principal/FormPrincipal.h"
-#include "designer/provisorias/Dados.h"
+#include "designer/dados/Dados.h"
 #include "engine/desenho/AjudasGeometria.h"
 #include "engine/desenho/BitmapDesenho.h"
 #include "engine/desenho/ObjetosTrabalho.h"
 #include "engine/desenho/Predicados.h"
 #include "designer/comandos/FormVisualizarModelo.h"
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "designer/propriedades/FormPropriedadesComponentes.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Progresso.h"
@@ -46,7 +46,7 @@ class Passagem {
   bool cursor_ = false;
 };
 
-void Atualizar(TJanelaProvisoria* janela) {
+void Atualizar(TJanelaLonga* janela) {
   if (janela) janela->Atualizar();
 }
 }  // namespace
@@ -64,15 +64,15 @@ void ProcAtualizarJanelasDesigner(bool reabastecer) {
     if (FormPrincipal) FormPrincipal->ProcListarFiltrosSql();
     ProcRenovarDados(Projeto.Conexao.NavegaDados, true);
     if (reabastecer) {
-      for (TJanelaProvisoria* j : {FormCaminhosPastas, FormPropriedadesProjeto, FormPropriedadesPapel,
+      for (TJanelaLonga* j : {FormCaminhosPastas, FormPropriedadesProjeto, FormPropriedadesPapel,
                                    FormPropriedadesDados, FormPropriedadesSmartCard})
         Atualizar(j);
     }
     if (FormPrincipal) FormPrincipal->ProcRedesenharAreaTrabalho();
     if (reabastecer)
-      for (TJanelaProvisoria* j : {FormPropriedadesCampos, FormPropriedadesVariaveis, FormPropriedadesComponentes})
+      for (TJanelaLonga* j : {FormPropriedadesCampos, FormPropriedadesVariaveis, FormPropriedadesComponentes})
         Atualizar(j);
-    for (TJanelaProvisoria* j : {FormExibirCamposVariaveis, FormCapturarImagens, FormAjustarImagens}) Atualizar(j);
+    for (TJanelaLonga* j : {FormExibirCamposVariaveis, FormCapturarImagens, FormAjustarImagens}) Atualizar(j);
     // The component list follows the marking also when nothing is refilled.
     if (auto* c = dynamic_cast<TFormPropriedadesComponentes*>(FormPropriedadesComponentes); c && !reabastecer)
       c->ProcAtualizarListaMarcados();

@@ -7,7 +7,7 @@
 
 #include "designer/comum/AtualizarJanelas.h"
 #include "designer/comum/ListaComponentes.h"
-#include "designer/provisorias/Comandos.h"
+#include "designer/comandos/Comandos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/SituacaoProjeto.h"
 

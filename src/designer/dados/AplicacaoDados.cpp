@@ -13,7 +13,7 @@
 #include "designer/comum/EstatisticaMemo.h"
 #include "designer/dados/ControlesDados.h"
 #include "designer/dados/FormPropriedadesDados.h"
-#include "designer/provisorias/Comandos.h"
+#include "designer/comandos/Comandos.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Processamento.h"
 #include "engine/projeto/Projeto.h"

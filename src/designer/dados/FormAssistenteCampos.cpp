@@ -15,7 +15,7 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/PerguntaTexto.h"
 #include "designer/dados/InclusaoCampo.h"
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/comum/Processamento.h"

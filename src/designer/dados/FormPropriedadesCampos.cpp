@@ -26,7 +26,7 @@
 #include "production/dados/EdicaoCampo.h"
 
 TFormPropriedadesCampos::TFormPropriedadesCampos(QWidget* pai)
-    : TJanelaProvisoria(QStringLiteral("FormPropriedadesCampos"), QStringLiteral("Propriedades dos Campos de Dados"),
+    : TJanelaLonga(QStringLiteral("FormPropriedadesCampos"), QStringLiteral("Propriedades dos Campos de Dados"),
                         pai) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   ListBoxCamposCampo = new QListWidget;
@@ -186,7 +186,7 @@ int TFormPropriedadesCampos::ExibirModal() {
 }
 
 void TFormPropriedadesCampos::hideEvent(QHideEvent* evento) {
-  TJanelaProvisoria::hideEvent(evento);
+  TJanelaLonga::hideEvent(evento);
   ProcAtualizarJanelas(true);
 }
 

@@ -16,7 +16,7 @@
 
 #include <array>
 
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/projeto/RegistrosProjeto.h"
 
 class IniFile;
@@ -30,7 +30,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
-class TFormPropriedadesCampos : public TJanelaProvisoria {
+class TFormPropriedadesCampos : public TJanelaLonga {
   Q_OBJECT
  public:
   explicit TFormPropriedadesCampos(QWidget* pai = nullptr);

@@ -26,7 +26,7 @@
 #include "engine/sessao/VerificacaoProjeto.h"
 
 TFormPropriedadesDados::TFormPropriedadesDados(QWidget* pai)
-    : TJanelaProvisoria(QStringLiteral("FormPropriedadesDados"), QStringLiteral("Propriedades dos Dados"), pai) {
+    : TJanelaLonga(QStringLiteral("FormPropriedadesDados"), QStringLiteral("Propriedades dos Dados"), pai) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   PageControlPropriedadesDados = new QTabWidget;
   PageControlPropriedadesDados->setObjectName(QStringLiteral("PageControlPropriedadesDados"));
@@ -117,18 +117,18 @@ void TFormPropriedadesDados::LigarEventos() {
 bool TFormPropriedadesDados::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::FocusOut && qobject_cast<QPlainTextEdit*>(objeto)) AplicarSeLivre();
   if (evento->type() == QEvent::MouseButtonDblClick && objeto == PanelEstTexto) PanelEstTextoDblClick();
-  return TJanelaProvisoria::eventFilter(objeto, evento);
+  return TJanelaLonga::eventFilter(objeto, evento);
 }
 
 void TFormPropriedadesDados::showEvent(QShowEvent* evento) {
   ProcLegendaBotaoOk(ButtonOk);
   IrParaPaginaPedida();
-  TJanelaProvisoria::showEvent(evento);
+  TJanelaLonga::showEvent(evento);
 }
 
 // Hiding drops what was not applied: every window is refilled.
 void TFormPropriedadesDados::hideEvent(QHideEvent* evento) {
-  TJanelaProvisoria::hideEvent(evento);
+  TJanelaLonga::hideEvent(evento);
   ProcAtualizarJanelas(true);
 }
 

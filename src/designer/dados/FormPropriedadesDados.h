@@ -14,7 +14,7 @@
 
 #include <array>
 
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 
 class QCheckBox;
 class QComboBox;
@@ -30,7 +30,7 @@ class QTabWidget;
 class QTableView;
 class QWidget;
 
-class TFormPropriedadesDados : public TJanelaProvisoria {
+class TFormPropriedadesDados : public TJanelaLonga {
   Q_OBJECT
  public:
   explicit TFormPropriedadesDados(QWidget* pai = nullptr);

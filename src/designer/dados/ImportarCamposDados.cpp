@@ -8,7 +8,7 @@
 
 #include "designer/comum/StatusMarcados.h"
 #include "designer/dados/InclusaoCampo.h"
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"

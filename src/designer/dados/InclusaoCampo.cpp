@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "designer/comum/PerguntaTexto.h"
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Processamento.h"
 #include "engine/projeto/Projeto.h"

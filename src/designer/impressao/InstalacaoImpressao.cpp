@@ -8,7 +8,7 @@
 #include "designer/impressao/DialogosImpressora.h"
 #include "designer/impressao/FormImprimindo.h"
 #include "designer/impressao/FormImprimir.h"
-#include "designer/provisorias/Comandos.h"
+#include "designer/comandos/Comandos.h"
 #include "engine/projeto/Projeto.h"
 #include "platform_ui/Impressoras.h"
 #include "production/impressao/JanelasImpressao.h"

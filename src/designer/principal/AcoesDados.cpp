@@ -4,14 +4,14 @@
 #include "designer/navegacao/FormVisualizarDados.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/projeto/DigitarVariaveis.h"
-#include "designer/provisorias/Comandos.h"
-#include "designer/provisorias/Dados.h"
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/comandos/Comandos.h"
+#include "designer/dados/Dados.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/projeto/Projeto.h"
 
 namespace {
-void Exibir(TJanelaProvisoria* janela) {
+void Exibir(TJanelaLonga* janela) {
   if (janela) janela->Exibir();
 }
 

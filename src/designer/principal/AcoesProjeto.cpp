@@ -5,8 +5,8 @@
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/principal/FormPrincipal.h"
 #include "designer/producao/FormGerarRelatorios.h"
-#include "designer/provisorias/Comandos.h"
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/comandos/Comandos.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/RegistrosEdicao.h"
@@ -14,7 +14,7 @@
 #include "production/macros/ExecucaoMacro.h"
 
 namespace {
-void Exibir(TJanelaProvisoria* janela) {
+void Exibir(TJanelaLonga* janela) {
   if (janela) janela->Exibir();
 }
 }  // namespace

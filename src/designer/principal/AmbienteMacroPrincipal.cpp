@@ -12,7 +12,7 @@
 #include "designer/comum/Lados.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/principal/FormPrincipal.h"
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "production/macros/AmbienteMacro.h"
 #include "production/macros/EdicaoMacro.h"

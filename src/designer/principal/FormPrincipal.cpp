@@ -15,8 +15,8 @@
 #include "designer/comum/Lados.h"
 #include "designer/impressao/FormImprimir.h"
 #include "designer/principal/ExecucaoAcoes.h"
-#include "designer/provisorias/Comandos.h"
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/comandos/Comandos.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Preferencias.h"
@@ -144,7 +144,7 @@ bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
 
 void TFormPrincipal::PainelClicado(const QString& nome) {
   const auto habilitada = [this](const char* acao) { return Acao(QLatin1String(acao))->isEnabled(); };
-  const auto pagina = [](TJanelaProvisoria* janela, const char* p) {
+  const auto pagina = [](TJanelaLonga* janela, const char* p) {
     if (janela) janela->ExibirPagina(QString::fromUtf8(p));
   };
   if (nome == QLatin1String("PanelNavegaDadosOrd")) PanelNavegaDadosOrdClick();

@@ -29,7 +29,7 @@ void TDialogoPropriedades::ButtonOkClick() {
 // hides has nothing of its own left to apply.
 void TDialogoPropriedades::ButtonCancelarClick() {
   ProcAtualizarJanelas(true);
-  TJanelaProvisoria::reject();
+  TJanelaLonga::reject();
 }
 
 // Esc is Cancel.
@@ -41,15 +41,15 @@ int TDialogoPropriedades::ExibirModal() {
 
 void TDialogoPropriedades::showEvent(QShowEvent* e) {
   if (ok_) ProcLegendaBotaoOk(ok_);
-  TJanelaProvisoria::showEvent(e);
+  TJanelaLonga::showEvent(e);
 }
 
 void TDialogoPropriedades::hideEvent(QHideEvent* e) {
   ProcAtualizarJanelas(true);
-  TJanelaProvisoria::hideEvent(e);
+  TJanelaLonga::hideEvent(e);
 }
 
-int FuncExibirModalDialogo(TJanelaProvisoria& dialogo, const std::function<void()>& ok) {
+int FuncExibirModalDialogo(TJanelaLonga& dialogo, const std::function<void()>& ok) {
   ++dialogo.QtdModal;
   dialogo.Atualizar();
   dialogo.SelecionarPagina(dialogo.PaginaPedida);

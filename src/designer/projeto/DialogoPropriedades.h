@@ -9,14 +9,14 @@
 
 #include <functional>
 
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 
 class QPushButton;
 
-class TDialogoPropriedades : public TJanelaProvisoria {
+class TDialogoPropriedades : public TJanelaLonga {
   Q_OBJECT
  public:
-  using TJanelaProvisoria::TJanelaProvisoria;
+  using TJanelaLonga::TJanelaLonga;
 
   void ButtonAplicarClick();
   void ButtonOkClick();
@@ -41,4 +41,4 @@ class TDialogoPropriedades : public TJanelaProvisoria {
 // routine, which accepts the dialog once its apply and check pass; when no
 // person answers and the box is confirmed, `ok` runs as the button would.
 // QDialog::Accepted or QDialog::Rejected.
-int FuncExibirModalDialogo(TJanelaProvisoria& dialogo, const std::function<void()>& ok);
+int FuncExibirModalDialogo(TJanelaLonga& dialogo, const std::function<void()>& ok);

@@ -37,7 +37,7 @@ const char* const Delimitadores[QtdTiposExibirCampos][2] = {{"<", ">"}, {"&", "&
 }  // namespace
 
 TFormExibirCamposVariaveis::TFormExibirCamposVariaveis(QWidget* pai)
-    : TJanelaProvisoria(QStringLiteral("FormExibirCamposVariaveis"), QStringLiteral("Exibir Campos e Variáveis"), pai) {
+    : TJanelaLonga(QStringLiteral("FormExibirCamposVariaveis"), QStringLiteral("Exibir Campos e Variáveis"), pai) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   ListBoxExibirCamposVariaveis = new QListWidget;
   ListBoxExibirCamposVariaveis->setObjectName(QStringLiteral("ListBoxExibirCamposVariaveis"));
@@ -141,7 +141,7 @@ void TFormExibirCamposVariaveis::ProcAtualizarExibirCamposVariaveis(bool recarre
 
 void TFormExibirCamposVariaveis::showEvent(QShowEvent* e) {
   ProcAtualizarExibirCamposVariaveis(true);
-  TJanelaProvisoria::showEvent(e);
+  TJanelaLonga::showEvent(e);
 }
 
 void TFormExibirCamposVariaveis::changeEvent(QEvent* e) {
@@ -149,7 +149,7 @@ void TFormExibirCamposVariaveis::changeEvent(QEvent* e) {
     if (ListBoxExibirCamposVariaveis->isEnabled()) ListBoxExibirCamposVariaveis->setFocus();
     else ButtonFechar->setFocus();
   }
-  TJanelaProvisoria::changeEvent(e);
+  TJanelaLonga::changeEvent(e);
 }
 
 // The selected items in list order.

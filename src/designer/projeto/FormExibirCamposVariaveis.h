@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 
 class QButtonGroup;
 class QLabel;
@@ -16,7 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class TFormExibirCamposVariaveis : public TJanelaProvisoria {
+class TFormExibirCamposVariaveis : public TJanelaLonga {
   Q_OBJECT
  public:
   explicit TFormExibirCamposVariaveis(QWidget* pai = nullptr);

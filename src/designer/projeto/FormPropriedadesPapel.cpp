@@ -26,7 +26,7 @@
 #include "designer/projeto/ControlesProjeto.h"
 #include "designer/projeto/FiguraPapel.h"
 #include "designer/propriedades/CaixaPasso.h"
-#include "designer/provisorias/Comandos.h"
+#include "designer/comandos/Comandos.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Projeto.h"

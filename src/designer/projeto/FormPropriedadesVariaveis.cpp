@@ -60,7 +60,7 @@ QStringList Numeros() {
 }  // namespace
 
 TFormPropriedadesVariaveis::TFormPropriedadesVariaveis(QWidget* pai)
-    : TJanelaProvisoria(QStringLiteral("FormPropriedadesVariaveis"),
+    : TJanelaLonga(QStringLiteral("FormPropriedadesVariaveis"),
                         QStringLiteral("Propriedades das Variáveis do Projeto"), pai) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   ListBoxVarPrjNome = new QListWidget;
@@ -215,12 +215,12 @@ void TFormPropriedadesVariaveis::Atualizar() {
 void TFormPropriedadesVariaveis::showEvent(QShowEvent* e) {
   ProcLegendaBotaoOk(ButtonOk);
   ListBoxVarPrjNome->setFocus();
-  TJanelaProvisoria::showEvent(e);
+  TJanelaLonga::showEvent(e);
 }
 
 void TFormPropriedadesVariaveis::hideEvent(QHideEvent* e) {
   ProcAtualizarJanelas(true);
-  TJanelaProvisoria::hideEvent(e);
+  TJanelaLonga::hideEvent(e);
 }
 
 void TFormPropriedadesVariaveis::ButtonAplicarClick() {

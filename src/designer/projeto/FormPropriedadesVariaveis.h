@@ -8,7 +8,7 @@
 
 #include <QStringList>
 
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +20,7 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
-class TFormPropriedadesVariaveis : public TJanelaProvisoria {
+class TFormPropriedadesVariaveis : public TJanelaLonga {
   Q_OBJECT
  public:
   explicit TFormPropriedadesVariaveis(QWidget* pai = nullptr);

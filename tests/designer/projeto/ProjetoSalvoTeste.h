@@ -9,7 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "designer/provisorias/Comandos.h"
+#include "designer/comandos/Comandos.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/projeto/Projeto.h"

@@ -26,7 +26,7 @@
 #include "designer/propriedades/FormPropriedadesComponentes.h"
 #include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasGerais.h"
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "designer/tela/CaixaDesenho.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/projeto/Projeto.h"

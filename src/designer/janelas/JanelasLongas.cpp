@@ -1,4 +1,4 @@
-#include "designer/provisorias/JanelasProvisorias.h"
+#include "designer/janelas/JanelasLongas.h"
 
 #include <memory>
 #include <vector>
@@ -19,53 +19,53 @@
 #include "designer/propriedades/FormPropriedadesComponentes.h"
 #include "production/controle/ArquivoControleImpressao.h"
 
-TJanelaProvisoria* FormAjustarImagens = nullptr;
-TJanelaProvisoria* FormCaminhosPastas = nullptr;
-TJanelaProvisoria* FormCapturarImagens = nullptr;
-TJanelaProvisoria* FormControleSmartCard = nullptr;
-TJanelaProvisoria* FormExibirCamposVariaveis = nullptr;
-TJanelaProvisoria* FormInformacoesSistema = nullptr;
-TJanelaProvisoria* FormPropriedadesCampos = nullptr;
-TJanelaProvisoria* FormPropriedadesComponentes = nullptr;
-TJanelaProvisoria* FormPropriedadesDados = nullptr;
-TJanelaProvisoria* FormPropriedadesPapel = nullptr;
-TJanelaProvisoria* FormPropriedadesProjeto = nullptr;
-TJanelaProvisoria* FormPropriedadesSmartCard = nullptr;
-TJanelaProvisoria* FormPropriedadesVariaveis = nullptr;
-TJanelaProvisoria* FormTratarImagem = nullptr;
+TJanelaLonga* FormAjustarImagens = nullptr;
+TJanelaLonga* FormCaminhosPastas = nullptr;
+TJanelaLonga* FormCapturarImagens = nullptr;
+TJanelaLonga* FormControleSmartCard = nullptr;
+TJanelaLonga* FormExibirCamposVariaveis = nullptr;
+TJanelaLonga* FormInformacoesSistema = nullptr;
+TJanelaLonga* FormPropriedadesCampos = nullptr;
+TJanelaLonga* FormPropriedadesComponentes = nullptr;
+TJanelaLonga* FormPropriedadesDados = nullptr;
+TJanelaLonga* FormPropriedadesPapel = nullptr;
+TJanelaLonga* FormPropriedadesProjeto = nullptr;
+TJanelaLonga* FormPropriedadesSmartCard = nullptr;
+TJanelaLonga* FormPropriedadesVariaveis = nullptr;
+TJanelaLonga* FormTratarImagem = nullptr;
 
-TJanelaProvisoria::TJanelaProvisoria(const QString& nome, const QString& titulo, QWidget* pai) : QDialog(pai) {
+TJanelaLonga::TJanelaLonga(const QString& nome, const QString& titulo, QWidget* pai) : QDialog(pai) {
   setObjectName(nome);
   setWindowTitle(titulo);
   resize(480, 360);
   ProcRestaurarPosicaoJanela(this);
 }
 
-TJanelaProvisoria::~TJanelaProvisoria() { ProcGravarPosicaoJanela(this); }
+TJanelaLonga::~TJanelaLonga() { ProcGravarPosicaoJanela(this); }
 
-void TJanelaProvisoria::Exibir() {
+void TJanelaLonga::Exibir() {
   show();
   raise();
 }
 
-void TJanelaProvisoria::ExibirPagina(const QString& pagina) {
+void TJanelaLonga::ExibirPagina(const QString& pagina) {
   SelecionarPagina(pagina);
   Exibir();
 }
 
-int TJanelaProvisoria::ExibirModal() {
+int TJanelaLonga::ExibirModal() {
   ++QtdModal;
   return QDialog::Rejected;
 }
 
 namespace {
-std::vector<std::unique_ptr<TJanelaProvisoria>>& Criadas() {
-  static std::vector<std::unique_ptr<TJanelaProvisoria>> janelas;
+std::vector<std::unique_ptr<TJanelaLonga>>& Criadas() {
+  static std::vector<std::unique_ptr<TJanelaLonga>> janelas;
   return janelas;
 }
 }  // namespace
 
-void ProcCriarJanelasProvisorias() {
+void ProcCriarJanelasLongas() {
   if (!Criadas().empty()) return;
   Criadas().push_back(std::make_unique<TFormPropriedadesComponentes>());
   FormPropriedadesComponentes = Criadas().back().get();
@@ -96,7 +96,7 @@ void ProcCriarJanelasProvisorias() {
   ProcCriarJanelasCaptura();
 }
 
-void ProcLiberarJanelasProvisorias() {
+void ProcLiberarJanelasLongas() {
   DefinirDialogoDadosVisivel(nullptr);
   ProcLiberarJanelasNavegacao();
   ProcLiberarJanelasCaptura();
@@ -104,7 +104,7 @@ void ProcLiberarJanelasProvisorias() {
   FormPropriedadesSmartCard = FormControleSmartCard = FormPropriedadesDados = FormPropriedadesCampos = nullptr;
   FormCaminhosPastas = nullptr;
   FormInformacoesSistema = nullptr;
-  for (TJanelaProvisoria** j : {&FormPropriedadesPapel, &FormPropriedadesProjeto, &FormPropriedadesVariaveis,
+  for (TJanelaLonga** j : {&FormPropriedadesPapel, &FormPropriedadesProjeto, &FormPropriedadesVariaveis,
                                 &FormExibirCamposVariaveis}) *j = nullptr;
   Criadas().clear();
 }

@@ -1,0 +1,54 @@
+#pragma once
+// The designer's long-lived windows: created once at start-up, alive for the
+// whole run, each reached through its global pointer under its own name. A
+// long-lived window can be shown, asked to open on a page, refilled, and
+// shown modally; one that is never asked modally answers that as cancelled.
+
+#include <QDialog>
+#include <QString>
+
+class TJanelaLonga : public QDialog {
+  Q_OBJECT
+ public:
+  TJanelaLonga(const QString& nome, const QString& titulo, QWidget* pai = nullptr);
+  ~TJanelaLonga() override;
+
+  // Modeless: shown and brought to the front.
+  void Exibir();
+  // Opens on a page (its caption), modeless.
+  virtual void ExibirPagina(const QString& pagina);
+  // Turns to a page (its caption) without showing the window.
+  virtual void SelecionarPagina(const QString& pagina) { PaginaPedida = pagina; }
+  // Modal; the windows asked modally (the property dialogs, the folder
+  // paths) run themselves, any other answers cancelled at once.
+  virtual int ExibirModal();
+  // The window's fill routine: its controls take the project's values.
+  virtual void Atualizar() { ++QtdAtualizacoes; }
+
+  int QtdModal = 0;
+  int QtdAtualizacoes = 0;
+  QString PaginaPedida;
+};
+
+// The long-lived windows, created once at start-up in this order and alive
+// for the whole run (the main window, the preferences and the progress
+// window are built on their own, the print dialog with the print run's
+// windows, designer/impressao/).
+extern TJanelaLonga* FormAjustarImagens;
+extern TJanelaLonga* FormCaminhosPastas;
+extern TJanelaLonga* FormCapturarImagens;
+extern TJanelaLonga* FormControleSmartCard;
+extern TJanelaLonga* FormExibirCamposVariaveis;
+extern TJanelaLonga* FormInformacoesSistema;
+extern TJanelaLonga* FormPropriedadesCampos;
+extern TJanelaLonga* FormPropriedadesComponentes;
+extern TJanelaLonga* FormPropriedadesDados;
+extern TJanelaLonga* FormPropriedadesPapel;
+extern TJanelaLonga* FormPropriedadesProjeto;
+extern TJanelaLonga* FormPropriedadesSmartCard;
+extern TJanelaLonga* FormPropriedadesVariaveis;
+extern TJanelaLonga* FormTratarImagem;
+
+void ProcCriarJanelasLongas();
+void ProcLiberarJanelasLongas();
+

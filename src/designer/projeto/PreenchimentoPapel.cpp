@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -266,6 +267,13 @@ void TFormPropriedadesPapel::PreencherOpcoes() {
 void TFormPropriedadesPapel::PreencherMarcas() {
   const TPropriedadesPapel& p = Projeto.Papel;
   SelecionarIndice(ComboBoxLadosMarcas, p.LadosMarcas);
+  // "Verso" and "Frente e Verso" mark a back, which only a front-and-back
+  // project has.
+  if (auto* itens = qobject_cast<QStandardItemModel*>(ComboBoxLadosMarcas->model())) {
+    const bool doisLados = FuncQuantidadeLados() == 2;
+    for (int i : {2, 3})
+      if (QStandardItem* item = itens->item(i)) item->setEnabled(doisLados);
+  }
   CheckBoxMrcCrtImpExt->setChecked(p.MrcCrtImpExt);
   const quint8 estilos[2] = {p.MrcCrtVerEst, p.MrcCrtHorEst};
   const qint32 cores[2] = {p.MrcCrtVerCor, p.MrcCrtHorCor};

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStandardItemModel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -342,6 +343,17 @@ TEST_F(FormPropriedadesPapelTest, MarcasDeCorteSoComLadoMarcado) {
     emit janela->ComboBoxLadosMarcas->activated(indice);
     EXPECT_EQ(Projeto.Papel.LadosMarcas, indice);
     EXPECT_EQ(habilitados(), esperado) << "escolha " << indice;
+  }
+}
+
+// Only a front-and-back project can mark its back.
+TEST_F(FormPropriedadesPapelTest, MarcasDoVersoSoComFrenteEVerso) {
+  for (const bool frenteVerso : {false, true}) {
+    Abrir(frenteVerso);
+    auto* itens = qobject_cast<QStandardItemModel*>(janela->ComboBoxLadosMarcas->model());
+    ASSERT_NE(itens, nullptr);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(itens->item(i)->isEnabled(), i < 2 || frenteVerso) << "item " << i << " frente e verso " << frenteVerso;
   }
 }
 

@@ -6,7 +6,7 @@
 #include "designer/comum/ListaComponentes.h"
 #include "designer/principal/FormPrincipal.h"
 #include "designer/propriedades/FormPropriedadesComponentes.h"
-#include "designer/propriedades/PaginasGerais.h"
+#include "designer/propriedades/paginas/PaginasGerais.h"
 #include "designer/tela/CaixaDesenho.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"

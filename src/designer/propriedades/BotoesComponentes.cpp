@@ -9,7 +9,7 @@
 #include "designer/comum/ListaComponentes.h"
 #include "designer/principal/FormPrincipal.h"
 #include "designer/propriedades/FormPropriedadesComponentes.h"
-#include "designer/propriedades/PaginasGerais.h"
+#include "designer/propriedades/paginas/PaginasGerais.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Projeto.h"

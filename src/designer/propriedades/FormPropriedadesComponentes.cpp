@@ -25,7 +25,7 @@
 #include "designer/projeto/ControlesProjeto.h"
 #include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
-#include "designer/propriedades/PaginasGerais.h"
+#include "designer/propriedades/paginas/PaginasGerais.h"
 #include "designer/tela/EscolhaPendente.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/PaginasComponente.h"

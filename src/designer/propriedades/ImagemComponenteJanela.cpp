@@ -8,7 +8,7 @@
 
 #include "designer/principal/FormPrincipal.h"
 #include "designer/propriedades/FormPropriedadesComponentes.h"
-#include "designer/propriedades/PaginasGerais.h"
+#include "designer/propriedades/paginas/PaginasGerais.h"
 #include "engine/ambiente/AbrirArquivoComando.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/ambiente/Pastas.h"

@@ -25,7 +25,7 @@
 #include "designer/componentes/ComandosComponentes.h"
 #include "designer/propriedades/FormPropriedadesComponentes.h"
 #include "designer/propriedades/PaginaComponentes.h"
-#include "designer/propriedades/PaginasGerais.h"
+#include "designer/propriedades/paginas/PaginasGerais.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "designer/tela/CaixaDesenho.h"
 #include "engine/ambiente/DialogoArquivo.h"

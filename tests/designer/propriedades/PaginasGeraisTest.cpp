@@ -17,7 +17,7 @@
 #include "designer/comum/ListaComponentes.h"
 #include "designer/projeto/ProjetoSalvoTeste.h"
 #include "designer/propriedades/PaginasComponentes.h"
-#include "designer/propriedades/PaginasGerais.h"
+#include "designer/propriedades/paginas/PaginasGerais.h"
 #include "engine/projeto/Projeto.h"
 
 namespace {

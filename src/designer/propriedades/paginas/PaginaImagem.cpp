@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "designer/propriedades/PaginasComponentes.h"
-#include "designer/propriedades/PaginasGerais.h"
+#include "designer/propriedades/paginas/PaginasGerais.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/RastreioImagem.h"
 #include "engine/sessao/CaminhoImagem.h"

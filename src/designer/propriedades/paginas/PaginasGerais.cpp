@@ -1,5 +1,5 @@
 // The "&Geral" and "&Dados" pages of the component properties window.
-#include "designer/propriedades/PaginasGerais.h"
+#include "designer/propriedades/paginas/PaginasGerais.h"
 
 #include <QCheckBox>
 #include <QComboBox>

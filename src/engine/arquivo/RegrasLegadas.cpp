@@ -70,6 +70,9 @@ void ProcRegraDadosComponente(const IniFile& ini, const QString& secao, TProprie
   c.Campo = FuncRetirarDelimitadores(c.Campo, QStringLiteral("["), QStringLiteral("]"));
   c.Campo = FuncRetirarDelimitadores(c.Campo, QStringLiteral("="), QStringLiteral("="));
   c.Campo = FuncRetirarDelimitadores(c.Campo, QStringLiteral("#"), QStringLiteral("#"));
+  // "[ NOME ]" names NOME: the name is kept without the blanks inside the
+  // delimiters, as the file would read it back once written.
+  c.Campo = FuncAparar(c.Campo);
 }
 
 // The font may only come from an earlier component of the same kind.

@@ -670,3 +670,22 @@ TEST_F(ArquivoProjetoTest, FormasDeTexto) {
 }
 
 }  // namespace
+
+// An old file names a field "[ Data ]": the name is read without the blanks
+// inside the brackets, so writing the project and reading it again gives the
+// same document.
+TEST_F(ArquivoProjetoTest, CampoAntigoEntreColchetesSemBrancos) {
+  ProcZerarProjeto();
+  ProcLerProjeto(IniFile::FromBytes("[Lado1Componente1]\r\nTipo=0\r\nNome=Cart\xc3\xa3o\r\n"
+                                    "[Lado1Componente2]\r\nTipo=2\r\nNome=T\r\nCampo=[ Data ]\r\n"));
+  const TPropriedadesComponente& c = Projeto.Lados[1].Componentes[2];
+  EXPECT_EQ(c.TipoDados, 3);
+  EXPECT_EQ(c.Campo, "Data");
+  IniFile primeira;
+  FuncMontarDocumentoProjeto(primeira);
+  ProcZerarProjeto();
+  ProcLerProjeto(IniFile::FromBytes(primeira.ToBytes()));
+  IniFile segunda;
+  FuncMontarDocumentoProjeto(segunda);
+  EXPECT_EQ(segunda.ToBytes(), primeira.ToBytes());
+}

@@ -4,8 +4,10 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 #include "engine/comum/Processamento.h"
@@ -97,3 +99,26 @@ bool FuncEscolherCorPainel(QLabel* painel) {
   ProcAtualizarJanelas(false);
   return true;
 }
+
+namespace {
+// Turns a release of the left button over the label into acao.
+class TCliquePainel : public QObject {
+ public:
+  TCliquePainel(QLabel* painel, std::function<void()> acao) : QObject(painel), acao_(std::move(acao)) {
+    painel->installEventFilter(this);
+  }
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+        static_cast<QWidget*>(objeto)->isEnabled()) {
+      acao_();
+      return true;
+    }
+    return QObject::eventFilter(objeto, e);
+  }
+
+ private:
+  std::function<void()> acao_;
+};
+}  // namespace
+
+void ProcPainelClicavel(QLabel* painel, std::function<void()> acao) { new TCliquePainel(painel, std::move(acao)); }

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -41,6 +43,9 @@ qint32 FuncCorPainel(const QLabel* painel);
 // The colour dialog opens with the panel's colour; a confirmed colour goes to
 // the panel and every window is refreshed. True when confirmed.
 bool FuncEscolherCorPainel(QLabel* painel);
+// Panels have no click of their own: the label runs acao when clicked with
+// the left button.
+void ProcPainelClicavel(QLabel* painel, std::function<void()> acao);
 
 // The window colour when the text is blank (or "<Não>"), yellow when filled.
 CorEstado FuncCorPreenchimento(const QString& texto);

@@ -25,7 +25,7 @@
 #include "designer/comum/Lados.h"
 #include "designer/projeto/ControlesProjeto.h"
 #include "designer/projeto/FiguraPapel.h"
-#include "designer/propriedades/CaixaPasso.h"
+#include "designer/comum/CaixaPasso.h"
 #include "designer/comandos/Comandos.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"

@@ -4,12 +4,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,28 +25,7 @@ QString SemPrefixo(QString nome) {
     if (nome.startsWith(QLatin1String(prefixo))) return nome.mid(int(qstrlen(prefixo)));
   return nome;
 }
-
-// Turns a release of the left button over the label into acao.
-class TCliquePainel : public QObject {
- public:
-  TCliquePainel(QLabel* painel, std::function<void()> acao) : QObject(painel), acao_(std::move(acao)) {
-    painel->installEventFilter(this);
-  }
-  bool eventFilter(QObject* objeto, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
-        static_cast<QWidget*>(objeto)->isEnabled()) {
-      acao_();
-      return true;
-    }
-    return QObject::eventFilter(objeto, e);
-  }
-
- private:
-  std::function<void()> acao_;
-};
 }  // namespace
-
-void ProcPainelClicavel(QLabel* painel, std::function<void()> acao) { new TCliquePainel(painel, std::move(acao)); }
 
 bool FuncPainelCorLivre(const QString& pintar, int qtdMarcados) {
   return pintar.trimmed().isEmpty() || qtdMarcados > 1;

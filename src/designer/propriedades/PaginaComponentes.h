@@ -140,5 +140,3 @@ class TPaginaComponentes : public QWidget {
 // May a colour panel be edited? Its "Colar Cor" source gives the colour when
 // set, unless several components are marked (the colour then goes to all).
 bool FuncPainelCorLivre(const QString& pintar, int qtdMarcados);
-// The label runs acao when clicked with the left button.
-void ProcPainelClicavel(QLabel* painel, std::function<void()> acao);

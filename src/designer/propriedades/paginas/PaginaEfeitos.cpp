@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "designer/comum/CoresControles.h"
-#include "designer/propriedades/CaixaPasso.h"
+#include "designer/comum/CaixaPasso.h"
 #include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Dialogos.h"

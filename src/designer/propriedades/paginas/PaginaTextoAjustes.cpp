@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 
 #include "designer/comum/CoresControles.h"
-#include "designer/propriedades/CaixaPasso.h"
+#include "designer/comum/CaixaPasso.h"
 #include "designer/propriedades/ListasOrigem.h"
 #include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"

@@ -1,4 +1,4 @@
-#include "designer/propriedades/CaixaPasso.h"
+#include "designer/comum/CaixaPasso.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the tests and the benchmarks need;
-# with --ci also what CI adds: clang with its sanitizer and libFuzzer runtimes,
-# the symbolizer for their reports, a compiler cache, and CUPS (the scheduler,
-# its clients and filters) for the test that prints on a private cupsd.
+# clang with its sanitizer and libFuzzer runtimes and the symbolizer for their
+# reports build and run the test tree; with --ci also what CI adds: a compiler
+# cache, and CUPS (the scheduler, its clients and filters) for the test that
+# prints on a private cupsd.
 # Idempotent: packages already present are not downloaded again. Runs as root
 # (or through sudo when available).
 set -euo pipefail
@@ -15,9 +16,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   zbar-tools zint poppler-utils python3 python3-stdnum xvfb xauth imagemagick
+  clang libclang-rt-14-dev llvm-14
 )
 if [ "${1:-}" = "--ci" ]; then
-  PACKAGES+=(clang libclang-rt-14-dev llvm-14 ccache cups)
+  PACKAGES+=(ccache cups)
 fi
 
 missing=()

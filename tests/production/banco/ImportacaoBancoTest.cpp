@@ -26,7 +26,11 @@ class ImportacaoBancoTest : public AmbienteImportacao {
     AmbienteImportacao::SetUp();
     banco_ = CriarSqlite("pessoas.db");
     odbc_.Driver("SQLite3", OdbcTeste::BibliotecaSqlite());
-    odbc_.FonteDados("PessoasOdbc", "SQLite3", {"Database=" + banco_}, false);
+    // A data source name of each test's own: the driver manager and the
+    // driver keep what they knew of a name for the life of the process.
+    static int fontes = 0;
+    odbcNome_ = QString("PessoasOdbc%1").arg(++fontes);
+    odbc_.FonteDados(odbcNome_, "SQLite3", {"Database=" + banco_}, false);
     ASSERT_TRUE(FuncGravarAliasBanco({"Pessoas", "QSQLITE", banco_, {}, 0, {}, {}, {}}));
     Projeto.Conexao.BancoNome = banco_;
   }
@@ -41,10 +45,11 @@ class ImportacaoBancoTest : public AmbienteImportacao {
   }
 
   QString banco_;
+  QString odbcNome_;
 };
 
 TEST_F(ImportacaoBancoTest, ArquivoPorArquivoAliasEOdbc) {
-  for (const QString& nome : {banco_, QString("Pessoas"), QString("PessoasOdbc")}) {
+  for (const QString& nome : {banco_, QString("Pessoas"), odbcNome_}) {
     Projeto.Conexao.BancoNome = nome;
     ProcImportarBancoDados();
     EXPECT_EQ(Importado(), Esperado()) << nome.toStdString();
@@ -72,7 +77,7 @@ TEST_F(ImportacaoBancoTest, BaseConectadaDaImportacaoAteFechar) {
 // fails, or nothing to import, leaves none.
 TEST_F(ImportacaoBancoTest, ColunasDaConsultaFicamConhecidas) {
   const QStringList todas{"id", "nome", "cidade", "obs", "valor", "extra"};
-  for (const QString& nome : {banco_, QString("Pessoas"), QString("PessoasOdbc")}) {
+  for (const QString& nome : {banco_, QString("Pessoas"), odbcNome_}) {
     Projeto.Conexao.BancoNome = nome;
     ProcImportarBancoDados();
     EXPECT_EQ(FuncColunasConsultaDados(), todas) << nome.toStdString();
@@ -157,9 +162,9 @@ TEST_F(ImportacaoBancoTest, FalhasMantemOsDadosAnteriores) {
     QString mensagem;
   } const casos[] = {
       {banco_, "SELECT * FROM nada", "NO SUCH TABLE: NADA"},
-      {"PessoasOdbc", "SELECT * FROM nada", "NO SUCH TABLE: NADA"},
+      {odbcNome_, "SELECT * FROM nada", "NO SUCH TABLE: NADA"},
       {banco_, "UPDATE pessoas SET nome = 'X'", "COMANDO SEM RESULTADO"},
-      {"PessoasOdbc", "DELETE FROM pessoas", "COMANDO SEM RESULTADO"},
+      {odbcNome_, "DELETE FROM pessoas", "COMANDO SEM RESULTADO"},
       {Pasta() + "/sumido.db", "SELECT 1", "BANCO DE DADOS NÃO ENCONTRADO: " + Pasta().toUpper() + "/SUMIDO.DB"},
       {"FonteSumida", "SELECT 1", "BANCO DE DADOS NÃO ENCONTRADO: FONTESUMIDA"},
   };

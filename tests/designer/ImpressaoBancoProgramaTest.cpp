@@ -1,7 +1,9 @@
 // The real dravelt binary printing a database project from the command line
 // ("/C:IE2") to the built-in "PDF" printer, read back with pdftotext: a
 // folder's dBase table (written by python3-dbf) and Paradox table (written
-// by pxlib) through the native access.
+// by pxlib) through the native access, and a PostgreSQL server of the
+// test's own that needs a password, logged into through the "Database Login"
+// window answered from DRAVELT_RESPOSTAS.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QProcess>
 
 #include "designer/InstalacaoPrograma.h"
+#include "production/banco/ServidorPostgres.h"
 #include "support/TabelaParadoxTeste.h"
 #include "support/TestSupport.h"
 
@@ -98,6 +101,59 @@ TEST_F(ImpressaoBancoPrograma, TabelasDBaseEParadoxDeUmaPasta) {
     EXPECT_TRUE(texto.contains("1990") && texto.contains("1985")) << texto.toStdString();
     EXPECT_FALSE(texto.contains("Apagado")) << texto.toStdString();
   }
+}
+
+TEST_F(ImpressaoBancoPrograma, PostgresComSenhaPelaJanelaDeLogin) {
+  const QString senha = "Senha-Do-Login-31";
+  ServidorPostgres servidor(senha);
+  if (!servidor.Ativo()) GTEST_SKIP() << "PostgreSQL não pôde iniciar: " << servidor.Erro().toStdString();
+  ASSERT_TRUE(servidor.Executar("postgres", {"CREATE DATABASE dados"})) << servidor.Erro().toStdString();
+  ASSERT_TRUE(servidor.Executar("dados", {"CREATE TABLE pessoas (nome TEXT, cargo TEXT)",
+                                          "INSERT INTO pessoas VALUES ('Júlia Prado', 'Gerente'), ('Otávio Reis', 'Auxiliar')"}))
+      << servidor.Erro().toStdString();
+  // The alias names the server and the database but keeps no login: the
+  // project gives the user, the window the password.
+  const QString config = Pasta("config");
+  ASSERT_TRUE(QDir().mkpath(config + "/dravelt"));
+  Gravar(config + "/dravelt/Aliases.ini", QStringLiteral("[PG]\r\nDriver=QPSQL\r\nBanco=dados\r\nServidor=%1\r\nPorta=%2\r\n"
+                                                         "Opcoes=connect_timeout=5\r\n")
+                                              .arg(servidor.PastaSocket())
+                                              .arg(servidor.Porta()));
+  const QString pasta = Pasta("pg");
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  const QString projeto = pasta + "/pg.vqp";
+  Gravar(projeto, ProjetoBanco("pessoas", {"NOME", "CARGO"}));
+  Gravar(pasta + "/pg.ini",
+         "[Geral]\r\nConexao.BancoNome=PG\r\nConexao.BancoUsuario=" + ServidorPostgres::Usuario() +
+             "\r\nConexao.BancoLogin=0\r\n" + Pastas);
+  const QString respostas = Pasta("respostas.txt");
+  const QStringList ambiente = {"XDG_CONFIG_HOME=" + config, "DRAVELT_RESPOSTAS=" + respostas};
+
+  // OK with the password: one window, the records printed.
+  Gravar(respostas, "OK:" + senha + "\n");
+  EXPECT_EQ(Imprimir(projeto, ambiente), 0);
+  EXPECT_EQ(inst_.Campos("título"), QStringList({"Database Login"}));
+  EXPECT_EQ(inst_.Campos("resposta"), QStringList({"OK"}));
+  EXPECT_TRUE(inst_.Textos().value(0).startsWith("Banco de Dados: PG")) << inst_.Textos().join('|').toStdString();
+  const QString texto = Texto(Pdf());
+  for (const char* esperado : {"Júlia Prado", "Gerente", "Otávio Reis", "Auxiliar"})
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+
+  // Cancel ends the connection with its message, and nothing is printed.
+  QFile::remove(Pdf());
+  QFile::remove(inst_.Log());
+  Gravar(respostas, "Cancelar\n");
+  Imprimir(projeto, ambiente);
+  EXPECT_EQ(inst_.Campos("título").value(0), "Database Login");
+  EXPECT_EQ(inst_.Campos("resposta").value(0), "Cancelar");
+  EXPECT_TRUE(inst_.Textos().filter("FALHA CONECTAR DADOS !").value(0).contains("LOGIN CANCELADO"))
+      << inst_.Textos().join('|').toStdString();
+  EXPECT_FALSE(QFile::exists(Pdf()));
+
+  // The password typed is nowhere: not in the log, the companion file, the
+  // project or the settings.
+  for (const QString& arquivo : {inst_.Log(), pasta + "/pg.ini", projeto, inst_.Ini(0), config + "/dravelt/Aliases.ini"})
+    EXPECT_FALSE(LerArquivo(arquivo).contains(senha.toUtf8())) << arquivo.toStdString();
 }
 
 }  // namespace

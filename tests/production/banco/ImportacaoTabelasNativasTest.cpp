@@ -2,7 +2,8 @@
 // para dBase/Paradox"): the dBase table written by python3-dbf and the
 // Paradox table written by pxlib give the same "Dados Importados.txt", with
 // the locale's dates and numbers, logical values and memo texts; a damaged
-// table says so in the connection error.
+// table says so in the connection error; and the login box, when the
+// project asks for one, is shown once per import.
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -10,6 +11,7 @@
 
 #include "AmbienteImportacao.h"
 #include "engine/projeto/Projeto.h"
+#include "production/banco/ConexoesDados.h"
 #include "production/banco/ImportacaoBanco.h"
 #include "support/TabelaParadoxTeste.h"
 
@@ -34,6 +36,7 @@ class ImportacaoTabelasNativas : public AmbienteImportacao {
     Projeto.Conexao.BancoNome = tabelas_;
   }
   void TearDown() override {
+    DefinirPedidoLoginBanco({});
     QLocale::setDefault(QLocale::c());
     AmbienteImportacao::TearDown();
   }
@@ -73,6 +76,28 @@ TEST_F(ImportacaoTabelasNativas, TabelaDanificadaOuAusenteDizOMotivo) {
   ImportarTabela("CLIENTES");
   EXPECT_EQ(Caixas(), QStringList({"FALHA CONECTAR DADOS !\r\rNO SUCH TABLE: CLIENTES UNABLE TO EXECUTE STATEMENT\r\r"
                                    "SELECT * FROM CLIENTES"}));
+}
+
+TEST_F(ImportacaoTabelasNativas, LoginPedidoUmaVezPorImportacao) {
+  Projeto.Conexao.BancoLogin = false;
+  Projeto.Conexao.BancoUsuario = "ana";
+  QStringList pedidos;
+  DefinirPedidoLoginBanco([&](const QString& banco, const QString& usuario) -> std::optional<TLoginBanco> {
+    pedidos << banco + "|" + usuario;
+    return TLoginBanco{usuario, "segredo"};
+  });
+  EXPECT_FALSE(ImportarTabela("PESSOAS").isEmpty());
+  EXPECT_EQ(pedidos, QStringList({tabelas_ + "|ana"}));
+  // Cancelled, once: no list of tables, and the connection ends with its
+  // message.
+  pedidos.clear();
+  DefinirPedidoLoginBanco([&](const QString& banco, const QString& usuario) -> std::optional<TLoginBanco> {
+    pedidos << banco + "|" + usuario;
+    return std::nullopt;
+  });
+  ImportarTabela("PESSOAS");
+  EXPECT_EQ(pedidos, QStringList({tabelas_ + "|ana"}));
+  EXPECT_EQ(Caixas(), QStringList({"FALHA CONECTAR DADOS !\r\rLOGIN CANCELADO\r\r"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/tabelas/MemoDbf.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -14,10 +15,9 @@ quint32 Be32(const QByteArray& b, int i) { return Be16(b, i) << 16 | Be16(b, i +
 
 QString Irmao(const QString& tabela, const QString& extensao) {
   const QFileInfo info(tabela);
-  for (const QString& e : {extensao, extensao.toUpper()}) {
-    const QString caminho = info.path() + u'/' + info.completeBaseName() + e;
-    if (QFileInfo::exists(caminho)) return caminho;
-  }
+  const QString nome = info.completeBaseName() + extensao;
+  for (const QString& arquivo : QDir(info.path()).entryList(QDir::Files))
+    if (arquivo.compare(nome, Qt::CaseInsensitive) == 0) return info.dir().filePath(arquivo);
   return QString();
 }
 

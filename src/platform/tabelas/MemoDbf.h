@@ -15,7 +15,7 @@
 class MemoDbf {
  public:
   // Opens the memo file of the table (its name with ".dbt" or ".fpt",
-  // either case); false with the reason when it is missing or too short.
+  // any case); false with the reason when it is missing or too short.
   bool Abrir(const QString& tabela, QString& erro);
   // The bytes of the memo that starts at the block; false with the reason
   // when the block lies outside the file or its header is damaged.

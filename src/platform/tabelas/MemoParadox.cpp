@@ -1,5 +1,6 @@
 #include "platform/tabelas/MemoParadox.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -15,9 +16,10 @@ quint32 Le32(const char* p) { return Le16(p) | Le16(p + 2) << 16; }
 bool MemoParadox::Abrir(QString& erro) {
   tentado_ = true;
   const QFileInfo info(tabela_);
-  for (const QString& e : {QStringLiteral(".mb"), QStringLiteral(".MB")}) {
-    const QString caminho = info.path() + u'/' + info.completeBaseName() + e;
-    if (!QFileInfo::exists(caminho)) continue;
+  const QString nome = info.completeBaseName() + QStringLiteral(".mb");
+  for (const QString& arquivo : QDir(info.path()).entryList(QDir::Files)) {
+    if (arquivo.compare(nome, Qt::CaseInsensitive) != 0) continue;
+    const QString caminho = info.dir().filePath(arquivo);
     arquivo_.setFileName(caminho);
     if (arquivo_.open(QIODevice::ReadOnly)) return true;
     erro = QStringLiteral("%1: %2").arg(caminho, arquivo_.errorString());

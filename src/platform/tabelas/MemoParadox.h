@@ -1,7 +1,8 @@
 #pragma once
-// The memo file (".mb") beside a Paradox table. pxlib's own reader of these
-// files overruns its stack while it opens one (the version packaged here),
-// so the memo text is read from the file as the format lays it out:
+// The memo file (".mb", any case) beside a Paradox table. pxlib's own
+// reader of these files overruns its stack while it opens one (the version
+// packaged here), so the memo text is read from the file as the format lays
+// it out:
 //
 // the last 10 bytes of a memo field are its pointer (a 4-byte offset whose
 // low byte is an index, a 4-byte length and a 2-byte modification number);
@@ -18,7 +19,7 @@
 
 class MemoParadox {
  public:
-  // The memo file is that of the table (its name with ".mb", either case),
+  // The memo file is that of the table (its name with ".mb", any case),
   // opened when a memo first needs it.
   explicit MemoParadox(const QString& tabela) : tabela_(tabela) {}
   // The memo of a field's bytes (campo, tamanho: the whole field); false

@@ -25,6 +25,15 @@ namespace {
 thread_local QString UltimoErroShapelib;
 void GuardarErro(const char* mensagem) { UltimoErroShapelib = QString::fromLocal8Bit(mensagem).trimmed(); }
 
+// shapelib opens the name with ".dbf" or ".DBF" in place of its extension;
+// a table written "Clientes.Dbf" is opened under its own name all the same.
+thread_local QByteArray ArquivoPedido;
+SAFile (*AbrirPadrao)(const char*, const char*) = nullptr;
+SAFile AbrirArquivo(const char* nome, const char* modo) {
+  if (!ArquivoPedido.isEmpty() && qstricmp(nome, ArquivoPedido.constData()) == 0) return AbrirPadrao(ArquivoPedido.constData(), modo);
+  return AbrirPadrao(nome, modo);
+}
+
 struct FecharDbf {
   void operator()(DBFInfo* h) const { DBFClose(h); }
 };
@@ -219,8 +228,12 @@ bool FuncLerTabelaDbf(const QString& arquivo, ReceptorTabela& receptor, QString&
   SAHooks ganchos;
   SASetupDefaultHooks(&ganchos);
   ganchos.Error = GuardarErro;
+  AbrirPadrao = ganchos.FOpen;
+  ganchos.FOpen = AbrirArquivo;
   UltimoErroShapelib.clear();
-  const std::unique_ptr<DBFInfo, FecharDbf> h(DBFOpenLL(QFile::encodeName(arquivo).constData(), "rb", &ganchos));
+  ArquivoPedido = QFile::encodeName(arquivo);
+  const std::unique_ptr<DBFInfo, FecharDbf> h(DBFOpenLL(ArquivoPedido.constData(), "rb", &ganchos));
+  ArquivoPedido.clear();
   if (!h) {
     erro = QStringLiteral("Tabela dBase danificada ou ilegível: %1").arg(arquivo);
     if (!UltimoErroShapelib.isEmpty()) erro += QStringLiteral(" (%1)").arg(UltimoErroShapelib);

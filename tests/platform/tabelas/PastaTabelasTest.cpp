@@ -104,6 +104,10 @@ TEST_F(PastaTabelas, ComandosSqlSobreAsTabelasDaPasta) {
   ASSERT_EQ(linhas.size(), 2);
   EXPECT_EQ(linhas[0], QVariantList({QStringLiteral("Ênio Çarvalho"), QStringLiteral("Técnico")}));
   EXPECT_EQ(linhas[1], QVariantList({QStringLiteral("José Conceição"), QStringLiteral("Analista; TI")}));
+  // A file whose extension is in mixed case, as Windows folders keep them.
+  ASSERT_TRUE(QFile::copy(dir_.filePath("PESSOAS.DBF"), dir_.filePath("Mista.Dbf")));
+  ASSERT_TRUE(QFile::copy(dir_.filePath("PESSOAS.DBT"), dir_.filePath("Mista.Dbt")));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM mista"), QList<QVariantList>({{qlonglong(3)}}));
   // A word that names no table, and a table named inside a value, load nothing.
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PESSOASVFP WHERE NOME <> 'PESSOASFP'"), QList<QVariantList>({{qlonglong(3)}}));
 }

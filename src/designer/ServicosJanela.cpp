@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "designer/comandos/FormSalvarComoImagem.h"
+#include "designer/dados/FormLoginBanco.h"
 #include "designer/projeto/JanelasProjeto.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "platform/Mensagens.h"
@@ -53,6 +54,7 @@ auto Cancelado(const QString& log, Apresentacao (*apresentar)(const Pedido&)) {
 void ProcInstalarServicosJanela() {
   ProcInstalarJanelasProjeto();
   ProcInstalarJanelaSalvarComoImagem();
+  ProcInstalarLoginBanco();
   if (ModoMensagensAutomatico()) {
     const QString log = qEnvironmentVariable("DRAVELT_MENSAGENS");
     DefinirDialogoAbrirArquivo(Cancelado(log, DoArquivo));

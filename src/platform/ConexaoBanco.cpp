@@ -3,6 +3,7 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -16,6 +17,7 @@
 
 #include "platform/AliasesBanco.h"
 #include "platform/Odbc.h"
+#include "platform/tabelas/PastaTabelas.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ struct Destino {
   int porta = 0;
   QString arquivo;  // an SQLite file, whose identity the kept connection checks
   IdentidadeArquivo identidade;
+  QString pasta;    // a folder of dBase and Paradox tables, copied into memory
 };
 
 // A data-source name that Qt's ODBC driver would read as a connection string
@@ -70,6 +73,13 @@ std::optional<Destino> Resolver(const TAcessoBanco& acesso) {
   } else if (NomeOdbcSimples(nome) && FuncFonteDadosOdbcExiste(nome)) {
     d.driver = QStringLiteral("QODBC");
     d.banco = nome;
+  } else if (QFileInfo(nome).isDir()) {
+    // A folder is a database of its dBase and Paradox tables, as the BDE
+    // took a folder for its native drivers.
+    d.driver = QStringLiteral("QSQLITE");
+    d.banco = QStringLiteral(":memory:");
+    d.pasta = QFileInfo(nome).absoluteFilePath();
+    return d;
   } else {
     d.driver = QStringLiteral("QSQLITE");
     d.banco = nome;
@@ -175,6 +185,7 @@ class UsoBanco {
     if (g) {
       conexao_ = g->conexao;
       senha_ = g->destino.senha;
+      pasta_ = g->destino.pasta;
       aberto_ = true;
     }
   }
@@ -188,12 +199,22 @@ class UsoBanco {
   const QString& Erro() const { return erro_; }
   QSqlDatabase Db() const { return QSqlDatabase::database(conexao_, false); }
   QString Limpo(const QString& texto) const { return FuncSemSenha(texto, senha_); }
+  // The folder of dBase and Paradox tables behind the connection, if it is one.
+  const QString& Pasta() const { return pasta_; }
+  // Copies in the folder's tables that the command names: false, with the
+  // reason in erro, when one cannot be read.
+  bool Preparar(const QString& comando, QString& erro) const {
+    if (pasta_.isEmpty()) return true;
+    QSqlDatabase db = Db();
+    return FuncCarregarTabelasPasta(db, pasta_, comando, erro);
+  }
 
  private:
   void Propria(const TAcessoBanco& acesso) {
     const std::optional<Destino> d = Resolver(acesso);
     if (!d) return;
     senha_ = d->senha;
+    pasta_ = d->pasta;
     conexao_ = NovoNomeConexao();
     aberto_ = propria_ = Conectar(*d, conexao_, erro_);
   }
@@ -201,6 +222,7 @@ class UsoBanco {
     const std::optional<Destino> d = Resolver(acesso);
     if (!d) return;
     senha_ = d->senha;
+    pasta_ = d->pasta;
     const QString conexao = NovoNomeConexao();
     if (!Conectar(*d, conexao, erro_)) return;
     Guardada() = ConexaoGuardada{nome, *d, conexao, QThread::currentThread()};
@@ -214,6 +236,7 @@ class UsoBanco {
 
   QString conexao_;
   QString senha_;
+  QString pasta_;
   QString erro_;
   bool aberto_ = false;
   bool propria_ = false;
@@ -222,6 +245,7 @@ class UsoBanco {
 ResultadoConsulta Executar(const UsoBanco& uso, const QString& comando, const QVariantList* valores) {
   ResultadoConsulta r;
   r.aberto = true;
+  if (!uso.Preparar(comando, r.erro)) return r;
   QSqlQuery q(uso.Db());
   q.setForwardOnly(true);
   // One execution only: the command is run once and its result set, if it
@@ -308,6 +332,7 @@ QStringList FuncTabelasBanco(const TAcessoBanco& acesso, QString* erro) {
   const UsoBanco uso(acesso);
   if (erro) *erro = uso.Erro();
   if (!uso.Aberto()) return {};
+  if (!uso.Pasta().isEmpty()) return FuncTabelasPasta(uso.Pasta());
   const QSqlDatabase db = uso.Db();
   QStringList tabelas = db.tables(QSql::Tables) + db.tables(QSql::Views);
   tabelas.removeDuplicates();
@@ -321,6 +346,7 @@ struct LeituraConsulta::Estado {
   explicit Estado(const TAcessoBanco& acesso) : uso(acesso) {}
   UsoBanco uso;  // outlives the query below
   std::optional<QSqlQuery> consulta;
+  QList<TipoColunaNativa> tipos;  // the columns' kinds, on a folder of tables
   bool transacao = false;
   QString erro;
 };
@@ -340,6 +366,9 @@ const QString& LeituraConsulta::Erro() const { return e_->erro; }
 
 bool LeituraConsulta::Executar(const QString& comando, const QVariantList& valores, bool somenteLeitura) {
   if (!Aberto()) return false;
+  // A folder's tables are copied in before the transaction, which would
+  // otherwise take the copies back with it.
+  if (!e_->uso.Preparar(comando, e_->erro)) return false;
   QSqlDatabase db = e_->uso.Db();
   if (somenteLeitura && !e_->transacao && db.driver()->hasFeature(QSqlDriver::Transactions))
     e_->transacao = db.transaction();
@@ -359,6 +388,7 @@ bool LeituraConsulta::Executar(const QString& comando, const QVariantList& valor
     e_->erro = SemResultado;
     return false;
   }
+  if (!e_->uso.Pasta().isEmpty()) e_->tipos = FuncTiposColunasPasta(q);
   return true;
 }
 
@@ -379,7 +409,11 @@ bool LeituraConsulta::Proxima() {
   return false;
 }
 
-QVariant LeituraConsulta::Valor(int coluna) const { return e_->consulta ? e_->consulta->value(coluna) : QVariant(); }
+QVariant LeituraConsulta::Valor(int coluna) const {
+  if (!e_->consulta) return QVariant();
+  const QVariant valor = e_->consulta->value(coluna);
+  return coluna < e_->tipos.size() ? FuncValorColunaPasta(valor, e_->tipos.at(coluna)) : valor;
+}
 
 ResultadoConsulta FuncExecutarComando(const QString& banco, const QString& comando, const QVariantList& valores) {
   ResultadoConsulta r = Consultar(TAcessoBanco{banco, {}, {}}, comando, &valores);

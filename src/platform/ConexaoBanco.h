@@ -7,7 +7,10 @@
 //   2. an alias of the user's settings (AliasesBanco.h);
 //   3. an ODBC data source that the driver manager knows (Odbc.h), opened
 //      through Qt's ODBC driver;
-//   4. the path of an existing SQLite file.
+//   4. the path of an existing folder: its dBase (".dbf") and Paradox (".db")
+//      tables, read without ODBC and copied into an in-memory SQLite
+//      database as commands name them (tabelas/PastaTabelas.h), read only;
+//   5. the path of an existing SQLite file.
 //
 // A name that is none of these is an unreachable database (and no file is
 // created for it). The login given with the name is used when the connection

@@ -11,13 +11,18 @@
 
 namespace {
 Gancho<std::optional<TLoginBanco>(const QString&, const QString&)> GanchoLogin;
+// The box was shown since the last preparation of the source and gave no
+// connection (cancelled, or a login the database refused).
+bool LoginPedido = false;
 }
 
 PedidoLoginBanco DefinirPedidoLoginBanco(PedidoLoginBanco pedido) { return GanchoLogin.Definir(std::move(pedido)); }
 
-std::optional<TAcessoBanco> FuncAcessoBancoLogin() {
+std::optional<TAcessoBanco> FuncAcessoBancoLogin(bool novoPedido) {
   TAcessoBanco acesso = FuncAcessoBancoProjeto();
   if (Projeto.Conexao.BancoLogin || !GanchoLogin || FuncConexaoBancoAberta()) return acesso;
+  if (LoginPedido && !novoPedido) return std::nullopt;
+  LoginPedido = true;
   const std::optional<TLoginBanco> login = GanchoLogin(acesso.Nome, acesso.Usuario);
   if (!login) return std::nullopt;
   acesso.Usuario = login->Usuario;
@@ -26,6 +31,10 @@ std::optional<TAcessoBanco> FuncAcessoBancoLogin() {
 }
 
 void ProcListarConexoesDados() {
+  ProcListarConexoesDados(FuncBancoDadosConectado() ? FuncAcessoBancoLogin() : std::nullopt);
+}
+
+void ProcListarConexoesDados(const std::optional<TAcessoBanco>& acesso) {
   TravaAplicar trava;
   const QList<TFonteDadosOdbc> fontes = FuncFontesDadosOdbc();
   ListasBanco.MemoOdbc.clear();
@@ -46,8 +55,7 @@ void ProcListarConexoesDados() {
   }
 
   ListasBanco.TabelasBanco.clear();
-  if (FuncBancoDadosConectado())
-    if (const std::optional<TAcessoBanco> acesso = FuncAcessoBancoLogin()) ListasBanco.TabelasBanco = FuncTabelasBanco(*acesso);
+  if (FuncBancoDadosConectado() && acesso) ListasBanco.TabelasBanco = FuncTabelasBanco(*acesso);
 }
 
 bool FuncBaseDadosConectada() { return FuncConexaoBancoAberta(); }

@@ -130,13 +130,15 @@ void ProcImportarBancoDados() {
   ProcStatusDados(QStringLiteral("Conectando"));
   ProcProgressoExibir(QStringLiteral("Conectando Dados ..."), false);
   ProcFecharBancoDados();
-  ProcListarConexoesDados();
+  // One login for the list of tables and the import's own connection: the
+  // login box, when the project asks for one, is shown once.
+  const std::optional<TAcessoBanco> acesso = FuncAcessoBancoLogin(true);
+  ProcListarConexoesDados(acesso);
   if (FuncTextoVazio(Projeto.Conexao.BancoTabela)) {
     ApagarImportado();
     return;
   }
 
-  const std::optional<TAcessoBanco> acesso = FuncAcessoBancoLogin();
   const QString senha = acesso ? acesso->Senha : Projeto.Conexao.BancoSenha;
   QString sql;
   auto falhar = [&](const QString& erro) {

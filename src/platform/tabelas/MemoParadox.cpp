@@ -1,0 +1,79 @@
+#include "platform/tabelas/MemoParadox.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// A memo above this size is a damaged length, not a text.
+constexpr quint32 MemoMaximo = 64u << 20;
+
+quint32 Le16(const char* p) { return quint8(p[0]) | quint32(quint8(p[1])) << 8; }
+quint32 Le32(const char* p) { return Le16(p) | Le16(p + 2) << 16; }
+
+}  // namespace
+
+bool MemoParadox::Abrir(QString& erro) {
+  tentado_ = true;
+  const QFileInfo info(tabela_);
+  const QString nome = info.completeBaseName() + QStringLiteral(".mb");
+  for (const QString& arquivo : QDir(info.path()).entryList(QDir::Files)) {
+    if (arquivo.compare(nome, Qt::CaseInsensitive) != 0) continue;
+    const QString caminho = info.dir().filePath(arquivo);
+    arquivo_.setFileName(caminho);
+    if (arquivo_.open(QIODevice::ReadOnly)) return true;
+    erro = QStringLiteral("%1: %2").arg(caminho, arquivo_.errorString());
+    return false;
+  }
+  erro = QStringLiteral("Arquivo de memorandos não encontrado: %1").arg(info.completeBaseName() + QStringLiteral(".mb"));
+  return false;
+}
+
+bool MemoParadox::Ler(const char* campo, int tamanho, QByteArray& texto, QString& erro) {
+  texto.clear();
+  const int lider = tamanho - 10;
+  if (lider < 0) return true;
+  const char* ponteiro = campo + lider;
+  const quint32 comprimento = Le32(ponteiro + 4);
+  if (comprimento == 0) return true;
+  if (comprimento <= quint32(lider)) {
+    texto = QByteArray(campo, comprimento);
+    return true;
+  }
+  if (!arquivo_.isOpen()) {
+    QString motivo = QStringLiteral("Arquivo de memorandos não encontrado: %1").arg(tabela_);
+    if (tentado_ || !Abrir(motivo)) {
+      erro = motivo;
+      return false;
+    }
+  }
+  const quint32 endereco = Le32(ponteiro);
+  if (comprimento > MemoMaximo || !Bloco(endereco & 0xFFFFFF00u, endereco & 0xFFu, comprimento, texto)) {
+    erro = QStringLiteral("Memorando danificado em %1").arg(arquivo_.fileName());
+    return false;
+  }
+  return true;
+}
+
+bool MemoParadox::Bloco(quint32 deslocamento, quint32 indice, quint32 comprimento, QByteArray& texto) {
+  if (deslocamento == 0 || !arquivo_.seek(deslocamento)) return false;
+  const QByteArray cabecalho = arquivo_.read(12);
+  if (cabecalho.size() < 12) return false;
+  quint32 inicio = 0;
+  if (cabecalho.at(0) == 2) {
+    if (indice != 0xFF || Le32(cabecalho.constData() + 3) != comprimento) return false;
+    inicio = deslocamento + 9;
+  } else if (cabecalho.at(0) == 3) {
+    if (indice >= 64 || !arquivo_.seek(deslocamento + 12 + indice * 5)) return false;
+    const QByteArray entrada = arquivo_.read(5);
+    if (entrada.size() < 5) return false;
+    const quint32 unidades = quint8(entrada.at(1)), resto = quint8(entrada.at(4));
+    if (unidades == 0 || (unidades - 1) * 16 + resto != comprimento) return false;
+    inicio = deslocamento + quint32(quint8(entrada.at(0))) * 16;
+  } else {
+    return false;  // a header or free block
+  }
+  if (!arquivo_.seek(inicio)) return false;
+  texto = arquivo_.read(comprimento);
+  return quint32(texto.size()) == comprimento;
+}

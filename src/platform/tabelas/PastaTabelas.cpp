@@ -1,0 +1,228 @@
+#include "platform/tabelas/PastaTabelas.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlResult>
+#include <QTime>
+
+#include <sqlite3.h>
+
+#include <optional>
+
+namespace {
+
+bool TabelaParadox(const QString& arquivo) { return arquivo.endsWith(QLatin1String(".db"), Qt::CaseInsensitive); }
+bool ArquivoTabela(const QString& nome) {
+  return TabelaParadox(nome) || nome.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive);
+}
+
+QString Identificador(const QString& nome) { return u'"' + QString(nome).replace(u'"', QLatin1String("\"\"")) + u'"'; }
+
+// The words of a command that may name a table: bare words and names
+// between double quotes, brackets or backquotes; text between apostrophes is
+// a value, not a name.
+QStringList Nomes(const QString& comando) {
+  QStringList nomes;
+  QSet<QString> vistos;
+  auto guardar = [&](const QString& nome) {
+    if (!nome.isEmpty() && !vistos.contains(nome.toLower())) {
+      vistos.insert(nome.toLower());
+      nomes << nome;
+    }
+  };
+  const qsizetype n = comando.size();
+  for (qsizetype i = 0; i < n;) {
+    const QChar c = comando.at(i);
+    if (c == u'\'' || c == u'"' || c == u'[' || c == u'`') {
+      const QChar fim = c == u'[' ? u']' : c;
+      qsizetype j = comando.indexOf(fim, i + 1);
+      if (j < 0) j = n;
+      if (c != u'\'') guardar(comando.mid(i + 1, j - i - 1));
+      i = j + 1;
+    } else if (c.isLetterOrNumber() || c == u'_' || c == u'$') {
+      qsizetype j = i;
+      while (j < n && (comando.at(j).isLetterOrNumber() || comando.at(j) == u'_' || comando.at(j) == u'$')) ++j;
+      guardar(comando.mid(i, j - i));
+      i = j;
+    } else {
+      ++i;
+    }
+  }
+  return nomes;
+}
+
+const char* TipoDeclarado(TipoColunaNativa tipo) {
+  switch (tipo) {
+    case TipoColunaNativa::Texto: return "TEXT";
+    case TipoColunaNativa::Inteiro: return "INTEGER";
+    case TipoColunaNativa::Real: return "REAL";
+    case TipoColunaNativa::Data: return "DATE";
+    case TipoColunaNativa::Hora: return "TIME";
+    case TipoColunaNativa::Momento: return "DATETIME";
+    case TipoColunaNativa::Logico: return "BOOLEAN";
+    case TipoColunaNativa::Binario: return "BLOB";
+  }
+  return "TEXT";
+}
+
+TipoColunaNativa TipoDe(const char* declarado) {
+  if (!declarado) return TipoColunaNativa::Texto;
+  for (TipoColunaNativa t : {TipoColunaNativa::Data, TipoColunaNativa::Hora, TipoColunaNativa::Momento,
+                             TipoColunaNativa::Logico})
+    if (qstricmp(declarado, TipoDeclarado(t)) == 0) return t;
+  return TipoColunaNativa::Texto;
+}
+
+// Writes the table into the SQLite copy as it is read.
+class CopiaTabela : public ReceptorTabela {
+ public:
+  CopiaTabela(QSqlDatabase& db, const QString& nome) : db_(db), nome_(nome) {}
+
+  bool Colunas(const QList<TColunaNativa>& colunas, QString& erro) override {
+    QStringList definicoes, marcas;
+    QSet<QString> usados;
+    for (qsizetype i = 0; i < colunas.size(); ++i) {
+      QString nome = colunas[i].Nome.isEmpty() ? QStringLiteral("CAMPO%1").arg(i + 1) : colunas[i].Nome;
+      for (int k = 2; usados.contains(nome.toLower()); ++k) nome = colunas[i].Nome + QStringLiteral("_%1").arg(k);
+      usados.insert(nome.toLower());
+      definicoes << Identificador(nome) + u' ' + QLatin1String(TipoDeclarado(colunas[i].Tipo));
+      marcas << QStringLiteral("?");
+    }
+    QSqlQuery criar(db_);
+    if (!criar.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(Identificador(nome_), definicoes.join(u',')))) {
+      erro = criar.lastError().text();
+      return false;
+    }
+    inserir_.emplace(db_);
+    if (!inserir_->prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(Identificador(nome_), marcas.join(u',')))) {
+      erro = inserir_->lastError().text();
+      return false;
+    }
+    return true;
+  }
+
+  bool Linha(const QVariantList& valores, QString& erro) override {
+    for (qsizetype i = 0; i < valores.size(); ++i) inserir_->bindValue(int(i), Armazenado(valores[i]));
+    if (inserir_->exec()) return true;
+    erro = inserir_->lastError().text();
+    return false;
+  }
+
+ private:
+  // Dates and times as ISO texts, which sort and compare as they should;
+  // logical values as 0 and 1.
+  static QVariant Armazenado(const QVariant& v) {
+    if (v.isNull()) return QVariant();
+    switch (v.typeId()) {
+      case QMetaType::QDate: return v.toDate().toString(Qt::ISODate);
+      case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+      case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+      case QMetaType::Bool: return v.toBool() ? 1 : 0;
+      default: return v;
+    }
+  }
+
+  QSqlDatabase& db_;
+  QString nome_;
+  std::optional<QSqlQuery> inserir_;
+};
+
+bool Carregada(const QSqlDatabase& db, const QString& nome) {
+  QSqlQuery q(db);
+  q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE"));
+  q.addBindValue(nome);
+  return q.exec() && q.next();
+}
+
+void SomenteLeitura(QSqlDatabase& db, bool ligar) {
+  QSqlQuery q(db);
+  q.exec(ligar ? QStringLiteral("PRAGMA query_only = 1") : QStringLiteral("PRAGMA query_only = 0"));
+}
+
+bool Carregar(QSqlDatabase& db, const QString& arquivo, const QString& nome, QString& erro) {
+  SomenteLeitura(db, false);
+  bool ok = db.transaction();
+  if (ok) {
+    CopiaTabela copia(db, nome);
+    ok = TabelaParadox(arquivo) ? FuncLerTabelaParadox(arquivo, copia, erro) : FuncLerTabelaDbf(arquivo, copia, erro);
+  } else {
+    erro = db.lastError().text();
+  }
+  if (ok) {
+    ok = db.commit();
+    if (!ok) erro = db.lastError().text();
+  }
+  if (!ok) db.rollback();
+  SomenteLeitura(db, true);
+  return ok;
+}
+
+}  // namespace
+
+QStringList FuncTabelasPasta(const QString& pasta) {
+  QStringList tabelas;
+  QSet<QString> vistas;
+  for (const QString& arquivo : QDir(pasta).entryList(QDir::Files | QDir::Readable)) {
+    if (!ArquivoTabela(arquivo)) continue;
+    const QString nome = QFileInfo(arquivo).completeBaseName();
+    if (vistas.contains(nome.toLower())) continue;
+    vistas.insert(nome.toLower());
+    tabelas << nome;
+  }
+  tabelas.sort(Qt::CaseInsensitive);
+  return tabelas;
+}
+
+QString FuncArquivoTabelaPasta(const QString& pasta, const QString& nome) {
+  if (nome.isEmpty() || nome.contains(u'/') || nome.contains(u'\\')) return QString();
+  const QStringList arquivos = QDir(pasta).entryList(QDir::Files | QDir::Readable);
+  const QStringList pedidos = ArquivoTabela(nome) ? QStringList{nome} : QStringList{nome + ".db", nome + ".dbf"};
+  for (const QString& pedido : pedidos)
+    for (const QString& arquivo : arquivos)
+      if (arquivo.compare(pedido, Qt::CaseInsensitive) == 0) return QDir(pasta).filePath(arquivo);
+  return QString();
+}
+
+bool FuncCarregarTabelasPasta(QSqlDatabase& db, const QString& pasta, const QString& comando, QString& erro) {
+  for (const QString& nome : Nomes(comando)) {
+    const QString arquivo = FuncArquivoTabelaPasta(pasta, nome);
+    if (arquivo.isEmpty() || Carregada(db, nome)) continue;
+    if (!Carregar(db, arquivo, nome, erro)) return false;
+  }
+  return true;
+}
+
+QList<TipoColunaNativa> FuncTiposColunasPasta(const QSqlQuery& consulta) {
+  QList<TipoColunaNativa> tipos;
+  const QSqlResult* resultado = consulta.result();
+  const QVariant handle = resultado ? resultado->handle() : QVariant();
+  if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0) return tipos;
+  sqlite3_stmt* comando = *static_cast<sqlite3_stmt* const*>(handle.constData());
+  if (!comando) return tipos;
+  for (int c = 0; c < sqlite3_column_count(comando); ++c) tipos << TipoDe(sqlite3_column_decltype(comando, c));
+  return tipos;
+}
+
+QVariant FuncValorColunaPasta(const QVariant& valor, TipoColunaNativa tipo) {
+  if (valor.isNull()) return valor;
+  switch (tipo) {
+    case TipoColunaNativa::Data: {
+      const QDate d = QDate::fromString(valor.toString(), Qt::ISODate);
+      return d.isValid() ? QVariant(d) : valor;
+    }
+    case TipoColunaNativa::Hora: {
+      const QTime t = QTime::fromString(valor.toString(), Qt::ISODate);
+      return t.isValid() ? QVariant(t) : valor;
+    }
+    case TipoColunaNativa::Momento: {
+      const QDateTime m = QDateTime::fromString(valor.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+      return m.isValid() ? QVariant(m) : valor;
+    }
+    case TipoColunaNativa::Logico: return valor.toLongLong() != 0;
+    default: return valor;
+  }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// A folder of dBase (".dbf") and Paradox (".db") tables served as a database:
+// an in-memory SQLite database into which each table that a command names is
+// copied the first time one does (shapelib and pxlib read them), so the
+// command runs as written, joins and conditions included. The copy is read
+// only: a command that would change it fails, since nothing written there
+// would reach the table files.
+//
+// A table's name is its file name without the extension; a command may also
+// name it with its extension between double quotes ("CLIENTES.DBF"). Where a
+// folder holds both files of one name, the Paradox table is the one read.
+// Columns keep their kinds: dates, times and logical fields come back from a
+// query as QDate, QTime, QDateTime and bool (FuncValorColunaPasta).
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "platform/tabelas/TabelaNativa.h"
+
+// The tables of the folder, sorted (case ignored).
+QStringList FuncTabelasPasta(const QString& pasta);
+
+// The file of a table of the folder ("nome.db" or "nome.dbf", case ignored;
+// a name given with its extension names that file), or empty.
+QString FuncArquivoTabelaPasta(const QString& pasta, const QString& nome);
+
+// Copies into db (an SQLite database) every table of the folder that the
+// command names and that db does not hold yet. false, with the reason, when
+// a table cannot be read (nothing of it is left in db).
+bool FuncCarregarTabelasPasta(QSqlDatabase& db, const QString& pasta, const QString& comando, QString& erro);
+
+// The kinds of a query's columns on such a database, by the types the
+// copies declare (read once, after the command ran): a column that is an
+// expression rather than a table's column is Texto, its value as SQLite
+// gives it.
+QList<TipoColunaNativa> FuncTiposColunasPasta(const QSqlQuery& consulta);
+// A value of such a column: dates, times, moments and logical values in
+// their own types (QDate, QTime, QDateTime, bool), any other as it is.
+QVariant FuncValorColunaPasta(const QVariant& valor, TipoColunaNativa tipo);

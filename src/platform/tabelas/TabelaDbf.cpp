@@ -1,0 +1,244 @@
+// A dBase table (dBase III/IV, FoxPro and Visual FoxPro files) read with
+// shapelib: the field definitions and the records, and the memo file that
+// shapelib leaves to us.
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include <shapefil.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/tabelas/MemoDbf.h"
+#include "platform/tabelas/PaginaCodigo.h"
+#include "platform/tabelas/TabelaNativa.h"
+
+namespace {
+
+// shapelib tells its failures through a hook with no context of its own:
+// the last message of this thread is kept for the error of the open.
+thread_local QString UltimoErroShapelib;
+void GuardarErro(const char* mensagem) { UltimoErroShapelib = QString::fromLocal8Bit(mensagem).trimmed(); }
+
+// shapelib opens the name with ".dbf" or ".DBF" in place of its extension;
+// a table written "Clientes.Dbf" is opened under its own name all the same.
+thread_local QByteArray ArquivoPedido;
+SAFile (*AbrirPadrao)(const char*, const char*) = nullptr;
+SAFile AbrirArquivo(const char* nome, const char* modo) {
+  if (!ArquivoPedido.isEmpty() && qstricmp(nome, ArquivoPedido.constData()) == 0) return AbrirPadrao(ArquivoPedido.constData(), modo);
+  return AbrirPadrao(nome, modo);
+}
+
+struct FecharDbf {
+  void operator()(DBFInfo* h) const { DBFClose(h); }
+};
+
+// How one field is read.
+enum class Leitura { Texto, Numero, Data, Logico, Memo, MemoBinario, Inteiro4, Real8, Moeda8, Momento8, Binario, Oculto };
+
+struct Campo {
+  Leitura leitura;
+  int deslocamento, tamanho, decimais;
+};
+
+Leitura LeituraDe(char tipo, int tamanho) {
+  switch (tipo) {
+    case 'C':
+    case 'V': return Leitura::Texto;
+    case 'N':
+    case 'F': return Leitura::Numero;
+    case 'D': return Leitura::Data;
+    case 'L': return Leitura::Logico;
+    // Visual FoxPro keeps the memo's block number as 4 binary bytes.
+    case 'M': return tamanho == 4 ? Leitura::MemoBinario : Leitura::Memo;
+    case 'I': return Leitura::Inteiro4;
+    case 'B': return tamanho == 8 ? Leitura::Real8 : Leitura::Memo;  // dBase IV: a binary memo
+    case 'Y': return Leitura::Moeda8;
+    case 'T': return Leitura::Momento8;
+    case '0': return Leitura::Oculto;  // Visual FoxPro's null flags
+    default: return Leitura::Binario;  // G, P, W, Q and unknown kinds
+  }
+}
+
+TipoColunaNativa TipoDe(const Campo& c) {
+  switch (c.leitura) {
+    case Leitura::Texto:
+    case Leitura::Memo:
+    case Leitura::MemoBinario: return TipoColunaNativa::Texto;
+    case Leitura::Numero: return c.decimais == 0 && c.tamanho <= 18 ? TipoColunaNativa::Inteiro : TipoColunaNativa::Real;
+    case Leitura::Inteiro4: return TipoColunaNativa::Inteiro;
+    case Leitura::Real8:
+    case Leitura::Moeda8: return TipoColunaNativa::Real;
+    case Leitura::Data: return TipoColunaNativa::Data;
+    case Leitura::Logico: return TipoColunaNativa::Logico;
+    case Leitura::Momento8: return TipoColunaNativa::Momento;
+    default: return TipoColunaNativa::Binario;
+  }
+}
+
+qint64 Le64(const char* p) {
+  quint64 v = 0;
+  for (int i = 7; i >= 0; --i) v = v << 8 | quint8(p[i]);
+  return qint64(v);
+}
+qint32 Le32(const char* p) {
+  return qint32(quint32(quint8(p[0])) | quint32(quint8(p[1])) << 8 | quint32(quint8(p[2])) << 16 |
+                quint32(quint8(p[3])) << 24);
+}
+
+QByteArray Aparado(const char* p, int tamanho) { return QByteArray(p, tamanho).trimmed(); }
+
+class LeitorDbf {
+ public:
+  LeitorDbf(DBFHandle h, const QString& arquivo) : h_(h), arquivo_(arquivo), texto_(Pagina(h)) {}
+
+  bool Ler(ReceptorTabela& receptor, QString& erro) {
+    QList<TColunaNativa> colunas;
+    int deslocamento = 1;  // after the deletion mark
+    for (int i = 0; i < DBFGetFieldCount(h_); ++i) {
+      char nome[XBASE_FLDNAME_LEN_READ + 1] = {};
+      int tamanho = 0, decimais = 0;
+      DBFGetFieldInfo(h_, i, nome, &tamanho, &decimais);
+      const Campo c{LeituraDe(char(DBFGetNativeFieldType(h_, i)), tamanho), deslocamento, tamanho, decimais};
+      deslocamento += tamanho;
+      campos_.push_back(c);
+      if (c.leitura == Leitura::Oculto) continue;
+      if ((c.leitura == Leitura::Memo || c.leitura == Leitura::MemoBinario) && !memoAberto_) {
+        if (!memo_.Abrir(arquivo_, erro)) return false;
+        memoAberto_ = true;
+      }
+      colunas.append({texto_(nome, qsizetype(std::strlen(nome))).trimmed(), TipoDe(c)});
+    }
+    if (deslocamento > h_->nRecordLength) {
+      erro = QStringLiteral("Tabela danificada: %1").arg(arquivo_);
+      return false;
+    }
+    if (!receptor.Colunas(colunas, erro)) return false;
+    QVariantList valores;
+    for (int r = 0; r < DBFGetRecordCount(h_); ++r) {
+      const char* registro = DBFReadTuple(h_, r);
+      if (!registro) {
+        erro = QStringLiteral("Registro %1 danificado em %2").arg(r + 1).arg(arquivo_);
+        return false;
+      }
+      if (registro[0] == '*') continue;  // deleted
+      valores.clear();
+      for (const Campo& c : campos_) {
+        if (c.leitura == Leitura::Oculto) continue;
+        QVariant v;
+        if (!Valor(c, registro + c.deslocamento, v, erro)) return false;
+        valores.append(v);
+      }
+      if (!receptor.Linha(valores, erro)) return false;
+    }
+    return true;
+  }
+
+ private:
+  static QByteArray Pagina(DBFHandle h) {
+    const char* cpg = DBFGetCodePage(h);
+    return FuncPaginaCodigoDbf(h->iLanguageDriver, cpg ? QString::fromLatin1(cpg) : QString());
+  }
+
+  bool Valor(const Campo& c, const char* p, QVariant& v, QString& erro) {
+    switch (c.leitura) {
+      case Leitura::Texto: {
+        // Character fields are padded with blanks (some writers pad with NULs).
+        int n = c.tamanho;
+        while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0')) --n;
+        v = texto_(p, n);
+        return true;
+      }
+      case Leitura::Numero: {
+        const QByteArray n = Aparado(p, c.tamanho);
+        bool ok = false;
+        if (TipoDe(c) == TipoColunaNativa::Inteiro) {
+          const qlonglong i = n.toLongLong(&ok);
+          if (ok) v = i;
+        } else {
+          const double d = n.toDouble(&ok);
+          if (ok) v = d;
+        }
+        return true;  // blank or "*" (overflow) is empty
+      }
+      case Leitura::Data: {
+        const QDate d = QDate::fromString(QString::fromLatin1(Aparado(p, c.tamanho)), QStringLiteral("yyyyMMdd"));
+        if (d.isValid()) v = d;
+        return true;
+      }
+      case Leitura::Logico:
+        switch (p[0]) {
+          case 'T': case 't': case 'Y': case 'y': v = true; break;
+          case 'F': case 'f': case 'N': case 'n': v = false; break;
+          default: break;  // "?" or blank: not set
+        }
+        return true;
+      case Leitura::Memo:
+      case Leitura::MemoBinario: {
+        bool ok = c.leitura == Leitura::MemoBinario;
+        const qint64 bloco = ok ? Le32(p) : Aparado(p, c.tamanho).toLongLong(&ok);
+        if (!ok || bloco <= 0) {
+          v = QString();
+          return true;
+        }
+        QByteArray bytes;
+        if (!memo_.Ler(quint32(bloco), bytes, erro)) return false;
+        v = texto_(bytes);
+        return true;
+      }
+      case Leitura::Inteiro4: v = qlonglong(Le32(p)); return true;
+      case Leitura::Real8: {
+        double d = 0;
+        const qint64 bits = Le64(p);
+        std::memcpy(&d, &bits, sizeof d);
+        v = d;
+        return true;
+      }
+      case Leitura::Moeda8: v = double(Le64(p)) / 10000.0; return true;
+      case Leitura::Momento8: {
+        // Julian day, then milliseconds since midnight.
+        const qint32 dia = Le32(p), ms = Le32(p + 4);
+        if (dia > 0) v = QDateTime(QDate::fromJulianDay(dia), QTime(0, 0).addMSecs(ms));
+        return true;
+      }
+      default: return true;
+    }
+  }
+
+  DBFHandle h_;
+  QString arquivo_;
+  DecodificadorTexto texto_;
+  std::vector<Campo> campos_;
+  MemoDbf memo_;
+  bool memoAberto_ = false;
+};
+
+}  // namespace
+
+bool FuncLerTabelaDbf(const QString& arquivo, ReceptorTabela& receptor, QString& erro) {
+  if (!QFileInfo(arquivo).isFile()) {
+    erro = QStringLiteral("Tabela não encontrada: %1").arg(arquivo);
+    return false;
+  }
+  SAHooks ganchos;
+  SASetupDefaultHooks(&ganchos);
+  ganchos.Error = GuardarErro;
+  AbrirPadrao = ganchos.FOpen;
+  ganchos.FOpen = AbrirArquivo;
+  UltimoErroShapelib.clear();
+  ArquivoPedido = QFile::encodeName(arquivo);
+  const std::unique_ptr<DBFInfo, FecharDbf> h(DBFOpenLL(ArquivoPedido.constData(), "rb", &ganchos));
+  ArquivoPedido.clear();
+  if (!h) {
+    erro = QStringLiteral("Tabela dBase danificada ou ilegível: %1").arg(arquivo);
+    if (!UltimoErroShapelib.isEmpty()) erro += QStringLiteral(" (%1)").arg(UltimoErroShapelib);
+    return false;
+  }
+  LeitorDbf leitor(h.get(), arquivo);
+  return leitor.Ler(receptor, erro);
+}

@@ -1,0 +1,210 @@
+// A Paradox table (".db") read with pxlib: the field definitions, the
+// records and their values decoded by the library (numbers, dates and
+// times are stored in an order of their own), memo texts from the ".mb"
+// file beside it.
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTime>
+
+// pxlib's header declares its functions without C linkage for C++.
+extern "C" {
+#include <paradox.h>
+}
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/tabelas/MemoParadox.h"
+#include "platform/tabelas/PaginaCodigo.h"
+#include "platform/tabelas/TabelaNativa.h"
+
+namespace {
+
+// A Paradox date counts days from 1 January of year 1 (day 1), as the
+// Julian day number 1721426 does.
+constexpr qint64 DiaZeroParadox = 1721425;
+constexpr double MsPorDia = 86400000.0;
+
+void GuardarErro(pxdoc_t*, int tipo, const char* mensagem, void* dados) {
+  if (tipo == PX_Warning || !dados || !mensagem) return;
+  auto* erro = static_cast<QString*>(dados);
+  if (erro->isEmpty()) *erro = QString::fromLocal8Bit(mensagem).trimmed();
+}
+
+struct FecharParadox {
+  void operator()(pxdoc_t* px) const {
+    PX_close(px);
+    PX_delete(px);
+  }
+};
+
+TipoColunaNativa TipoDe(char tipo) {
+  switch (tipo) {
+    case pxfAlpha:
+    case pxfMemoBLOb:
+    case pxfFmtMemoBLOb:
+    case pxfBCD: return TipoColunaNativa::Texto;
+    case pxfShort:
+    case pxfLong:
+    case pxfAutoInc: return TipoColunaNativa::Inteiro;
+    case pxfCurrency:
+    case pxfNumber: return TipoColunaNativa::Real;
+    case pxfDate: return TipoColunaNativa::Data;
+    case pxfTime: return TipoColunaNativa::Hora;
+    case pxfTimestamp: return TipoColunaNativa::Momento;
+    case pxfLogical: return TipoColunaNativa::Logico;
+    default: return TipoColunaNativa::Binario;  // BLOb, OLE, graphic, bytes
+  }
+}
+
+class LeitorParadox {
+ public:
+  LeitorParadox(pxdoc_t* px, const QString& arquivo, const QString& erroBiblioteca)
+      : px_(px), arquivo_(arquivo), erroBiblioteca_(erroBiblioteca), texto_(Pagina(px)), memo_(arquivo) {}
+
+  bool Ler(ReceptorTabela& receptor, QString& erro) {
+    QList<TColunaNativa> colunas;
+    const int quantos = PX_get_num_fields(px_);
+    int deslocamento = 0;
+    for (int i = 0; i < quantos; ++i) {
+      const pxfield_t* f = PX_get_field(px_, i);
+      if (!f) return Danificada(erro);
+      campos_.push_back({f->px_ftype, deslocamento, f->px_flen});
+      deslocamento += f->px_flen;
+      colunas.append({texto_(f->px_fname, qsizetype(std::strlen(f->px_fname))), TipoDe(f->px_ftype)});
+    }
+    if (deslocamento != PX_get_recordsize(px_)) return Danificada(erro);
+    if (!receptor.Colunas(colunas, erro)) return false;
+    std::vector<char> registro(size_t(deslocamento) + 1);
+    QVariantList valores;
+    for (int r = 0; r < PX_get_num_records(px_); ++r) {
+      if (!PX_get_record(px_, r, registro.data())) {
+        erro = QStringLiteral("Registro %1 danificado em %2").arg(r + 1).arg(arquivo_);
+        if (!erroBiblioteca_.isEmpty()) erro += QStringLiteral(" (%1)").arg(erroBiblioteca_);
+        return false;
+      }
+      valores.clear();
+      for (const Campo& c : campos_) {
+        QVariant v;
+        if (!Valor(c, registro.data() + c.deslocamento, v, erro)) return false;
+        valores.append(v);
+      }
+      if (!receptor.Linha(valores, erro)) return false;
+    }
+    return true;
+  }
+
+ private:
+  struct Campo {
+    char tipo;
+    int deslocamento, tamanho;
+  };
+
+  static QByteArray Pagina(pxdoc_t* px) {
+    float pagina = 0;
+    PX_get_value(px, "codepage", &pagina);
+    return FuncPaginaCodigoParadox(int(pagina));
+  }
+
+  bool Danificada(QString& erro) const {
+    erro = QStringLiteral("Tabela Paradox danificada: %1").arg(arquivo_);
+    return false;
+  }
+
+  bool Valor(const Campo& c, char* p, QVariant& v, QString& erro) {
+    switch (c.tipo) {
+      case pxfAlpha: v = texto_(p, qsizetype(strnlen(p, size_t(c.tamanho)))); return true;
+      case pxfMemoBLOb:
+      case pxfFmtMemoBLOb: {
+        QByteArray bytes;
+        if (!memo_.Ler(p, c.tamanho, bytes, erro)) return false;
+        v = texto_(bytes);
+        return true;
+      }
+      case pxfShort: {
+        short s = 0;
+        if (PX_get_data_short(px_, p, c.tamanho, &s) > 0) v = qlonglong(s);
+        return true;
+      }
+      case pxfLong:
+      case pxfAutoInc: {
+        long l = 0;
+        if (PX_get_data_long(px_, p, c.tamanho, &l) > 0) v = qlonglong(l);
+        return true;
+      }
+      case pxfCurrency:
+      case pxfNumber: {
+        double d = 0;
+        if (PX_get_data_double(px_, p, c.tamanho, &d) > 0) v = d;
+        return true;
+      }
+      case pxfDate: {
+        long dias = 0;
+        if (PX_get_data_long(px_, p, c.tamanho, &dias) > 0 && dias > 0) v = QDate::fromJulianDay(dias + DiaZeroParadox);
+        return true;
+      }
+      case pxfTime: {
+        long ms = 0;
+        if (PX_get_data_long(px_, p, c.tamanho, &ms) > 0) v = QTime(0, 0).addMSecs(int(ms));
+        return true;
+      }
+      case pxfTimestamp: {
+        double ms = 0;
+        if (PX_get_data_double(px_, p, c.tamanho, &ms) > 0 && ms > 0) {
+          const double dias = std::floor(ms / MsPorDia);
+          v = QDateTime(QDate::fromJulianDay(qint64(dias) + DiaZeroParadox),
+                        QTime(0, 0).addMSecs(int(ms - dias * MsPorDia)));
+        }
+        return true;
+      }
+      case pxfLogical: {
+        char b = 0;
+        if (PX_get_data_byte(px_, p, c.tamanho, &b) > 0) v = b != 0;
+        return true;
+      }
+      case pxfBCD: {
+        char* texto = nullptr;
+        if (PX_get_data_bcd(px_, reinterpret_cast<unsigned char*>(p), c.tamanho, &texto) > 0 && texto) {
+          v = QString::fromLatin1(texto);
+          px_->free(px_, texto);
+        }
+        return true;
+      }
+      default: return true;
+    }
+  }
+
+  pxdoc_t* px_;
+  QString arquivo_;
+  const QString& erroBiblioteca_;
+  DecodificadorTexto texto_;
+  MemoParadox memo_;
+  std::vector<Campo> campos_;
+};
+
+}  // namespace
+
+bool FuncLerTabelaParadox(const QString& arquivo, ReceptorTabela& receptor, QString& erro) {
+  if (!QFileInfo(arquivo).isFile()) {
+    erro = QStringLiteral("Tabela não encontrada: %1").arg(arquivo);
+    return false;
+  }
+  QString erroBiblioteca;
+  const std::unique_ptr<pxdoc_t, FecharParadox> px(PX_new3(GuardarErro, nullptr, nullptr, nullptr, &erroBiblioteca));
+  if (!px) {
+    erro = QStringLiteral("Sem memória para ler %1").arg(arquivo);
+    return false;
+  }
+  if (PX_open_file(px.get(), QFile::encodeName(arquivo).constData()) < 0) {
+    erro = QStringLiteral("Tabela Paradox danificada ou ilegível: %1").arg(arquivo);
+    if (!erroBiblioteca.isEmpty()) erro += QStringLiteral(" (%1)").arg(erroBiblioteca);
+    return false;
+  }
+  LeitorParadox leitor(px.get(), arquivo, erroBiblioteca);
+  return leitor.Ler(receptor, erro);
+}

@@ -1,0 +1,159 @@
+// The real dravelt binary printing a database project from the command line
+// ("/C:IE2") to the built-in "PDF" printer, read back with pdftotext: a
+// folder's dBase table (written by python3-dbf) and Paradox table (written
+// by pxlib) through the native access, and a PostgreSQL server of the
+// test's own that needs a password, logged into through the "Database Login"
+// window answered from DRAVELT_RESPOSTAS.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include "designer/InstalacaoPrograma.h"
+#include "production/banco/ServidorPostgres.h"
+#include "support/TabelaParadoxTeste.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// A badge of four texts, one per data field; the data come from the
+// database named in the companion file.
+QString ProjetoBanco(const QString& tabela, const QStringList& campos) {
+  QString p = QStringLiteral(
+                  "[Geral]\r\nProduto.Versao=2.0.27\r\nCriadoEm=15/12/2026-09:00:00\r\nEstiloProjetoMidia=1\r\n"
+                  "EstiloProjetoForma=0\r\nEstiloProjetoLados=0\r\nEstiloProjetoDados=2\r\n"
+                  "Conexao.BancoConectar=1\r\nConexao.BancoTabela=%1\r\nConexao.Selecao=%2\r\nCampoFinal=%3\r\n"
+                  "Papel.Papel=Cracha\r\nPapel.Carreiras.X=1\r\nPapel.Carreiras.Y=1\r\nPapel.TamanhoPapel.X=210000\r\n"
+                  "Papel.TamanhoPapel.Y=297000\r\nPapel.TamanhoPerfil.X=85000\r\nPapel.TamanhoPerfil.Y=54000\r\n"
+                  "Papel.MargensPapelCalcular=0\r\nPapel.MargensPapel.X=15000\r\nPapel.MargensPapel.Y=13500\r\n")
+                  .arg(tabela, campos.first())
+                  .arg(campos.size());
+  for (int i = 0; i < campos.size(); ++i) p += QStringLiteral("[Campo%1]\r\nNome=%2\r\n").arg(i + 1).arg(campos[i]);
+  p += QStringLiteral("[Lado1]\r\nComponenteFinal=%1\r\n[Lado1Componente1]\r\nTipo=0\r\nNome=Cartao\r\n"
+                      "Cor.Estilo=0\r\nCor.Cor=16777215\r\n")
+           .arg(campos.size() + 1);
+  for (int i = 0; i < campos.size(); ++i)
+    p += QStringLiteral("[Lado1Componente%1]\r\nTipo=2\r\nNome=T%2\r\nAlinhamentoX.Componente=Cartao\r\n"
+                        "AlinhamentoX.Valor=5000\r\nAlinhamentoY.Componente=Cartao\r\nAlinhamentoY.Valor=%3\r\n"
+                        "Cor.Estilo=1\r\nFonte.Nome=DejaVu Sans\r\nFonte.TamanhoInformado=8\r\nTipoDados=1\r\nCampo=%4\r\n")
+             .arg(i + 2)
+             .arg(campos[i])
+             .arg(5000 + i * 10000)
+             .arg(campos[i]);
+  return p;
+}
+
+// The companion keys every project here shares: the picture folders and
+// the "PDF" printer, with no printer dialog after printing.
+const QString Pastas = QStringLiteral(
+    "Conexao.ImagensDadosPasta=[PP]\r\nPastaImagensUsuario=[PP]\r\nImprimir.NomeImpressora=PDF\r\n"
+    "Imprimir.ExibirCfgImpAposImp=0\r\n");
+
+void Gravar(const QString& caminho, const QString& texto) {
+  QFile f(caminho);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
+  f.write(texto.toUtf8());
+}
+
+QString Texto(const QString& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-enc", "UTF-8", "-layout", pdf, "-"});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class ImpressaoBancoPrograma : public ::testing::Test {
+ protected:
+  QString Pasta(const QString& relativo) const { return inst_.Pasta(relativo); }
+  QString Pdf() const { return inst_.Pasta("saida.pdf"); }
+  int Imprimir(const QString& projeto, const QStringList& extras = {}) {
+    return inst_.Rodar({"/C:IE2", "/P:" + projeto}, extras);
+  }
+
+  Instalacao inst_;
+};
+
+TEST_F(ImpressaoBancoPrograma, TabelasDBaseEParadoxDeUmaPasta) {
+  const QString pasta = Pasta("cracha");
+  ASSERT_TRUE(QDir().mkpath(pasta + "/tabelas"));
+  QProcess p;
+  p.start(DRAVELT_PYTHON_EXE, {DRAVELT_TESTS_SOURCE_DIR "/support/gerar_dbf.py", pasta + "/tabelas"});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  ASSERT_TRUE(GravarTabelaParadoxTeste(pasta + "/tabelas/PESSOASPX.db"));
+  const QStringList campos = {"NOME", "CARGO", "NASC", "SALARIO"};
+  for (const char* tabela : {"PESSOAS", "PESSOASPX"}) {
+    SCOPED_TRACE(tabela);
+    QFile::remove(Pdf());
+    const QString projeto = pasta + "/" + tabela + ".vqp";
+    Gravar(projeto, ProjetoBanco(tabela, campos));
+    Gravar(pasta + "/" + tabela + ".ini",
+           "[Geral]\r\nConexao.SuporteDBF=1\r\nConexao.BancoNome=[PP]/tabelas\r\n" + Pastas);
+    EXPECT_EQ(Imprimir(projeto), 0);
+    for (const QString& t : inst_.Textos()) ADD_FAILURE() << t.toStdString();
+    const QString texto = Texto(Pdf());
+    // Every row that is not deleted, decoded from its code page, with the
+    // locale's dates and numbers as the import writes them.
+    for (const char* esperado : {"José Conceição", "Analista; TI", "Ângela Müller", "Diretora", "Ênio Çarvalho",
+                                 "Técnico", "1234", "98765"})
+      EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_TRUE(texto.contains("1990") && texto.contains("1985")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("Apagado")) << texto.toStdString();
+  }
+}
+
+TEST_F(ImpressaoBancoPrograma, PostgresComSenhaPelaJanelaDeLogin) {
+  const QString senha = "Senha-Do-Login-31";
+  ServidorPostgres servidor(senha);
+  if (!servidor.Ativo()) GTEST_SKIP() << "PostgreSQL não pôde iniciar: " << servidor.Erro().toStdString();
+  ASSERT_TRUE(servidor.Executar("postgres", {"CREATE DATABASE dados"})) << servidor.Erro().toStdString();
+  ASSERT_TRUE(servidor.Executar("dados", {"CREATE TABLE pessoas (nome TEXT, cargo TEXT)",
+                                          "INSERT INTO pessoas VALUES ('Júlia Prado', 'Gerente'), ('Otávio Reis', 'Auxiliar')"}))
+      << servidor.Erro().toStdString();
+  // The alias names the server and the database but keeps no login: the
+  // project gives the user, the window the password.
+  const QString config = Pasta("config");
+  ASSERT_TRUE(QDir().mkpath(config + "/dravelt"));
+  Gravar(config + "/dravelt/Aliases.ini", QStringLiteral("[PG]\r\nDriver=QPSQL\r\nBanco=dados\r\nServidor=%1\r\nPorta=%2\r\n"
+                                                         "Opcoes=connect_timeout=5\r\n")
+                                              .arg(servidor.PastaSocket())
+                                              .arg(servidor.Porta()));
+  const QString pasta = Pasta("pg");
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  const QString projeto = pasta + "/pg.vqp";
+  Gravar(projeto, ProjetoBanco("pessoas", {"NOME", "CARGO"}));
+  Gravar(pasta + "/pg.ini",
+         "[Geral]\r\nConexao.BancoNome=PG\r\nConexao.BancoUsuario=" + ServidorPostgres::Usuario() +
+             "\r\nConexao.BancoLogin=0\r\n" + Pastas);
+  const QString respostas = Pasta("respostas.txt");
+  const QStringList ambiente = {"XDG_CONFIG_HOME=" + config, "DRAVELT_RESPOSTAS=" + respostas};
+
+  // OK with the password: one window, the records printed.
+  Gravar(respostas, "OK:" + senha + "\n");
+  EXPECT_EQ(Imprimir(projeto, ambiente), 0);
+  EXPECT_EQ(inst_.Campos("título"), QStringList({"Database Login"}));
+  EXPECT_EQ(inst_.Campos("resposta"), QStringList({"OK"}));
+  EXPECT_TRUE(inst_.Textos().value(0).startsWith("Banco de Dados: PG")) << inst_.Textos().join('|').toStdString();
+  const QString texto = Texto(Pdf());
+  for (const char* esperado : {"Júlia Prado", "Gerente", "Otávio Reis", "Auxiliar"})
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+
+  // Cancel ends the connection with its message, and nothing is printed.
+  QFile::remove(Pdf());
+  QFile::remove(inst_.Log());
+  Gravar(respostas, "Cancelar\n");
+  Imprimir(projeto, ambiente);
+  EXPECT_EQ(inst_.Campos("título").value(0), "Database Login");
+  EXPECT_EQ(inst_.Campos("resposta").value(0), "Cancelar");
+  EXPECT_TRUE(inst_.Textos().filter("FALHA CONECTAR DADOS !").value(0).contains("LOGIN CANCELADO"))
+      << inst_.Textos().join('|').toStdString();
+  EXPECT_FALSE(QFile::exists(Pdf()));
+
+  // The password typed is nowhere: not in the log, the companion file, the
+  // project or the settings.
+  for (const QString& arquivo : {inst_.Log(), pasta + "/pg.ini", projeto, inst_.Ini(0), config + "/dravelt/Aliases.ini"})
+    EXPECT_FALSE(LerArquivo(arquivo).contains(senha.toUtf8())) << arquivo.toStdString();
+}
+
+}  // namespace

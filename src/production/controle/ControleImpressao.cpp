@@ -128,4 +128,6 @@ bool FuncGravarControleImpressao() {
 
 void ProcGravarControleImpressao() { FuncGravarControleImpressao(); }
 
+bool FuncControleImpressaoPendente() { return Projeto.CtlImpExe && !Alteracoes.Vazio(); }
+
 const QStringList& FuncListaControleImpressao() { return Lista.Entradas(); }

@@ -46,6 +46,9 @@ void ProcCarregarControleImpressao();
 // form then gives false (print control off counts as saved).
 void ProcGravarControleImpressao();
 bool FuncGravarControleImpressao();
+// Marks or unmarks made since the last save are waiting for one (a failed
+// save leaves them waiting).
+bool FuncControleImpressaoPendente();
 
 // The list as it is in memory (the header line too, after a save).
 const QStringList& FuncListaControleImpressao();

@@ -20,8 +20,9 @@ bool FuncPerguntarLadoPronto(int lado, const QString& pergunta, bool exibirConfi
 // A printer was chosen through FuncConfigurarImpressora since the program
 // started.
 bool FuncImpressoraEscolhida();
-// Aborts the open printer job and saves the print-control list (the
-// progress window's Cancel): the notes of the job in progress are dropped.
+// Aborts the open printer job (the progress window's Cancel): the notes of
+// the job in progress are dropped, and print-control marks that a failed
+// save left waiting are saved.
 void ProcCancelarImpressao();
 // Ends the open printer job: when the printer took it, its records count as
 // printed (their marks and write-backs, the print-control list saved);

@@ -23,14 +23,15 @@ std::unique_ptr<TrabalhoImpressao> DefinirTrabalhoAberto(std::unique_ptr<Trabalh
   return trabalho;
 }
 
-// The job in progress never reached the printer: its notes are dropped and
-// the marks of the jobs before it, saved when each was delivered, are
-// saved again with whatever a failed save left waiting.
+// The job in progress never reached the printer: its notes are dropped. The
+// jobs before it saved their marks when each was delivered; only what a
+// failed save left waiting is saved again (a disk that is full says so
+// once, not once more here).
 void ProcCancelarImpressao() {
   if (TrabalhoImpressao* t = FuncTrabalhoAberto(); t && t->Aberto()) t->Abortar();
   DefinirTrabalhoAberto(nullptr);
   ProcDescartarTrabalhoImpresso();
-  ProcGravarControleImpressao();
+  if (FuncControleImpressaoPendente()) ProcGravarControleImpressao();
 }
 
 bool ProcTerminarTrabalhoImpressao() {

@@ -72,8 +72,6 @@ qint64 ArquivoInteiro::writeData(const char* dados, qint64 tamanho) {
   return tamanho;
 }
 
-bool ArquivoInteiro::Descarregar() { return fd_ >= 0 && EscreverBuffer(); }
-
 bool ArquivoInteiro::Entregar() {
   if (fd_ < 0) return false;
   // A full disk may show only when the data reach it, at the sync.

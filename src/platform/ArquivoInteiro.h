@@ -23,8 +23,6 @@ class ArquivoInteiro : public QIODevice {
 
   // Opens for writing; false with Erro() when no file can be made there.
   bool Abrir();
-  // Writes what is buffered: false once anything has failed.
-  bool Descarregar();
   // The file under its name, or false with Erro() (and nothing left).
   bool Entregar();
   // Drops what was written.

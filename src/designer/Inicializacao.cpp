@@ -140,6 +140,7 @@ static int Executar() {
   ProcProgressoOcultar();
 
   bool finalizar = false;
+  bool impressaoFalhou = false;
   const QString projeto = FuncCaminhoParametro(ParametroProjeto);
   if (!projeto.isEmpty() && !FuncAbrirProjeto(projeto, false, false)) finalizar = true;
 
@@ -166,6 +167,7 @@ static int Executar() {
       // this mode, so nothing else writes it).
       FuncAposAbrirProjeto(Projeto.DigVarAbrir, true);
       ProcImprimir(ModoLinhaComando, false, false);
+      impressaoFalhou = FuncImpressaoFalhou();
       FuncSalvarIniProjeto(false);
     }
   }
@@ -173,7 +175,9 @@ static int Executar() {
   int codigo = 0;
   if (FlagFinalizarPrograma) {
     principal.showMinimized();
-    if (!FuncProjetoAberto()) codigo = 1;
+    // Whoever started a print mode learns from the exit code that not
+    // everything came out (the boxes said what).
+    if (!FuncProjetoAberto() || impressaoFalhou) codigo = 1;
   } else {
     principal.show();
     QApplication::setQuitOnLastWindowClosed(true);

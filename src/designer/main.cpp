@@ -1,8 +1,10 @@
 #include "designer/AplicacaoDravelt.h"
 #include "designer/Inicializacao.h"
+#include "platform/CaminhosAmbiente.h"
 #include "platform_ui/MensagensJanela.h"
 
 int main(int argc, char** argv) {
+  ProcFixarCaminhosAmbiente();
   TAplicacaoDravelt app(argc, argv);
   InstalarServicoMensagensPrograma();
   return ExecutarDravelt();

@@ -4,24 +4,46 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 
 #include "platform/ArquivoDocumentos.h"
 
-// The n-th file handed out for one fixed name: the name itself, then
-// "name (n).ext".
-static QString NumeradoNaExecucao(const QString& fixo) {
-  static QMutex trava;
-  static QHash<QString, int> entregues;
-  const QMutexLocker bloqueio(&trava);
-  const int n = ++entregues[fixo];
-  if (n == 1) return fixo;
+namespace {
+
+QMutex Trava;
+// The files already given to a job of this run, per fixed name.
+QHash<QString, QSet<QString>> Entregues;
+
+QString Numerado(const QString& fixo, int n) {
   const QFileInfo info(fixo);
   const QString sufixo = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
   return info.dir().filePath(QStringLiteral("%1 (%2)%3").arg(info.completeBaseName()).arg(n).arg(sufixo));
 }
 
+QString ProximoNaExecucao(const QString& fixo) {
+  const QSet<QString> dadas = Entregues.value(fixo);
+  if (dadas.isEmpty()) return fixo;
+  QString caminho;
+  for (int n = 2;; ++n) {
+    caminho = Numerado(fixo, n);
+    if (!dadas.contains(caminho) && !QFileInfo::exists(caminho)) return caminho;
+  }
+}
+
+}  // namespace
+
 QString ArquivoSaidaPdf(const QString& trabalho) {
   const QString fixo = qEnvironmentVariable("DRAVELT_PDF");
-  if (!fixo.isEmpty()) return NumeradoNaExecucao(fixo);
-  return FuncArquivoNovoDocumentos(trabalho, QStringLiteral("pdf"));
+  if (fixo.isEmpty()) return FuncArquivoNovoDocumentos(trabalho, QStringLiteral("pdf"));
+  const QMutexLocker bloqueio(&Trava);
+  const QString caminho = ProximoNaExecucao(fixo);
+  Entregues[fixo].insert(caminho);
+  return caminho;
+}
+
+QString FuncProximoArquivoSaidaPdf(const QString& trabalho) {
+  const QString fixo = qEnvironmentVariable("DRAVELT_PDF");
+  if (fixo.isEmpty()) return FuncArquivoNovoDocumentos(trabalho, QStringLiteral("pdf"));
+  const QMutexLocker bloqueio(&Trava);
+  return ProximoNaExecucao(fixo);
 }

@@ -415,11 +415,58 @@ QVariant LeituraConsulta::Valor(int coluna) const {
   return coluna < e_->tipos.size() ? FuncValorColunaPasta(valor, e_->tipos.at(coluna)) : valor;
 }
 
-ResultadoConsulta FuncExecutarComando(const QString& banco, const QString& comando, const QVariantList& valores) {
-  ResultadoConsulta r = Consultar(TAcessoBanco{banco, {}, {}}, comando, &valores);
+// A data-changing command has no result set: it ran when it tells the rows
+// it changed.
+static ResultadoConsulta ResultadoComando(ResultadoConsulta r) {
   if (r.afetadas >= 0) {
     r.ok = true;
     r.erro.clear();
   }
   return r;
+}
+
+ResultadoConsulta FuncExecutarComando(const QString& banco, const QString& comando, const QVariantList& valores) {
+  return ResultadoComando(Consultar(TAcessoBanco{banco, {}, {}}, comando, &valores));
+}
+
+static bool ExecutarSimples(const QSqlDatabase& db, const QString& comando) {
+  QSqlQuery q(db);
+  return q.exec(comando);
+}
+
+QList<ResultadoConsulta> FuncExecutarComandos(const QString& banco, const QList<ComandoBanco>& comandos) {
+  QList<ResultadoConsulta> resultados;
+  if (comandos.isEmpty()) return resultados;
+  const UsoBanco uso(TAcessoBanco{banco, {}, {}});
+  if (!uso.Aberto()) {
+    ResultadoConsulta r;
+    r.erro = uso.Erro();
+    for (qsizetype i = 0; i < comandos.size(); ++i) resultados << r;
+    return resultados;
+  }
+  QSqlDatabase db = uso.Db();
+  const QString ponto = QStringLiteral("dravelt_comando");
+  bool transacao = db.driver()->hasFeature(QSqlDriver::Transactions) && db.transaction();
+  // Savepoints are tried once: a database that has none runs the commands
+  // on their own.
+  if (transacao && !ExecutarSimples(db, QStringLiteral("SAVEPOINT ") + ponto)) {
+    db.rollback();
+    transacao = false;
+  }
+  for (qsizetype i = 0; i < comandos.size(); ++i) {
+    if (transacao && i > 0) ExecutarSimples(db, QStringLiteral("SAVEPOINT ") + ponto);
+    const ResultadoConsulta r = ResultadoComando(Executar(uso, comandos[i].comando, &comandos[i].valores));
+    if (transacao && !r.ok) ExecutarSimples(db, QStringLiteral("ROLLBACK TO SAVEPOINT ") + ponto);
+    if (transacao) ExecutarSimples(db, QStringLiteral("RELEASE SAVEPOINT ") + ponto);
+    resultados << r;
+  }
+  if (transacao && !db.commit()) {
+    const QString erro = uso.Limpo(db.lastError().text());
+    db.rollback();
+    for (ResultadoConsulta& r : resultados) {
+      r.ok = false;
+      r.erro = erro;
+    }
+  }
+  return resultados;
 }

@@ -57,6 +57,19 @@ ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& coma
 // placeholders bound: ok when it ran, with the rows it changed in afetadas.
 ResultadoConsulta FuncExecutarComando(const QString& banco, const QString& comando, const QVariantList& valores);
 
+struct ComandoBanco {
+  QString comando;
+  QVariantList valores;
+};
+// Several such commands as one unit, where the database has transactions:
+// all in one transaction, each behind a savepoint of its own, so a command
+// that fails is undone alone and the others stand, and the changes are
+// committed together at the end (so none of them is there before all are,
+// and a thousand commands cost one commit). A database without transactions
+// or savepoints runs each on its own. One result per command, in order; when
+// the commit itself fails, every command's result tells it.
+QList<ResultadoConsulta> FuncExecutarComandos(const QString& banco, const QList<ComandoBanco>& comandos);
+
 // Opens (or keeps) the connection of the name: true when it could be reached;
 // otherwise the database's message in erro (empty when the name names nothing).
 bool FuncAbrirConexaoBanco(const TAcessoBanco& acesso, QString* erro = nullptr);

@@ -16,9 +16,12 @@ class ServicoSomentePdf : public ServicoImpressoras {
   }
 };
 
+const QSizeF PapelA4(210, 297);
+
 struct Estado {
   std::unique_ptr<ServicoImpressoras> servico = std::make_unique<ServicoSomentePdf>();
   QString padraoInicial = QLatin1String(NomeImpressoraPdf);
+  QSizeF papelPdf = PapelA4;
 };
 
 Estado& EstadoServico() {
@@ -28,8 +31,19 @@ Estado& EstadoServico() {
 
 }  // namespace
 
+void ProcDefinirPapelPdf(QSizeF milimetros) {
+  EstadoServico().papelPdf = milimetros.width() > 0 && milimetros.height() > 0 ? milimetros : PapelA4;
+}
+
+QSizeF FuncPapelPdf() { return EstadoServico().papelPdf; }
+
 QPageLayout FuncPaginaPdf(bool paisagem) {
-  return QPageLayout(QPageSize(QPageSize::A4), paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+  const QSizeF papel = FuncPapelPdf();
+  // A4 keeps its standard name in the file; any other paper is a size of its
+  // own, kept exactly (not rounded to a near standard size).
+  const QPageSize tamanho = papel == PapelA4 ? QPageSize(QPageSize::A4)
+                                             : QPageSize(papel, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+  return QPageLayout(tamanho, paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
 MetricasImpressora FuncMetricasPdf(bool paisagem) {

@@ -5,6 +5,7 @@
 // it is installed, and in tests, the service offers the "PDF" printer alone.
 
 #include <QPageLayout>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -37,8 +38,14 @@ class ServicoImpressoras {
   virtual MetricasImpressora Metricas(const QString& nome, bool paisagem) const = 0;
 };
 
-// The "PDF" printer's sheet: A4 with no unprintable margin, and its metrics
-// at ResolucaoPdf.
+// The "PDF" printer has no paper of its own: its sheet is the paper being
+// printed, which the print run sets with the side it prints (the size in
+// millimetres as the paper stands in portrait, before a landscape side turns
+// it); A4 until then.
+void ProcDefinirPapelPdf(QSizeF milimetros);
+QSizeF FuncPapelPdf();
+// The "PDF" printer's sheet: that paper in the orientation asked, with no
+// unprintable margin, and its metrics at ResolucaoPdf.
 QPageLayout FuncPaginaPdf(bool paisagem);
 MetricasImpressora FuncMetricasPdf(bool paisagem);
 

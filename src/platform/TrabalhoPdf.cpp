@@ -1,10 +1,9 @@
 #include "platform/TrabalhoPdf.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "platform/ArquivoInteiro.h"
 #include "platform/ArquivoSaidaPdf.h"
 #include "platform/ServicoImpressoras.h"
 
@@ -13,19 +12,25 @@ namespace {
 class TrabalhoPdf : public TrabalhoImpressao {
  public:
   ~TrabalhoPdf() override {
-    if (Aberto()) Abortar();
+    if (escritor_) Abortar();
   }
 
   bool Iniciar(const QString& titulo, int /*copias*/, bool paisagem) override {
     if (Aberto()) return Falhou(QStringLiteral("Já há um trabalho aberto em \"%1\"").arg(arquivo_));
     arquivo_ = ArquivoSaidaPdf(titulo);
-    escritor_ = std::make_unique<QPdfWriter>(arquivo_);
+    saida_ = std::make_unique<ArquivoInteiro>(arquivo_);
+    if (!saida_->Abrir()) {
+      const QString motivo = saida_->Erro();
+      saida_.reset();
+      return Falhou(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(arquivo_, motivo));
+    }
+    escritor_ = std::make_unique<QPdfWriter>(saida_.get());
     escritor_->setResolution(ResolucaoPdf);
     escritor_->setPageLayout(FuncPaginaPdf(paisagem));
     escritor_->setTitle(titulo);
     escritor_->setCreator(QStringLiteral("Dravelt"));
     if (!painter_.begin(escritor_.get())) {
-      escritor_.reset();
+      Descartar();
       return Falhou(QStringLiteral("Não foi possível criar o arquivo \"%1\"").arg(arquivo_));
     }
     erro_.clear();
@@ -36,23 +41,21 @@ class TrabalhoPdf : public TrabalhoImpressao {
     if (!Aberto()) return Falhou(QStringLiteral("Nenhum trabalho aberto"));
     // A new layout applies to the page that newPage starts.
     escritor_->setPageLayout(FuncPaginaPdf(paisagem));
-    if (escritor_->newPage()) return true;
-    return Falhou(QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(arquivo_));
+    // A write that failed ends the job at the next page, not thousands of
+    // pages later.
+    if (escritor_->newPage() && !saida_->Falhou()) return true;
+    return Fechar(false);
   }
 
   bool Terminar() override {
     if (!Aberto()) return Falhou(QStringLiteral("Nenhum trabalho aberto"));
-    const bool fechou = painter_.end();
-    escritor_.reset();
-    if (fechou && QFileInfo(arquivo_).size() > 0) return true;
-    return Falhou(QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(arquivo_));
+    return Fechar(true);
   }
 
   void Abortar() override {
     if (!escritor_) return;
     if (painter_.isActive()) painter_.end();
-    escritor_.reset();
-    QFile::remove(arquivo_);
+    Descartar();
   }
 
   bool Aberto() const override { return painter_.isActive(); }
@@ -66,7 +69,30 @@ class TrabalhoPdf : public TrabalhoImpressao {
     return false;
   }
 
+  // Ends the writing: with entregar the whole file takes the asked name;
+  // otherwise, or when that fails, what was written is dropped and the
+  // system's reason kept.
+  bool Fechar(bool entregar) {
+    const bool terminou = painter_.end();
+    escritor_.reset();
+    if (entregar && terminou && saida_->Entregar()) {
+      saida_.reset();
+      return true;
+    }
+    const QString motivo = saida_->Erro();
+    saida_.reset();
+    return Falhou(motivo.isEmpty() ? QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(arquivo_)
+                                   : QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo_, motivo));
+  }
+
+  void Descartar() {
+    escritor_.reset();
+    saida_.reset();
+  }
+
   QString arquivo_;
+  // Declared before the writer, which writes into it, so it outlives it.
+  std::unique_ptr<ArquivoInteiro> saida_;
   std::unique_ptr<QPdfWriter> escritor_;
   QPainter painter_;
   QString erro_;

@@ -1,8 +1,16 @@
 #pragma once
-// The built-in "PDF" printer's job: a PDF file through QPdfWriter, A4 with
-// no margin at ResolucaoPdf (the sheet FuncMetricasPdf describes), written to
-// ArquivoSaidaPdf(title). The file has one copy of each page whatever the
-// copies asked for; an aborted job, or one dropped while open, leaves no file.
+// The built-in "PDF" printer's job: a PDF file through QPdfWriter, each page
+// the printer's sheet in its orientation (FuncPaginaPdf: the paper being
+// printed, no margin, at ResolucaoPdf), written to ArquivoSaidaPdf(title).
+// The file has one copy of each page whatever the copies asked for.
+//
+// The job is written to a temporary file in the output's folder and takes
+// the asked name only when it ended whole: every page's writing is checked
+// and so are the flush, the sync and the rename at the end. A failure (a
+// full disk, a file-size limit, a folder that cannot be written) ends the
+// job with the system's reason in Erro() and leaves no file under the asked
+// name, nor a partial one anywhere; so does an aborted job or one dropped
+// while open.
 
 #include <memory>
 

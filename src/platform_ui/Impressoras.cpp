@@ -26,22 +26,23 @@ QString ImpressoraPadrao() {
   return PdfOculto() ? QString() : QLatin1String(NomeImpressoraPdf);
 }
 
-std::unique_ptr<QPrinter> CriarImpressora(const QString& nome, const QString& trabalho) {
+std::unique_ptr<QPrinter> CriarImpressora(const QString& nome, const QString& trabalho, bool paisagem) {
   if (ImpressoraEhPdf(nome)) {
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setOutputFormat(QPrinter::PdfFormat);
     // The drawing scale and origin come from the metrics, so the device must
     // match them: the built-in job's sheet, from its corner, no margin.
     p->setResolution(ResolucaoPdf);
-    p->setPageLayout(FuncPaginaPdf(false));
+    p->setPageLayout(FuncPaginaPdf(paisagem));
     p->setFullPage(true);
-    p->setOutputFileName(ArquivoSaidaPdf(trabalho));
+    p->setOutputFileName(FuncProximoArquivoSaidaPdf(trabalho));
     p->setDocName(trabalho);
     return p;
   }
   const QPrinterInfo info = QPrinterInfo::printerInfo(nome);
   if (info.isNull()) return nullptr;
   auto p = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  p->setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
   p->setDocName(trabalho);
   return p;
 }

@@ -21,10 +21,12 @@ QStringList ListaImpressoras();
 QString ImpressoraPadrao();
 bool ImpressoraEhPdf(const QString& nome);
 
-// A printer ready for a job on the named printer (for "PDF": a PDF file
-// printer at ResolucaoPdf writing to ArquivoSaidaPdf(trabalho)); null when no
-// such printer.
-std::unique_ptr<QPrinter> CriarImpressora(const QString& nome, const QString& trabalho);
+// A printer ready for a job on the named printer, in the orientation asked
+// (for "PDF": a PDF file printer at ResolucaoPdf on the sheet of
+// FuncPaginaPdf, naming the file the next job gets,
+// FuncProximoArquivoSaidaPdf(trabalho), without handing it out); null when
+// no such printer.
+std::unique_ptr<QPrinter> CriarImpressora(const QString& nome, const QString& trabalho, bool paisagem = false);
 
 // The metrics of a CUPS printer as its driver reports them, or those of the
 // "PDF" printer; zeros for a name that is no printer.

@@ -142,8 +142,10 @@ TEST_F(ImpressaoPrograma, ImprimeTodosOsRegistrosDoExemplo) {
   EXPECT_EQ(TextosComInicio(QStringLiteral("FALHA IMAGEM")), QStringList{});  // every photo was found
   ASSERT_TRUE(QFile::exists(Pdf()));
 
-  // Ten badges of 85 x 54 mm to an A4 sheet: the twelve records fill two.
+  // Ten badges of 85 x 54 mm to an A4 sheet: the twelve records fill two,
+  // and the "PDF" printer's pages are that A4 paper, upright.
   EXPECT_EQ(PaginasPdf(Pdf()), 2);
+  EXPECT_TRUE(Ferramenta("pdfinfo", {Pdf()}).contains(QStringLiteral("Page size:       595 x 842 pts (A4)")));
 
   const QString texto = Ferramenta("pdftotext", {"-enc", "UTF-8", Pdf(), "-"});
   QStringList matriculas;

@@ -4,6 +4,7 @@
 // runtime folder for the task slots, a log of every message box
 // (DRAVELT_MENSAGENS) and the "PDF" printer's output in "saida.pdf".
 
+#include <functional>
 #include <memory>
 
 #include <QDir>
@@ -39,7 +40,10 @@ class Instalacao {
   QString Ini(int n) const { return programas_ + QString("/dravelt[%1].ini").arg(n); }
   QString PastaTarefa(int n) const { return Runtime() + QString("/DRAVELT[%1]").arg(n); }
 
-  std::unique_ptr<QProcess> Iniciar(const QStringList& args, int log = 0, const QStringList& extras = {}) const {
+  // preparar sets the process up further before it starts (its working
+  // folder, its limits).
+  std::unique_ptr<QProcess> Iniciar(const QStringList& args, int log = 0, const QStringList& extras = {},
+                                    const std::function<void(QProcess&)>& preparar = {}) const {
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -51,6 +55,7 @@ class Instalacao {
     for (const QString& e : extras) env.insert(e.section('=', 0, 0), e.section('=', 1));
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (preparar) preparar(*p);
     p->start(Programa(), args);
     p->waitForStarted();
     return p;

@@ -8,7 +8,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
 #include "InfoPdf.h"
+#include "platform/ArquivoSaidaPdf.h"
 #include "platform/ServicoImpressoras.h"
 #include "platform/TrabalhoImpressao.h"
 #include "support/TestSupport.h"
@@ -83,6 +87,20 @@ TEST_F(TrabalhoPdfTest, CadaTrabalhoDaExecucaoTemArquivoProprio) {
   }
 }
 
+TEST_F(TrabalhoPdfTest, NumeracaoOlhaODiscoEOQueODialogoMostraNaoGastaNome) {
+  ASSERT_TRUE(GravarArquivo(pasta_.filePath(QStringLiteral("saida (2).pdf")), "x"));
+  // What a printer dialog shows is what the next job gets, however often
+  // it is shown.
+  for (int vez = 0; vez < 3; ++vez)
+    EXPECT_EQ(FuncProximoArquivoSaidaPdf(QStringLiteral("Crachás")), pasta_.filePath(QStringLiteral("saida.pdf")));
+  ASSERT_TRUE(Imprimir(QStringLiteral("Primeiro"), {false}));
+  EXPECT_EQ(FuncProximoArquivoSaidaPdf(QStringLiteral("Crachás")), pasta_.filePath(QStringLiteral("saida (3).pdf")));
+  ASSERT_TRUE(Imprimir(QStringLiteral("Segundo"), {false}));
+  EXPECT_EQ(LerInfoPdf(pasta_.filePath(QStringLiteral("saida.pdf"))).paginas, 1);
+  EXPECT_EQ(LerArquivo(pasta_.filePath(QStringLiteral("saida (2).pdf"))), QByteArray("x"));  // never written over
+  EXPECT_EQ(LerInfoPdf(pasta_.filePath(QStringLiteral("saida (3).pdf"))).paginas, 1);
+}
+
 TEST_F(TrabalhoPdfTest, SemDraveltPdfVaiParaDocumentosSemSobreporArquivo) {
   VariavelAmbiente semFixo("DRAVELT_PDF", std::nullopt), casa("HOME", pasta_.path().toUtf8()),
       config("XDG_CONFIG_HOME", pasta_.filePath(QStringLiteral("config")).toUtf8());
@@ -104,7 +122,8 @@ TEST_F(TrabalhoPdfTest, AbortadoOuLargadoAbertoNaoDeixaArquivo) {
     ASSERT_TRUE(trabalho->Iniciar(QStringLiteral("Abortado"), 1, false)) << qPrintable(trabalho->Erro());
     trabalho->Painter()->drawText(100, 100, QStringLiteral("parcial"));
     ASSERT_TRUE(trabalho->NovaPagina(true));
-    EXPECT_TRUE(QFileInfo::exists(arquivo)) << qPrintable(arquivo);
+    // Nothing takes the asked name before the job has ended whole.
+    EXPECT_FALSE(QFileInfo::exists(arquivo)) << qPrintable(arquivo);
     if (abortar) {
       trabalho->Abortar();
       EXPECT_FALSE(trabalho->Aberto());
@@ -112,8 +131,67 @@ TEST_F(TrabalhoPdfTest, AbortadoOuLargadoAbertoNaoDeixaArquivo) {
     } else {
       trabalho.reset();
     }
-    EXPECT_FALSE(QFileInfo::exists(arquivo)) << qPrintable(arquivo);
+    EXPECT_EQ(QDir(pasta_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{}) << abortar;
   }
+}
+
+TEST_F(TrabalhoPdfTest, DiscoCheioTerminaComOMotivoESemArquivo) {
+  // A file-size limit stands for the full disk: the pages written so far do
+  // not fit. The job fails at the first page that does not, or at its end,
+  // with the system's reason, and leaves no file, whole or partial.
+  const QString motivo = QString::fromLocal8Bit(std::strerror(EFBIG));
+  for (const int paginas : {1, 40}) {
+    auto trabalho = FuncCriarTrabalhoImpressao(QStringLiteral("PDF"));
+    bool ok = false;
+    {
+      LimiteDeTamanho limite(2000);
+      ASSERT_TRUE(limite.ok());
+      ok = trabalho->Iniciar(QStringLiteral("Cheio"), 1, false);
+      for (int i = 0; ok && i < paginas; ++i) {
+        for (int linha = 0; linha < 60; ++linha)
+          trabalho->Painter()->drawText(100, 100 + 50 * linha, QStringLiteral("Página %1 linha %2").arg(i).arg(linha));
+        ok = i + 1 < paginas ? trabalho->NovaPagina(false) : trabalho->Terminar();
+      }
+    }
+    EXPECT_FALSE(ok) << paginas;
+    EXPECT_FALSE(trabalho->Aberto()) << paginas;
+    EXPECT_TRUE(trabalho->Erro().contains(motivo)) << qPrintable(trabalho->Erro()) << " / " << qPrintable(motivo);
+    EXPECT_TRUE(trabalho->Erro().contains(QStringLiteral("saida"))) << qPrintable(trabalho->Erro());
+    EXPECT_EQ(QDir(pasta_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{}) << paginas;
+  }
+}
+
+TEST_F(TrabalhoPdfTest, PaginasTemOPapelDefinidoNaOrientacaoPedida) {
+  // A card of 86 x 54 mm as designed; a landscape page turns it.
+  const struct {
+    QSizeF papel;
+    bool paisagem;
+    QSize pontos;  // the page in PDF points, as pdfinfo rounds them
+  } casos[] = {
+      {{86, 54}, false, {244, 153}},
+      {{86, 54}, true, {153, 244}},
+      {{54, 86}, false, {153, 244}},
+      {{210, 297}, false, A4Retrato},
+  };
+  int n = 0;
+  for (const auto& c : casos) {
+    const QString arquivo = pasta_.filePath(QStringLiteral("caso%1.pdf").arg(++n));
+    VariavelAmbiente saida("DRAVELT_PDF", arquivo.toUtf8());
+    ProcDefinirPapelPdf(c.papel);
+    auto trabalho = FuncCriarTrabalhoImpressao(QStringLiteral("PDF"));
+    ASSERT_TRUE(trabalho->Iniciar(QStringLiteral("Cartão"), 1, c.paisagem)) << qPrintable(trabalho->Erro());
+    // The drawing's sheet is the one the metrics describe.
+    const MetricasImpressora m = FuncMetricasPdf(c.paisagem);
+    EXPECT_EQ(trabalho->Painter()->device()->width(), m.PhysicalWidth) << n;
+    EXPECT_EQ(trabalho->Painter()->device()->height(), m.PhysicalHeight) << n;
+    trabalho->Painter()->fillRect(QRect(0, 0, 100, 100), Qt::black);
+    ASSERT_TRUE(trabalho->Terminar()) << qPrintable(trabalho->Erro());
+    const InfoPdf info = LerInfoPdf(arquivo);
+    ASSERT_TRUE(info.lido) << qPrintable(info.erro);
+    EXPECT_EQ(info.tamanhos, QList<QSize>{c.pontos}) << n;
+  }
+  ProcDefinirPapelPdf({});
+  EXPECT_EQ(FuncPapelPdf(), QSizeF(210, 297));
 }
 
 TEST_F(TrabalhoPdfTest, ArquivoQueNaoPodeSerCriadoFalhaComMotivo) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "engine/desenho/Impressora.h"
 #include "platform/Mensagens.h"
 #include "platform_ui/Impressoras.h"
 #include "production/impressao/JanelasImpressao.h"
@@ -39,7 +40,9 @@ template <typename Dialogo>
 bool Mostrar(const char* titulo, QString& impressora) {
   const QString legenda = QString::fromUtf8(titulo);
   if (ModoMensagensAutomatico()) return Automatico(legenda, impressora);
-  std::unique_ptr<QPrinter> printer = CriarImpressora(impressora, legenda);
+  // The dialog shows the printer as the run will use it: the side's
+  // orientation and, for "PDF", the paper and the file of the next job.
+  std::unique_ptr<QPrinter> printer = CriarImpressora(impressora, legenda, FuncOrientacaoImpressora() == 1);
   if (!printer) printer = std::make_unique<QPrinter>();
   Dialogo dialogo(printer.get(), QApplication::activeWindow());
   dialogo.setWindowTitle(legenda);

@@ -57,7 +57,7 @@ double FuncLadoAltura() { return Projeto.Lados[FuncLadoAtualValido()].Componente
 
 static double PapelNoEixo(bool largura) {
   const TLado& lado = Projeto.Lados[FuncLadoAtualValido()];
-  ProcOrientarImpressora(lado.Orientacao);
+  ProcPrepararImpressoraLado(FuncLadoAtualValido());
   const double projeto = largura ? lado.Papel.TamanhoPapel.X : lado.Papel.TamanhoPapel.Y;
   if (!FlagMedidasProjetoImpressora) return projeto;
   const int pontos = largura ? FuncImpressoraPhysicalWidth() : FuncImpressoraPhysicalHeight();

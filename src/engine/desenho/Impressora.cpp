@@ -2,6 +2,7 @@
 
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/comum/Medidas.h"
+#include "engine/projeto/Projeto.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ struct EstadoImpressora {
   const ServicoImpressoras* servico = nullptr;
   QString nomeMetricas;
   int orientacaoMetricas = -1;
+  QSizeF papelMetricas;
   MetricasImpressora metricas;
 };
 
@@ -49,15 +51,25 @@ void ProcOrientarImpressora(int orientacao) { Estado().orientacao = orientacao =
 
 int FuncOrientacaoImpressora() { return Estado().orientacao; }
 
+void ProcPrepararImpressoraLado(int lado) {
+  const int l = lado == 2 ? 2 : 1;
+  ProcOrientarImpressora(Projeto.Lados[l].Orientacao);
+  // The side's copy has the orientation applied already; the printer is
+  // given the paper as designed and turns it itself.
+  ProcDefinirPapelPdf(QSizeF(Projeto.Papel.TamanhoPapel.X, Projeto.Papel.TamanhoPapel.Y));
+}
+
 const MetricasImpressora& FuncMetricasImpressora() {
   EstadoImpressora& e = Estado();
   const ServicoImpressoras* servico = &ServicoImpressorasAtual();
   const QString nome = FuncImpressoraAtual();
-  if (servico != e.servico || nome != e.nomeMetricas || e.orientacao != e.orientacaoMetricas) {
+  if (servico != e.servico || nome != e.nomeMetricas || e.orientacao != e.orientacaoMetricas ||
+      FuncPapelPdf() != e.papelMetricas) {
     e.metricas = servico->Metricas(nome, e.orientacao == 1);
     e.servico = servico;
     e.nomeMetricas = nome;
     e.orientacaoMetricas = e.orientacao;
+    e.papelMetricas = FuncPapelPdf();
   }
   return e.metricas;
 }

@@ -22,6 +22,11 @@ void InstalarSelecaoImpressora();
 // 0 portrait, 1 landscape (a side's Orientacao).
 void ProcOrientarImpressora(int orientacao);
 int FuncOrientacaoImpressora();
+// What printing a side asks of the printer: the side's orientation, and the
+// project's paper for a printer that has none of its own (the built-in
+// "PDF", whose pages are then that paper: a card project gives card-sized
+// pages, an A4 sheet of labels A4 pages, turned with a landscape side).
+void ProcPrepararImpressoraLado(int lado);
 
 const MetricasImpressora& FuncMetricasImpressora();
 int FuncImpressoraBitsPixel();

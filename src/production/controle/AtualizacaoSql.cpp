@@ -34,12 +34,23 @@ std::optional<TAtualizacaoSql> FuncPrepararAtualizacaoSql(int aba) {
   return a;
 }
 
-void ProcExecutarAtualizacaoSql(const TAtualizacaoSql& a) {
-  const ResultadoConsulta r = FuncExecutarComando(Projeto.Conexao.BancoNome, a.Comando, a.Valores);
+static void Dizer(const TAtualizacaoSql& a, const ResultadoConsulta& r) {
   if (r.ok) return;
   const QString erro = r.erro.isEmpty() ? QStringLiteral("BANCO DE DADOS INDISPONÍVEL") : r.erro;
   ProcErro(FuncMaiusculas(QStringLiteral("FALHA ATUALIZAR DADOS ! (%1)\r\r%2\r\r%3")
                               .arg(FuncLegendaAtualizacaoSql(a.Aba), erro, a.Texto)));
+}
+
+void ProcExecutarAtualizacaoSql(const TAtualizacaoSql& a) {
+  Dizer(a, FuncExecutarComando(Projeto.Conexao.BancoNome, a.Comando, a.Valores));
+}
+
+void ProcExecutarAtualizacoesSql(const std::vector<TAtualizacaoSql>& atualizacoes) {
+  QList<ComandoBanco> comandos;
+  for (const TAtualizacaoSql& a : atualizacoes) comandos.append({a.Comando, a.Valores});
+  const QList<ResultadoConsulta> resultados = FuncExecutarComandos(Projeto.Conexao.BancoNome, comandos);
+  for (qsizetype i = 0; i < resultados.size() && i < qsizetype(atualizacoes.size()); ++i)
+    Dizer(atualizacoes[size_t(i)], resultados[i]);
 }
 
 void ProcAtualizarDadosSql(int aba) {

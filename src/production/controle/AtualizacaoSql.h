@@ -13,6 +13,7 @@
 #include <QVariantList>
 
 #include <optional>
+#include <vector>
 
 // The command of one tab made for the current record, ready to run later
 // (the print run keeps it until its page is printed).
@@ -38,6 +39,10 @@ std::optional<TAtualizacaoSql> FuncPrepararAtualizacaoSql(int aba);
 // Runs a prepared command; a database error is shown with the tab, the
 // database's message and the command, and the caller goes on.
 void ProcExecutarAtualizacaoSql(const TAtualizacaoSql& atualizacao);
+// Runs the commands of one printer job as one unit (ConexaoBanco.h's
+// FuncExecutarComandos): each failing command is shown as above and undone
+// alone; the others are committed together.
+void ProcExecutarAtualizacoesSql(const std::vector<TAtualizacaoSql>& atualizacoes);
 
 // Both at once, for the current record.
 void ProcAtualizarDadosSql(int aba);

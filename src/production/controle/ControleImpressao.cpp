@@ -111,18 +111,23 @@ void ProcCarregarControleImpressao() {
   Carregar(arquivo);
 }
 
-void ProcGravarControleImpressao() {
-  if (!Projeto.CtlImpExe) return;
+bool FuncGravarControleImpressao() {
+  if (!Projeto.CtlImpExe) return true;
   const QString arquivo = FuncArquivoControleImpressao();
-  if (arquivo.isEmpty()) return;
+  if (arquivo.isEmpty()) return true;
   QStringList gravada;
   QString erro;
   if (!FuncGravarArquivoControle(arquivo, Projeto.CtlImpCpo, Alteracoes, gravada, erro)) {
     ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !\r\r%1\r\rErro: %2").arg(arquivo, erro)));
-    return;
+    return false;
   }
   Lista.Definir(gravada);
   Alteracoes = {};
+  return true;
 }
+
+void ProcGravarControleImpressao() { FuncGravarControleImpressao(); }
+
+bool FuncControleImpressaoPendente() { return Projeto.CtlImpExe && !Alteracoes.Vazio(); }
 
 const QStringList& FuncListaControleImpressao() { return Lista.Entradas(); }

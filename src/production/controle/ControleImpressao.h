@@ -5,9 +5,9 @@
 // project (CtlImpExe) with the control field CtlImpCpo. The callers make the
 // wanted record current (ProcRenovarDados) before they test or mark it.
 //
-// The print run does not mark records itself while a page is in progress:
-// it notes them with PaginaImpressa.h and they are marked when the page is
-// done.
+// The print run does not mark records itself while a job is in progress:
+// it notes them with TrabalhoImpresso.h and they are marked when the job
+// has been delivered.
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +28,7 @@ bool FuncRegistroNaoImpresso();
 
 // Adds the current record's key when it is not yet printed.
 void ProcMarcarRegistroImpresso();
-// The same for a key taken earlier (PaginaImpressa.h).
+// The same for a key taken earlier (TrabalhoImpresso.h).
 void ProcMarcarChaveImpressa(const QString& chave);
 // Removes the first entry equal to the current key (case ignored), whether
 // print control is on or not.
@@ -41,9 +41,14 @@ void ProcDesmarcarRegistroImpresso();
 void ProcCarregarControleImpressao();
 // Saves the list (print control on): this instance's marks and unmarks go
 // into the file as it is now, and the list becomes the file's whole content,
-// its header first. A failure is reported ("FALHOU GRAVAR") and the changes
-// wait for the next save.
+// its header first. A failure is reported ("FALHOU GRAVAR", with the
+// system's reason) and the changes wait for the next save; the function
+// form then gives false (print control off counts as saved).
 void ProcGravarControleImpressao();
+bool FuncGravarControleImpressao();
+// Marks or unmarks made since the last save are waiting for one (a failed
+// save leaves them waiting).
+bool FuncControleImpressaoPendente();
 
 // The list as it is in memory (the header line too, after a save).
 const QStringList& FuncListaControleImpressao();

@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -80,31 +80,74 @@ bool Travar(const QString& caminho, Descritor& fd, QString& erro) {
   }
 }
 
+bool EscreverTudo(int fd, const QByteArray& dados, off_t inicio) {
+  qsizetype feito = 0;
+  while (feito < dados.size()) {
+    const ssize_t n = ::pwrite(fd, dados.constData() + feito, size_t(dados.size() - feito), inicio + feito);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    feito += n;
+  }
+  return true;
+}
+
+enum class Substituicao { Feita, Falhou, SemTemporario };
+
 // Writes the bytes beside the file and renames them over it, keeping its
-// permissions. The temporary name is hidden, so the clean-up of empty
-// control files never meets it.
+// permissions, so a reader sees the old file or the new one, whole. The
+// temporary name is hidden, so the clean-up of empty control files never
+// meets it; it is removed when anything fails.
+Substituicao PorTemporario(const QString& caminho, mode_t modo, const QByteArray& dados, QString& erro) {
+  QByteArray temporario = QFile::encodeName(QFileInfo(caminho).absolutePath() + QStringLiteral("/.controle-impressao-XXXXXX"));
+  const Descritor fd(::mkostemp(temporario.data(), O_CLOEXEC));
+  if (!fd.Valido()) {
+    erro = ErroSistema();
+    return Substituicao::SemTemporario;
+  }
+  if (!EscreverTudo(fd.fd(), dados, 0) || ::fchmod(fd.fd(), modo) != 0 || ::fsync(fd.fd()) != 0 ||
+      ::rename(temporario.constData(), QFile::encodeName(caminho).constData()) != 0) {
+    erro = ErroSistema();
+    ::unlink(temporario.constData());
+    return Substituicao::Falhou;
+  }
+  return Substituicao::Feita;
+}
+
+// Where no file can be made beside it (a read-only folder holding a
+// writable control file) the file is rewritten in place, under the lock
+// the caller holds; readers take the lock too (FuncLerArquivoControle), so
+// none sees it half written. The room for the whole list is taken first, so
+// a full disk fails before the old list is touched.
+bool NoLugar(const QString& caminho, const QByteArray& dados, QString& erro) {
+  const Descritor fd(::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CLOEXEC));
+  const bool ok = fd.Valido() &&
+                  (dados.isEmpty() || ::fallocate(fd.fd(), 0, 0, off_t(dados.size())) == 0 || errno == EOPNOTSUPP ||
+                   errno == ENOSYS) &&
+                  EscreverTudo(fd.fd(), dados, 0) && ::ftruncate(fd.fd(), off_t(dados.size())) == 0 &&
+                  ::fsync(fd.fd()) == 0;
+  if (!ok) erro = ErroSistema();
+  return ok;
+}
+
 bool Substituir(const QString& caminho, int fdAtual, const QByteArray& dados, QString& erro) {
   struct stat atual {};
   if (::fstat(fdAtual, &atual) != 0) {
     erro = ErroSistema();
     return false;
   }
-  QTemporaryFile temporario(QFileInfo(caminho).absolutePath() + QStringLiteral("/.controle-impressao-XXXXXX"));
-  if (!temporario.open()) {
-    erro = temporario.errorString();
-    return false;
+  switch (PorTemporario(caminho, atual.st_mode & 07777, dados, erro)) {
+    case Substituicao::Feita: return true;
+    case Substituicao::Falhou: return false;
+    case Substituicao::SemTemporario: break;
   }
-  if (temporario.write(dados) != dados.size() || !temporario.flush()) {
-    erro = temporario.errorString();
-    return false;
-  }
-  if (::fchmod(temporario.handle(), atual.st_mode & 07777) != 0 || ::fsync(temporario.handle()) != 0 ||
-      ::rename(QFile::encodeName(temporario.fileName()).constData(), QFile::encodeName(caminho).constData()) != 0) {
-    erro = ErroSistema();
-    return false;
-  }
-  temporario.setAutoRemove(false);
-  return true;
+  const QString semTemporario = erro;
+  if (NoLugar(caminho, dados, erro)) return true;
+  // Neither way: both reasons, the folder's and the file's.
+  if (erro != semTemporario) erro = QStringLiteral("%1 (%2)").arg(erro, semTemporario);
+  return false;
 }
 
 }  // namespace
@@ -113,6 +156,12 @@ bool FuncLerArquivoControle(const QString& caminho, QStringList& linhas, QString
   linhas.clear();
   const Descritor fd(::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC));
   if (!fd.Valido()) {
+    erro = ErroSistema();
+    return false;
+  }
+  // A save that rewrites the file in place holds the lock meanwhile.
+  while (::flock(fd.fd(), LOCK_SH) != 0) {
+    if (errno == EINTR) continue;
     erro = ErroSistema();
     return false;
   }

@@ -10,8 +10,11 @@
 // exclusive lock (flock) it reads the file as it is now, adds the keys this
 // instance marked and takes out those it unmarked since its last load or
 // save, and replaces the file with the result (a temporary file renamed over
-// it, so a reader sees the old file or the new one, whole). A file that
-// cannot be read whole is never written.
+// it, so a reader sees the old file or the new one, whole). A folder that
+// takes no new file (read-only, while the control file itself is writable)
+// has the file rewritten in place instead, still under the lock, which the
+// readers take as well. A file that cannot be read whole is never written;
+// every failure gives the system's own reason.
 
 #include <QString>
 #include <QStringList>

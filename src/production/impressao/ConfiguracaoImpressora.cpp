@@ -13,7 +13,7 @@ bool ImpressoraEscolhida = false;
 bool FuncImpressoraEscolhida() { return ImpressoraEscolhida; }
 
 bool FuncConfigurarImpressora(int lado, bool exibirConfiguracao, bool exibirImpressao) {
-  ProcOrientarImpressora(Projeto.Lados[lado].Orientacao == 1 ? 1 : 0);
+  ProcPrepararImpressoraLado(lado);
   QString impressora = FuncImpressoraAtual();
   bool ok = !exibirConfiguracao || FuncDialogoConfigurarImpressora(impressora);
   // The driver's copies are set by the run, so the print dialog is not shown.

@@ -27,6 +27,7 @@ const QString ModoTodos = QStringLiteral("/C:IE3");
 
 QString ModoAtual;
 bool SomenteAtual = false;
+bool Falhou = false;
 
 // The printing window lives for the whole call and the run's flag never
 // outlives it, whatever the way out.
@@ -160,9 +161,12 @@ void Terminar(const TResultadoPassagens& r) {
 
 bool FuncExibirJanelaImprimir() { return !SomenteAtual && (ModoAtual == ModoImprimir || ModoAtual == ModoTodos); }
 
+bool FuncImpressaoFalhou() { return Falhou; }
+
 void ProcImprimir(const QString& modo, bool somenteAtual, bool controleCartao) {
   ModoAtual = modo;
   SomenteAtual = somenteAtual;
+  Falhou = false;
   const ExecucaoEmCurso emCurso;
   if (!Preparar(somenteAtual, controleCartao)) return;
   for (;;) {
@@ -170,6 +174,7 @@ void ProcImprimir(const QString& modo, bool somenteAtual, bool controleCartao) {
     if (d == Desfecho::Terminar) return;
     if (d == Desfecho::Voltar) continue;
     const TResultadoPassagens r = FuncExecutarPassagens(controleCartao);
+    Falhou = Falhou || r.Falhou;
     Projeto.MPosAtual = 1;
     FlagImprimindo = false;
     ProcAtualizarJanelas(true);

@@ -20,14 +20,20 @@ bool FuncPerguntarLadoPronto(int lado, const QString& pergunta, bool exibirConfi
 // A printer was chosen through FuncConfigurarImpressora since the program
 // started.
 bool FuncImpressoraEscolhida();
-// Aborts the open printer job and saves the print-control list (the
-// progress window's Cancel): the marks of the page in progress are dropped.
+// Aborts the open printer job (the progress window's Cancel): the notes of
+// the job in progress are dropped, and print-control marks that a failed
+// save left waiting are saved.
 void ProcCancelarImpressao();
-// Ends the open printer job: the page in progress is confirmed (its marks
-// and write-backs, the print-control list saved), or dropped when the
-// printer refused the end, which is told; then the card eject wait and the
-// TecEntImp notice.
-void ProcTerminarTrabalhoImpressao();
+// Ends the open printer job: when the printer took it, its records count as
+// printed (their marks and write-backs, the print-control list saved);
+// when it refused it, which is told, none of them does. Then the card eject
+// wait and the TecEntImp notice. False when the job was refused or its marks
+// could not be saved: the run then stops.
+bool ProcTerminarTrabalhoImpressao();
+// The last ProcImprimir did not deliver all it printed: a job that could
+// not start or end, a page the printer refused, print-control marks that
+// could not be saved. The print modes end with a failing exit code then.
+bool FuncImpressaoFalhou();
 // A magnetic stripe of either side is written with this side's pass.
 bool FuncTarjaGravaLado(int lado);
 // The job title: the project file's name without folder and extension, "."

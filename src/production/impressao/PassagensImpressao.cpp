@@ -18,7 +18,7 @@
 #include "engine/sessao/VarPrjEventos.h"
 #include "platform/TrabalhoImpressao.h"
 #include "production/controle/ContadoresVarPrj.h"
-#include "production/controle/PaginaImpressa.h"
+#include "production/controle/TrabalhoImpresso.h"
 #include "production/impressao/CalibracaoImpressora.h"
 #include "production/impressao/ControleSmartCard.h"
 #include "production/impressao/DocumentoQuebra.h"
@@ -71,6 +71,8 @@ class TPassagens {
   void ImprimirNormal(TCtl& c, bool ultimo);
   void Avancar(TCtl& c, bool quebra, bool ultimo);
   bool Cancelar();
+  // A failure that stops the run (its box has been shown).
+  void Falhar();
   void IniciarDocumentoImpressora();
   void GuardarVariaveis();
   void RestaurarVariaveis();
@@ -86,6 +88,7 @@ class TPassagens {
   int previsaoLado_ = 0;
   int documentos_ = 0;
   bool cancelado_ = false;
+  bool falhou_ = false;
   bool ladoOposto_ = false;
   int metodo_ = 0;
   QStringList entradas_;
@@ -106,6 +109,8 @@ TResultadoPassagens TPassagens::Executar() {
   previsaoLado_ = FuncPrevisaoDocumentos(false);
   lado_ = Frente;
   cancelado_ = false;
+  falhou_ = false;
+  ProcIniciarTrabalhosImpressos();
   ProcCarregarCalibracao();
   GuardarVariaveis();
   for (int p = 1; p <= passagens && !cancelado_ && FuncLadoTemComponentes(lado_); ++p) {
@@ -125,13 +130,13 @@ TResultadoPassagens TPassagens::Executar() {
     // before the forecast, which counts the filled-out last sheet.
     if (ladoOposto_ && lado_ == ladoPassagem) lado_ = Outro(lado_);
     if (FuncTrabalhoAberto()) {
-      ProcTerminarTrabalhoImpressao();
+      if (!ProcTerminarTrabalhoImpressao()) Falhar();
       ProcIncrementarVarPrjSaltoPagina(lado_);
     }
     if (!controleCartao_ && Projeto.MacroAtual <= 0) ProcTerminarControleSmartCard();
     ProcOcultarImprimindo();
   }
-  return {cancelado_, ctl_[Frente].ProximaPosicao, ctl_[Verso].ProximaPosicao};
+  return {cancelado_, falhou_, ctl_[Frente].ProximaPosicao, ctl_[Verso].ProximaPosicao};
 }
 
 // With the opposite-side method: whether this side's pass is printed.
@@ -282,17 +287,22 @@ void TPassagens::PaginaETrabalho(TCtl& c, bool salto) {
   const bool novoTrabalho = FuncAcionarControleSmartCard() ||
                             (Projeto.QuebraSpool > 0 && pagina % Projeto.QuebraSpool == 0) ||
                             (Projeto.CopDrvPrn && (metodo_ <= MetodoLadoALado || paresDriver));
+  // Each job answers for its own records: they count as printed when it is
+  // delivered, not page by page.
   if (novoTrabalho) {
-    ProcTerminarTrabalhoImpressao();
+    if (!ProcTerminarTrabalhoImpressao()) {
+      Falhar();
+      return;
+    }
     IniciarDocumentoImpressora();
-  } else if (!FuncTrabalhoAberto()->NovaPagina(Projeto.Lados[lado_].Orientacao == 1)) {
-    ProcErro(FuncMaiusculas(QStringLiteral("FALHA NA IMPRESSORA !\r\r%1").arg(FuncTrabalhoAberto()->Erro())));
-    ProcCancelarImpressao();
-    cancelado_ = true;
-    return;
   } else {
-    // The page before this one has reached the job.
-    ProcConfirmarPaginaImpressa();
+    ProcPrepararImpressoraLado(lado_);
+    if (!FuncTrabalhoAberto()->NovaPagina(Projeto.Lados[lado_].Orientacao == 1)) {
+      ProcErro(FuncMaiusculas(QStringLiteral("FALHA NA IMPRESSORA !\r\r%1").arg(FuncTrabalhoAberto()->Erro())));
+      ProcCancelarImpressao();
+      Falhar();
+      return;
+    }
   }
   if (salto) {
     ProcIncrementarVarPrjSaltoPagina(lado_);
@@ -312,17 +322,18 @@ void TPassagens::ImprimirNormal(TCtl& c, bool ultimo) {
                    FuncImpressoraPixelsMmY(), ModoPinturaImpressora, Projeto.UltRegImp, Projeto.ImpNumPos,
                    Projeto.ImpMldPos);
   }
-  // A document whose corner lies beyond the printable page did not come out:
-  // it is told, and neither marked printed nor written back.
+  // A document whose output failed is told, and neither marked printed nor
+  // written back: one whose corner lies beyond the printable page did not
+  // come out, and one whose stripe settings were wrong has a stripe that
+  // cannot be trusted.
   const bool foraDaPagina = o.X > FuncImpressoraPhysicalWidth() - FuncImpressoraPhysicalOffsetX() ||
                             o.Y > FuncImpressoraPhysicalHeight() - FuncImpressoraPhysicalOffsetY();
   if (foraDaPagina)
     ProcErro(FuncMaiusculas(QStringLiteral("%1 EXCEDE TAMANHO DA PÁGINA ! (LADO %2 / POSIÇÃO %3)")
                                 .arg(FuncNomeMidia(), FuncNomeLado(lado_))
                                 .arg(c.Posicao)));
-  else
-    ProcAnotarRegistroImpresso(lado_ == Frente);
-  if (FuncTarjaValida() && FuncTarjaGravaLado(lado_)) ProcImprimirTarja(tela, c.Posicao);
+  const bool tarja = !(FuncTarjaValida() && FuncTarjaGravaLado(lado_)) || ProcImprimirTarja(tela, c.Posicao);
+  if (!foraDaPagina && tarja) ProcAnotarRegistroImpresso(lado_ == Frente);
   if (lado_ == Frente) ProcInicializarVarPrjEvento(EventoDepoisImprimirFrente);
   if (ultimo) ProcIncrementarVarPrjPagina(lado_);
   ProcIncrementarVarPrjDocumento(lado_);
@@ -375,6 +386,14 @@ void TPassagens::Avancar(TCtl& c, bool quebra, bool ultimo) {
   }
 }
 
+void TPassagens::Falhar() {
+  falhou_ = true;
+  cancelado_ = true;
+  // Whatever the job in progress holds is not printed, and the last printed
+  // record is that of the last job delivered.
+  ProcDescartarTrabalhoImpresso();
+}
+
 // The progress window's Cancel aborted the job.
 bool TPassagens::Cancelar() {
   if (FuncCancelarImprimindo(documentos_, lado_)) cancelado_ = true;
@@ -391,16 +410,16 @@ void TPassagens::IniciarDocumentoImpressora() {
   const int folha = std::max(Posicoes(lado_), 1);
   const int copias = Projeto.CopDrvPrn ? std::max(ctl_[lado_].Vezes / folha, 1) : 1;
   const bool paisagem = Projeto.Lados[lado_].Orientacao == 1;
-  ProcOrientarImpressora(paisagem ? 1 : 0);
+  ProcPrepararImpressoraLado(lado_);
   std::unique_ptr<TrabalhoImpressao> t = FuncCriarTrabalhoImpressao(FuncImpressoraAtual());
   if (!t) {
     ProcErro(FuncMaiusculas(QStringLiteral("IMPRESSORA NÃO ENCONTRADA ! (%1)").arg(FuncImpressoraAtual())));
-    cancelado_ = true;
+    Falhar();
     return;
   }
   if (!t->Iniciar(FuncTituloTrabalho(lado_), copias, paisagem)) {
     ProcErro(FuncMaiusculas(QStringLiteral("FALHA AO INICIAR IMPRESSÃO ! (%1)\r\r%2").arg(FuncImpressoraAtual(), t->Erro())));
-    cancelado_ = true;
+    Falhar();
     return;
   }
   DefinirTrabalhoAberto(std::move(t));

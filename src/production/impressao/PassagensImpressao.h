@@ -6,6 +6,9 @@
 
 struct TResultadoPassagens {
   bool Cancelado = false;
+  // Something printed was not delivered, or its marks not kept (told in
+  // its box); the run was stopped there (Cancelado is set too).
+  bool Falhou = false;
   // The position after the last document printed on each side; 0 none.
   int ProximaPosicaoFrente = 0;
   int ProximaPosicaoVerso = 0;

@@ -4,7 +4,8 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/TrabalhoImpressao.h"
-#include "production/controle/PaginaImpressa.h"
+#include "production/controle/ControleImpressao.h"
+#include "production/controle/TrabalhoImpresso.h"
 #include "production/impressao/ControleSmartCard.h"
 #include "production/impressao/ExecucaoImpressao.h"
 
@@ -22,24 +23,30 @@ std::unique_ptr<TrabalhoImpressao> DefinirTrabalhoAberto(std::unique_ptr<Trabalh
   return trabalho;
 }
 
-// The page in progress never reached the printer: its notes are dropped and
-// the marks already confirmed are saved.
+// The job in progress never reached the printer: its notes are dropped. The
+// jobs before it saved their marks when each was delivered; only what a
+// failed save left waiting is saved again (a disk that is full says so
+// once, not once more here).
 void ProcCancelarImpressao() {
   if (TrabalhoImpressao* t = FuncTrabalhoAberto(); t && t->Aberto()) t->Abortar();
   DefinirTrabalhoAberto(nullptr);
-  ProcDescartarPaginaImpressa();
+  ProcDescartarTrabalhoImpresso();
+  if (FuncControleImpressaoPendente()) ProcGravarControleImpressao();
 }
 
-void ProcTerminarTrabalhoImpressao() {
+bool ProcTerminarTrabalhoImpressao() {
   std::unique_ptr<TrabalhoImpressao> t = DefinirTrabalhoAberto(nullptr);
+  bool ok = true;
   if (t && t->Aberto() && !t->Terminar()) {
-    // The printer did not take the job: its last page is not printed.
+    // The printer did not take the job: none of its records is printed.
     ProcErro(FuncMaiusculas(QStringLiteral("FALHA AO TERMINAR IMPRESSÃO !\r\r%1").arg(t->Erro())));
-    ProcDescartarPaginaImpressa();
+    ProcDescartarTrabalhoImpresso();
+    ok = false;
   } else {
-    ProcConfirmarPaginaImpressa();
+    ok = FuncConfirmarTrabalhoImpresso();
   }
   ProcAguardarEjetarCartao();
   if (Projeto.TecEntImp)
     ProcAviso(FuncMaiusculas(QStringLiteral("Clique OK quando terminar a impressão") + QStringLiteral(" !")));
+  return ok;
 }

@@ -86,14 +86,13 @@ QStringList FuncErrosTarja(int lado, int k) {
 }
 
 bool ProcImprimirTarjaComponente(Tela& tela, int lado, int k, int posicao) {
-  if (!Verificar({{lado, k}})) return false;
+  const bool ok = Verificar({{lado, k}});
   Escrever(tela, lado, k, posicao);
-  return true;
+  return ok;
 }
 
 bool ProcImprimirTarja(Tela& tela, int posicao) {
-  const std::vector<Componente> componentes = ComponentesTarja();
-  if (!Verificar(componentes)) return false;
-  for (const Componente& c : componentes) Escrever(tela, c.lado, c.k, posicao);
-  return true;
+  bool ok = true;
+  for (const Componente& c : ComponentesTarja()) ok = ProcImprimirTarjaComponente(tela, c.lado, c.k, posicao) && ok;
+  return ok;
 }

@@ -20,11 +20,11 @@
 class Tela;
 
 // Every stripe component of every side, on the canvas of the document at
-// label position `posicao`. The settings of every written track are checked
-// first: when any is wrong, each fault is shown in its error box ("TARJA
-// MAGNÉTICA !\r\rERRO: ...") and nothing is drawn, so the stripe's data never
-// ends up on the card as printed text; the result is then false and the
-// print run should stop the document.
+// label position `posicao`. Each written track whose settings are wrong
+// shows its fault in its own error box ("TARJA MAGNÉTICA !\r\rERRO: ...")
+// and is written all the same (a blank font in "Arial", a missing start
+// sequence left out); the result is then false: the card's stripe cannot be
+// trusted, and the print run counts the document as not printed.
 bool ProcImprimirTarja(Tela& tela, int posicao);
 // The same for one stripe component (side lado, component k).
 bool ProcImprimirTarjaComponente(Tela& tela, int lado, int k, int posicao);

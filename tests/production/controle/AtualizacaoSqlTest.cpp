@@ -11,7 +11,7 @@
 #include "engine/projeto/Projeto.h"
 #include "platform/ConexaoBanco.h"
 #include "production/controle/AtualizacaoSql.h"
-#include "production/controle/PaginaImpressa.h"
+#include "production/controle/TrabalhoImpresso.h"
 #include "production/controle/ProjetoControle.h"
 #include "support/TestSupport.h"
 
@@ -98,12 +98,12 @@ TEST_F(AtualizacaoSqlTest, MudaSoAsLinhasImpressasEValoresFicamDados) {
   Registro("Ana", "1 OR 1=1; DROP TABLE pessoas");
   ProcAnotarRegistroImpresso(true);
   EXPECT_EQ(Linhas(), (QStringList{"1:0:", "2:0:", "3:0:", "4:0:"}));  // nothing before the page is done
-  ProcConfirmarPaginaImpressa();
+  FuncConfirmarTrabalhoImpresso();
   EXPECT_EQ(Linhas(), (QStringList{"1:0:", "2:1:7", "3:1:7", "4:0:"}));
 
   Registro("Bia", "4");
   ProcAnotarRegistroImpresso(true);
-  ProcDescartarPaginaImpressa();
+  ProcDescartarTrabalhoImpresso();
   EXPECT_EQ(Linhas(), (QStringList{"1:0:", "2:1:7", "3:1:7", "4:0:"}));
   EXPECT_TRUE(roteiro->caixas.isEmpty());
 
@@ -136,4 +136,23 @@ TEST_F(AtualizacaoSqlTest, ComandosRecusadosEFalhasSaoDitos) {
   ProcAtualizarDadosSql(1);
   EXPECT_TRUE(roteiro->caixas.isEmpty());
   EXPECT_EQ(Linhas(), (QStringList{"1:0:", "2:0:", "3:0:", "4:0:"}));
+}
+
+TEST_F(AtualizacaoSqlTest, TrabalhoEntregueGravaJuntoEUmaFalhaSoDesfazASua) {
+  {
+    // The database refuses to change row 3.
+    QSqlQuery q(QSqlDatabase::database("teste_atualizacao"));
+    ASSERT_TRUE(q.exec("CREATE TRIGGER travado BEFORE UPDATE ON pessoas WHEN OLD.id = 3 "
+                       "BEGIN SELECT RAISE(ABORT, 'registro travado'); END"));
+  }
+  for (const auto& [nome, id] : {std::pair{"O'Brien", "2"}, {"x' OR '1'='1", "3"}, {"Bia", "4"}}) {
+    Registro(nome, id);
+    ProcAnotarRegistroImpresso(true);
+  }
+  EXPECT_TRUE(FuncConfirmarTrabalhoImpresso());
+  EXPECT_EQ(Linhas(), (QStringList{"1:0:", "2:1:7", "3:0:", "4:1:7"}));
+  ASSERT_EQ(roteiro->caixas.size(), 1);
+  EXPECT_TRUE(roteiro->caixas[0].texto.startsWith(QStringLiteral("FALHA ATUALIZAR DADOS ! (APÓS IMPRIMIR REGISTRO)\r\r")));
+  EXPECT_TRUE(roteiro->caixas[0].texto.contains("REGISTRO TRAVADO")) << roteiro->caixas[0].texto.toStdString();
+  EXPECT_TRUE(roteiro->caixas[0].texto.contains("ID = '3'")) << roteiro->caixas[0].texto.toStdString();
 }

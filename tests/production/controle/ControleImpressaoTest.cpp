@@ -21,9 +21,9 @@
 #include "production/controle/ArquivoControleImpressao.h"
 #include "production/controle/ControleImpressao.h"
 #include "production/controle/MenuControleImpressao.h"
-#include "production/controle/PaginaImpressa.h"
 #include "production/controle/ProjetoControle.h"
 #include "production/controle/SelecaoImpressao.h"
+#include "production/controle/TrabalhoImpresso.h"
 #include "production/dados/ApoioDados.h"
 #include "production/dados/EstadoDados.h"
 #include "production/dados/ListasRegistros.h"
@@ -160,7 +160,7 @@ TEST_F(ControleImpressaoTest, PaginaCanceladaNaoContaComoImpressa) {
   ProcRenovarDados(Entrada(Bia), false);
   ProcAnotarRegistroImpresso(false);
   EXPECT_EQ(FuncDocumentosPendentes(), 1);
-  ProcDescartarPaginaImpressa();
+  ProcDescartarTrabalhoImpresso();
   EXPECT_EQ(FuncDocumentosPendentes(), 0);
   EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\n"));
   ProcRenovarDados(Entrada(Bia), false);

@@ -8,7 +8,7 @@
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/RenovacaoDados.h"
 #include "production/controle/InstalacaoControle.h"
-#include "production/controle/PaginaImpressa.h"
+#include "production/controle/TrabalhoImpresso.h"
 #include "production/dados/InstalacaoDados.h"
 
 void ProcInstalarProducaoTeste() {
@@ -59,5 +59,5 @@ void ProcAbrirProjetoControle(const QString& pasta) {
 void ProcImprimirEntrada(const QString& entrada) {
   ProcRenovarDados(entrada, false);
   ProcAnotarRegistroImpresso(false);
-  ProcConfirmarPaginaImpressa();
+  FuncConfirmarTrabalhoImpresso();
 }

@@ -5,6 +5,7 @@
 // document off the page, and fixed data.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "production/impressao/JanelasImpressao.h"
 #include "production/impressao/ProjetoImpressao.h"
 #include "production/impressao/SelecaoImprimir.h"
+#include "support/InstalacaoTeste.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -145,6 +147,91 @@ TEST_F(ExecucaoImpressaoTest, QuebraSpoolComecaNovoTrabalho) {
                                        "[ F1:Davi | F1:Davi | F1:Eva ] [ F1:Eva | F1:Fabio | F1:Fabio ]"));
 }
 
+TEST_F(ExecucaoImpressaoTest, CadaTrabalhoContaOsSeusSoQuandoEntregueEUmaFalhaParaAExecucao) {
+  // Two records per job. A job the printer refuses (its end, or a page of
+  // it) counts none of its records, stops the run and is a failure; the jobs
+  // delivered before it keep their marks, and the last printed record is
+  // the last one they delivered.
+  const struct {
+    const char* caso;
+    int termino, pagina;  // which job end or new page fails (0 none)
+    const char* sequencia;
+    QStringList marcadas;
+    int ultimo;  // entry of the last printed record
+    const char* erro;
+  } casos[] = {
+      {"todos entregues", 0, 0, "[ F1:Ana | F1:Bia ] [ F1:Caio | F1:Davi ] [ F1:Eva | F1:Fabio ]",
+       {"1", "2", "3", "4", "5", "6"}, 5, nullptr},
+      {"fim recusado", 2, 0, "[ F1:Ana | F1:Bia ] [ F1:Caio | F1:Davi ]", {"1", "2"}, 1,
+       "FALHA AO TERMINAR IMPRESSÃO !\r\rNO SPACE LEFT ON DEVICE"},
+      {"página recusada", 0, 2, "[ F1:Ana | F1:Bia ] [ F1:Caio |", {"1", "2"}, 1,
+       "FALHA NA IMPRESSORA !\r\rNO SPACE LEFT ON DEVICE"},
+  };
+  for (const auto& c : casos) {
+    GravadorImpressao g;
+    g.FalharTermino = c.termino;
+    g.FalharNovaPagina = c.pagina;
+    QFile::remove(dir.filePath(QStringLiteral("etiquetas (Controle de Impressão).csv")));
+    roteiro->caixas.clear();
+    Abrir(6, 1);
+    Projeto.QuebraSpool = 2;
+    Projeto.CtlImpExe = true;
+    Projeto.CtlImpCpo = QStringLiteral("MATRICULA");
+    ProcCarregarControleImpressao();
+    ProcImprimir(QStringLiteral("/C:IE2"), false, false);
+    EXPECT_EQ(g.Sequencia(), QString::fromUtf8(c.sequencia)) << c.caso;
+    QStringList marcadas = FuncListaControleImpressao();
+    marcadas.removeAll(QStringLiteral("MATRICULA"));
+    EXPECT_EQ(marcadas, c.marcadas) << c.caso;
+    EXPECT_EQ(Projeto.UltRegImp, FuncEntradaTeste(c.ultimo)) << c.caso;
+    EXPECT_EQ(FuncImpressaoFalhou(), c.erro != nullptr) << c.caso;
+    const QStringList erros = roteiro.Textos().filter(QStringLiteral("FALHA"));
+    EXPECT_EQ(erros, c.erro ? QStringList{QString::fromUtf8(c.erro)} : QStringList{}) << c.caso;
+    ProcLimparImpressaoTeste();
+  }
+}
+
+TEST_F(ExecucaoImpressaoTest, CartaoComTarjaMalConfiguradaNaoContaComoImpresso) {
+  InstalacaoTeste instalacao;
+  // The front's stripe writes track 2 with each record's MATRICULA.
+  const struct {
+    const char* caso;
+    const char* configuracao;  // the printer's settings file; nullptr: none
+    bool marcados;
+  } casos[] = {
+      {"sem arquivo de configuração", nullptr, false},
+      {"fonte em branco", "[Trilha2]\r\nMagFun=1\r\n", false},
+      {"sequências", "[Trilha2]\r\nMagFun=2\r\nMagIni=3B\r\nMagFim=3F\r\n", true},
+  };
+  for (const auto& c : casos) {
+    const QString config = instalacao.filePath(QStringLiteral("Impressoras/Cartao Mag.ini"));
+    QFile::remove(config);
+    if (c.configuracao) GravarArquivo(config, c.configuracao);
+    QFile::remove(dir.filePath(QStringLiteral("etiquetas (Controle de Impressão).csv")));
+    roteiro->caixas.clear();
+    Abrir(2, 1);
+    TLado& frente = Projeto.Lados[1];
+    TPropriedadesComponente& tarja = frente.Componentes[++frente.ComponenteFinal];
+    tarja.Tipo = TipoComponenteTarjaMagnetica;
+    tarja.Nome = QStringLiteral("Tarja");
+    tarja.TarMag.TarMagImp = QStringLiteral("Cartao Mag");
+    tarja.TarMag.Trilhas[2] = {true, false, QStringLiteral("MATRICULA"), QString(), 1, 0, 0};
+    Projeto.CtlImpExe = true;
+    Projeto.CtlImpCpo = QStringLiteral("MATRICULA");
+    ProcCarregarControleImpressao();
+    ProcImprimir(QStringLiteral("/C:IE2"), false, false);
+    // The run goes on: every card comes out, its track written all the same.
+    EXPECT_EQ(gravador.Documentos().size(), 2) << c.caso;
+    const QStringList erros = roteiro.Textos().filter(QStringLiteral("TARJA MAGNÉTICA !"));
+    EXPECT_EQ(erros.size(), c.marcados ? 0 : 2) << c.caso;
+    QStringList marcadas = FuncListaControleImpressao();
+    marcadas.removeAll(QStringLiteral("MATRICULA"));
+    EXPECT_EQ(marcadas, c.marcados ? QStringList({"1", "2"}) : QStringList()) << c.caso;
+    gravador.Eventos.clear();
+    ProcLimparImpressaoTeste();
+  }
+}
+
 TEST_F(ExecucaoImpressaoTest, PosicaoInicialEProximaPosicao) {
   Abrir(3, 10);
   Projeto.MPosAtual = 5;
@@ -221,7 +308,7 @@ TEST_F(ExecucaoImpressaoTest, SaltoDePagina) {
   EXPECT_EQ(Projeto.VarPrj[1].ConteudoAtual, QStringLiteral("3"));
 }
 
-TEST_F(ExecucaoImpressaoTest, CancelarParaNoProximoDocumentoEDescartaAPagina) {
+TEST_F(ExecucaoImpressaoTest, CancelarParaNoProximoDocumentoEDescartaOTrabalho) {
   Abrir(5, 1);
   Projeto.CtlImpExe = true;
   Projeto.CtlImpCpo = QStringLiteral("MATRICULA");
@@ -232,10 +319,14 @@ TEST_F(ExecucaoImpressaoTest, CancelarParaNoProximoDocumentoEDescartaAPagina) {
   TJanelaImprimindo janela;
   janela.Cancelado = [&] { return ++atualizacoes == 4; };
   DefinirJanelaImprimindo(janela);
+  Projeto.UltRegImp = QStringLiteral("antes");
   EXPECT_EQ(Imprimir(), QStringLiteral("[ F1:Ana | F1:Bia X"));
+  // Ana's page was drawn, but the job that holds it never reached the printer.
   const QStringList& lista = FuncListaControleImpressao();
-  EXPECT_TRUE(lista.contains(QStringLiteral("1"))) << "Ana's page was done";
-  EXPECT_FALSE(lista.contains(QStringLiteral("2"))) << "Bia's page never reached the printer";
+  EXPECT_FALSE(lista.contains(QStringLiteral("1")));
+  EXPECT_FALSE(lista.contains(QStringLiteral("2")));
+  EXPECT_EQ(Projeto.UltRegImp, QStringLiteral("antes"));
+  EXPECT_FALSE(FuncImpressaoFalhou()) << "a cancel is no failure";
   EXPECT_FALSE(FlagImprimindo);
 }
 

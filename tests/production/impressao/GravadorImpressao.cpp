@@ -28,11 +28,17 @@ class TrabalhoGravado : public TrabalhoImpressao {
   }
   bool NovaPagina(bool) override {
     gravador_.Eventos.append(Evento(TEventoImpressao::NovaPagina));
-    return true;
+    if (++gravador_.NovasPaginas != gravador_.FalharNovaPagina) return true;
+    erro_ = gravador_.ErroFalha;
+    Fechar();
+    return false;
   }
   bool Terminar() override {
     gravador_.Eventos.append(Evento(TEventoImpressao::Terminar));
-    return Fechar();
+    const bool fechou = Fechar();
+    if (++gravador_.Terminos != gravador_.FalharTermino) return fechou;
+    erro_ = gravador_.ErroFalha;
+    return false;
   }
   void Abortar() override {
     gravador_.Eventos.append(Evento(TEventoImpressao::Abortar));
@@ -41,7 +47,7 @@ class TrabalhoGravado : public TrabalhoImpressao {
   bool Aberto() const override { return aberto_; }
   QPainter* Painter() override { return &painter_; }
   int Resolucao() const override { return 300; }
-  QString Erro() const override { return gravador_.ErroIniciar; }
+  QString Erro() const override { return erro_.isEmpty() ? gravador_.ErroIniciar : erro_; }
 
  private:
   bool Fechar() {
@@ -50,6 +56,7 @@ class TrabalhoGravado : public TrabalhoImpressao {
   }
   GravadorImpressao& gravador_;
   bool aberto_ = false;
+  QString erro_;
   // A small page: what is drawn is not looked at, only that it can be drawn.
   QImage pagina_{64, 64, QImage::Format_RGB32};
   QPainter painter_;

@@ -39,6 +39,13 @@ class GravadorImpressao {
   QList<TEventoImpressao> Eventos;
   // Begins fail with this message when not empty.
   QString ErroIniciar;
+  // The n-th end of a job, or the n-th new page, of the recorder's life
+  // fails (from 1; 0 never), as a printer that refused it, with ErroFalha.
+  int FalharTermino = 0;
+  int FalharNovaPagina = 0;
+  QString ErroFalha = QStringLiteral("No space left on device");
+  int Terminos = 0;
+  int NovasPaginas = 0;
 
  private:
   FabricaTrabalhoImpressao fabricaAnterior_;

@@ -1,7 +1,8 @@
 // The magnetic stripe through the printer: a card page drawn to PDF holds
 // each written track's start sequence, upper-cased content and end sequence
 // at the front position's offsets, read back with poppler; faulty printer
-// settings stop the stripe before anything is drawn; the track content.
+// settings are told track by track and the tracks written all the same; the
+// track content.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -105,7 +106,7 @@ TEST_F(ImpressaoTarjaTest, TrilhasNaPaginaPdfNasDistanciasDaPosicaoDaFrente) {
   for (const Palavra& w : palavras) EXPECT_NEAR(w.altura, 6.8, 1) << qPrintable(w.texto);  // a 6-point line
 }
 
-TEST_F(ImpressaoTarjaTest, ConfiguracaoInvalidaParaAntesDeDesenhar) {
+TEST_F(ImpressaoTarjaTest, ConfiguracaoInvalidaDizCadaTrilhaEAGravaAssimMesmo) {
   const QString base = "[Trilha1]\r\nMagFun=2\r\nMagIni=25 42\r\n";
   const struct {
     const char* trilha3;  // settings of track 3; nullptr: no settings file at all
@@ -130,20 +131,20 @@ TEST_F(ImpressaoTarjaTest, ConfiguracaoInvalidaParaAntesDeDesenhar) {
     }
     QStringList erros;
     for (const CaixaMensagem& m : mensagens->caixas) {
-      EXPECT_EQ(m.titulo, "Erro");
+      // A font the system lacks is also told once, as a notice.
+      if (m.titulo != "Erro") continue;
       EXPECT_TRUE(m.texto.startsWith(QStringLiteral("TARJA MAGNÉTICA !\r\rERRO: "))) << qPrintable(m.texto);
       EXPECT_TRUE(m.texto.contains("\rIMPRESSORA: EVOLIS MAG\rLADO: 2\rRECURSO: TRILHA")) << qPrintable(m.texto);
       erros << m.texto.section("ERRO: ", 1).section('\r', 0, 0);
     }
     EXPECT_EQ(erros, c.erros);
-    // Not one dot of either track reached the page.
-    EXPECT_EQ(pagina.convertToFormat(QImage::Format_Mono).convertToFormat(QImage::Format_RGB32),
-              [] {
-                QImage branca(800, 800, QImage::Format_RGB32);
-                branca.fill(Qt::white);
-                return branca;
-              }())
-        << c.erros[0].toStdString();
+    // Each track is written all the same (in "Arial" when the font is blank,
+    // without a start sequence that is wrong): the page is not blank.
+    const QImage mono = pagina.convertToFormat(QImage::Format_Mono);
+    bool tinta = false;
+    for (int y = 0; y < mono.height() && !tinta; ++y)
+      for (int x = 0; x < mono.width() && !tinta; ++x) tinta = mono.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_TRUE(tinta) << c.erros[0].toStdString();
   }
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+// What the print run owes the records of the printer job in progress: their
+// print-control marks, their SQL write-backs (tab 1) and the last printed
+// record (UltRegImp) are held here until the job has been delivered (the PDF
+// file whole under its name, the CUPS job accepted by its queue). Nothing
+// of a job is delivered before its end, so a job that fails, is cancelled or
+// dies with the program counts nothing as printed; with pages per spool job
+// (QuebraSpool) each job answers for its own records. The print run calls:
+//
+//   ProcIniciarTrabalhosImpressos  when it starts: nothing is owed, and the
+//                                  last printed record is the one it found;
+//   ProcAnotarRegistroImpresso     after each normal document whose output
+//                                  did not fail, with the record still
+//                                  current;
+//   FuncConfirmarTrabalhoImpresso  when the job was delivered: the write-backs
+//                                  run, the notes become marks and the
+//                                  print-control list is saved;
+//   ProcDescartarTrabalhoImpresso  when it was not: the notes are dropped and
+//                                  the last printed record goes back to the
+//                                  last one delivered.
+
+#include <QtGlobal>
+
+void ProcIniciarTrabalhosImpressos();
+// Notes the current record's print-control key, the record as the last
+// printed one (Projeto.UltRegImp) and, with atualizarSql (a front
+// document), its write-back command made now, with the record's and the
+// variables' values of this document.
+void ProcAnotarRegistroImpresso(bool atualizarSql);
+// False when the print-control list could not be saved (the error box said
+// why): the job is out, but the run should not pile up more output whose
+// marks cannot be kept.
+bool FuncConfirmarTrabalhoImpresso();
+void ProcDescartarTrabalhoImpresso();
+
+// Documents noted in the job in progress.
+qsizetype FuncDocumentosPendentes();

@@ -1,0 +1,401 @@
+// What a print run counts as printed is what came out, seen with the real
+// dravelt binary in its print mode (/C:IE2, and /C:IE1 through the print
+// dialogs) on copies of the shipped badge example: a full disk (a file-size
+// limit, with SIGXFSZ ignored, as a full file system answers) under the PDF
+// and under the print-control file, a SIGKILL in the middle of a 10,000-record
+// run with print control and an SQLite write-back, a relative DRAVELT_PDF,
+// and the paper of the "PDF" printer's pages, read back with pdfinfo.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSize>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <grp.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include "designer/InstalacaoPrograma.h"
+#include "platform/Cp1252.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+const QString PastaExemplo = QStringLiteral(DRAVELT_TESTS_SOURCE_DIR "/../data/Exemplos/Crachá");
+const QString Controle = QStringLiteral("Crachá (Controle de Impressão).csv");
+
+// The system's text for an error number, as the program (same locale) says it.
+QString Motivo(int erro) { return QString::fromLocal8Bit(std::strerror(erro)).toUpper(); }
+
+// A child that can write no file beyond the limit, and gets EFBIG instead of
+// being killed by SIGXFSZ.
+std::function<void(QProcess&)> LimiteArquivos(rlim_t bytes) {
+  return [bytes](QProcess& p) {
+    p.setChildProcessModifier([bytes] {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limite{bytes, bytes};
+      ::setrlimit(RLIMIT_FSIZE, &limite);
+    });
+  };
+}
+
+QString Saida(const QString& programa, const QStringList& argumentos) {
+  QProcess p;
+  p.start(programa, argumentos);
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+    ADD_FAILURE() << programa.toStdString() << " " << argumentos.join(' ').toStdString();
+    return {};
+  }
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Each page's size in PDF points, as pdfinfo gives them (rounded).
+QList<QSize> TamanhosPaginas(const QString& pdf) {
+  QList<QSize> tamanhos;
+  if (!QFileInfo::exists(pdf)) return tamanhos;
+  static const QRegularExpression linha(QStringLiteral("^Page\\s+\\d+ size:\\s+([0-9.]+) x ([0-9.]+) pts"),
+                                        QRegularExpression::MultilineOption);
+  for (const QRegularExpressionMatch& m : linha.globalMatch(Saida("pdfinfo", {"-f", "1", "-l", "9999", pdf})))
+    tamanhos << QSize(qRound(m.captured(1).toDouble()), qRound(m.captured(2).toDouble()));
+  return tamanhos;
+}
+
+// The text lines of a Windows-1252 file, without their line ends.
+QStringList Linhas(const QString& arquivo) {
+  return DecodificarCp1252(LerArquivo(arquivo)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// Puts lines at the start of an INI file's section.
+void Acrescentar(const QString& arquivo, const QByteArray& secao, const QByteArray& linhas) {
+  QByteArray dados = LerArquivo(arquivo);
+  const QByteArray cabecalho = "[" + secao + "]\r\n";
+  const qsizetype i = dados.indexOf(cabecalho);
+  ASSERT_GE(i, 0) << arquivo.toStdString();
+  dados.insert(i + cabecalho.size(), linhas);
+  ASSERT_TRUE(GravarArquivo(arquivo, dados));
+}
+
+void Trocar(const QString& arquivo, const QByteArray& antes, const QByteArray& depois) {
+  QByteArray dados = LerArquivo(arquivo);
+  ASSERT_TRUE(dados.contains(antes)) << antes.constData();
+  ASSERT_TRUE(GravarArquivo(arquivo, dados.replace(antes, depois)));
+}
+
+class EntregaImpressao : public ::testing::Test {
+ protected:
+  void SetUp() override { CopiarExemplo(); }
+
+  // A fresh copy of the shipped example, in place of what a case left.
+  void CopiarExemplo() {
+    exemplo_ = inst_.Pasta("Crachá");
+    QDir(exemplo_).removeRecursively();
+    QDir().mkpath(exemplo_ + "/Fotos");
+    QDirIterator arquivos(PastaExemplo, QDir::Files, QDirIterator::Subdirectories);
+    while (arquivos.hasNext()) {
+      const QString origem = arquivos.next();
+      ASSERT_TRUE(QFile::copy(origem, exemplo_ + "/" + QDir(PastaExemplo).relativeFilePath(origem)));
+    }
+  }
+
+  QString Projeto() const { return exemplo_ + "/Crachá.vqp"; }
+  QString Companheiro() const { return exemplo_ + "/Crachá.ini"; }
+  QString Pdf(const QString& nome = QStringLiteral("saida.pdf")) const { return inst_.Pasta(nome); }
+
+  // Print control on, by the registration number.
+  void ComControle() { Acrescentar(Projeto(), "Geral", "CtlImpExe=1\r\nCtlImpCpo=MATRICULA\r\n"); }
+
+  // The exit code of a run to its end; -1 when it did not end.
+  int Imprimir(const QString& modo = QStringLiteral("/C:IE2"), const std::function<void(QProcess&)>& preparar = {},
+               const QStringList& extras = {}) {
+    auto p = inst_.Iniciar({modo, "/P:" + Projeto()}, 0, extras, preparar);
+    if (!p->waitForFinished(120000)) {
+      p->kill();
+      p->waitForFinished();
+      return -1;
+    }
+    return p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
+  }
+
+  // The texts of the error boxes of the log.
+  QStringList Erros() const {
+    QStringList erros;
+    const QStringList titulos = inst_.Campos("título"), textos = inst_.Campos("texto");
+    for (qsizetype i = 0; i < titulos.size() && i < textos.size(); ++i)
+      if (titulos[i] == QLatin1String("Erro")) erros << textos[i];
+    return erros;
+  }
+
+  // The files of the output folder whose name holds "saida", hidden ones too.
+  QStringList Saidas() const {
+    return QDir(inst_.Pasta(".")).entryList({QStringLiteral("*saida*")}, QDir::Files | QDir::Hidden, QDir::Name);
+  }
+
+  // The keys marked printed in the control file (its header left out).
+  QStringList Marcas(const QString& arquivo) const {
+    QStringList linhas = Linhas(arquivo);
+    if (!linhas.isEmpty()) linhas.removeFirst();
+    return linhas;
+  }
+
+  // The companion's last printed record.
+  QString UltimoImpresso() const {
+    for (const QString& l : Linhas(Companheiro()))
+      if (l.startsWith(QLatin1String("UltRegImp="))) return l.mid(10);
+    return {};
+  }
+
+  Instalacao inst_;
+  QString exemplo_;
+};
+
+TEST_F(EntregaImpressao, DiscoCheioSobOPdfDizOMotivoNadaContaComoImpressoESaiComErro) {
+  ComControle();
+  EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), LimiteArquivos(64 * 1024)), 1);
+  const QStringList erros = Erros();
+  ASSERT_EQ(erros.size(), 1) << inst_.Textos().join(" | ").toStdString();
+  EXPECT_TRUE(erros[0].startsWith(QStringLiteral("FALHA"))) << erros[0].toStdString();
+  EXPECT_TRUE(erros[0].contains(Motivo(EFBIG))) << erros[0].toStdString();
+  // No PDF under the asked name, and no partial one anywhere.
+  EXPECT_EQ(Saidas(), QStringList{});
+  EXPECT_EQ(Marcas(exemplo_ + "/" + Controle), QStringList{}) << "no record marked printed";
+  EXPECT_EQ(UltimoImpresso(), QString()) << "no last printed record";
+}
+
+TEST_F(EntregaImpressao, DiscoCheioSobOControleDizUmaVezComOMotivoEPara) {
+  // A job per page (ten badges each). The control file is large already, so
+  // its next copy does not fit under the limit, while a job's PDF does.
+  ComControle();
+  Acrescentar(Companheiro(), "Geral", "QuebraSpool=1\r\n");
+  QByteArray controle = "MATRICULA\r\n";
+  for (int i = 1; i <= 60000; ++i) controle += QByteArray::number(90000000 + i) + "\r\n";
+  ASSERT_TRUE(GravarArquivo(exemplo_ + "/" + Controle, controle));
+  EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), LimiteArquivos(controle.size() - 1000)), 1);
+  const QStringList erros = Erros();
+  ASSERT_EQ(erros.size(), 1) << erros.join(" | ").toStdString();
+  EXPECT_TRUE(erros[0].startsWith(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !"))) << erros[0].toStdString();
+  EXPECT_TRUE(erros[0].contains(Motivo(EFBIG))) << erros[0].toStdString();
+  // The first job came out; its marks could not be kept, and the run
+  // stopped there instead of printing more that nothing records.
+  EXPECT_EQ(TamanhosPaginas(Pdf()).size(), 1);
+  EXPECT_EQ(Saidas(), QStringList{QStringLiteral("saida.pdf")});
+  EXPECT_EQ(LerArquivo(exemplo_ + "/" + Controle), controle);
+}
+
+TEST_F(EntregaImpressao, PastaSomenteLeituraComControleGravavelGravaNoLugar) {
+  ComControle();
+  const QString controle = exemplo_ + "/" + Controle;
+  ASSERT_TRUE(GravarArquivo(controle, "MATRICULA\r\n"));
+  std::function<void(QProcess&)> preparar;
+  QStringList extras;
+  if (::geteuid() == 0) {
+    // The superuser writes into any folder: the program runs as an ordinary
+    // user instead, the owner of its installation.
+    constexpr uid_t Usuario = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(inst_.Pasta(".")).constData(), Usuario, Usuario), 0);
+    QDirIterator tudo(inst_.Pasta("."), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (tudo.hasNext()) ASSERT_EQ(::lchown(QFile::encodeName(tudo.next()).constData(), Usuario, Usuario), 0);
+    preparar = [](QProcess& p) {
+      p.setChildProcessModifier([] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(Usuario) != 0 || ::setuid(Usuario) != 0) ::_exit(125);
+      });
+    };
+    extras << QStringLiteral("HOME=") + inst_.Pasta(".");
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(exemplo_).constData(), 0555), 0);
+  EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), preparar, extras), 0);
+  ::chmod(QFile::encodeName(exemplo_).constData(), 0755);
+  for (const QString& erro : Erros()) EXPECT_FALSE(erro.contains(QStringLiteral("CONTROLE"))) << erro.toStdString();
+  EXPECT_EQ(Marcas(controle).size(), 12);
+  EXPECT_EQ(QDir(exemplo_).entryList({QStringLiteral(".controle*")}, QDir::Files | QDir::Hidden), QStringList{});
+}
+
+TEST_F(EntregaImpressao, DraveltPdfRelativoEDaPastaOndeOProgramaComecou) {
+  const QString inicio = inst_.Pasta("inicio");
+  ASSERT_TRUE(QDir().mkpath(inicio + "/pdfs"));
+  const struct {
+    const char* pdf;
+    int codigo;
+    bool impresso;
+  } casos[] = {
+      {"pdfs/lote.pdf", 0, true},
+      {"falta/lote.pdf", 1, false},  // a folder that does not exist there
+  };
+  for (const auto& c : casos) {
+    QFile::remove(inst_.Log());
+    ComControle();
+    const int codigo = Imprimir(
+        QStringLiteral("/C:IE2"), [&](QProcess& p) { p.setWorkingDirectory(inicio); },
+        {QStringLiteral("DRAVELT_PDF=") + QString::fromUtf8(c.pdf)});
+    EXPECT_EQ(codigo, c.codigo) << c.pdf;
+    const QString pdf = inicio + "/" + QString::fromUtf8(c.pdf);
+    EXPECT_EQ(TamanhosPaginas(pdf).size(), c.impresso ? 2 : 0) << c.pdf;
+    EXPECT_FALSE(QFileInfo::exists(exemplo_ + "/" + QString::fromUtf8(c.pdf))) << "never in the project's folder";
+    EXPECT_EQ(Marcas(exemplo_ + "/" + Controle).size(), c.impresso ? 12 : 0) << c.pdf;
+    EXPECT_EQ(UltimoImpresso().isEmpty(), !c.impresso) << c.pdf;
+    if (!c.impresso) {
+      ASSERT_EQ(Erros().size(), 1) << c.pdf;
+      EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8(c.pdf).toUpper())) << Erros()[0].toStdString();
+      EXPECT_TRUE(Erros()[0].contains(Motivo(ENOENT))) << Erros()[0].toStdString();
+    }
+    CopiarExemplo();
+  }
+}
+
+TEST_F(EntregaImpressao, PaginasDoPdfTemOPapelDoProjetoNaOrientacaoDoLado) {
+  // The example made a card project: one badge of 86 x 54 mm per page (the
+  // A4 sheet of the example itself gives A4 pages, ImpressaoProgramaTest).
+  const QSize cartao(244, 153);
+  const struct {
+    const char* caso;
+    bool dialogo;  // /C:IE1 through the print dialog and the printer's print dialog
+    bool virado;   // the front turned (Orientacao 1): landscape on the printer
+    QSize pagina;
+  } casos[] = {
+      {"cartão em /C:IE2", false, false, cartao},
+      {"cartão virado, pelo diálogo", true, true, cartao.transposed()},
+  };
+  for (const auto& c : casos) {
+    CopiarExemplo();
+    Trocar(Projeto(), "EstiloProjetoForma=0", "EstiloProjetoForma=1");
+    Trocar(Projeto(), "Papel.TamanhoPerfil.X=85000", "Papel.TamanhoPerfil.X=86000");
+    if (c.virado) Acrescentar(Projeto(), "Lado1", "Orientacao=1\r\n");
+    if (c.dialogo) {
+      // Every record selected as the dialog opens, and the printer's own
+      // print dialog after it.
+      Acrescentar(Projeto(), "Geral", "Imprimir.MoverDispImp=1\r\n");
+      Acrescentar(Companheiro(), "Geral", "Imprimir.ExibirOpcImpAposImp=1\r\n");
+    }
+    QFile::remove(inst_.Log());
+    for (const QString& s : Saidas()) QFile::remove(inst_.Pasta(s));
+    EXPECT_EQ(Imprimir(c.dialogo ? QStringLiteral("/C:IE1") : QStringLiteral("/C:IE2")), 0) << c.caso;
+    if (c.dialogo) {
+      EXPECT_TRUE(inst_.Campos("título").contains(QStringLiteral("Imprimir"))) << "the printer's print dialog was shown";
+    }
+    // The job's file is the one DRAVELT_PDF names, whichever way it went.
+    EXPECT_EQ(Saidas(), QStringList{QStringLiteral("saida.pdf")}) << c.caso;
+    EXPECT_EQ(TamanhosPaginas(Pdf()), QList<QSize>(12, c.pagina)) << c.caso;
+  }
+}
+
+// A SQLite database of n people (id, nome, impresso 0) and a card project
+// over it: print control by id, and a write-back that counts each printed
+// row. One card per page, so many pages per spool job make each job.
+void CriarProjetoBanco(const QString& pasta, int pessoas, int paginasPorTrabalho) {
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "entrega_criar");
+    db.setDatabaseName(pasta + "/pessoas.db");
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("CREATE TABLE pessoas (id INTEGER PRIMARY KEY, nome TEXT, impresso INTEGER DEFAULT 0)"));
+    ASSERT_TRUE(db.transaction());
+    q.prepare("INSERT INTO pessoas (id, nome) VALUES (?, ?)");
+    for (int i = 1; i <= pessoas; ++i) {
+      q.addBindValue(i);
+      q.addBindValue(QStringLiteral("Pessoa %1").arg(i, 5, 10, QLatin1Char('0')));
+      ASSERT_TRUE(q.exec());
+    }
+    ASSERT_TRUE(db.commit());
+  }
+  QSqlDatabase::removeDatabase("entrega_criar");
+  ASSERT_TRUE(GravarArquivo(pasta + "/cartoes.vqp",
+                            "[Geral]\r\nEstiloProjetoMidia=1\r\nEstiloProjetoForma=1\r\nEstiloProjetoLados=0\r\n"
+                            "EstiloProjetoDados=2\r\nConexao.BancoConectar=1\r\nConexao.Selecao=NOME\r\n"
+                            "CampoFinal=2\r\nPapel.TamanhoPerfil.X=86000\r\nPapel.TamanhoPerfil.Y=54000\r\n"
+                            "CtlImpExe=1\r\nCtlImpCpo=ID\r\n"
+                            "[Campo1]\r\nNome=ID\r\n[Campo2]\r\nNome=NOME\r\n"
+                            "[AtuDad1]\r\nAtuDadExe=1\r\nAtuDadSql=UPDATE pessoas SET impresso = impresso + 1 "
+                            "WHERE id = <ID>\r\n"
+                            "[Lado1]\r\nComponenteFinal=2\r\n[Lado1Componente1]\r\nTipo=0\r\nNome=Cart\xE3o\r\n"
+                            "[Lado1Componente2]\r\nTipo=2\r\nNome=Nome\r\nAlinhamentoX.Componente=Cart\xE3o\r\n"
+                            "AlinhamentoX.Valor=5000\r\nAlinhamentoY.Componente=Cart\xE3o\r\nAlinhamentoY.Valor=5000\r\n"
+                            "Fonte.Nome=DejaVu Sans\r\nFonte.TamanhoInformado=10\r\nTipoDados=1\r\nCampo=NOME\r\n"));
+  ASSERT_TRUE(GravarArquivo(pasta + "/cartoes.ini", "[Geral]\r\nConexao.BancoNome=[PP]/pessoas.db\r\n"
+                                                    "Conexao.BancoTabela=pessoas\r\nImprimir.NomeImpressora=PDF\r\n"
+                                                    "QuebraSpool=" +
+                                                        QByteArray::number(paginasPorTrabalho) + "\r\n"));
+  ASSERT_TRUE(GravarArquivo(pasta + "/cartoes (Controle de Impressão).csv", "ID\r\n"));
+}
+
+// Blocks until the file of that name in the watched folder has been
+// replaced (renamed into place) n times; false after a minute without it.
+bool EsperarSubstituicoes(int inotify, const QByteArray& nome, int n) {
+  alignas(inotify_event) char bloco[8192];
+  for (int vistas = 0; vistas < n;) {
+    pollfd p{inotify, POLLIN, 0};
+    if (::poll(&p, 1, 60000) <= 0) return false;
+    const ssize_t lidos = ::read(inotify, bloco, sizeof bloco);
+    for (ssize_t i = 0; i + ssize_t(sizeof(inotify_event)) <= lidos;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(bloco + i);
+      if (e->len > 0 && nome == e->name) ++vistas;
+      i += ssize_t(sizeof(inotify_event) + e->len);
+    }
+  }
+  return true;
+}
+
+TEST_F(EntregaImpressao, SigkillNoMeioDeUmaExecucaoLongaDeixaSoOQueFoiEntregue) {
+  const QString pasta = inst_.Pasta("banco");
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  CriarProjetoBanco(pasta, 10000, 100);
+  const QString controle = pasta + "/cartoes (Controle de Impressão).csv";
+  const int inotify = ::inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(inotify, 0);
+  ASSERT_GE(::inotify_add_watch(inotify, QFile::encodeName(pasta).constData(), IN_MOVED_TO), 0);
+
+  // Killed once the second job has been delivered and recorded (the control
+  // file is saved last), while the third is being drawn.
+  auto p = inst_.Iniciar({"/C:IE2", "/P:" + pasta + "/cartoes.vqp"});
+  const bool vistas = EsperarSubstituicoes(inotify, QFile::encodeName(QFileInfo(controle).fileName()), 2);
+  ::kill(pid_t(p->processId()), SIGKILL);
+  p->waitForFinished();
+  ::close(inotify);
+  ASSERT_TRUE(vistas);
+
+  // What came out: the whole files under their names, nothing else.
+  QSet<QString> impressos;
+  const QStringList saidas = QDir(inst_.Pasta(".")).entryList({QStringLiteral("*saida*")}, QDir::Files, QDir::Name);
+  EXPECT_EQ(saidas, (QStringList{QStringLiteral("saida (2).pdf"), QStringLiteral("saida.pdf")}));
+  for (const QString& s : saidas) {
+    EXPECT_EQ(TamanhosPaginas(inst_.Pasta(s)).size(), 100) << s.toStdString();
+    static const QRegularExpression nome(QStringLiteral("Pessoa (\\d{5})"));
+    for (const QRegularExpressionMatch& m : nome.globalMatch(Saida("pdftotext", {inst_.Pasta(s), "-"})))
+      impressos.insert(QString::number(m.captured(1).toInt()));
+  }
+  EXPECT_EQ(impressos.size(), 200);
+
+  // Marked printed and written back: exactly those records.
+  QStringList marcas = Linhas(controle);
+  ASSERT_FALSE(marcas.isEmpty());
+  EXPECT_EQ(marcas.takeFirst(), QStringLiteral("ID"));
+  EXPECT_EQ(QSet<QString>(marcas.cbegin(), marcas.cend()), impressos);
+  QSet<QString> atualizados;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "entrega_ler");
+    db.setDatabaseName(pasta + "/pessoas.db");
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("SELECT id, impresso FROM pessoas WHERE impresso <> 0"));
+    while (q.next()) {
+      EXPECT_EQ(q.value(1).toInt(), 1) << q.value(0).toString().toStdString();
+      atualizados.insert(q.value(0).toString());
+    }
+  }
+  QSqlDatabase::removeDatabase("entrega_ler");
+  EXPECT_EQ(atualizados, impressos);
+}
+
+}  // namespace

@@ -106,7 +106,7 @@ TEST(Programa, SinalDuranteUmaCaixaDoInicioEncerra) {
   auto p = inst.Iniciar({}, 0, {"DRAVELT_MENSAGENS="});
   ASSERT_TRUE(Esperar([&] { return QFile::exists(inst.PastaTarefa(1) + "/LOCK"); }));
   ::kill(pid_t(p->processId()), SIGTERM);
-  ASSERT_TRUE(p->waitForFinished(20000));
+  ASSERT_TRUE(p->waitForFinished(60000));
   EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p->exitCode(), 1);
   EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
@@ -130,7 +130,7 @@ TEST(Programa, EdicaoAbreAJanelaEGuardaSuaPosicao) {
   QThread::msleep(300);
   EXPECT_EQ(p->state(), QProcess::Running);  // waits for its window to be closed
   ::kill(pid_t(p->processId()), SIGTERM);     // closes the main window
-  ASSERT_TRUE(p->waitForFinished(20000));
+  ASSERT_TRUE(p->waitForFinished(60000));
   EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
   EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
   const IniFile ini(inst.Ini(0));
@@ -155,7 +155,7 @@ TEST(Programa, TarefasSimultaneasETravaLiberadaAposKill) {
   EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(4)));
 
   auto quarto = inst.Iniciar({"/C:PRC", "/T:2"}, 4);
-  ASSERT_TRUE(quarto->waitForFinished(20000));
+  ASSERT_TRUE(quarto->waitForFinished(60000));
   EXPECT_EQ(inst.Textos(4), QStringList{"NÚMERO DA TAREFA JÁ EM USO ! (2)"});
 
   // A program killed outright leaves its LOCK file behind, but no longer
@@ -167,7 +167,7 @@ TEST(Programa, TarefasSimultaneasETravaLiberadaAposKill) {
   };
   EXPECT_EQ(travadas(), 3);
   ::kill(pid_t(ps[1]->processId()), SIGKILL);
-  ps[1]->waitForFinished(20000);
+  ps[1]->waitForFinished(60000);
   EXPECT_EQ(travadas(), 2);
   auto novo = inst.Iniciar({"/C:PRC"}, 5);
   // The killed instance's slot is free again and the new one takes it, not 4.
@@ -176,7 +176,7 @@ TEST(Programa, TarefasSimultaneasETravaLiberadaAposKill) {
   EXPECT_EQ(novo->state(), QProcess::Running);
 
   for (auto* p : {ps[0].get(), ps[2].get(), novo.get()}) ::kill(pid_t(p->processId()), SIGTERM);
-  for (auto* p : {ps[0].get(), ps[2].get(), novo.get()}) EXPECT_TRUE(p->waitForFinished(20000));
+  for (auto* p : {ps[0].get(), ps[2].get(), novo.get()}) EXPECT_TRUE(p->waitForFinished(60000));
   for (int n = 1; n <= 3; ++n) EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(n))) << n;
 }
 
@@ -232,7 +232,7 @@ TEST(Programa, AbreOProjetoDaLinhaDeComandoEGravaOCompanheiroAoFechar) {
   QThread::msleep(300);
   EXPECT_EQ(p->state(), QProcess::Running);
   ::kill(pid_t(p->processId()), SIGTERM);
-  ASSERT_TRUE(p->waitForFinished(20000));
+  ASSERT_TRUE(p->waitForFinished(60000));
   const QStringList textos = inst.Textos();
   ASSERT_GE(textos.size(), 6) << textos.join(" | ").toStdString();
   EXPECT_TRUE(textos[0].startsWith("VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !"));

@@ -12,7 +12,20 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
 #include "designer/InstalacaoPrograma.h"
+#include "platform/IniFile.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -53,6 +66,55 @@ QStringList CodigosLidos(const QString& pdf, const QString& pasta) {
       if (linha.startsWith("CODE-39:")) codigos << linha.mid(8);
   codigos.sort();
   return codigos;
+}
+
+// A JPEG of the given size written row by row, so a photo of hundreds of
+// megapixels costs this process one row of memory: soft shades, as a
+// scanned picture would have.
+bool GravarJpegGrande(const QString& caminho, int largura, int altura) {
+  std::FILE* f = std::fopen(QFile::encodeName(caminho).constData(), "wb");
+  if (!f) return false;
+  jpeg_compress_struct c{};
+  jpeg_error_mgr erro{};
+  c.err = jpeg_std_error(&erro);
+  jpeg_create_compress(&c);
+  jpeg_stdio_dest(&c, f);
+  c.image_width = JDIMENSION(largura);
+  c.image_height = JDIMENSION(altura);
+  c.input_components = 3;
+  c.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&c);
+  jpeg_set_quality(&c, 60, TRUE);
+  jpeg_start_compress(&c, TRUE);
+  std::vector<JSAMPLE> linha(std::size_t(largura) * 3);
+  while (c.next_scanline < c.image_height) {
+    const int y = int(c.next_scanline);
+    for (int x = 0; x < largura; ++x) {
+      linha[std::size_t(x) * 3] = JSAMPLE(60 + y * 120 / altura);
+      linha[std::size_t(x) * 3 + 1] = JSAMPLE(90 + x * 100 / largura);
+      linha[std::size_t(x) * 3 + 2] = 140;
+    }
+    JSAMPROW r = linha.data();
+    jpeg_write_scanlines(&c, &r, 1);
+  }
+  jpeg_finish_compress(&c);
+  jpeg_destroy_compress(&c);
+  return std::fclose(f) == 0;
+}
+
+// A JPEG file whose frame header is made to claim another size, the rest
+// of the file as it was.
+QByteArray JpegComTamanho(QByteArray jpeg, int largura, int altura) {
+  for (qsizetype i = 2; i + 9 < jpeg.size();) {
+    const uchar marcador = uchar(jpeg[i + 1]);
+    if (marcador == 0xC0 || marcador == 0xC1 || marcador == 0xC2) {
+      jpeg[i + 5] = char(altura >> 8), jpeg[i + 6] = char(altura & 0xFF);
+      jpeg[i + 7] = char(largura >> 8), jpeg[i + 8] = char(largura & 0xFF);
+      break;
+    }
+    i += 2 + (uchar(jpeg[i + 2]) << 8 | uchar(jpeg[i + 3]));
+  }
+  return jpeg;
 }
 
 struct Registro {
@@ -218,6 +280,36 @@ TEST_F(ImpressaoPrograma, ArquivoDeDadosVazioOuBinarioTerminaComAviso) {
     for (const QString& t : textos) EXPECT_FALSE(t.startsWith("ENTRE EM CONTATO")) << c.nome << t.toStdString();
     EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1))) << c.nome;
   }
+}
+
+// A photo file of 4 KB whose header claims 65000 x 65000 pixels (16 GB as a
+// picture) and a real scan of 12000 x 16000 pixels, printed by a program
+// held to 1 GB of address space: the lying one is refused from its header
+// and replaced by the damaged-picture placeholder, the scan is decoded no
+// larger than the badge shows it, and every badge comes out.
+TEST_F(ImpressaoPrograma, FotosEnormesOuQueMentemOTamanhoNaoTomamAMemoria) {
+  const QString mentirosa = exemplo_ + "/Fotos/foto1.jpg";
+  ASSERT_TRUE(GravarArquivo(mentirosa, JpegComTamanho(LerArquivo(mentirosa), 65000, 65000)));
+  ASSERT_TRUE(GravarJpegGrande(exemplo_ + "/Fotos/foto3.jpg", 12000, 16000));
+  inst_.AntesDeExecutar = [] {
+    const rlimit limite{rlim_t(1) << 30, rlim_t(1) << 30};
+    ::setrlimit(RLIMIT_AS, &limite);
+  };
+  auto p = inst_.Iniciar({"/C:IE2", "/P:" + Projeto()}, 0, {"MALLOC_ARENA_MAX=2"});
+  ASSERT_TRUE(p->waitForFinished(120000));
+  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p->exitCode(), 0);
+  EXPECT_EQ(PaginasPdf(Pdf()), 2);
+  const QString texto = Ferramenta("pdftotext", {"-enc", "UTF-8", Pdf(), "-"});
+  for (const Registro& r : registros_) EXPECT_TRUE(texto.contains(r.nome)) << r.nome.toStdString();
+
+  const QStringList falhas = TextosComInicio(QStringLiteral("FALHA IMAGEM !"));
+  ASSERT_EQ(falhas.size(), 2) << falhas.join(" | ").toStdString();
+  EXPECT_EQ(falhas[0], QStringLiteral("FALHA IMAGEM !\\r\\rARQUIVO: \"%1\"\\r\\rMENSAGEM: IMAGEM DE 65000 X 65000 PIXELS, "
+                                      "ACIMA DO LIMITE DE 268435456 PIXELS")
+                           .arg(mentirosa.toUpper()));
+  EXPECT_TRUE(falhas[1].contains("ARQUIVO DA IMAGEM DANIFICADO !")) << falhas[1].toStdString();
+  EXPECT_TRUE(Sereno()) << inst_.Textos().join(" | ").toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/imagens/LeituraQt.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
@@ -7,16 +8,15 @@
 #include <cstring>
 
 #include "engine/imagens/ErroImagem.h"
+#include "engine/imagens/LimitesImagem.h"
 
 namespace {
 
 // An uncompressed BMP (BI_RGB or BI_BITFIELDS) holds its rows from the
 // header's pixel offset on, each padded to 4 bytes; a shorter file lost
 // part of its picture.
-bool BmpIncompleto(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return false;  // the reader tells why
-  const QByteArray cabecalho = f.read(54);
+bool BmpIncompleto(QIODevice& arquivo) {
+  const QByteArray cabecalho = arquivo.peek(54);
   if (cabecalho.size() < 54 || !cabecalho.startsWith("BM")) return false;
   const auto* b = reinterpret_cast<const uchar*>(cabecalho.constData());
   const quint32 inicio = qFromLittleEndian<quint32>(b + 10);
@@ -26,17 +26,36 @@ bool BmpIncompleto(const QString& caminho) {
   const quint32 compressao = qFromLittleEndian<quint32>(b + 30);
   if ((compressao != 0 && compressao != 3) || largura <= 0 || altura == 0 || bits == 0) return false;
   const qint64 porLinha = (qint64(largura) * bits + 31) / 32 * 4;
-  return f.size() < qint64(inicio) + porLinha * qAbs(qint64(altura));
+  return arquivo.size() < qint64(inicio) + porLinha * qAbs(qint64(altura));
+}
+
+void Ler(TBitmap& bitmap, QIODevice& arquivo, const char* formato) {
+  const bool bmp = std::strcmp(formato, "bmp") == 0;
+  if (bmp && BmpIncompleto(arquivo)) throw ErroImagem(QStringLiteral("Arquivo BMP incompleto"));
+  QImageReader leitor(&arquivo, formato);
+  // The header's size, before a single row is read.
+  const QSize tamanho = leitor.size();
+  if (tamanho.isValid()) {
+    const QString excesso = FuncExcessoPixels(tamanho, MaxPixelsDecodificados);
+    if (!excesso.isEmpty()) throw ErroImagem(excesso);
+  }
+  const QImage imagem = leitor.read();
+  if (imagem.isNull()) throw ErroImagem(leitor.errorString());
+  bitmap.Imagem = imagem.convertToFormat(QImage::Format_RGB32);
+  bitmap.Natural = bitmap.Imagem.size();
 }
 
 }  // namespace
 
 void ProcCarregarImagemQt(TBitmap& bitmap, const QString& caminho, const char* formato) {
-  const bool bmp = std::strcmp(formato, "bmp") == 0;
-  if (bmp && BmpIncompleto(caminho)) throw ErroImagem(QStringLiteral("Arquivo BMP incompleto"));
-  QImageReader leitor(caminho, formato);
-  const QImage imagem = leitor.read();
-  if (imagem.isNull()) throw ErroImagem(leitor.errorString());
-  bitmap.Imagem = imagem.convertToFormat(QImage::Format_RGB32);
-  bitmap.Natural = bitmap.Imagem.size();
+  QFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::ReadOnly)) throw ErroImagem(arquivo.errorString());
+  Ler(bitmap, arquivo, formato);
+}
+
+void ProcDecodificarImagemQt(TBitmap& bitmap, const QByteArray& dados, const char* formato) {
+  QBuffer buffer;
+  buffer.setData(dados);
+  buffer.open(QIODevice::ReadOnly);
+  Ler(bitmap, buffer, formato);
 }

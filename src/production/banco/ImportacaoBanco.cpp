@@ -122,19 +122,16 @@ void ProcImportarBancoDados() {
   Projeto.Delimitador = QStringLiteral("\"");
   const QString arquivo = FuncArquivoDadosImportados();
   if (arquivo.isEmpty()) return;
-  if (FuncTextoVazio(Projeto.Conexao.BancoNome) || !FuncPrepararOdbc()) {
-    ApagarImportado();
-    return;
-  }
+  // The rows of an earlier import go first: an import that fails, or that
+  // does not run, leaves no old rows to list and print.
+  ApagarImportado();
+  if (FuncTextoVazio(Projeto.Conexao.BancoNome) || !FuncPrepararOdbc()) return;
 
   ProcStatusDados(QStringLiteral("Conectando"));
   ProcProgressoExibir(QStringLiteral("Conectando Dados ..."), false);
   ProcFecharBancoDados();
   ProcListarConexoesDados();
-  if (FuncTextoVazio(Projeto.Conexao.BancoTabela)) {
-    ApagarImportado();
-    return;
-  }
+  if (FuncTextoVazio(Projeto.Conexao.BancoTabela)) return;
 
   const std::optional<TAcessoBanco> acesso = FuncAcessoBancoLogin();
   const QString senha = acesso ? acesso->Senha : Projeto.Conexao.BancoSenha;

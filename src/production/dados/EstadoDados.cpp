@@ -7,6 +7,5 @@ void ProcReiniciarEstadoDados() {
   EstadoDados.RegistroCarregado.clear();
   EstadoDados.FlagRecarregarRegistro = false;
   EstadoDados.FlagDadosPreparados = false;
-  EstadoDados.FlagImportacaoFalhou = false;
   EstadoDados.FlagReconstruirListas = true;
 }

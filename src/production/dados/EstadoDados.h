@@ -16,8 +16,6 @@ struct TEstadoDados {
   // Our own import command has just written the data file: the index is
   // built again whatever its stamps say.
   bool FlagReindexar = false;
-  // The import command failed: the data stay as they were until the next reset.
-  bool FlagImportacaoFalhou = false;
   qint32 LinhaDadosAtual = 0;          // data line of the current record; 0 none
   qint32 OrdemNavegacaoAtual = 0;      // 1-based place of its entry in the record list; 0 none
   qint32 PrimeiraLinhaContada = 999999;

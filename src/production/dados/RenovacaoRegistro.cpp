@@ -101,13 +101,12 @@ void ProcRenovarRegistroDados(const QString& chaveDada, bool exibir) {
   const bool semComando = !Projeto.Conexao.CmdTxtAtv;
   if (semComando) FuncValidarDadosConectados();
   // A source without a file name (its companion file lost, say) has been
-  // told as disconnected just above: there is nothing to read.
+  // told as disconnected just above: there is nothing to read. A database
+  // whose import failed (said by the import) has no file of rows: its list
+  // is empty, never the rows of an earlier import.
   const bool presente = FuncPrepararDados() && !FuncArquivoDados().trimmed().isEmpty() &&
-                        (!exibir || QFileInfo(FuncArquivoDados()).isFile());
+                        ((!exibir && !FuncBancoDadosConectado()) || QFileInfo(FuncArquivoDados()).isFile());
   if (!semComando) FuncValidarDadosConectados();
-  // A failed import leaves the data as they were: nothing is read from a
-  // file the command may have left half written.
-  if (EstadoDados.FlagImportacaoFalhou) return;
   if (NadaAFazer(chave)) return;
 
   if (!presente) {

@@ -239,17 +239,45 @@ TEST_F(RenovacaoDadosTest, ComandoDeImportacao) {
   EXPECT_EQ(FuncExpandirConteudo("<ID>"), "dois");
   EXPECT_EQ(r->caixas.size(), 0);
 
-  // A failing import is told, and the data stay as they were.
-  importar("tres", 3);
+  // A failing import is told once, and the data are read as the command
+  // left them: every later renewal reads its record, and the command is not
+  // run again until the next reset.
+  GravarArquivo(script, "#!/bin/sh\nprintf 'tres\\nquatro\\n' > \"$1\"\nexit 3\n");
   ProcReiniciarDados();
   ProcRenovarDados("dois : 00001", false);
   ASSERT_EQ(r->caixas.size(), 1);
   EXPECT_EQ(r->caixas[0].texto, FuncMaiusculas("COMANDO IMPORTAÇÃO !\r\r" + script + " " + arquivo +
                                                "\r\rCÓDIGO DE SAÍDA: 3"));
-  EXPECT_EQ(ListaNavegacao.Entradas, QStringList{"dois : 00001"});
-  EXPECT_EQ(FuncExpandirConteudo("<ID>"), "dois");
-  ProcRenovarDados("dois : 00001", false);
-  EXPECT_EQ(r->caixas.size(), 1);  // not run again until the next reset
+  EXPECT_EQ(ListaNavegacao.Entradas, (QStringList{"tres : 00001", "quatro : 00002"}));
+  ProcRenovarDados("quatro : 00002", false);
+  EXPECT_EQ(FuncExpandirConteudo("<ID>"), "quatro");
+  ProcRenovarDados("tres : 00001", false);
+  EXPECT_EQ(FuncExpandirConteudo("<ID>"), "tres");
+  EXPECT_EQ(r->caixas.size(), 1);
+}
+
+// The data file's name goes into the command's arguments after they are
+// expanded, whole, as one argument: a name that holds a field reference, an
+// environment variable, a folder macro or blanks stays the file's own name.
+TEST_F(RenovacaoDadosTest, ComandoDeImportacaoRecebeONomeComoE) {
+  QDir().mkpath(dir.filePath("<ID> %HOME% [PP]"));
+  const QString arquivo = dir.filePath("<ID> %HOME% [PP]/dados $(x).txt");
+  ProjetoSimples("a\n");
+  Projeto.Conexao.Arquivo = arquivo;
+  const QString script = dir.filePath("importar.sh");
+  const QString recebidos = dir.filePath("argumentos.txt");
+  GravarArquivo(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s|\\n' \"$a\"; done > '" + recebidos.toUtf8() +
+                            "'\nprintf 'um\\n' > \"$2\"\n");
+  QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner);
+  Projeto.Conexao.CmdTxtAtv = true;
+  Projeto.Conexao.CmdTxtExe = script;
+  Projeto.Conexao.CmdTxtPar = "--de=%PATH% %1 \"--para=%1\"";
+  RoteiroMensagens r;
+  ProcRenovarDados(QString(), false);
+  EXPECT_EQ(QString::fromUtf8(LerArquivo(recebidos)),
+            "--de=" + qEnvironmentVariable("PATH") + "|\n" + arquivo + "|\n--para=" + arquivo + "|\n");
+  EXPECT_EQ(ListaNavegacao.Entradas, QStringList{"um : 00001"});
+  EXPECT_TRUE(r->caixas.isEmpty()) << r->caixas.value(0).texto.toStdString();
 }
 
 TEST_F(RenovacaoDadosTest, ArquivoQueSomeOuBinario) {

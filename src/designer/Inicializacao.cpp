@@ -37,6 +37,7 @@
 #include "engine/ambiente/Tarefa.h"
 #include "production/controle/InstalacaoControle.h"
 #include "production/dados/InstalacaoDados.h"
+#include "production/tarja/FontesFiltros.h"
 #include "production/impressao/ExecucaoImpressao.h"
 #include "production/verificacao/InstalacaoVerificacao.h"
 #include "platform_ui/Impressoras.h"
@@ -111,6 +112,7 @@ static int Executar() {
   ProcRegistrarFuncoesEdicao();
   ProcLerTamanhosPadroes();
   ProcInstalarDados();
+  ProcInstalarFontesFiltros();
   InstalarPintorLado();
   ProcInstalarControleImpressao();
   ProcInstalarVerificacaoProjeto();

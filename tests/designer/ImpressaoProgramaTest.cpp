@@ -312,4 +312,28 @@ TEST_F(ImpressaoPrograma, FotosEnormesOuQueMentemOTamanhoNaoTomamAMemoria) {
   EXPECT_TRUE(Sereno()) << inst_.Textos().join(" | ").toStdString();
 }
 
+// With "Todas Imagens e Fotos Vinculadas" a record whose photo is missing is
+// not listed, so it is not printed; the others are.
+TEST_F(ImpressaoPrograma, FiltroDeImagensDeixaDeForaQuemNaoTemFoto) {
+  ASSERT_TRUE(QFile::remove(exemplo_ + "/Fotos/foto1.jpg"));
+  {
+    IniFile projeto(Projeto());
+    projeto.WriteInteger("Geral", "Conexao.FiltroImagem", 1);
+    ASSERT_TRUE(projeto.UpdateFile());
+  }
+  const Execucao e = Imprimir();
+  ASSERT_TRUE(e.terminou);
+  EXPECT_EQ(e.codigo, 0);
+  EXPECT_EQ(PaginasPdf(Pdf()), 1);  // nine badges
+  const QString texto = Ferramenta("pdftotext", {"-enc", "UTF-8", Pdf(), "-"});
+  int impressos = 0;
+  for (const Registro& r : registros_) {
+    const bool semFoto = r.foto == "foto1.jpg";
+    EXPECT_EQ(texto.contains(r.nome), !semFoto) << r.nome.toStdString();
+    impressos += texto.contains(r.nome) ? 1 : 0;
+  }
+  EXPECT_EQ(impressos, 9);
+  EXPECT_EQ(TextosComInicio(QStringLiteral("FALHA IMAGEM")), QStringList{});  // no missing photo was drawn
+}
+
 }  // namespace

@@ -336,4 +336,42 @@ TEST_F(ImpressaoPrograma, FiltroDeImagensDeixaDeForaQuemNaoTemFoto) {
   EXPECT_EQ(TextosComInicio(QStringLiteral("FALHA IMAGEM")), QStringList{});  // no missing photo was drawn
 }
 
+// A named pipe where the data file should be is refused as the data file it
+// is not: the program neither waits in it for a writer nor reads it, says
+// why, and a stop asked for from outside ends it. Printing from it prints
+// nothing; the operating mode keeps running until told to stop.
+TEST_F(ImpressaoPrograma, ArquivoDeDadosQueEUmPipeERecusado) {
+  const QString dados = exemplo_ + "/funcionarios.txt";
+  ASSERT_TRUE(QFile::remove(dados));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dados).constData(), 0600), 0);
+  const QString recusa = QStringLiteral("FALHA RENOVAR DADOS !\\r\\rARQUIVO: \"%1\"\\r\\rERRO: NÃO É UM ARQUIVO COMUM")
+                             .arg(dados.toUpper());
+  auto recusado = [&] {
+    for (const QString& t : inst_.Textos())
+      if (t.startsWith(recusa)) return true;
+    return false;
+  };
+
+  const Execucao e = Imprimir();
+  ASSERT_TRUE(e.terminou);  // never a hang
+  EXPECT_TRUE(e.normal);
+  EXPECT_TRUE(recusado()) << inst_.Textos().join(" | ").toStdString();
+  EXPECT_FALSE(QFile::exists(Pdf()));
+  EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+
+  QFile::remove(inst_.Log());
+  auto p = inst_.Iniciar({"/C:PRC", "/P:" + Projeto()});
+  QElapsedTimer espera;
+  espera.start();
+  while (!recusado() && espera.elapsed() < 20000) QThread::msleep(20);
+  EXPECT_TRUE(recusado()) << inst_.Textos().join(" | ").toStdString();
+  EXPECT_EQ(p->state(), QProcess::Running);  // the window waits for its operator
+  ::kill(pid_t(p->processId()), SIGTERM);
+  const bool terminou = p->waitForFinished(20000);
+  if (!terminou) p->kill();
+  ASSERT_TRUE(terminou);
+  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+  EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/comum/Arquivos.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/comum/PedidoTermino.h"
 #include "engine/comum/Processamento.h"
 #include "engine/comum/Progresso.h"
 #include "engine/edicao/FuncoesEdicaoArquivos.h"
@@ -97,6 +98,9 @@ bool Renovar(QString& chave, bool exibir) {
 }  // namespace
 
 void ProcRenovarRegistroDados(const QString& chaveDada, bool exibir) {
+  // The import command, the database import, the index and the lists may
+  // each take long.
+  const PassoLongo longo;
   QString chave = chaveDada;
   const bool semComando = !Projeto.Conexao.CmdTxtAtv;
   if (semComando) FuncValidarDadosConectados();

@@ -374,4 +374,47 @@ TEST_F(ImpressaoPrograma, ArquivoDeDadosQueEUmPipeERecusado) {
   EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
 }
 
+// The data file replaced by another while a run prints from it: the run
+// stops before it reads a record of the other file, says so, and what comes
+// out is only the first file's badges. The fifth record's photo is missing,
+// so its notice marks the moment the run prints; thousands of records keep
+// it printing long after.
+TEST_F(ImpressaoPrograma, ArquivoDeDadosTrocadoDuranteAImpressaoParaAImpressao) {
+  const QString dados = exemplo_ + "/funcionarios.txt";
+  auto arquivo = [](const QString& nome, const QString& foto) {
+    QByteArray texto = "NOME,CARGO,MATRICULA,FOTO\r\n";
+    for (int i = 1; i <= 3000; ++i)
+      texto += QStringLiteral("%1 %2,Cargo,%3,%4\r\n")
+                   .arg(nome)
+                   .arg(i)
+                   .arg(10000000 + i)
+                   .arg(i == 5 ? QStringLiteral("sem-foto.jpg") : foto)
+                   .toUtf8();
+    return texto;
+  };
+  ASSERT_TRUE(GravarArquivo(dados, arquivo("Antigo", "foto2.jpg")));
+  ASSERT_TRUE(GravarArquivo(dados + ".novo", arquivo("Novo Registro", "foto3.jpg")));
+
+  auto p = inst_.Iniciar({"/C:IE2", "/P:" + Projeto()});
+  QElapsedTimer espera;
+  espera.start();
+  while (TextosComInicio(QStringLiteral("FALHA IMAGEM !")).isEmpty() && espera.elapsed() < 60000) QThread::usleep(500);
+  ASSERT_FALSE(TextosComInicio(QStringLiteral("FALHA IMAGEM !")).isEmpty());
+  // As an editor saves: a new file under the old name.
+  ASSERT_EQ(::rename(QFile::encodeName(dados + ".novo").constData(), QFile::encodeName(dados).constData()), 0);
+  const bool terminou = p->waitForFinished(120000);
+  if (!terminou) p->kill();
+  ASSERT_TRUE(terminou);
+
+  const QStringList parada = TextosComInicio(QStringLiteral("ARQUIVO DE DADOS ALTERADO DURANTE A IMPRESSÃO !"));
+  ASSERT_EQ(parada.size(), 1) << inst_.Textos().join(" | ").toStdString();
+  EXPECT_TRUE(parada[0].contains(dados.toUpper())) << parada[0].toStdString();
+  const QString texto = Ferramenta("pdftotext", {"-enc", "UTF-8", Pdf(), "-"});
+  for (const char* antes : {"Antigo 1\n", "Antigo 5\n"})
+    EXPECT_TRUE(texto.contains(antes)) << antes << ": the badges printed before the change come out";
+  EXPECT_FALSE(texto.contains("Novo Registro")) << "no badge of the other file";
+  EXPECT_FALSE(texto.contains("Antigo 3000")) << "the run stopped";
+  EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+}
+
 }  // namespace

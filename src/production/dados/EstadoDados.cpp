@@ -8,4 +8,5 @@ void ProcReiniciarEstadoDados() {
   EstadoDados.FlagRecarregarRegistro = false;
   EstadoDados.FlagDadosPreparados = false;
   EstadoDados.FlagReconstruirListas = true;
+  EstadoDados.FlagLeituraRecusada = EstadoDados.FlagTrocaAvisada = false;
 }

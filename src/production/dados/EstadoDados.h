@@ -22,6 +22,14 @@ struct TEstadoDados {
   qint32 UltimaLinhaContada = 0;
   qint32 QtdRegistrosRejeitados = 0;
   QString PalavraEstado;               // what the data source is doing: "Renovando", "Reindexando", "Comando"
+  // The data file as it was when the record lists were built from it (its
+  // size, time and identity); not there while no list was built.
+  TCarimboDados CarimboListas;
+  // During a print run the renewal found the data file changed under the
+  // lists and read no record of it.
+  bool FlagLeituraRecusada = false;
+  // The stop of the print run for that has been told.
+  bool FlagTrocaAvisada = false;
 };
 extern TEstadoDados EstadoDados;
 extern TIndiceDados IndiceAtual;

@@ -5,12 +5,25 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <cstring>
 
 #include "engine/imagens/ErroImagem.h"
 #include "engine/imagens/LimitesImagem.h"
 
 namespace {
+
+// The size a BMP's header claims, whatever Qt makes of it.
+QSize TamanhoBmp(QIODevice& arquivo) {
+  const QByteArray cabecalho = arquivo.peek(26);
+  if (cabecalho.size() < 26 || !cabecalho.startsWith("BM")) return {};
+  const auto* b = reinterpret_cast<const uchar*>(cabecalho.constData());
+  // A height below zero is a picture stored top-down.
+  const qint64 altura = std::abs(qint64(qFromLittleEndian<qint32>(b + 22)));
+  return {qFromLittleEndian<qint32>(b + 18), int(std::min<qint64>(altura, std::numeric_limits<int>::max()))};
+}
 
 // An uncompressed BMP (BI_RGB or BI_BITFIELDS) holds its rows from the
 // header's pixel offset on, each padded to 4 bytes; a shorter file lost
@@ -30,15 +43,21 @@ bool BmpIncompleto(QIODevice& arquivo) {
 }
 
 void Ler(TBitmap& bitmap, QIODevice& arquivo, const char* formato) {
+  // The header's size first, before a single row is read.
   const bool bmp = std::strcmp(formato, "bmp") == 0;
-  if (bmp && BmpIncompleto(arquivo)) throw ErroImagem(QStringLiteral("Arquivo BMP incompleto"));
-  QImageReader leitor(&arquivo, formato);
-  // The header's size, before a single row is read.
-  const QSize tamanho = leitor.size();
-  if (tamanho.isValid()) {
-    const QString excesso = FuncExcessoPixels(tamanho, MaxPixelsDecodificados);
-    if (!excesso.isEmpty()) throw ErroImagem(excesso);
+  {
+    QImageReader cabecalho(&arquivo, formato);
+    QSize tamanho = cabecalho.size();
+    if (!tamanho.isValid() && bmp && arquivo.seek(0)) tamanho = TamanhoBmp(arquivo);
+    if (tamanho.isValid()) {
+      const QString excesso = FuncExcessoPixels(tamanho, MaxPixelsDecodificados);
+      if (!excesso.isEmpty()) throw ErroImagem(excesso);
+    }
   }
+  arquivo.seek(0);
+  if (bmp && BmpIncompleto(arquivo)) throw ErroImagem(QStringLiteral("Arquivo BMP incompleto"));
+  arquivo.seek(0);
+  QImageReader leitor(&arquivo, formato);
   const QImage imagem = leitor.read();
   if (imagem.isNull()) throw ErroImagem(leitor.errorString());
   bitmap.Imagem = imagem.convertToFormat(QImage::Format_RGB32);

@@ -14,6 +14,7 @@
 
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/comum/PedidoTermino.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
@@ -300,4 +301,32 @@ TEST_F(RenovacaoDadosTest, ArquivoQueSomeOuBinario) {
   ProcRenovarDados(QString(), false);
   EXPECT_GT(ListaNavegacao.Entradas.size(), 0);
   EXPECT_EQ(r->caixas.last().texto, MensagemRetornoSemAvanco(arquivo));
+}
+
+// A stop asked for from outside (a signal) while a long data file is
+// indexed or listed ends the program there, not after the whole file: both
+// steps ask between their pieces of work. (The program's way to end is
+// stood in for by an exception here.)
+TEST_F(RenovacaoDadosTest, PedidoDeTerminoInterrompeIndexacaoEListagem) {
+  QByteArray dados;
+  for (int i = 1; i <= 20000; ++i) dados += "r" + QByteArray::number(i) + "\n";
+  ProjetoSimples(dados);
+  struct Terminou {};
+  int pedidos = 0;
+  ProcDefinirTerminoImediato([&] {
+    ++pedidos;
+    throw Terminou{};
+  });
+  for (const char* passo : {"indexação", "listagem"}) {
+    SCOPED_TRACE(passo);
+    ProcReiniciarDados();
+    ProcMarcarTerminoPedido();
+    EXPECT_THROW(ProcRenovarDados(QString(), false), Terminou);
+    ProcEsquecerTerminoPedido();
+    // The index is built when nothing stops it; the next try lists it.
+    ProcRenovarDados(QString(), false);
+  }
+  ProcDefinirTerminoImediato({});
+  EXPECT_EQ(pedidos, 2);
+  EXPECT_EQ(ListaNavegacao.Entradas.size(), 20000);
 }

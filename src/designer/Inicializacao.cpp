@@ -31,12 +31,15 @@
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/ambiente/LinhaComando.h"
+#include "engine/comum/EstadoExecucao.h"
+#include "engine/comum/PedidoTermino.h"
 #include "engine/comum/Progresso.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/SelecaoArquivos.h"
 #include "engine/ambiente/Tarefa.h"
 #include "production/controle/InstalacaoControle.h"
 #include "production/dados/InstalacaoDados.h"
+#include "production/tarja/FontesFiltros.h"
 #include "production/impressao/ExecucaoImpressao.h"
 #include "production/verificacao/InstalacaoVerificacao.h"
 #include "platform_ui/Impressoras.h"
@@ -61,19 +64,26 @@ static void ProcRestaurarPadroes() {
 // True while the message loop runs the main window.
 static bool FlagLacoPrincipal = false;
 
-// A stop asked for from outside. While the main window runs, it is closed as
-// the user would close it. Before that (a box or dialog of the start-up is
-// open with its own loop, or the start-up is about to reach the loop) there
-// is nothing to save yet: the task slot is released and the program ends at
-// once, from whatever step it was in.
-static void AoSinalTermino() {
-  if (FlagLacoPrincipal && FormPrincipal) {
-    FormPrincipal->close();
-    return;
-  }
+// Ends the program at once: the task slot is released and its work folder
+// removed, nothing else is saved.
+[[noreturn]] static void TerminarJa() {
   ProcFinalizarTarefa();
   std::fflush(nullptr);
   std::_Exit(1);
+}
+
+// A stop asked for from outside. While the main window runs idle, it is
+// closed as the user would close it. Before that (a box or dialog of the
+// start-up is open with its own loop, or the start-up is about to reach the
+// loop), or in the middle of a long step or a print run that let the event
+// loop run, the program ends at once, from whatever step it was in.
+static void AoSinalTermino() {
+  if (FlagLacoPrincipal && FormPrincipal && !FlagImprimindo && !FuncPassoLongoEmCurso()) {
+    ProcEsquecerTerminoPedido();
+    FormPrincipal->close();
+    return;
+  }
+  TerminarJa();
 }
 
 static int Executar() {
@@ -81,6 +91,7 @@ static int Executar() {
   ProcInstalarServicosJanela();
   // Installed first, so a stop asked for during start-up is not lost.
   ProcInstalarSinaisTermino(AoSinalTermino);
+  ProcDefinirTerminoImediato(TerminarJa);
 
   if (ListaImpressoras().isEmpty() || ImpressoraPadrao().isEmpty()) {
     ProcErro(QStringLiteral("NENHUMA IMPRESSORA INSTALADA OU FALTA DEFINIR IMPRESSORA PADRÃO !"));
@@ -111,6 +122,7 @@ static int Executar() {
   ProcRegistrarFuncoesEdicao();
   ProcLerTamanhosPadroes();
   ProcInstalarDados();
+  ProcInstalarFontesFiltros();
   InstalarPintorLado();
   ProcInstalarControleImpressao();
   ProcInstalarVerificacaoProjeto();

@@ -1,5 +1,7 @@
 #include "designer/SinaisTermino.h"
 
+#include "engine/comum/PedidoTermino.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -11,7 +13,9 @@ namespace {
 int paresSinal[2] = {-1, -1};
 
 void AoSinal(int) {
-  // Only async-signal-safe work here: wake the event loop through the pipe.
+  // Only async-signal-safe work here: mark the stop for the long steps and
+  // wake the event loop through the pipe.
+  ProcMarcarTerminoPedido();
   const char c = 1;
   [[maybe_unused]] ssize_t n = ::write(paresSinal[0], &c, 1);
 }

@@ -252,7 +252,15 @@ bool IniFile::Load(const QString& caminho, QString* erro) {
   arquivo_ = caminho;
   arquivoNaoLido_.clear();
   ultimoErro_.clear();
-  if (!QFileInfo::exists(caminho)) return true;
+  const QFileInfo info(caminho);
+  if (!info.exists()) return true;
+  // A named pipe or a device would be waited on for ever, or read without
+  // end: only a regular file holds settings.
+  if (!info.isFile()) {
+    arquivoNaoLido_ = caminho;
+    Falhar(QStringLiteral("FALHA AO LER ARQUIVO !\r\r%1\r\rNÃO É UM ARQUIVO COMUM").arg(caminho), erro);
+    return false;
+  }
   QFile f(caminho);
   QByteArray dados;
   if (f.open(QIODevice::ReadOnly)) dados = f.readAll();

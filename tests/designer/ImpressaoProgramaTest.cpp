@@ -12,7 +12,20 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
 #include "designer/InstalacaoPrograma.h"
+#include "platform/IniFile.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -53,6 +66,55 @@ QStringList CodigosLidos(const QString& pdf, const QString& pasta) {
       if (linha.startsWith("CODE-39:")) codigos << linha.mid(8);
   codigos.sort();
   return codigos;
+}
+
+// A JPEG of the given size written row by row, so a photo of hundreds of
+// megapixels costs this process one row of memory: soft shades, as a
+// scanned picture would have.
+bool GravarJpegGrande(const QString& caminho, int largura, int altura) {
+  std::FILE* f = std::fopen(QFile::encodeName(caminho).constData(), "wb");
+  if (!f) return false;
+  jpeg_compress_struct c{};
+  jpeg_error_mgr erro{};
+  c.err = jpeg_std_error(&erro);
+  jpeg_create_compress(&c);
+  jpeg_stdio_dest(&c, f);
+  c.image_width = JDIMENSION(largura);
+  c.image_height = JDIMENSION(altura);
+  c.input_components = 3;
+  c.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&c);
+  jpeg_set_quality(&c, 60, TRUE);
+  jpeg_start_compress(&c, TRUE);
+  std::vector<JSAMPLE> linha(std::size_t(largura) * 3);
+  while (c.next_scanline < c.image_height) {
+    const int y = int(c.next_scanline);
+    for (int x = 0; x < largura; ++x) {
+      linha[std::size_t(x) * 3] = JSAMPLE(60 + y * 120 / altura);
+      linha[std::size_t(x) * 3 + 1] = JSAMPLE(90 + x * 100 / largura);
+      linha[std::size_t(x) * 3 + 2] = 140;
+    }
+    JSAMPROW r = linha.data();
+    jpeg_write_scanlines(&c, &r, 1);
+  }
+  jpeg_finish_compress(&c);
+  jpeg_destroy_compress(&c);
+  return std::fclose(f) == 0;
+}
+
+// A JPEG file whose frame header is made to claim another size, the rest
+// of the file as it was.
+QByteArray JpegComTamanho(QByteArray jpeg, int largura, int altura) {
+  for (qsizetype i = 2; i + 9 < jpeg.size();) {
+    const uchar marcador = uchar(jpeg[i + 1]);
+    if (marcador == 0xC0 || marcador == 0xC1 || marcador == 0xC2) {
+      jpeg[i + 5] = char(altura >> 8), jpeg[i + 6] = char(altura & 0xFF);
+      jpeg[i + 7] = char(largura >> 8), jpeg[i + 8] = char(largura & 0xFF);
+      break;
+    }
+    i += 2 + (uchar(jpeg[i + 2]) << 8 | uchar(jpeg[i + 3]));
+  }
+  return jpeg;
 }
 
 struct Registro {
@@ -220,6 +282,141 @@ TEST_F(ImpressaoPrograma, ArquivoDeDadosVazioOuBinarioTerminaComAviso) {
     for (const QString& t : textos) EXPECT_FALSE(t.startsWith("ENTRE EM CONTATO")) << c.nome << t.toStdString();
     EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1))) << c.nome;
   }
+}
+
+// A photo file of 4 KB whose header claims 65000 x 65000 pixels (16 GB as a
+// picture) and a real scan of 12000 x 16000 pixels, printed by a program
+// held to 1 GB of address space: the lying one is refused from its header
+// and replaced by the damaged-picture placeholder, the scan is decoded no
+// larger than the badge shows it, and every badge comes out.
+TEST_F(ImpressaoPrograma, FotosEnormesOuQueMentemOTamanhoNaoTomamAMemoria) {
+  const QString mentirosa = exemplo_ + "/Fotos/foto1.jpg";
+  ASSERT_TRUE(GravarArquivo(mentirosa, JpegComTamanho(LerArquivo(mentirosa), 65000, 65000)));
+  ASSERT_TRUE(GravarJpegGrande(exemplo_ + "/Fotos/foto3.jpg", 12000, 16000));
+  inst_.AntesDeExecutar = [] {
+    const rlimit limite{rlim_t(1) << 30, rlim_t(1) << 30};
+    ::setrlimit(RLIMIT_AS, &limite);
+  };
+  auto p = inst_.Iniciar({"/C:IE2", "/P:" + Projeto()}, 0, {"MALLOC_ARENA_MAX=2"});
+  ASSERT_TRUE(p->waitForFinished(120000));
+  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p->exitCode(), 0);
+  EXPECT_EQ(PaginasPdf(Pdf()), 2);
+  const QString texto = Ferramenta("pdftotext", {"-enc", "UTF-8", Pdf(), "-"});
+  for (const Registro& r : registros_) EXPECT_TRUE(texto.contains(r.nome)) << r.nome.toStdString();
+
+  const QStringList falhas = TextosComInicio(QStringLiteral("FALHA IMAGEM !"));
+  ASSERT_EQ(falhas.size(), 2) << falhas.join(" | ").toStdString();
+  EXPECT_EQ(falhas[0], QStringLiteral("FALHA IMAGEM !\\r\\rARQUIVO: \"%1\"\\r\\rMENSAGEM: IMAGEM DE 65000 X 65000 PIXELS, "
+                                      "ACIMA DO LIMITE DE 268435456 PIXELS")
+                           .arg(mentirosa.toUpper()));
+  EXPECT_TRUE(falhas[1].contains("ARQUIVO DA IMAGEM DANIFICADO !")) << falhas[1].toStdString();
+  EXPECT_TRUE(Sereno()) << inst_.Textos().join(" | ").toStdString();
+}
+
+// With "Todas Imagens e Fotos Vinculadas" a record whose photo is missing is
+// not listed, so it is not printed; the others are.
+TEST_F(ImpressaoPrograma, FiltroDeImagensDeixaDeForaQuemNaoTemFoto) {
+  ASSERT_TRUE(QFile::remove(exemplo_ + "/Fotos/foto1.jpg"));
+  {
+    IniFile projeto(Projeto());
+    projeto.WriteInteger("Geral", "Conexao.FiltroImagem", 1);
+    ASSERT_TRUE(projeto.UpdateFile());
+  }
+  const Execucao e = Imprimir();
+  ASSERT_TRUE(e.terminou);
+  EXPECT_EQ(e.codigo, 0);
+  EXPECT_EQ(PaginasPdf(Pdf()), 1);  // nine badges
+  const QString texto = Ferramenta("pdftotext", {"-enc", "UTF-8", Pdf(), "-"});
+  int impressos = 0;
+  for (const Registro& r : registros_) {
+    const bool semFoto = r.foto == "foto1.jpg";
+    EXPECT_EQ(texto.contains(r.nome), !semFoto) << r.nome.toStdString();
+    impressos += texto.contains(r.nome) ? 1 : 0;
+  }
+  EXPECT_EQ(impressos, 9);
+  EXPECT_EQ(TextosComInicio(QStringLiteral("FALHA IMAGEM")), QStringList{});  // no missing photo was drawn
+}
+
+// A named pipe where the data file should be is refused as the data file it
+// is not: the program neither waits in it for a writer nor reads it, says
+// why, and a stop asked for from outside ends it. Printing from it prints
+// nothing; the operating mode keeps running until told to stop.
+TEST_F(ImpressaoPrograma, ArquivoDeDadosQueEUmPipeERecusado) {
+  const QString dados = exemplo_ + "/funcionarios.txt";
+  ASSERT_TRUE(QFile::remove(dados));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dados).constData(), 0600), 0);
+  const QString recusa = QStringLiteral("FALHA RENOVAR DADOS !\\r\\rARQUIVO: \"%1\"\\r\\rERRO: NÃO É UM ARQUIVO COMUM")
+                             .arg(dados.toUpper());
+  auto recusado = [&] {
+    for (const QString& t : inst_.Textos())
+      if (t.startsWith(recusa)) return true;
+    return false;
+  };
+
+  const Execucao e = Imprimir();
+  ASSERT_TRUE(e.terminou);  // never a hang
+  EXPECT_TRUE(e.normal);
+  EXPECT_TRUE(recusado()) << inst_.Textos().join(" | ").toStdString();
+  EXPECT_FALSE(QFile::exists(Pdf()));
+  EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+
+  QFile::remove(inst_.Log());
+  auto p = inst_.Iniciar({"/C:PRC", "/P:" + Projeto()});
+  QElapsedTimer espera;
+  espera.start();
+  while (!recusado() && espera.elapsed() < 20000) QThread::msleep(20);
+  EXPECT_TRUE(recusado()) << inst_.Textos().join(" | ").toStdString();
+  EXPECT_EQ(p->state(), QProcess::Running);  // the window waits for its operator
+  ::kill(pid_t(p->processId()), SIGTERM);
+  const bool terminou = p->waitForFinished(20000);
+  if (!terminou) p->kill();
+  ASSERT_TRUE(terminou);
+  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+  EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+}
+
+// The data file replaced by another while a run prints from it: the run
+// stops before it reads a record of the other file, says so, and what comes
+// out is only the first file's badges. The fifth record's photo is missing,
+// so its notice marks the moment the run prints; thousands of records keep
+// it printing long after.
+TEST_F(ImpressaoPrograma, ArquivoDeDadosTrocadoDuranteAImpressaoParaAImpressao) {
+  const QString dados = exemplo_ + "/funcionarios.txt";
+  auto arquivo = [](const QString& nome, const QString& foto) {
+    QByteArray texto = "NOME,CARGO,MATRICULA,FOTO\r\n";
+    for (int i = 1; i <= 3000; ++i)
+      texto += QStringLiteral("%1 %2,Cargo,%3,%4\r\n")
+                   .arg(nome)
+                   .arg(i)
+                   .arg(10000000 + i)
+                   .arg(i == 5 ? QStringLiteral("sem-foto.jpg") : foto)
+                   .toUtf8();
+    return texto;
+  };
+  ASSERT_TRUE(GravarArquivo(dados, arquivo("Antigo", "foto2.jpg")));
+  ASSERT_TRUE(GravarArquivo(dados + ".novo", arquivo("Novo Registro", "foto3.jpg")));
+
+  auto p = inst_.Iniciar({"/C:IE2", "/P:" + Projeto()});
+  QElapsedTimer espera;
+  espera.start();
+  while (TextosComInicio(QStringLiteral("FALHA IMAGEM !")).isEmpty() && espera.elapsed() < 60000) QThread::usleep(500);
+  ASSERT_FALSE(TextosComInicio(QStringLiteral("FALHA IMAGEM !")).isEmpty());
+  // As an editor saves: a new file under the old name.
+  ASSERT_EQ(::rename(QFile::encodeName(dados + ".novo").constData(), QFile::encodeName(dados).constData()), 0);
+  const bool terminou = p->waitForFinished(120000);
+  if (!terminou) p->kill();
+  ASSERT_TRUE(terminou);
+
+  const QStringList parada = TextosComInicio(QStringLiteral("ARQUIVO DE DADOS ALTERADO DURANTE A IMPRESSÃO !"));
+  ASSERT_EQ(parada.size(), 1) << inst_.Textos().join(" | ").toStdString();
+  EXPECT_TRUE(parada[0].contains(dados.toUpper())) << parada[0].toStdString();
+  const QString texto = Ferramenta("pdftotext", {"-enc", "UTF-8", Pdf(), "-"});
+  for (const char* antes : {"Antigo 1\n", "Antigo 5\n"})
+    EXPECT_TRUE(texto.contains(antes)) << antes << ": the badges printed before the change come out";
+  EXPECT_FALSE(texto.contains("Novo Registro")) << "no badge of the other file";
+  EXPECT_FALSE(texto.contains("Antigo 3000")) << "the run stopped";
+  EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ class Instalacao {
       QFile::copy(programas.filePath(f), programas_ + "/" + f);
   }
 
+  // Run in the started program's own process just before it executes (a
+  // resource limit, say); only async-signal-safe calls belong there.
+  std::function<void()> AntesDeExecutar;
+
   QString Programa() const { return programas_ + "/dravelt"; }
   QString Pasta(const QString& relativo) const { return dir_.filePath(relativo); }
   QString Runtime() const { return dir_.filePath("runtime"); }
@@ -54,6 +58,7 @@ class Instalacao {
     env.remove("DRAVELT_RESPOSTAS");
     for (const QString& e : extras) env.insert(e.section('=', 0, 0), e.section('=', 1));
     p->setProcessEnvironment(env);
+    if (AntesDeExecutar) p->setChildProcessModifier(AntesDeExecutar);
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (preparar) preparar(*p);
     p->start(Programa(), args);

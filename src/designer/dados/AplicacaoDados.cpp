@@ -109,7 +109,7 @@ void TFormPropriedadesDados::ProcGravarPropriedadesDados() {
   c.FiltroImagem = Escolha(RadioGroupFiltroImagens);
   c.FiltroCampoVezes = Escolha(RadioGroupFiltroCampoVezes);
   c.FiltroTrilhas = Escolha(RadioGroupFiltroTrilhas);
-  Projeto.QtdRegEdc = Escolha(RadioGroupQtdRegEdc) * 100;
+  Projeto.QtdRegEdc = Escolha(RadioGroupQtdRegEdc);  // 0 "Todos", 1..5 for 100..500
   QStringList condicoes = Linhas(MemoFiltroCondicoesTxt);
   for (QString& l : condicoes) l.replace(u'^', QStringLiteral("¤"));
   c.FiltroCondicoesTxt = condicoes.join(u'^');

@@ -90,7 +90,7 @@ void TFormPropriedadesDados::ProcAtualizarPropriedadesDados() {
   PreencherPreenchidos();
   PreencherConsulta();
   PreencherPreferencias();
-  Marcar(RadioGroupQtdRegEdc, Projeto.QtdRegEdc / 100);
+  Marcar(RadioGroupQtdRegEdc, Projeto.QtdRegEdc);  // the cap is kept in hundreds, as the list offers it
   TabControlAtualizarDados->setCurrentIndex(atualizarDados_ - 1);
   CheckBoxAtuDadExe->setChecked(Projeto.AtuDadExe[atualizarDados_]);
   MemoAtuDadSql->setPlainText(Projeto.AtuDadSql[atualizarDados_]);

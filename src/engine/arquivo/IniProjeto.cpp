@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/ambiente/InformacoesSistema.h"
@@ -36,6 +37,10 @@ enum Opcao : unsigned {
   Conexao = 32,       // written only in the interactive modes
   FonteDados = 64,    // and, besides, only when no data file was given with "/A:"
   SoLeitura = 128,    // read, never written
+  // A text of several lines, held with "^" between them: a line break that
+  // reached it anyway is written as "^" too, as in the project file, so the
+  // key stays one line and reads back with the same lines.
+  Linhas = 256,
 };
 
 // The default of a key that is absent: the value the project file gave.
@@ -80,6 +85,8 @@ Chave Item(const QString& nome, F campo, P padrao, unsigned opcoes = 0) {
     if constexpr (std::is_same_v<T, QString>) {
       if ((opcoes & SeNaoVazio) && v.isEmpty())
         ini.DeleteKey(Geral, chave);
+      else if (opcoes & Linhas)
+        ini.WriteString(Geral, chave, FuncLinhasParaIni(v));
       else
         ini.WriteString(Geral, chave, (opcoes & Pasta) ? CaminhoGravado(v) : v);
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -185,7 +192,7 @@ const std::vector<Chave>& ChavesGeral() {
         SenhaBanco(),
         Item("Conexao.BancoLogin", CAMPO(Conexao.BancoLogin), true, Conexao),
         Item("Conexao.BancoSqlEstilo", CAMPO(Conexao.BancoSqlEstilo), 0, Conexao),
-        Item("Conexao.BancoSqlComandoInf", CAMPO(Conexao.BancoSqlComandoInf), vazio, Conexao),
+        Item("Conexao.BancoSqlComandoInf", CAMPO(Conexao.BancoSqlComandoInf), vazio, Conexao | Linhas),
     };
     for (int n = 1; n <= 9; ++n)
       v.push_back(Item(QStringLiteral("Localizar.Anterior%1").arg(n),
@@ -261,7 +268,7 @@ const std::vector<Chave>& ChavesGeral() {
         Item("AssRotFonSub", CAMPO(AssRotFonSub), false),
         Item("AssRotFonRis", CAMPO(AssRotFonRis), false),
         Item("AssBoxFunCor", CAMPO(AssBoxFunCor), 65535),  // yellow, 0x00BBGGRR
-        Item("CpoLstTexto", CAMPO(CpoLstTexto), vazio),  // lines already joined with "^"
+        Item("CpoLstTexto", CAMPO(CpoLstTexto), vazio, Linhas),
         Item("CpoLstSeparador", CAMPO(CpoLstSeparador), vazio),
         Item("CpoLstFormato1", CAMPO(CpoLstFormato1), 0),
         Item("CpoLstFormato2", CAMPO(CpoLstFormato2), 0),

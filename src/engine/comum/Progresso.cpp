@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "engine/comum/Gancho.h"
+#include "engine/comum/PedidoTermino.h"
 
 namespace {
 struct Estado {
@@ -34,6 +35,9 @@ void ProcProgressoExibir(const QString& titulo, bool forcar) {
 }
 
 void ProcProgressoPercentual(qint64 feito, qint64 total) {
+  // Every long step reports its progress: a stop asked for from outside
+  // ends the program here rather than after the step.
+  ProcAtenderTermino();
   ProcProgressoPosicao(total > 0 ? int(feito * 100 / total) : 0);
 }
 

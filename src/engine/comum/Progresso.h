@@ -35,7 +35,8 @@ void ProcDefinirJanelaPrincipalVisivel(std::function<bool()> visivel);
 bool FuncJanelaPrincipalVisivel();
 
 void ProcProgressoExibir(const QString& titulo, bool forcar);
-// done x 100 / total (integer division), 0 when total is 0 or below.
+// done x 100 / total (integer division), 0 when total is 0 or below. A stop
+// asked for from outside ends the program here (engine/comum/PedidoTermino.h).
 void ProcProgressoPercentual(qint64 feito, qint64 total);
 // Sets every bar whose position differs; a bar already there is not touched.
 void ProcProgressoPosicao(int percentual);

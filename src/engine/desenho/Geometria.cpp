@@ -1,5 +1,7 @@
 #include "engine/desenho/Geometria.h"
 
+#include <algorithm>
+
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/desenho/Normalizacao.h"
@@ -82,6 +84,23 @@ void ProcResolverDimensoes(int lado, int k, int larguraNatural, int alturaNatura
   SegundaPassagem(c.Altura, largura, alturaNatural, larguraNatural, real, c.Imagem.AjsA, altura);
   c.Largura.Calculado = largura;
   c.Altura.Calculado = altura;
+}
+
+TTamanhoPrevisto FuncTamanhoPrevisto(int lado, int k) {
+  const TLado& l = Projeto.Lados[lado];
+  const TPropriedadesComponente& c = l.Componentes[k];
+  TTamanhoPrevisto t{c.Largura.Calculado, c.Altura.Calculado};
+  if (t.Largura <= 0) {
+    const int ref = FuncComponenteDoLado(lado, 1, c.Largura.Componente);
+    if (!PrimeiraPassagem(c.Largura, l.Componentes[ref].Largura.Calculado, 0, t.Largura)) t.Largura = 0;
+  }
+  if (t.Altura <= 0) {
+    const int ref = FuncComponenteDoLado(lado, 1, c.Altura.Componente);
+    if (!PrimeiraPassagem(c.Altura, l.Componentes[ref].Altura.Calculado, 0, t.Altura)) t.Altura = 0;
+  }
+  t.Largura = std::max(t.Largura, 0.0);
+  t.Altura = std::max(t.Altura, 0.0);
+  return t;
 }
 
 void ProcPosicionarComponente(int lado, int k, double escalaX, double escalaY) {

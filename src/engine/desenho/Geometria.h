@@ -12,6 +12,16 @@ class Tela;
 // falls back to the stored value. The card takes the label size instead.
 void ProcResolverDimensoes(int lado, int k, int larguraNatural, int alturaNatural, bool imagemReal = true);
 
+// The size in millimetres the component will have, as far as it is known
+// before its content is: the last drawing's, else what its size rules give
+// without the content (a size given, or a share of its reference's); a side
+// that only the content's proportion can give is 0.
+struct TTamanhoPrevisto {
+  double Largura = 0;
+  double Altura = 0;
+};
+TTamanhoPrevisto FuncTamanhoPrevisto(int lado, int k);
+
 // Places the component by its alignments against its reference components'
 // boxes of the last drawing, derives repetition counts from repetition
 // references, and records X and Y in the layout entry.

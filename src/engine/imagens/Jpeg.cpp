@@ -28,6 +28,10 @@ constexpr J_COLOR_SPACE EspacoQImage = JCS_EXT_BGRA;
 constexpr J_COLOR_SPACE EspacoQImage = JCS_EXT_ARGB;
 #endif
 
+// What libjpeg may take for a progressive file's whole-picture buffers (a
+// photo of 100 megapixels needs about 300 MB of them).
+constexpr long MemoriaMaximaLibjpeg = 1L << 30;
+
 // libjpeg reports a fatal error by calling error_exit, which must not
 // return; ours jumps back to the setjmp of the routine that drives the
 // library, which then gives the message to the caller. Nothing between that
@@ -44,12 +48,13 @@ struct ErroJpeg {
   std::longjmp(erro->salto, 1);
 }
 
-// Warnings go unseen, as in any viewer, except the end of the file before
-// the end of the picture: libjpeg would paint the rest grey and go on, and
-// a badge must not print half a photo.
+// Warnings go unseen, as in any viewer, except the end of the file, or of
+// the picture's data, before the end of the picture: libjpeg would paint
+// the rest grey and go on, and a badge must not print half a photo (nor
+// spend minutes painting grey rows that a damaged header made up).
 void Mensagem(j_common_ptr info, int nivel) {
   if (nivel >= 0) return;
-  if (info->err->msg_code == JWRN_JPEG_EOF) SairComErro(info);
+  if (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER) SairComErro(info);
   ++info->err->num_warnings;
 }
 
@@ -142,6 +147,16 @@ void CmykParaRgb(const unsigned char* cmyk, QRgb* rgb, JDIMENSION largura, bool 
   }
 }
 
+// True, with the message, when a picture of this size is beyond the limit.
+// Its own frame: the text it builds is gone before the decoding goes on,
+// so no object of the decoding's frame is skipped by libjpeg's jump.
+bool Excede(QSize tamanho, qint64 limite, ErroJpeg& erro) {
+  const QString excesso = FuncExcessoPixels(tamanho, limite);
+  if (excesso.isEmpty()) return false;
+  std::snprintf(erro.mensagem, sizeof erro.mensagem, "%s", excesso.toUtf8().constData());
+  return true;
+}
+
 // The decoding steps; false when libjpeg stopped with an error (its message
 // is in d.erro).
 bool Decodificar(Descompressor& d, const QByteArray& dados, QSize alvo, TBitmap& saida) {
@@ -150,14 +165,21 @@ bool Decodificar(Descompressor& d, const QByteArray& dados, QSize alvo, TBitmap&
   d.criado = true;
   jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(dados.constData()),
                static_cast<unsigned long>(dados.size()));
+  // Only the whole-picture buffers of a progressive file may take this
+  // much; past it libjpeg stops with its own error.
+  d.info.mem->max_memory_to_use = MemoriaMaximaLibjpeg;
   jpeg_read_header(&d.info, TRUE);
   saida.Natural = QSize(int(d.info.image_width), int(d.info.image_height));
+  // A header that claims more than any photo has is not believed: nothing
+  // is allocated for it.
+  if (Excede(saida.Natural, MaxPixelsImagem, d.erro)) return false;
   d.info.scale_num = 1;
   d.info.scale_denom = unsigned(FuncReducaoJpeg(saida.Natural, alvo));
   const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
   d.info.out_color_space = cmyk ? JCS_CMYK : EspacoQImage;
   jpeg_start_decompress(&d.info);
 
+  if (Excede(QSize(int(d.info.output_width), int(d.info.output_height)), MaxPixelsDecodificados, d.erro)) return false;
   saida.Imagem = QImage(int(d.info.output_width), int(d.info.output_height), QImage::Format_RGB32);
   if (saida.Imagem.isNull()) {
     std::snprintf(d.erro.mensagem, sizeof d.erro.mensagem, "Not enough memory for a %ux%u picture",
@@ -201,14 +223,22 @@ bool Codificar(Compressor& c, const QImage& imagem, int qualidade) {
 
 int ReduzidoPor(int lado, int reducao) { return (lado + reducao - 1) / reducao; }
 
-}  // namespace
-
-int FuncReducaoJpeg(QSize natural, QSize alvo) {
+int ReducaoDoAlvo(QSize natural, QSize alvo) {
   const int w = std::max(alvo.width(), 0), h = std::max(alvo.height(), 0);
   if (w == 0 && h == 0) return 1;
   for (int reducao : {8, 4, 2})
     if (ReduzidoPor(natural.width(), reducao) >= w && ReduzidoPor(natural.height(), reducao) >= h) return reducao;
   return 1;
+}
+
+}  // namespace
+
+int FuncReducaoJpeg(QSize natural, QSize alvo) {
+  int reducao = ReducaoDoAlvo(natural, alvo);
+  while (reducao < 8 && qint64(ReduzidoPor(natural.width(), reducao)) * ReduzidoPor(natural.height(), reducao) >
+                            MaxPixelsDecodificados)
+    reducao *= 2;
+  return reducao;
 }
 
 void ProcCarregarJpeg(TBitmap& bitmap, const QString& caminho, QSize alvo) {

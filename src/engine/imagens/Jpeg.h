@@ -9,12 +9,16 @@
 #include <QString>
 
 #include "engine/imagens/Bitmap.h"
+#include "engine/imagens/LimitesImagem.h"
 
 // Reads a JPEG file into the bitmap (32-bit RGB). With a target size (either
 // side 0 meaning "any"), a photo much larger than the target is decoded
 // reduced by 2, 4 or 8, by as much as keeps it at least as large as the
-// target on both sides; the bitmap's natural size stays the file's. Throws
-// ErroImagem.
+// target on both sides; the bitmap's natural size stays the file's. A
+// picture whose header claims more than MaxPixelsImagem is refused before
+// anything is decoded, and none is decoded to more than
+// MaxPixelsDecodificados, so a damaged file cannot take the machine's
+// memory. Throws ErroImagem.
 void ProcCarregarJpeg(TBitmap& bitmap, const QString& caminho, QSize alvo = {});
 
 // The same for the bytes of a JPEG file already in memory.
@@ -26,5 +30,6 @@ void ProcDecodificarJpeg(TBitmap& bitmap, const QByteArray& dados, QSize alvo = 
 void ProcSalvarJpeg(const QImage& imagem, const QString& caminho, int qualidade = 90);
 
 // The reduction (1, 2, 4 or 8) that decoding a picture of the natural size
-// for the target uses.
+// for the target uses: the target's, and at least what keeps the decoded
+// picture within MaxPixelsDecodificados.
 int FuncReducaoJpeg(QSize natural, QSize alvo);

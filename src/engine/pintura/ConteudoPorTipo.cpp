@@ -2,6 +2,7 @@
 
 #include "engine/comum/Ferramentas.h"
 #include "engine/desenho/Escalas.h"
+#include "engine/desenho/Geometria.h"
 #include "engine/desenho/ObjetosTrabalho.h"
 #include "engine/desenho/Tela.h"
 #include "engine/imagens/ImagemComponente.h"
@@ -23,19 +24,27 @@ void Texto(TContextoPintura& ctx, int k, TPropriedadesComponente& c, TConteudoPr
   ProcPrepararTexto(ctx.lado, k, ctx.tela, ctx.escalaX, ctx.escalaY);
 }
 
-// The size the picture is painted at in the last drawing, in the file's own
-// orientation, so a large photo is decoded no larger than it needs; unknown
-// (0) on a first drawing.
-QSize AlvoImagem(const TContextoPintura& ctx, const TPropriedadesComponente& c) {
-  const int largura = c.Largura.Calculado > 0 ? FuncPixels(true, ctx.escalaX, c.Largura.Calculado) : 0;
-  const int altura = c.Altura.Calculado > 0 ? FuncPixels(true, ctx.escalaY, c.Altura.Calculado) : 0;
+// The size the picture is painted at, in the file's own orientation, so a
+// large photo is decoded no larger than it needs: the last drawing's, or on
+// a first drawing what the size rules give without the picture; when only
+// the picture's proportion could tell either side, the card's size, which
+// is as large as a picture on it is seen. A picture decoded too small for a
+// later drawing is read again from its file.
+QSize AlvoImagem(const TContextoPintura& ctx, int k, const TPropriedadesComponente& c) {
+  TTamanhoPrevisto mm = FuncTamanhoPrevisto(ctx.lado, k);
+  if (mm.Largura <= 0 && mm.Altura <= 0) {
+    const TPropriedadesComponente& cartao = Projeto.Lados[ctx.lado].Componentes[1];
+    mm = {cartao.Largura.Calculado, cartao.Altura.Calculado};
+  }
+  const int largura = mm.Largura > 0 ? FuncPixels(true, ctx.escalaX, mm.Largura) : 0;
+  const int altura = mm.Altura > 0 ? FuncPixels(true, ctx.escalaY, mm.Altura) : 0;
   return c.Efeitos.Rotacao % 2 == 1 ? QSize(altura, largura) : QSize(largura, altura);
 }
 
-void Imagem(TContextoPintura& ctx, TPropriedadesComponente& c, TConteudoPreparado& r) {
+void Imagem(TContextoPintura& ctx, int k, TPropriedadesComponente& c, TConteudoPreparado& r) {
   const QString nome = FuncConteudoComponente(c, c.Imagem.Arquivo, ctx.edicao, ctx.chave);
   TBitmap bitmap;
-  ProcImagemComponente(c, ctx.lado, nome, bitmap, AlvoImagem(ctx, c));
+  ProcImagemComponente(c, ctx.lado, nome, bitmap, AlvoImagem(ctx, k, c));
   c.ConteudoExibido = FuncMaiusculas(c.Imagem.ArquivoCarregado);
   r.imagemReal = FuncNomeImagemReal(c.Imagem.ArquivoCarregado);
   r.temConteudo = r.imagemReal;
@@ -66,7 +75,7 @@ TConteudoPreparado ProcConteudoComponente(TContextoPintura& ctx, int k) {
   TConteudoPreparado r;
   switch (c.Tipo) {
     case TipoComponenteTexto: Texto(ctx, k, c, r); break;
-    case TipoComponenteImagem: Imagem(ctx, c, r); break;
+    case TipoComponenteImagem: Imagem(ctx, k, c, r); break;
     case TipoComponenteCodigoBarras: CodigoBarras(ctx, c, r); break;
     default: break;
   }

@@ -122,10 +122,10 @@ void ProcImportarBancoDados() {
   Projeto.Delimitador = QStringLiteral("\"");
   const QString arquivo = FuncArquivoDadosImportados();
   if (arquivo.isEmpty()) return;
-  if (FuncTextoVazio(Projeto.Conexao.BancoNome) || !FuncPrepararOdbc()) {
-    ApagarImportado();
-    return;
-  }
+  // The rows of an earlier import go first: an import that fails, or that
+  // does not run, leaves no old rows to list and print.
+  ApagarImportado();
+  if (FuncTextoVazio(Projeto.Conexao.BancoNome) || !FuncPrepararOdbc()) return;
 
   ProcStatusDados(QStringLiteral("Conectando"));
   ProcProgressoExibir(QStringLiteral("Conectando Dados ..."), false);

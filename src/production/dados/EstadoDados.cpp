@@ -7,6 +7,6 @@ void ProcReiniciarEstadoDados() {
   EstadoDados.RegistroCarregado.clear();
   EstadoDados.FlagRecarregarRegistro = false;
   EstadoDados.FlagDadosPreparados = false;
-  EstadoDados.FlagImportacaoFalhou = false;
   EstadoDados.FlagReconstruirListas = true;
+  EstadoDados.FlagLeituraRecusada = EstadoDados.FlagTrocaAvisada = false;
 }

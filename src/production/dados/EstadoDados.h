@@ -16,14 +16,20 @@ struct TEstadoDados {
   // Our own import command has just written the data file: the index is
   // built again whatever its stamps say.
   bool FlagReindexar = false;
-  // The import command failed: the data stay as they were until the next reset.
-  bool FlagImportacaoFalhou = false;
   qint32 LinhaDadosAtual = 0;          // data line of the current record; 0 none
   qint32 OrdemNavegacaoAtual = 0;      // 1-based place of its entry in the record list; 0 none
   qint32 PrimeiraLinhaContada = 999999;
   qint32 UltimaLinhaContada = 0;
   qint32 QtdRegistrosRejeitados = 0;
   QString PalavraEstado;               // what the data source is doing: "Renovando", "Reindexando", "Comando"
+  // The data file as it was when the record lists were built from it (its
+  // size, time and identity); not there while no list was built.
+  TCarimboDados CarimboListas;
+  // During a print run the renewal found the data file changed under the
+  // lists and read no record of it.
+  bool FlagLeituraRecusada = false;
+  // The stop of the print run for that has been told.
+  bool FlagTrocaAvisada = false;
 };
 extern TEstadoDados EstadoDados;
 extern TIndiceDados IndiceAtual;

@@ -1,6 +1,8 @@
 #include "production/dados/FonteDados.h"
 
+#include "production/banco/ArquivoBancoDados.h"
 #include "production/banco/ImportacaoBanco.h"
+#include "production/banco/ListasBanco.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -43,7 +45,11 @@ std::optional<Faltando> ProcurarFaltando() {
   const QString banco = QStringLiteral("BANCO DE DADOS");
   if (c.SuporteDBF && !Existe(c.BancoNome, true)) return Faltando{banco, QStringLiteral("PASTA"), c.BancoNome};
   if (c.CfgOdbcAtv) {
-    const QString arquivo = FuncTextoVazio(c.CfgOdbcArq) ? QString() : c.CfgOdbcArq.trimmed();
+    // An ".ini" file names the database file; when the ".ini" itself is
+    // gone, that is what is missing.
+    QString arquivo = FuncTextoVazio(c.CfgOdbcArq) ? QString() : FuncArquivoBancoDados();
+    if (arquivo.isEmpty() && FuncCfgOdbcArquivoIni() && !Existe(FuncAparar(c.CfgOdbcArq), false))
+      arquivo = FuncAparar(c.CfgOdbcArq);
     if (c.CfgOdbcDrv == 3 && !Existe(arquivo, true)) return Faltando{banco, QStringLiteral("PASTA"), arquivo};
     if (c.CfgOdbcDrv != 3 && !Existe(arquivo, false)) return Faltando{banco, QStringLiteral("ARQUIVO"), arquivo};
   }
@@ -54,10 +60,12 @@ QStringList Argumentos(const QString& arquivo) {
   QStringList argumentos;
   if (FuncTextoVazio(Projeto.Conexao.CmdTxtPar)) return argumentos;
   // Each argument is expanded on its own, so nothing a value holds can add
-  // an argument or another command.
-  for (QString a : QProcess::splitCommand(Projeto.Conexao.CmdTxtPar)) {
-    a.replace(QLatin1String("%1"), arquivo);
-    argumentos.append(FuncExpandirConteudo(FuncExpandirMacrosPasta(a, FuncProjetoAberto())));
+  // an argument or another command; the file goes in after the expansion,
+  // so a name holding "<...>", "%...%" or "[PP]" stays the file's own name.
+  for (const QString& a : QProcess::splitCommand(Projeto.Conexao.CmdTxtPar)) {
+    QStringList pecas = a.split(QLatin1String("%1"));
+    for (QString& p : pecas) p = FuncExpandirConteudo(FuncExpandirMacrosPasta(p, FuncProjetoAberto()));
+    argumentos.append(pecas.join(arquivo));
   }
   return argumentos;
 }
@@ -92,19 +100,26 @@ bool ProcExecutarComandoImportacao(const QString& arquivo) {
 bool FuncPrepararDados() {
   if (!FuncArquivoDadosConectado() && !FuncBancoDadosConectado()) return false;
   TConexao& c = Projeto.Conexao;
-  if (FuncBancoDadosConectado() && !FuncTextoVazio(c.BancoNome) && !FuncTextoVazio(c.BancoTabela))
-    c.Arquivo = FuncArquivoDadosImportados();
+  auto apontarImportados = [&] {
+    if (FuncBancoDadosConectado() && !FuncTextoVazio(c.BancoNome) && !FuncTextoVazio(c.BancoTabela))
+      c.Arquivo = FuncArquivoDadosImportados();
+  };
+  apontarImportados();
   if (!EstadoDados.FlagDadosPreparados) {
     const bool texto = FuncArquivoDadosConectado();
-    const bool importou = ProcExecutarComandoImportacao(texto ? c.Arquivo : c.BancoNome);
-    if (!importou) {
-      EstadoDados.FlagImportacaoFalhou = true;
-    } else {
-      // The command may have rewritten the file within the same instant and
-      // at the same size: never trust the old index after it.
-      if (c.CmdTxtAtv && !FuncTextoVazio(c.CmdTxtExe)) EstadoDados.FlagReindexar = true;
-      if (!texto) ProcImportarBancoDados();
-    }
+    // A failed command has been told and the preparation goes on: the data
+    // are read as the command left them (indexed again, since it may have
+    // written the file), and it runs again at the next reset.
+    ProcExecutarComandoImportacao(texto ? c.Arquivo : c.BancoNome);
+    if (c.CmdTxtAtv && !FuncTextoVazio(c.CmdTxtExe)) EstadoDados.FlagReindexar = true;
+    if (!texto) ProcImportarBancoDados();
+  }
+  // A database of one table needs no table name: that table is taken and
+  // imported.
+  if (FuncBancoDadosConectado() && FuncTextoVazio(c.BancoTabela) && ListasBanco.TabelasBanco.size() == 1) {
+    c.BancoTabela = ListasBanco.TabelasBanco.front();
+    apontarImportados();
+    ProcImportarBancoDados();
   }
   EstadoDados.FlagDadosPreparados = true;
   return true;

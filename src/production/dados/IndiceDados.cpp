@@ -12,7 +12,9 @@
 
 #include "engine/comum/Arquivos.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/comum/PedidoTermino.h"
 #include "engine/comum/Descritor.h"
+#include "production/dados/AberturaDados.h"
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the index file holds little-endian integers as they are in memory");
 
@@ -47,7 +49,8 @@ bool Varrer(int fd, qint64 limite, TVarredorLinhas& varredor, QString& erro,
 }
 
 bool ValidarUtf8(const QString& arquivo, bool& utf8) {
-  Descritor fd(::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC));
+  QString erro;
+  const Descritor fd = FuncAbrirArquivoDados(arquivo, erro);
   if (!fd.Valido()) return false;
   TValidadorUtf8 validador;
   std::vector<char> bloco(static_cast<std::size_t>(BlocoLeitura));
@@ -57,6 +60,7 @@ bool ValidarUtf8(const QString& arquivo, bool& utf8) {
     if (n < 0) return false;
     if (n == 0) break;
     validador.Alimentar(bloco.data(), std::size_t(n));
+    ProcAtenderTermino();
   }
   utf8 = validador.Valido();
   return true;
@@ -84,11 +88,8 @@ bool TIndiceDados::Construir(const QString& arquivo, TProblemasIndice& problemas
   registros.clear();
   Limpar();
   problemas = {};
-  Descritor fd(::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC));
-  if (!fd.Valido()) {
-    erro = TextoErro(errno);
-    return false;
-  }
+  const Descritor fd = FuncAbrirArquivoDados(arquivo, erro);
+  if (!fd.Valido()) return false;
   const TCarimboDados antes = FuncCarimboDescritor(fd.fd());
   if (!antes.Existe) {
     erro = QStringLiteral("NÃO É UM ARQUIVO");

@@ -1,14 +1,13 @@
 #include "production/dados/LeitorLinhas.h"
 
-#include <QFile>
 
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/Cp1252.h"
+#include "production/dados/AberturaDados.h"
 
 namespace {
 
@@ -40,10 +39,8 @@ QString FuncTextoLinha(const QByteArray& bytes, bool utf8, qint64 inicio) {
 }
 
 bool TLeitorLinhas::Abrir(const QString& arquivo, QString& erro) {
-  fd_ = Descritor(::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC));
-  if (fd_.Valido()) return true;
-  erro = QString::fromLocal8Bit(std::strerror(errno));
-  return false;
+  fd_ = FuncAbrirArquivoDados(arquivo, erro);
+  return fd_.Valido();
 }
 
 bool TLeitorLinhas::Ler(const TIndiceDados& indice, qint64 k, QString& linha, QString& erro) {

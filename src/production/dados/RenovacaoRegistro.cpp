@@ -2,9 +2,13 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 #include "engine/comum/Arquivos.h"
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/comum/PedidoTermino.h"
 #include "engine/comum/Processamento.h"
 #include "engine/comum/Progresso.h"
 #include "engine/edicao/FuncoesEdicaoArquivos.h"
@@ -54,6 +58,15 @@ bool Renovar(QString& chave, bool exibir) {
   QString erro;
   if (!leitor.Abrir(arquivo, erro)) throw ErroDados(erro);
   const TCarimboDados carimbo = FuncCarimboDados(arquivo);
+  // A print run reads no record of another file than the one its lists
+  // came from: it is stopped (it asks before each document, and finds the
+  // mark when the change came just now), and nothing of the new file is
+  // indexed or read.
+  if (FlagImprimindo && !EstadoDados.FlagReconstruirListas && EstadoDados.CarimboListas.Existe &&
+      !(carimbo == EstadoDados.CarimboListas)) {
+    EstadoDados.FlagLeituraRecusada = true;
+    return false;
+  }
   if (EstadoDados.FlagReindexar || !IndiceAtual.Atual(carimbo)) {
     if (EstadoDados.FlagReindexar || !IndiceAtual.Carregar(FuncArquivoIndiceDados(), arquivo)) {
       ProcReindexarDados(arquivo);
@@ -66,6 +79,12 @@ bool Renovar(QString& chave, bool exibir) {
     // memory still fits the file: the index file is written again.
     if (!IndiceAtual.Gravar(FuncArquivoIndiceDados(), erro)) throw ErroDados(erro);
   }
+  // The lists were built from another version of the file: their line
+  // numbers no longer find their records. Outside a print run the lists are
+  // built again from the file as it is.
+  if (!EstadoDados.FlagReconstruirListas && EstadoDados.CarimboListas.Existe &&
+      !(IndiceAtual.Carimbo() == EstadoDados.CarimboListas))
+    EstadoDados.FlagReconstruirListas = true;
   if (exibir) {
     EstadoDados.PalavraEstado = QStringLiteral("Renovando");
     ProcProgressoExibir(QStringLiteral("Renovando Dados ..."), false);
@@ -75,6 +94,8 @@ bool Renovar(QString& chave, bool exibir) {
     FlagRenovandoListas = true;
     chave = FuncReconstruirListas(leitor, chave);
     FlagRenovandoListas = false;
+    EstadoDados.CarimboListas = IndiceAtual.Carimbo();
+    EstadoDados.FlagLeituraRecusada = EstadoDados.FlagTrocaAvisada = false;
   }
   if (exibir) {
     ProcOrdenarListasDados();
@@ -97,20 +118,23 @@ bool Renovar(QString& chave, bool exibir) {
 }  // namespace
 
 void ProcRenovarRegistroDados(const QString& chaveDada, bool exibir) {
+  // The import command, the database import, the index and the lists may
+  // each take long.
+  const PassoLongo longo;
   QString chave = chaveDada;
   const bool semComando = !Projeto.Conexao.CmdTxtAtv;
   if (semComando) FuncValidarDadosConectados();
   // A source without a file name (its companion file lost, say) has been
-  // told as disconnected just above: there is nothing to read.
+  // told as disconnected just above: there is nothing to read. A database
+  // whose import failed (said by the import) has no file of rows: its list
+  // is empty, never the rows of an earlier import.
   const bool presente = FuncPrepararDados() && !FuncArquivoDados().trimmed().isEmpty() &&
-                        (!exibir || QFileInfo(FuncArquivoDados()).isFile());
+                        ((!exibir && !FuncBancoDadosConectado()) || QFileInfo(FuncArquivoDados()).isFile());
   if (!semComando) FuncValidarDadosConectados();
-  // A failed import leaves the data as they were: nothing is read from a
-  // file the command may have left half written.
-  if (EstadoDados.FlagImportacaoFalhou) return;
   if (NadaAFazer(chave)) return;
 
   if (!presente) {
+    EstadoDados.CarimboListas = {};
     ListaNavegacao.Entradas.clear();
     ListaNavegacao.Selecionada = -1;
     ProcOrdenarListasDados();
@@ -139,3 +163,25 @@ void ProcRenovarRegistroDados(const QString& chaveDada, bool exibir) {
   ListaNavegacao.Habilitada = !ListaNavegacao.Entradas.isEmpty();
   SituacaoImagens.ListaRegistrosComEntradas = ListaNavegacao.Habilitada;
 }
+
+namespace {
+
+bool AvisarTroca() {
+  if (FlagImprimindo && !std::exchange(EstadoDados.FlagTrocaAvisada, true))
+    ProcErro(FuncMaiusculas(QStringLiteral("ARQUIVO DE DADOS ALTERADO DURANTE A IMPRESSÃO !\r\rARQUIVO: \"%1\"\r\r"
+                                           "IMPRESSÃO INTERROMPIDA ANTES DO REGISTRO \"%2\": ESTE E OS SEGUINTES "
+                                           "NÃO FORAM IMPRESSOS. RENOVE OS DADOS E IMPRIMA-OS NOVAMENTE.")
+                                .arg(FuncArquivoDados(), Projeto.UltRegImp)));
+  return true;
+}
+
+}  // namespace
+
+bool FuncArquivoDadosTrocado() {
+  if (FuncDadosFixos() || !EstadoDados.CarimboListas.Existe) return false;
+  if (!EstadoDados.FlagLeituraRecusada && FuncCarimboDados(FuncArquivoDados()) == EstadoDados.CarimboListas)
+    return false;
+  return AvisarTroca();
+}
+
+bool FuncRegistroRecusadoPorTroca() { return EstadoDados.FlagLeituraRecusada && AvisarTroca(); }

@@ -11,3 +11,15 @@
 // and the template preview, which also check that the data file exists,
 // show progress and reselect the entry in the record list.
 void ProcRenovarRegistroDados(const QString& chave, bool exibir);
+
+// True when the data file is no longer the one the record lists were built
+// from: another size, another time or another file under its name (replaced
+// while a run prints from it). The lists' line numbers would then read the
+// other file's lines, so a print run stops there; the first time, it is
+// told. Outside a print run a renewal that finds the file changed builds
+// the lists again instead.
+bool FuncArquivoDadosTrocado();
+// True when the renewal of the document just drawn read no record, the data
+// file having changed under the lists since the question before it; told
+// as above.
+bool FuncRegistroRecusadoPorTroca();

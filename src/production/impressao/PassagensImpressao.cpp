@@ -19,6 +19,7 @@
 #include "platform/TrabalhoImpressao.h"
 #include "production/controle/ContadoresVarPrj.h"
 #include "production/controle/TrabalhoImpresso.h"
+#include "production/dados/RenovacaoRegistro.h"
 #include "production/impressao/CalibracaoImpressora.h"
 #include "production/impressao/ControleSmartCard.h"
 #include "production/impressao/DocumentoQuebra.h"
@@ -238,6 +239,12 @@ bool TPassagens::Documento() {
   if (lado_ == Frente && !ladoOposto_ && c.Posicao == 1) GuardarVariaveis();
   if (lado_ == Verso && ((!ladoOposto_ && c.Posicao == 1) || (ladoOposto_ && c.Documentos == 0))) RestaurarVariaveis();
   if (!ProcurarEntrada(c)) return false;
+  // The data file was replaced or changed under the run: what was printed
+  // from the file the lists came from is delivered, nothing more is.
+  if (!FuncDadosFixos() && FuncArquivoDadosTrocado()) {
+    cancelado_ = true;
+    return false;
+  }
   ++documentos_;
   ++c.Documentos;
   const bool quebra = FuncQuebraDocumento(c.Documentos, Projeto.UltRegImp, c.ChaveQuebra);
@@ -321,6 +328,14 @@ void TPassagens::ImprimirNormal(TCtl& c, bool ultimo) {
     ProcPintarLado(tela, lado_, c.Posicao, o.ClipX, o.ClipY, o.X, o.Y, FuncImpressoraPixelsMmX(),
                    FuncImpressoraPixelsMmY(), ModoPinturaImpressora, Projeto.UltRegImp, Projeto.ImpNumPos,
                    Projeto.ImpMldPos);
+  }
+  // The file changed between the question before this document and its
+  // reading: the document holds no record of the listed file, and the job
+  // that holds it is given up.
+  if (!FuncDadosFixos() && FuncRegistroRecusadoPorTroca()) {
+    ProcCancelarImpressao();
+    cancelado_ = true;
+    return;
   }
   // A document whose output failed is told, and neither marked printed nor
   // written back: one whose corner lies beyond the printable page did not

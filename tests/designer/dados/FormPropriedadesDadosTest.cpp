@@ -85,8 +85,9 @@ TEST_F(FormPropriedadesDadosTest, CadaPaginaGravaSuasChaves) {
          return Projeto.Conexao.CampoDetalhes1 == "NOME" && Projeto.Conexao.CampoDetalhes2 == "<Não>" &&
                 Projeto.Conexao.Crescente == 2 && Projeto.CampoCopy == "NOME";
        }},
+      // The cap is kept in hundreds, as the file and the renewal hold it.
       {"&Registros na Edição", [](J& j) { j.RadioGroupQtdRegEdc->button(3)->setChecked(true); },
-       [] { return Projeto.QtdRegEdc == 300; }},
+       [] { return Projeto.QtdRegEdc == 3; }},
       {"&Filtros de Dados",
        [](J& j) {
          j.CheckBoxFiltroCondicoesAtv->setChecked(true);
@@ -134,6 +135,8 @@ TEST_F(FormPropriedadesDadosTest, CadaPaginaGravaSuasChaves) {
     EXPECT_TRUE(caso.gravado());
   }
   EXPECT_EQ(Projeto.Delimitador, QStringLiteral("'"));  // a quote stays a delimiter through later fills
+  EXPECT_EQ(Projeto.QtdRegEdc, 3);  // and the cap through the later pages' fills and applies
+  EXPECT_TRUE(janela->RadioGroupQtdRegEdc->button(3)->isChecked());
   EXPECT_TRUE(Projeto.FlagProjetoAlterado);
   EXPECT_TRUE(mensagens.Textos().isEmpty()) << mensagens.Textos().join(" | ").toStdString();
   IrPara("&Filtros de Dados");

@@ -256,6 +256,27 @@ TEST_F(IniProjeto, EstadoSobreviveGravarZerarLer) {
   EXPECT_TRUE(Projeto == gravado);
 }
 
+// A multi-line text that holds a line break of its own (a memo's CR LF, a
+// lone CR) keeps its lines through the file, on one line of it: no line is
+// joined to the next, and nothing after the break can pass for another key.
+TEST_F(IniProjeto, TextosDeVariasLinhasComQuebraFicamNumaLinha) {
+  PreencherEstado(Projeto, projeto_);
+  Projeto.Conexao.BancoSqlComandoInf = QStringLiteral("SELECT *\r\n-- todos\nFROM PESSOAS\rWHERE 1 = 1");
+  Projeto.CpoLstTexto = QStringLiteral("NOME\r\nImprimir.NomeImpressora=Outra^CARGO");
+  ASSERT_TRUE(FuncSalvarIniProjeto(true));
+  EXPECT_EQ(Valor(QStringLiteral("Conexao.BancoSqlComandoInf")),
+            QStringLiteral("SELECT *^-- todos^FROM PESSOAS^WHERE 1 = 1"));
+  EXPECT_EQ(Valor(QStringLiteral("CpoLstTexto")), QStringLiteral("NOME^Imprimir.NomeImpressora=Outra^CARGO"));
+  EXPECT_EQ(Valor(QStringLiteral("Imprimir.NomeImpressora")), QStringLiteral("Evolis Primacy"));
+
+  AbrirProjeto(QStringLiteral("Cracha.vqp"));
+  ProcLerIniProjeto();
+  EXPECT_EQ(Projeto.Conexao.BancoSqlComandoInf.split(u'^'),
+            QStringList({"SELECT *", "-- todos", "FROM PESSOAS", "WHERE 1 = 1"}));
+  EXPECT_EQ(Projeto.CpoLstTexto.split(u'^'), QStringList({"NOME", "Imprimir.NomeImpressora=Outra", "CARGO"}));
+  EXPECT_EQ(Projeto.Imprimir.NomeImpressora, QStringLiteral("Evolis Primacy"));
+}
+
 TEST_F(IniProjeto, ChavesAusentesDaoOsPadroes) {
   // Values that a read must replace, or keep where the absent key keeps the
   // project file's value.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QtEndian>
 
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "AmbienteImagens.h"
 #include "engine/imagens/ErroImagem.h"
 #include "engine/imagens/Jpeg.h"
+#include "engine/imagens/LeituraQt.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -67,6 +69,11 @@ TEST(Jpeg, ReducaoConformeOAlvo) {
       {{3000, 4000}, {0, 0}, 1},      // no target: full size
       {{801, 601}, {101, 76}, 8},     // sides rounded up
       {{801, 601}, {101, 77}, 4},
+      // Never decoded beyond 64 megapixels, whatever the target.
+      {{16384, 16384}, {0, 0}, 2},
+      {{16384, 16384}, {16000, 16000}, 2},
+      {{12000, 9000}, {0, 0}, 2},
+      {{8000, 8000}, {0, 0}, 1},
   };
   for (const auto& c : casos) EXPECT_EQ(FuncReducaoJpeg(c.natural, c.alvo), c.reducao) << c.alvo.width();
 }
@@ -154,4 +161,62 @@ TEST(Jpeg, GravacaoSubstituiSoQuandoCompleta) {
   const double baixa = Comparar(Ler(jpg).Imagem, Foto(64, 48)).media;
   ProcSalvarJpeg(Foto(64, 48), jpg, 100);
   EXPECT_LT(Comparar(Ler(jpg).Imagem, Foto(64, 48)).media, baixa);
+}
+
+namespace {
+
+// PNG's chunk check, so a changed header is still a well-formed one.
+quint32 Crc32(const QByteArray& dados) {
+  quint32 crc = 0xFFFFFFFFu;
+  for (const char c : dados) {
+    crc ^= uchar(c);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+QByteArray ComTamanho(const QString& formato, QByteArray dados, quint32 largura, quint32 altura) {
+  if (formato == "jpg") {
+    for (qsizetype i = 2; i + 9 < dados.size(); i += 2 + (uchar(dados[i + 2]) << 8 | uchar(dados[i + 3])))
+      if (uchar(dados[i + 1]) == 0xC0 || uchar(dados[i + 1]) == 0xC2) {
+        qToBigEndian(quint16(altura), dados.data() + i + 5);
+        qToBigEndian(quint16(largura), dados.data() + i + 7);
+        break;
+      }
+  } else if (formato == "bmp") {
+    qToLittleEndian(largura, dados.data() + 18);
+    qToLittleEndian(altura, dados.data() + 22);
+  } else {  // png: the IHDR chunk right after the signature
+    qToBigEndian(largura, dados.data() + 16);
+    qToBigEndian(altura, dados.data() + 20);
+    qToBigEndian(Crc32(dados.mid(12, 17)), dados.data() + 29);
+  }
+  return dados;
+}
+
+}  // namespace
+
+// A header that claims a size no photo has (65000 x 65000 pixels, 16 GB as a
+// picture, in a file of a few hundred bytes) is refused from the header,
+// with the size it claims, by every reader; a JPEG whose data end long
+// before its claimed rows is an error too, not a picture of grey rows.
+TEST(Jpeg, CabecalhosQueMentemOTamanhoSaoRecusados) {
+  AmbienteImagens amb;
+  for (const QString formato : {"jpg", "bmp", "png"}) {
+    SCOPED_TRACE(formato.toStdString());
+    const QByteArray verdadeiro = LerArquivo(amb.Gravar("foto." + formato, Foto(32, 24)));
+    const QString caminho = amb.GravarBytes("mentira." + formato, ComTamanho(formato, verdadeiro, 65000, 65000));
+    try {
+      TBitmap b;
+      if (formato == "jpg")
+        ProcCarregarJpeg(b, caminho, {});
+      else
+        ProcCarregarImagemQt(b, caminho, formato.toLatin1().constData());
+      ADD_FAILURE() << "read as " << b.Imagem.width() << " x " << b.Imagem.height();
+    } catch (const ErroImagem& e) {
+      EXPECT_TRUE(e.Mensagem().startsWith("Imagem de 65000 x 65000 pixels, acima do limite de ")) << e.what();
+    }
+  }
+  const QString menor = amb.GravarBytes("menor.jpg", ComTamanho("jpg", LerArquivo(amb.Caminho("foto.jpg")), 4000, 3000));
+  EXPECT_THROW(Ler(menor), ErroImagem);
 }

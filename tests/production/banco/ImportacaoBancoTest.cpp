@@ -2,7 +2,7 @@
 // SQLite database, reached as a file, through an alias and through an ODBC
 // data source of the SQLite ODBC driver: the exact file, the lines without
 // data fields, the edit-mode limit, values that stay data, and failures that
-// tell the database's message and keep the previous file.
+// tell the database's message and leave no previous file behind.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -151,11 +151,10 @@ TEST_F(ImportacaoBancoTest, ValoresNaoMudamOComando) {
 }
 
 // Every failure tells the database's own message and the command, and the
-// file of the previous import stays as it was; a command that would write
-// leaves the database as it was.
-TEST_F(ImportacaoBancoTest, FalhasMantemOsDadosAnteriores) {
-  ProcImportarBancoDados();
-  ASSERT_EQ(Importado(), Esperado());
+// file of the previous import is gone, so none of its rows can be listed or
+// printed as if they were the database's; a command that would write leaves
+// the database as it was.
+TEST_F(ImportacaoBancoTest, FalhasApagamOsDadosAnteriores) {
   struct {
     QString banco;
     QString comando;
@@ -169,6 +168,10 @@ TEST_F(ImportacaoBancoTest, FalhasMantemOsDadosAnteriores) {
       {"FonteSumida", "SELECT 1", "BANCO DE DADOS NÃO ENCONTRADO: FONTESUMIDA"},
   };
   for (const auto& c : casos) {
+    Projeto.Conexao.BancoNome = banco_;
+    Comando("SELECT * FROM pessoas");
+    ProcImportarBancoDados();
+    ASSERT_EQ(Importado(), Esperado());
     Projeto.Conexao.BancoNome = c.banco;
     Comando(c.comando);
     ProcImportarBancoDados();
@@ -177,7 +180,7 @@ TEST_F(ImportacaoBancoTest, FalhasMantemOsDadosAnteriores) {
     EXPECT_TRUE(caixas.first().startsWith("FALHA CONECTAR DADOS !\r\r")) << caixas.first().toStdString();
     EXPECT_TRUE(caixas.first().contains(c.mensagem)) << caixas.first().toStdString();
     EXPECT_TRUE(caixas.first().endsWith("\r\r" + c.comando.toUpper())) << caixas.first().toStdString();
-    EXPECT_EQ(Importado(), Esperado()) << c.comando.toStdString();
+    EXPECT_FALSE(QFile::exists(FuncArquivoDadosImportados())) << c.comando.toStdString();
     EXPECT_EQ(FuncLinhasImportadas(), 0);
   }
   EXPECT_EQ(Nomes(), "Ana|Bruno;Silva|Carla");

@@ -2,7 +2,7 @@
 // PostgreSQL driver (an alias) and through the PostgreSQL ODBC driver (a
 // data source): the same file as from SQLite; wrong credentials, a bad
 // command, a command without rows and a stopped server each tell the
-// database's message and keep the previous file; and neither password ever
+// database's message and leave no earlier import behind; and neither password ever
 // shows in a message, a log line or a file.
 #include <gtest/gtest.h>
 
@@ -35,13 +35,13 @@ class ImportacaoPostgresTest : public AmbienteImportacao {
     qInstallMessageHandler(anterior_);
     AmbienteImportacao::TearDown();
   }
-  // The error box of one import that must fail, and the previous file kept.
+  // The error box of one import that must fail; no file of an earlier
+  // import is left to be read as this one's.
   QString Falha() {
-    const QByteArray antes = Importado();
     ProcImportarBancoDados();
     const QStringList caixas = Caixas();
     EXPECT_EQ(caixas.size(), 1) << caixas.join(" | ").toStdString();
-    EXPECT_EQ(Importado(), antes);
+    EXPECT_FALSE(QFile::exists(FuncArquivoDadosImportados()));
     const QString texto = caixas.value(0);
     EXPECT_TRUE(texto.startsWith("FALHA CONECTAR DADOS !\r\r")) << texto.toStdString();
     mensagens_ << texto;
@@ -123,7 +123,6 @@ TEST_F(ImportacaoPostgresTest, PorDriverQtEPorOdbc) {
     EXPECT_TRUE(texto.contains(servidor.PastaSocket().toUpper())) << texto.toStdString();
     EXPECT_TRUE(texto.contains("NO SUCH FILE OR DIRECTORY")) << texto.toStdString();
   }
-  EXPECT_EQ(Importado(), Esperado());
   SemSenhas();
 }
 

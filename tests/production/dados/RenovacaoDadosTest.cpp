@@ -14,6 +14,7 @@
 
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/comum/PedidoTermino.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
@@ -239,17 +240,45 @@ TEST_F(RenovacaoDadosTest, ComandoDeImportacao) {
   EXPECT_EQ(FuncExpandirConteudo("<ID>"), "dois");
   EXPECT_EQ(r->caixas.size(), 0);
 
-  // A failing import is told, and the data stay as they were.
-  importar("tres", 3);
+  // A failing import is told once, and the data are read as the command
+  // left them: every later renewal reads its record, and the command is not
+  // run again until the next reset.
+  GravarArquivo(script, "#!/bin/sh\nprintf 'tres\\nquatro\\n' > \"$1\"\nexit 3\n");
   ProcReiniciarDados();
   ProcRenovarDados("dois : 00001", false);
   ASSERT_EQ(r->caixas.size(), 1);
   EXPECT_EQ(r->caixas[0].texto, FuncMaiusculas("COMANDO IMPORTAÇÃO !\r\r" + script + " " + arquivo +
                                                "\r\rCÓDIGO DE SAÍDA: 3"));
-  EXPECT_EQ(ListaNavegacao.Entradas, QStringList{"dois : 00001"});
-  EXPECT_EQ(FuncExpandirConteudo("<ID>"), "dois");
-  ProcRenovarDados("dois : 00001", false);
-  EXPECT_EQ(r->caixas.size(), 1);  // not run again until the next reset
+  EXPECT_EQ(ListaNavegacao.Entradas, (QStringList{"tres : 00001", "quatro : 00002"}));
+  ProcRenovarDados("quatro : 00002", false);
+  EXPECT_EQ(FuncExpandirConteudo("<ID>"), "quatro");
+  ProcRenovarDados("tres : 00001", false);
+  EXPECT_EQ(FuncExpandirConteudo("<ID>"), "tres");
+  EXPECT_EQ(r->caixas.size(), 1);
+}
+
+// The data file's name goes into the command's arguments after they are
+// expanded, whole, as one argument: a name that holds a field reference, an
+// environment variable, a folder macro or blanks stays the file's own name.
+TEST_F(RenovacaoDadosTest, ComandoDeImportacaoRecebeONomeComoE) {
+  QDir().mkpath(dir.filePath("<ID> %HOME% [PP]"));
+  const QString arquivo = dir.filePath("<ID> %HOME% [PP]/dados $(x).txt");
+  ProjetoSimples("a\n");
+  Projeto.Conexao.Arquivo = arquivo;
+  const QString script = dir.filePath("importar.sh");
+  const QString recebidos = dir.filePath("argumentos.txt");
+  GravarArquivo(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s|\\n' \"$a\"; done > '" + recebidos.toUtf8() +
+                            "'\nprintf 'um\\n' > \"$2\"\n");
+  QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner);
+  Projeto.Conexao.CmdTxtAtv = true;
+  Projeto.Conexao.CmdTxtExe = script;
+  Projeto.Conexao.CmdTxtPar = "--de=%PATH% %1 \"--para=%1\"";
+  RoteiroMensagens r;
+  ProcRenovarDados(QString(), false);
+  EXPECT_EQ(QString::fromUtf8(LerArquivo(recebidos)),
+            "--de=" + qEnvironmentVariable("PATH") + "|\n" + arquivo + "|\n--para=" + arquivo + "|\n");
+  EXPECT_EQ(ListaNavegacao.Entradas, QStringList{"um : 00001"});
+  EXPECT_TRUE(r->caixas.isEmpty()) << r->caixas.value(0).texto.toStdString();
 }
 
 TEST_F(RenovacaoDadosTest, ArquivoQueSomeOuBinario) {
@@ -272,4 +301,32 @@ TEST_F(RenovacaoDadosTest, ArquivoQueSomeOuBinario) {
   ProcRenovarDados(QString(), false);
   EXPECT_GT(ListaNavegacao.Entradas.size(), 0);
   EXPECT_EQ(r->caixas.last().texto, MensagemRetornoSemAvanco(arquivo));
+}
+
+// A stop asked for from outside (a signal) while a long data file is
+// indexed or listed ends the program there, not after the whole file: both
+// steps ask between their pieces of work. (The program's way to end is
+// stood in for by an exception here.)
+TEST_F(RenovacaoDadosTest, PedidoDeTerminoInterrompeIndexacaoEListagem) {
+  QByteArray dados;
+  for (int i = 1; i <= 20000; ++i) dados += "r" + QByteArray::number(i) + "\n";
+  ProjetoSimples(dados);
+  struct Terminou {};
+  int pedidos = 0;
+  ProcDefinirTerminoImediato([&] {
+    ++pedidos;
+    throw Terminou{};
+  });
+  for (const char* passo : {"indexação", "listagem"}) {
+    SCOPED_TRACE(passo);
+    ProcReiniciarDados();
+    ProcMarcarTerminoPedido();
+    EXPECT_THROW(ProcRenovarDados(QString(), false), Terminou);
+    ProcEsquecerTerminoPedido();
+    // The index is built when nothing stops it; the next try lists it.
+    ProcRenovarDados(QString(), false);
+  }
+  ProcDefinirTerminoImediato({});
+  EXPECT_EQ(pedidos, 2);
+  EXPECT_EQ(ListaNavegacao.Entradas.size(), 20000);
 }

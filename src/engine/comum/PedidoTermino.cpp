@@ -1,0 +1,32 @@
+#include "engine/comum/PedidoTermino.h"
+
+#include <csignal>
+
+namespace {
+
+volatile std::sig_atomic_t TerminoPedido = 0;
+int PassosLongos = 0;
+
+std::function<void()>& TerminoImediato() {
+  static std::function<void()> terminar;
+  return terminar;
+}
+
+}  // namespace
+
+void ProcMarcarTerminoPedido() noexcept { TerminoPedido = 1; }
+
+bool FuncTerminoPedido() { return TerminoPedido != 0; }
+
+void ProcEsquecerTerminoPedido() { TerminoPedido = 0; }
+
+void ProcDefinirTerminoImediato(std::function<void()> terminar) { TerminoImediato() = std::move(terminar); }
+
+void ProcAtenderTermino() {
+  if (TerminoPedido && TerminoImediato()) TerminoImediato()();
+}
+
+PassoLongo::PassoLongo() { ++PassosLongos; }
+PassoLongo::~PassoLongo() { --PassosLongos; }
+
+bool FuncPassoLongoEmCurso() { return PassosLongos > 0; }

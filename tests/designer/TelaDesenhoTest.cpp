@@ -33,7 +33,6 @@ class TelaDesenhoTest : public JanelaPrincipalTeste {
   void SetUp() override {
     JanelaPrincipalTeste::SetUp();
     AbrirCracha();
-    ProcSelecionarLado(1);  // fills the component list, as the program does after opening
     // The fixture's picture, given a place and a size of its own.
     TPropriedadesComponente& f = Comp(Foto);
     f.AlinhamentoX.Valor = 50;

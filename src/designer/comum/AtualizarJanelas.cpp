@@ -99,4 +99,5 @@ void ProcInstalarAtualizarJanelas() {
     if (FormPrincipal) FormPrincipal->ProcAtualizarAcaoSalvar();
   });
   DefinirBipe([] { QApplication::beep(); });
+  DefinirSelecionarLado(ProcSelecionarLado);
 }

@@ -147,7 +147,8 @@ bool FuncLayoutCresce(const QWidget* janela) {
 
 void ProcConteudoNatural(QWidget* janela) {
   QLayout* antigo = janela ? janela->layout() : nullptr;
-  if (!antigo || FuncLayoutCresce(janela) || janela->findChild<QWidget*>(QLatin1String(PainelNatural), Qt::FindDirectChildrenOnly))
+  // A dialog of fixed size is laid out for that size.
+  if (!antigo || janela->minimumSize() == janela->maximumSize() || FuncLayoutCresce(janela) || janela->findChild<QWidget*>(QLatin1String(PainelNatural), Qt::FindDirectChildrenOnly))
     return;
   if (!qobject_cast<QBoxLayout*>(antigo) && !qobject_cast<QGridLayout*>(antigo) && !qobject_cast<QFormLayout*>(antigo))
     return;

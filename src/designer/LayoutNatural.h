@@ -13,6 +13,7 @@ bool FuncLayoutCresce(const QWidget* janela);
 
 // Puts the contents of the window's layout into one panel held at its
 // natural size in the top left corner. Nothing for a window without a
-// layout, one whose layout grows (above) or one already done. The window's
+// layout, one of fixed size, one whose layout grows (above) or one already
+// done. The window's
 // natural size (its size hint) stays what it was.
 void ProcConteudoNatural(QWidget* janela);

@@ -37,7 +37,8 @@ static void PosicaoPadrao(QWidget* janela) {
     return;
   }
   // A dialog whose controls keep their natural size opens at that size.
-  if (qobject_cast<QDialog*>(janela) && FuncJanelaDimensionavel(janela))
+  if (qobject_cast<QDialog*>(janela) && FuncJanelaDimensionavel(janela) && janela->layout() &&
+      janela->sizeHint().isValid())
     janela->resize(janela->sizeHint().expandedTo(janela->minimumSizeHint()));
   janela->move(r.x() + (r.width() - janela->width()) / 2, r.y() + (r.height() - janela->height()) / 2);
 }

@@ -98,6 +98,11 @@ class DesignerX : public ::testing::Test {
     }, 10000);
     EXPECT_TRUE(ok) << quando << ": the card is not drawn at the zoom of a design view of " << c.caixa.width() << " x "
                     << c.caixa.height() << " (" << c.retangulo.width() << " x " << c.retangulo.height() << " expected)";
+    // The design view itself takes the work area up to the window's right
+    // edge (the right ruler is hidden by default).
+    const QRect j = x->Geometria(janela);
+    EXPECT_LE(j.right() - c.caixa.right(), 2) << quando << ": the design view ends " << j.right() - c.caixa.right()
+                                              << " pixels short of the window's edge";
     ultima = tela;
     return c;
   }
@@ -224,6 +229,7 @@ TEST_F(DesignerX, EditarLogoAposAbrirDesenharNoTamanhoDaCaixaEJanelasNaturais) {
   ASSERT_NE(componentes, 0u);
   QRect janela;
   EsperarAte([&] { return (janela = x->Geometria(componentes)).width() > 0; }, 5000);
+  Guardar(x->Captura(), QStringLiteral("x11-propriedades-componentes"));
   EXPECT_FALSE(janela.intersects(c.retangulo)) << "over the card: " << janela.x() << "," << janela.y() << " "
                                                << janela.width() << "x" << janela.height();
   x->Teclas(QStringLiteral("Escape"));

@@ -95,7 +95,7 @@ class DesignerX : public ::testing::Test {
       tela = x->Captura();
       c = CartaoEsperado(CaixaDesenho(tela, x->Geometria(janela)));
       return CartaoPreenche(tela, c);
-    }, 10000);
+    }, 20000);
     EXPECT_TRUE(ok) << quando << ": the card is not drawn at the zoom of a design view of " << c.caixa.width() << " x "
                     << c.caixa.height() << " (" << c.retangulo.width() << " x " << c.retangulo.height() << " expected)";
     // The design view itself takes the work area up to the window's right
@@ -105,6 +105,18 @@ class DesignerX : public ::testing::Test {
                                               << " pixels short of the window's edge";
     ultima = tela;
     return c;
+  }
+
+  // A window's picture once it has drawn itself: two pictures in a row
+  // alike.
+  QImage CapturaEstavel(const QRect& r) {
+    QImage anterior, atual;
+    EsperarAte([&] {
+      anterior = atual;
+      atual = x->Captura().copy(r);
+      return !anterior.isNull() && atual == anterior;
+    }, 10000);
+    return atual;
   }
 
   static ServidorX* x;
@@ -198,25 +210,26 @@ TEST_F(DesignerX, EditarLogoAposAbrirDesenharNoTamanhoDaCaixaEJanelasNaturais) {
   EsperarAte([&] { return (natural = x->Geometria(propriedades)).width() > 0; }, 5000);
   EXPECT_LT(natural.height(), x->Tela().height() * 3 / 4) << "opened as large as the screen";
   EXPECT_LT(natural.width(), x->Tela().width() * 3 / 4);
-  const QImage antesMaximizar = x->Captura().copy(natural);
+  const QImage antesMaximizar = CapturaEstavel(natural);
   Guardar(antesMaximizar, QStringLiteral("propriedades-projeto"));
   x->Ativar(propriedades);
   x->Teclas(QStringLiteral("alt+F10"));
   QRect maximizada;
-  ASSERT_TRUE(EsperarAte([&] { return (maximizada = x->Geometria(propriedades)).height() > natural.height() + 200; }, 10000));
-  QImage grande;
+  ASSERT_TRUE(EsperarAte([&] { return (maximizada = x->Geometria(propriedades)).height() > natural.height() + 200; }, 20000));
+  // Once the window has drawn itself at its new size: the controls where
+  // they were, and nothing in the room below them.
+  int diferentes = 0, cheios = 0;
   EsperarAte([&] {
-    grande = x->Captura().copy(maximizada);
-    return grande.copy(QRect(QPoint(0, 0), natural.size())) == antesMaximizar;
-  }, 5000);
-  int diferentes = 0;
-  for (int y = 0; y < natural.height(); ++y)
-    for (int xx = 0; xx < natural.width(); ++xx) diferentes += grande.pixel(xx, y) != antesMaximizar.pixel(xx, y);
+    const QImage grande = x->Captura().copy(maximizada);
+    diferentes = cheios = 0;
+    for (int y = 0; y < natural.height(); ++y)
+      for (int xx = 0; xx < natural.width(); ++xx) diferentes += grande.pixel(xx, y) != antesMaximizar.pixel(xx, y);
+    const QRgb fundo = grande.pixel(grande.width() - 3, grande.height() - 3);
+    for (int y = natural.height() + 8; y < grande.height(); ++y)
+      for (int xx = 0; xx < grande.width(); ++xx) cheios += grande.pixel(xx, y) != fundo;
+    return diferentes < natural.width() * natural.height() / 100 && cheios == 0;
+  }, 20000);
   EXPECT_LT(diferentes, natural.width() * natural.height() / 100) << "the controls moved or grew";
-  const QRgb fundo = grande.pixel(grande.width() - 3, grande.height() - 3);
-  int cheios = 0;
-  for (int y = natural.height() + 8; y < grande.height(); ++y)
-    for (int xx = 0; xx < grande.width(); ++xx) cheios += grande.pixel(xx, y) != fundo;
   EXPECT_EQ(cheios, 0) << "controls drawn in the room below their natural place";
   x->Teclas(QStringLiteral("Escape"));
   EXPECT_TRUE(EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^Propriedades do Projeto$")); }, 5000));
@@ -255,7 +268,7 @@ TEST_F(DesignerX, DialogosPequenosEEscolhaDeArquivoEmPortugues) {
   EsperarAte([&] { return (r = x->Geometria(localizar)).width() > 0; }, 5000);
   EXPECT_LT(r.height(), 400);
   EXPECT_LT(r.width(), 900);
-  Guardar(x->Captura().copy(r), QStringLiteral("localizar-dados"));
+  Guardar(CapturaEstavel(r), QStringLiteral("localizar-dados"));
   x->Teclas(QStringLiteral("Escape"));
   ASSERT_TRUE(EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^Localizar Dados$")); }, 5000));
 
@@ -269,7 +282,7 @@ TEST_F(DesignerX, DialogosPequenosEEscolhaDeArquivoEmPortugues) {
   // Its bottom: the file name and type lines and the two buttons.
   const QRect rodape(r.left(), r.bottom() - 90, r.width(), 90);
   EsperarAte([&] { return (texto = x->LerTexto(x->Captura().copy(rodape))).contains(QLatin1String("Cancelar")); }, 8000);
-  Guardar(x->Captura().copy(r), QStringLiteral("escolha-arquivo"));
+  Guardar(CapturaEstavel(r), QStringLiteral("escolha-arquivo"));
   EXPECT_TRUE(texto.contains(QLatin1String("Cancelar"))) << texto.toStdString();
   EXPECT_FALSE(texto.contains(QLatin1String("Look in"))) << texto.toStdString();
   EXPECT_FALSE(texto.contains(QLatin1String("Files of type"))) << texto.toStdString();

@@ -281,7 +281,7 @@ TEST_F(DesignerX, DialogosPequenosEEscolhaDeArquivoEmPortugues) {
   QString texto;
   // Its bottom: the file name and type lines and the two buttons.
   const QRect rodape(r.left(), r.bottom() - 90, r.width(), 90);
-  EsperarAte([&] { return (texto = x->LerTexto(x->Captura().copy(rodape))).contains(QLatin1String("Cancelar")); }, 8000);
+  EsperarAte([&] { return (texto = x->LerTexto(CapturaEstavel(rodape))).contains(QLatin1String("Cancelar")); }, 8000);
   Guardar(CapturaEstavel(r), QStringLiteral("escolha-arquivo"));
   EXPECT_TRUE(texto.contains(QLatin1String("Cancelar"))) << texto.toStdString();
   EXPECT_FALSE(texto.contains(QLatin1String("Look in"))) << texto.toStdString();

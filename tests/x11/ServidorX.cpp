@@ -203,8 +203,13 @@ QString ServidorX::LerTexto(const QImage& imagem) const {
   if (QStandardPaths::findExecutable(QStringLiteral("tesseract")).isEmpty()) return QString();
   const QString arquivo = dir_.filePath("texto.png");
   imagem.scaled(imagem.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(arquivo);
-  std::unique_ptr<QProcess> p(Processo(QStringLiteral("tesseract"), {arquivo, "stdout"}));
+  std::unique_ptr<QProcess> p(Processo(QStringLiteral("tesseract"), {arquivo, "stdout", "--psm", "6"}));
+  // One thread: its threads only wait for each other on a machine that is
+  // busy with the other tests.
+  QProcessEnvironment env = p->processEnvironment();
+  env.insert("OMP_THREAD_LIMIT", "1");
+  p->setProcessEnvironment(env);
   p->start();
-  p->waitForFinished(30000);
+  p->waitForFinished(90000);
   return QString::fromUtf8(p->readAllStandardOutput());
 }

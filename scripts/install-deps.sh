@@ -10,13 +10,14 @@ set -euo pipefail
 
 PACKAGES=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql
   libjpeg62-turbo-dev libjpeg-turbo-progs libcups2-dev libsane-dev libsodium-dev
   unixodbc-dev odbcinst libsqliteodbc odbc-postgresql postgresql
   libshp-dev pxlib-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   zbar-tools zint poppler-utils python3 python3-stdnum python3-dbf xvfb xauth imagemagick
+  openbox xdotool x11-utils tesseract-ocr
   clang libclang-rt-14-dev llvm-14
 )
 if [ "${1:-}" = "--ci" ]; then

@@ -3,6 +3,9 @@
 #include <exception>
 
 #include "engine/sessao/ProtocoloDialogo.h"
+#include "platform_ui/TraducoesQt.h"
+
+TAplicacaoDravelt::TAplicacaoDravelt(int& argc, char** argv) : QApplication(argc, argv) { ProcInstalarTraducoesQt(); }
 
 void ProcMostrarExcecaoAtual() {
   try {

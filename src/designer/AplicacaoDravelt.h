@@ -1,5 +1,6 @@
 #pragma once
-// The program's application object. Qt cannot carry an exception through its
+// The program's application object. It speaks Brazilian Portuguese in Qt's
+// own texts too (choosers, button boxes). Qt cannot carry an exception through its
 // event loop, so one that escapes a window's handler (an index outside a
 // record array throws std::out_of_range) is caught where the event is
 // delivered and shown in the internal-error box: the action that failed
@@ -10,7 +11,7 @@
 class TAplicacaoDravelt : public QApplication {
   Q_OBJECT
  public:
-  using QApplication::QApplication;
+  TAplicacaoDravelt(int& argc, char** argv);
   bool notify(QObject* receptor, QEvent* evento) override;
 };
 

@@ -1,9 +1,11 @@
 #include "designer/PosicaoJanela.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
+#include "designer/LayoutNatural.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/ambiente/Tarefa.h"
 #include "platform/IniFile.h"
@@ -22,38 +24,59 @@ bool FuncJanelaDimensionavel(const QWidget* janela) {
   return !fixa && janela->windowType() != Qt::Tool;
 }
 
+bool FuncJanelaMaximizadaPadrao(const QWidget* janela) {
+  return FuncJanelaDimensionavel(janela) && (!qobject_cast<const QDialog*>(janela) || FuncLayoutCresce(janela));
+}
+
 static void PosicaoPadrao(QWidget* janela) {
   QScreen* tela = QGuiApplication::primaryScreen();
   const QRect r = tela ? tela->geometry() : QRect(0, 0, 1024, 768);
-  if (FuncJanelaDimensionavel(janela)) {
+  if (FuncJanelaMaximizadaPadrao(janela)) {
     janela->setGeometry(0, 0, r.width(), r.height() - AlturaBarraTarefas);
     janela->setWindowState(janela->windowState() | Qt::WindowMaximized);
-  } else {
-    janela->move(r.x() + (r.width() - janela->width()) / 2, r.y() + (r.height() - janela->height()) / 2);
+    return;
   }
+  // A dialog whose controls keep their natural size opens at that size.
+  if (qobject_cast<QDialog*>(janela) && FuncJanelaDimensionavel(janela) && janela->layout() &&
+      janela->sizeHint().isValid())
+    janela->resize(janela->sizeHint().expandedTo(janela->minimumSizeHint()));
+  janela->move(r.x() + (r.width() - janela->width()) / 2, r.y() + (r.height() - janela->height()) / 2);
 }
 
-void ProcRestaurarPosicaoJanela(QWidget* janela) {
+namespace {
+struct PosicaoGravada {
+  int esquerda, topo, largura, altura;
+  bool cabe;
+};
+
+PosicaoGravada LerPosicao(const QWidget* janela) {
   const IniFile ini(FuncArquivoIniTarefa(TarefaSolicitada));
   const QString secao = FuncSecaoJanela(janela);
-  const int esquerda = ini.ReadInteger(secao, QStringLiteral("PosLef"), SemPosicao);
-  const int topo = ini.ReadInteger(secao, QStringLiteral("PosTop"), SemPosicao);
-  const int largura = ini.ReadInteger(secao, QStringLiteral("PosWid"), janela->width());
-  const int altura = ini.ReadInteger(secao, QStringLiteral("PosHei"), janela->height());
-
+  PosicaoGravada p{ini.ReadInteger(secao, QStringLiteral("PosLef"), SemPosicao),
+                   ini.ReadInteger(secao, QStringLiteral("PosTop"), SemPosicao),
+                   ini.ReadInteger(secao, QStringLiteral("PosWid"), janela->width()),
+                   ini.ReadInteger(secao, QStringLiteral("PosHei"), janela->height()), false};
   QScreen* tela = QGuiApplication::primaryScreen();
   const QRect area = tela ? tela->virtualGeometry() : QRect(0, 0, 1024, 768);
-  const bool cabe = esquerda != SemPosicao && topo != SemPosicao && esquerda >= area.left() - ToleranciaOrigem &&
-                    topo >= area.top() - ToleranciaOrigem &&
-                    esquerda + largura <= area.width() + ToleranciaTamanho &&
-                    topo + altura <= area.height() + ToleranciaTamanho && largura <= area.width() + ToleranciaTamanho &&
-                    altura <= area.height() + ToleranciaTamanho;
-  if (!cabe) {
+  p.cabe = p.esquerda != SemPosicao && p.topo != SemPosicao && p.esquerda >= area.left() - ToleranciaOrigem &&
+           p.topo >= area.top() - ToleranciaOrigem && p.esquerda + p.largura <= area.width() + ToleranciaTamanho &&
+           p.topo + p.altura <= area.height() + ToleranciaTamanho && p.largura <= area.width() + ToleranciaTamanho &&
+           p.altura <= area.height() + ToleranciaTamanho;
+  return p;
+}
+}  // namespace
+
+bool FuncPosicaoJanelaGravada(const QWidget* janela) { return LerPosicao(janela).cabe; }
+
+void ProcRestaurarPosicaoJanela(QWidget* janela) {
+  if (qobject_cast<QDialog*>(janela)) ProcConteudoNatural(janela);
+  const PosicaoGravada p = LerPosicao(janela);
+  if (!p.cabe) {
     PosicaoPadrao(janela);
     return;
   }
-  janela->move(esquerda, topo);
-  if (FuncJanelaDimensionavel(janela)) janela->resize(largura, altura);
+  janela->move(p.esquerda, p.topo);
+  if (FuncJanelaDimensionavel(janela)) janela->resize(p.largura, p.altura);
 }
 
 void ProcGravarPosicaoJanela(const QWidget* janela) {

@@ -8,12 +8,20 @@
 class QWidget;
 
 QString FuncSecaoJanela(const QWidget* janela);
-// Called first thing when a window is created: places it where it was, or
-// where a window of its kind goes by default.
+// Called when a window is created, once its form is laid out: keeps a
+// dialog's controls at their natural size (LayoutNatural.h) and places the
+// window where it was, or where a window of its kind goes by default.
 void ProcRestaurarPosicaoJanela(QWidget* janela);
+// True when the settings file keeps a placement of the window that fits the
+// desktop (the one ProcRestaurarPosicaoJanela then gives it).
+bool FuncPosicaoJanelaGravada(const QWidget* janela);
 // Called when a window is destroyed: writes its left, top, width and height.
 void ProcGravarPosicaoJanela(const QWidget* janela);
 
-// A sizeable window (resizable and not a tool window) is shown maximised by
-// default; a fixed-size one centred.
+// A window that can be resized and is not a tool window.
 bool FuncJanelaDimensionavel(const QWidget* janela);
+// The default placement maximises the main window and the sizeable windows
+// whose form lets a part grow (the template preview's paper); every other
+// window, the dialogs whose controls keep their natural size among them, is
+// centred at its own size.
+bool FuncJanelaMaximizadaPadrao(const QWidget* janela);

@@ -10,9 +10,11 @@
 #include "platform/Mensagens.h"
 #include "platform/video/CatalogoVideo.h"
 #include "platform_ui/MensagensJanela.h"
+#include "platform_ui/TraducoesQt.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  ProcInstalarTraducoesQt();
   InstalarServicoMensagensPrograma();
   fenwisp::TFormPrincipal janela(
       CriarCatalogoVideo(), fenwisp::FuncArquivosFenwisp(QCoreApplication::applicationFilePath(), app.arguments().mid(1)));

@@ -25,7 +25,6 @@ class IncluirExcluirComponenteTest : public JanelaPrincipalTeste {
   void SetUp() override {
     JanelaPrincipalTeste::SetUp();
     AbrirCracha();
-    ProcSelecionarLado(1);
     ProcSelecionarComponente(1, true);
   }
   // Answers the include dialog once it is open: the kind's radio index, the

@@ -64,6 +64,7 @@ void JanelaPrincipalTeste::TearDown() {
   ProcLiberarJanelasLongas();
   janela.reset();
   DefinirAtualizarJanelas(nullptr);
+  DefinirSelecionarLado(nullptr);
   DefinirAtualizarAcaoSalvar(nullptr);
   ProcLimparLinhaComando();
   DefinirPastaPrograma(QString());

@@ -2,7 +2,12 @@
 // cancelled, and its record goes to the message log as a box's would.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 
@@ -49,6 +54,35 @@ TEST(ServicosJanela, DialogosSemPessoaSaoCanceladosERegistrados) {
     EXPECT_TRUE(linhas[1].startsWith("texto: ")) << linhas[1].toStdString();
     EXPECT_EQ(linhas[4], "resposta: Cancelar");
   }
+  DefinirDialogoAbrirArquivo({});
+  DefinirDialogoPasta({});
+  DefinirDialogoSenha({});
+  DefinirJanelaErrosProjeto({});
+}
+
+// With a person there the real chooser opens, and Qt's own texts in it (its
+// buttons and labels) are Portuguese: the program's application object (the
+// one this suite runs under) loads Qt's Brazilian Portuguese translations.
+TEST(ServicosJanela, EscolhaDeArquivoFalaPortugues) {
+  QTemporaryDir dir;
+  ProcInstalarServicosJanela();
+  QStringList textos;
+  QTimer::singleShot(0, [&] {
+    auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialogo, nullptr);
+    for (const QAbstractButton* b : dialogo->findChildren<QAbstractButton*>()) textos << b->text();
+    for (const QLabel* l : dialogo->findChildren<QLabel*>()) textos << l->text();
+    dialogo->reject();
+  });
+  PedidoArquivo p;
+  p.titulo = "Abrir Projeto";
+  p.pasta = dir.path();
+  p.filtro = "Projeto (*.vqp)|*.vqp";
+  EXPECT_FALSE(FuncDialogoAbrirArquivo(p).has_value());
+  EXPECT_TRUE(textos.contains(QStringLiteral("Cancelar"))) << textos.join(" | ").toStdString();
+  EXPECT_TRUE(textos.contains(QStringLiteral("&Abrir"))) << textos.join(" | ").toStdString();
+  EXPECT_FALSE(textos.contains(QStringLiteral("Cancel")));
+  EXPECT_FALSE(textos.contains(QStringLiteral("Look in:")));
   DefinirDialogoAbrirArquivo({});
   DefinirDialogoPasta({});
   DefinirDialogoSenha({});

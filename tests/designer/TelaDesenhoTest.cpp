@@ -33,7 +33,6 @@ class TelaDesenhoTest : public JanelaPrincipalTeste {
   void SetUp() override {
     JanelaPrincipalTeste::SetUp();
     AbrirCracha();
-    ProcSelecionarLado(1);  // fills the component list, as the program does after opening
     // The fixture's picture, given a place and a size of its own.
     TPropriedadesComponente& f = Comp(Foto);
     f.AlinhamentoX.Valor = 50;
@@ -176,7 +175,9 @@ TEST_F(TelaDesenhoTest, ReguasMarcamACada5mm) {
     EXPECT_NE(sup.pixelColor(x, sup.height() - 7), frente) << i;  // 6 pixels long
   }
   EXPECT_NE(sup.pixelColor(int(std::lround(2.5 * escala)) + 7 + esquerda->width(), sup.height() - 1), frente);
-  for (int i = 0; i <= int(std::ceil(altura / 5)); ++i) {
+  // The last mark may lie past the card, beyond a ruler that is as tall as
+  // the card's zoom leaves the view.
+  for (int i = 0; i <= int(std::ceil(altura / 5)) && int(std::lround(i * 5 * escala)) + 7 < esq.height(); ++i) {
     const int y = int(std::lround(i * 5 * escala)) + 7;
     EXPECT_EQ(esq.pixelColor(esq.width() - 1, y), frente) << i;
     EXPECT_EQ(esq.pixelColor(esq.width() - 6, y), frente) << i;

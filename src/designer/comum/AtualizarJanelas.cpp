@@ -20,6 +20,7 @@
 #include "engine/comum/Progresso.h"
 #include "engine/papel/Papel.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/sessao/AberturaProjeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 
 namespace {
@@ -52,7 +53,9 @@ void Atualizar(TJanelaLonga* janela) {
 }  // namespace
 
 void ProcAtualizarJanelasDesigner(bool reabastecer) {
-  if (FlagAtualizandoJanela || FlagImprimindoPagina || QCoreApplication::closingDown()) return;
+  // While a project file is read nothing is refreshed: its data are renewed
+  // and its windows refilled once the opening has checked it.
+  if (FlagAtualizandoJanela || FlagImprimindoPagina || FlagAbrindoProjeto || QCoreApplication::closingDown()) return;
   const Passagem passagem;
   if (FormPrincipal) FormPrincipal->ProcOrganizarAreaTrabalho();
   ProcInicializarVarPrjEvento(EventoVarPrjAtualizarJanelas);
@@ -99,4 +102,5 @@ void ProcInstalarAtualizarJanelas() {
     if (FormPrincipal) FormPrincipal->ProcAtualizarAcaoSalvar();
   });
   DefinirBipe([] { QApplication::beep(); });
+  DefinirSelecionarLado(ProcSelecionarLado);
 }

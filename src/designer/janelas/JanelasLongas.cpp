@@ -38,7 +38,16 @@ TJanelaLonga::TJanelaLonga(const QString& nome, const QString& titulo, QWidget* 
   setObjectName(nome);
   setWindowTitle(titulo);
   resize(480, 360);
-  ProcRestaurarPosicaoJanela(this);
+}
+
+void TJanelaLonga::setVisible(bool visivel) {
+  if (visivel && !posicionada_) {
+    posicionada_ = true;
+    const bool gravada = FuncPosicaoJanelaGravada(this);
+    ProcRestaurarPosicaoJanela(this);
+    if (!gravada) PosicaoInicial();
+  }
+  QDialog::setVisible(visivel);
 }
 
 TJanelaLonga::~TJanelaLonga() { ProcGravarPosicaoJanela(this); }

@@ -25,9 +25,21 @@ class TJanelaLonga : public QDialog {
   // The window's fill routine: its controls take the project's values.
   virtual void Atualizar() { ++QtdAtualizacoes; }
 
+  // Placed when first shown, once its form is laid out: where it was, or
+  // where a window of its kind goes by default (PosicaoJanela.h).
+  void setVisible(bool visivel) override;
+
   int QtdModal = 0;
   int QtdAtualizacoes = 0;
   QString PaginaPedida;
+
+ protected:
+  // Where the window opens when the settings file keeps no placement of it,
+  // after the default placement of its kind; nothing to add by default.
+  virtual void PosicaoInicial() {}
+
+ private:
+  bool posicionada_ = false;
 };
 
 // The long-lived windows, created once at start-up in this order and alive

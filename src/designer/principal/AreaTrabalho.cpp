@@ -98,6 +98,10 @@ void TFormPrincipal::CriarAreaTrabalho() {
   grade->addWidget(Reguas[2], 1, 0);
   grade->addWidget(Reguas[3], 1, 2);
   grade->addWidget(PaintBoxPrincipal, 1, 1);
+  // The design view takes all the room the rulers leave, also where a hidden
+  // ruler leaves its column empty.
+  grade->setColumnStretch(1, 1);
+  grade->setRowStretch(1, 1);
   PaintBoxPrincipal->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(PaintBoxPrincipal, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PopupMenuComponentes->popup(PaintBoxPrincipal->mapToGlobal(p)); });

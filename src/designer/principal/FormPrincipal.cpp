@@ -15,6 +15,7 @@
 #include "designer/comum/Lados.h"
 #include "designer/impressao/FormImprimir.h"
 #include "designer/principal/ExecucaoAcoes.h"
+#include "designer/tela/CaixaDesenho.h"
 #include "designer/comandos/Comandos.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/ambiente/LinhaComando.h"
@@ -49,6 +50,10 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
   DefinirAcaoErrosProjeto([this](bool habilitada) {
     if (QAction* a = Acao(QStringLiteral("ActionErrosProjeto"))) a->setEnabled(habilitada);
   });
+  atualizacaoAgendada_.setSingleShot(true);
+  atualizacaoAgendada_.setInterval(0);
+  connect(&atualizacaoAgendada_, &QTimer::timeout, this, &TFormPrincipal::AtualizacaoAgendada);
+  connect(PaintBoxPrincipal, &TCaixaDesenho::Redimensionada, this, &TFormPrincipal::AgendarAtualizacao);
   ProcRestaurarPosicaoJanela(this);
 }
 
@@ -85,7 +90,25 @@ void TFormPrincipal::showEvent(QShowEvent* evento) {
 
 void TFormPrincipal::resizeEvent(QResizeEvent* evento) {
   QMainWindow::resizeEvent(evento);
-  if (isVisible()) ProcAtualizarJanelas(false);
+  AgendarAtualizacao();
+}
+
+// The window's own resize comes before its layout sizes the design view (and
+// a refresh may show or hide panels that size it again): the refresh runs
+// from the event loop, after the last of these.
+void TFormPrincipal::AgendarAtualizacao() {
+  if (isVisible()) atualizacaoAgendada_.start();
+}
+
+void TFormPrincipal::AtualizacaoAgendada() {
+  if (!isVisible()) return;
+  // A refresh under way (one that waits on a box of its own) is left to
+  // finish; the one asked for follows it.
+  if (FlagAtualizandoJanela) {
+    QTimer::singleShot(20, this, &TFormPrincipal::AgendarAtualizacao);
+    return;
+  }
+  ProcAtualizarJanelas(false);
 }
 
 void TFormPrincipal::changeEvent(QEvent* evento) {

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QTimer>
 
 #include <vector>
 
@@ -100,11 +101,17 @@ class TFormPrincipal : public QMainWindow {
   void PreencherMenu(QMenu* menu, const std::vector<TEntradaMenu>& entradas);
   void Ativada();
   void PainelClicado(const QString& nome);
+  // A resize of the window or of the design view refreshes the windows once
+  // the layout has given the design view its new size, so the side is drawn
+  // for the size it is shown at.
+  void AgendarAtualizacao();
+  void AtualizacaoAgendada();
 
   QHash<QString, QAction*> acoes_;
   QHash<QString, QMenu*> menus_;
   BarraProgressoWidget barra_;
   bool primeiraAtivacao_ = true;
+  QTimer atualizacaoAgendada_;
 };
 
 extern TFormPrincipal* FormPrincipal;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,7 +27,11 @@
 #include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "designer/propriedades/paginas/PaginasGerais.h"
+#include "designer/principal/FormPrincipal.h"
+#include "designer/tela/CaixaDesenho.h"
 #include "designer/tela/EscolhaPendente.h"
+#include "designer/tela/Reguas.h"
+#include "engine/desenho/Escalas.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/PaginasComponente.h"
 #include "engine/sessao/ProtocoloDialogo.h"
@@ -87,7 +92,6 @@ TFormPropriedadesComponentes::TFormPropriedadesComponentes(QWidget* pai)
   layout->addLayout(rodape);
   layout->addWidget(StatusBarComponentes);
   resize(820, 560);
-  ProcRestaurarPosicaoJanela(this);
   LigarEventos();
   ProcAtualizarPropriedadesComponentes();
 }
@@ -394,6 +398,30 @@ bool TFormPropriedadesComponentes::AtivarPagina(const QString& pagina) {
 void TFormPropriedadesComponentes::ExibirPagina(const QString& pagina) {
   AtivarPagina(pagina);
   Exibir();
+}
+
+void TFormPropriedadesComponentes::PosicaoInicial() {
+  setWindowState(windowState() & ~Qt::WindowMaximized);
+  resize(sizeHint());
+  const QScreen* tela = screen();
+  const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, 1024, 768);
+  // The right edge of the side as the canvas draws it (the whole canvas
+  // while no side is drawn), and the canvas's top.
+  int direita = area.left(), topo = area.top();
+  if (FormPrincipal && FormPrincipal->isVisible()) {
+    const TCaixaDesenho* caixa = FormPrincipal->PaintBoxPrincipal;
+    const int largura = FuncLadoTemComponentes(FuncLadoAtual())
+                            ? 2 * OrigemAreaTrabalho + FuncPixels(false, caixa->Escala(), FuncLadoLargura())
+                            : caixa->width();
+    const QPoint canto = caixa->mapToGlobal(QPoint(std::min(largura, caixa->width()), 0));
+    direita = canto.x();
+    topo = canto.y();
+  }
+  const QSize moldura = frameGeometry().size() - geometry().size();
+  const int larguraTotal = width() + moldura.width(), alturaTotal = height() + moldura.height();
+  const int x = std::max(area.left(), std::min(direita + 4, area.right() + 1 - larguraTotal));
+  const int y = std::max(area.top(), std::min(topo, area.bottom() + 1 - alturaTotal));
+  move(x, y);
 }
 
 void TFormPropriedadesComponentes::showEvent(QShowEvent* e) {

@@ -79,6 +79,9 @@ class TFormPropriedadesComponentes : public TDialogoPropriedades {
 
  protected:
   bool Aplicar() override { return FuncAplicarComponentes(); }
+  // Opens at its own size beside the side drawn on the canvas, so what it
+  // applies shows on the canvas it edits.
+  void PosicaoInicial() override;
   void showEvent(QShowEvent* e) override;
   // Esc is "&Cancelar".
   void reject() override;

@@ -48,6 +48,11 @@ void TCaixaDesenho::ProcRedesenharAreaTrabalho() {
   update();
 }
 
+void TCaixaDesenho::resizeEvent(QResizeEvent* evento) {
+  QWidget::resizeEvent(evento);
+  emit Redimensionada();
+}
+
 void TCaixaDesenho::paintEvent(QPaintEvent* evento) {
   QPainter p(this);
   p.setClipRegion(evento->region());

@@ -24,8 +24,13 @@ class TCaixaDesenho : public QWidget {
   void ProcRedesenharAreaTrabalho();
   TOpcoesSobreposicao Opcoes;
 
+ signals:
+  // The layout gave the view a new size: the side is to be drawn again for it.
+  void Redimensionada();
+
  protected:
   void paintEvent(QPaintEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
   void mousePressEvent(QMouseEvent* evento) override;
   void mouseMoveEvent(QMouseEvent* evento) override;
   void mouseReleaseEvent(QMouseEvent* evento) override;

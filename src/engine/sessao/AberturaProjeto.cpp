@@ -27,6 +27,7 @@
 #include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/RegistrosEdicao.h"
 #include "engine/sessao/SenhaProjeto.h"
+#include "engine/sessao/SituacaoProjeto.h"
 #include "engine/sessao/VarPrjEventos.h"
 #include "engine/sessao/VerificacaoProjeto.h"
 #include "platform/ConexaoBanco.h"
@@ -53,6 +54,7 @@ void ProcLimparProjeto() {
   ProcSelecionarImpressora();
   InformacoesSistema.EditArqProjeto.clear();
   ProcLimparProjetoAlterado();
+  ProcSelecionarLadoJanelas(1);
   FuncVerificarErrosProjeto(false, false);
 }
 
@@ -189,8 +191,11 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
   ProcAjustarPapelLados();
   ProcNormalizarPropriedadesDados();
   ProcApagarTemporariosDados();
-  ProcDefinirComponenteAtual(Projeto.LadoAtual == 2 ? 2 : 1, 1);
+  ProcDefinirComponenteAtual(FuncLadoAtual(), 1);
   ProcInicializarVarPrjEvento(EventoDepoisAbrirProjeto);
+  // The windows take the opened side: its tabs, its component list and its
+  // first component, ready for the canvas and the keys.
+  ProcSelecionarLadoJanelas(FuncLadoAtual());
   FlagAbrindoProjeto = false;
 
   bool resultado = true;

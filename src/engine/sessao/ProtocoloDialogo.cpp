@@ -18,12 +18,21 @@ bool FlagMovendoMouse = false;
 
 static Gancho<void(bool)> GanchoAtualizarJanelas;
 static Gancho<void()> GanchoAtualizarAcaoSalvar;
+static Gancho<void(int)> GanchoSelecionarLado;
 
 void DefinirAtualizarJanelas(std::function<void(bool)> atualizar) { GanchoAtualizarJanelas.Definir(std::move(atualizar)); }
 void DefinirAtualizarAcaoSalvar(std::function<void()> atualizar) { GanchoAtualizarAcaoSalvar.Definir(std::move(atualizar)); }
 
 void ProcAtualizarJanelas(bool reabastecer) { GanchoAtualizarJanelas(reabastecer); }
 void ProcAtualizarAcaoSalvar() { GanchoAtualizarAcaoSalvar(); }
+
+void DefinirSelecionarLado(std::function<void(int)> selecionar) { GanchoSelecionarLado.Definir(std::move(selecionar)); }
+
+void ProcSelecionarLadoJanelas(int lado) {
+  Projeto.LadoAtual = lado == 2 ? 2 : 1;
+  ProcDefinirComponenteAtual(Projeto.LadoAtual, 1);
+  GanchoSelecionarLado(Projeto.LadoAtual);
+}
 
 void ProcAplicarNaoEntrar() {
   if (FlagAplicarNao < 0) ProcErroInterno(QStringLiteral("FlagAplicarNao<0"));

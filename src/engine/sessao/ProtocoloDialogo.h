@@ -84,3 +84,12 @@ int FuncAjustarValorUpDown(int valor, int minimo, int maximo);
 void DefinirAtualizarJanelas(std::function<void(bool reabastecer)> atualizar);
 void ProcAtualizarJanelas(bool reabastecer);
 void DefinirAtualizarAcaoSalvar(std::function<void()> atualizar);
+
+// Makes a side current in the windows: the main window's state, every mark
+// cleared, the side's tabs, its component list and its current component, as
+// a click on a side tab does. Opening a project and closing one go through
+// it, so the canvas, the keys and the component commands work on the opened
+// side at once. Installed by the designer; without it only the project's
+// current side and component change.
+void DefinirSelecionarLado(std::function<void(int lado)> selecionar);
+void ProcSelecionarLadoJanelas(int lado);

@@ -41,7 +41,6 @@ class FormPropriedadesComponentesTest : public JanelaPrincipalTeste {
   void SetUp() override {
     JanelaPrincipalTeste::SetUp();
     AbrirCracha();
-    ProcSelecionarLado(1);
     ProcSelecionarComponente(2, true);
     form = dynamic_cast<TFormPropriedadesComponentes*>(FormPropriedadesComponentes);
     ASSERT_NE(form, nullptr);
@@ -386,7 +385,6 @@ TEST_F(FormPropriedadesComponentesTest, FecharProjetoVoltaAsPrimeirasPaginas) {
 
   ASSERT_TRUE(FuncAbrirProjeto(projeto, false, false));
   Atualizar();
-  ProcSelecionarLado(1);
   ProcSelecionarComponente(2, true);
   EXPECT_EQ(pc->tabText(pc->currentIndex()), QStringLiteral("&Geral"));
   EXPECT_EQ(texto->currentIndex(), 0);

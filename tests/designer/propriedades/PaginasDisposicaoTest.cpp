@@ -40,7 +40,6 @@ class PaginasDisposicaoTest : public JanelaPrincipalTeste {
   void SetUp() override {
     JanelaPrincipalTeste::SetUp();
     AbrirCracha();
-    ProcSelecionarLado(1);
     Comp(Nome).AlinhamentoX.Valor = 15;
     Comp(Nome).AlinhamentoY.Valor = 8;
     // The picture sized by hand on both axes, 45 x 12 mm into the card.

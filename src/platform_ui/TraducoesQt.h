@@ -1,0 +1,9 @@
+#pragma once
+// Qt's own texts in Brazilian Portuguese: the file and folder choosers, the
+// print and page set-up dialogs, the standard buttons of the button boxes
+// and the context menus of the edit lines. Qt's translations come from the
+// system's Qt (Debian's qt6-translations-l10n, which the set-up installs).
+
+// Installs the translations on the running application; false when Qt's
+// catalogue is not installed (the texts then stay in English).
+bool ProcInstalarTraducoesQt();

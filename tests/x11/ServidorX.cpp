@@ -1,0 +1,215 @@
+#include "x11/ServidorX.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+ServidorX* Atual = nullptr;
+QString MotivoFalta;
+
+// Alt+F10 maximises the active window and Alt+F5 gives it its size back, as
+// in many desktops; everything else is openbox's default.
+const char* const ConfiguracaoGerenciador = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard>
+    <keybind key="A-F10"><action name="Maximize"/></keybind>
+    <keybind key="A-F5"><action name="Unmaximize"/></keybind>
+  </keyboard>
+</openbox_config>
+)";
+
+void Parar(std::unique_ptr<QProcess>& p) {
+  if (!p) return;
+  if (p->state() != QProcess::NotRunning) {
+    p->terminate();
+    if (!p->waitForFinished(3000)) {
+      p->kill();
+      p->waitForFinished(3000);
+    }
+  }
+  p.reset();
+}
+}  // namespace
+
+bool EsperarAte(const std::function<bool()>& condicao, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!condicao()) {
+    if (t.elapsed() > ms) return false;
+    QThread::msleep(50);
+  }
+  return true;
+}
+
+ServidorX* ServidorX::Iniciar() {
+  if (Atual || !MotivoFalta.isEmpty()) return Atual;
+  auto* s = new ServidorX;
+  if (s->Comecar()) {
+    Atual = s;
+  } else {
+    delete s;
+  }
+  return Atual;
+}
+
+void ServidorX::Encerrar() {
+  if (!Atual) return;
+  Parar(Atual->gerenciador_);
+  Parar(Atual->xvfb_);
+  delete Atual;
+  Atual = nullptr;
+}
+
+QString ServidorX::Motivo() { return MotivoFalta; }
+
+bool ServidorX::Comecar() {
+  for (const char* programa : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"})
+    if (QStandardPaths::findExecutable(QLatin1String(programa)).isEmpty()) {
+      MotivoFalta = QStringLiteral("%1 is not installed (scripts/install-deps.sh installs it)").arg(programa);
+      return false;
+    }
+  // The server chooses a free display and writes its number on its output.
+  xvfb_ = std::make_unique<QProcess>();
+  xvfb_->setProcessChannelMode(QProcess::SeparateChannels);
+  xvfb_->setStandardErrorFile(dir_.filePath("xvfb.log"));
+  xvfb_->start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0",
+                                        QStringLiteral("%1x%2x24").arg(Tela().width()).arg(Tela().height()),
+                                        "-nolisten", "tcp", "-noreset"});
+  QByteArray saida;
+  EsperarAte([&] {
+    xvfb_->waitForReadyRead(100);
+    saida += xvfb_->readAllStandardOutput();
+    return saida.contains('\n') || xvfb_->state() == QProcess::NotRunning;
+  }, 20000);
+  bool ok = false;
+  const int numero = saida.trimmed().toInt(&ok);
+  if (!ok) {
+    MotivoFalta = QStringLiteral("Xvfb did not start: %1").arg(QString::fromLocal8Bit(LerArquivoLog()));
+    return false;
+  }
+  display_ = QStringLiteral(":%1").arg(numero);
+
+  QFile rc(dir_.filePath("rc.xml"));
+  if (!rc.open(QIODevice::WriteOnly) || rc.write(ConfiguracaoGerenciador) < 0) return false;
+  rc.close();
+  gerenciador_.reset(Processo(QStringLiteral("openbox"), {"--sm-disable", "--config-file", rc.fileName()}));
+  gerenciador_->setStandardErrorFile(dir_.filePath("openbox.log"));
+  gerenciador_->start();
+  // The window manager is running once it announces itself on the root.
+  const bool gerente = EsperarAte([&] {
+    std::unique_ptr<QProcess> p(Processo(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}));
+    p->start();
+    p->waitForFinished(5000);
+    return p->readAllStandardOutput().contains("window id") || gerenciador_->state() == QProcess::NotRunning;
+  }, 20000);
+  if (!gerente || gerenciador_->state() == QProcess::NotRunning) {
+    MotivoFalta = QStringLiteral("openbox did not start on %1").arg(display_);
+    return false;
+  }
+  return true;
+}
+
+QByteArray ServidorX::LerArquivoLog() const {
+  QFile f(dir_.filePath("xvfb.log"));
+  return f.open(QIODevice::ReadOnly) ? f.readAll().left(400) : QByteArray();
+}
+
+QProcess* ServidorX::Processo(const QString& programa, const QStringList& argumentos) const {
+  auto* p = new QProcess;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display_);
+  env.insert("HOME", dir_.path());
+  env.insert("XDG_CONFIG_HOME", dir_.filePath("config"));
+  env.remove("XAUTHORITY");
+  p->setProcessEnvironment(env);
+  p->setProgram(programa);
+  p->setArguments(argumentos);
+  return p;
+}
+
+QString ServidorX::Xdotool(const QStringList& argumentos, int ms) const {
+  std::unique_ptr<QProcess> p(Processo(QStringLiteral("xdotool"), argumentos));
+  p->start();
+  if (!p->waitForFinished(ms)) {
+    p->kill();
+    p->waitForFinished();
+  }
+  return QString::fromLocal8Bit(p->readAllStandardOutput()).trimmed();
+}
+
+bool ServidorX::JanelaExiste(const QString& titulo) const {
+  return !Xdotool({"search", "--onlyvisible", "--name", titulo}).isEmpty();
+}
+
+qulonglong ServidorX::EsperarJanela(const QString& titulo, int ms) const {
+  qulonglong janela = 0;
+  EsperarAte([&] {
+    janela = Xdotool({"search", "--onlyvisible", "--name", titulo}).section('\n', 0, 0).toULongLong();
+    return janela != 0;
+  }, ms);
+  return janela;
+}
+
+QRect ServidorX::Geometria(qulonglong janela) const {
+  // xwininfo tells where the window's inside lies on the screen, whatever
+  // frame the window manager put around it.
+  std::unique_ptr<QProcess> p(Processo(QStringLiteral("xwininfo"), {"-id", QString::number(janela)}));
+  p->start();
+  p->waitForFinished(10000);
+  const QString saida = QString::fromLocal8Bit(p->readAllStandardOutput());
+  const auto valor = [&](const char* nome) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(nome))).match(saida);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+  };
+  if (saida.contains(QLatin1String("IsUnMapped"))) return {};
+  return {valor("Absolute upper-left X"), valor("Absolute upper-left Y"), valor("Width"), valor("Height")};
+}
+
+void ServidorX::Ativar(qulonglong janela) const {
+  Xdotool({"windowactivate", "--sync", QString::number(janela)}, 5000);
+}
+
+void ServidorX::Teclas(const QString& teclas) const {
+  Xdotool(QStringList{"key", "--clearmodifiers"} + teclas.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+}
+
+void ServidorX::Clicar(QPoint ponto) const {
+  Xdotool({"mousemove", "--sync", QString::number(ponto.x()), QString::number(ponto.y()), "click", "1"});
+}
+
+void ServidorX::Arrastar(QPoint de, QPoint para) const {
+  // Pressed, moved there in a few steps as a hand does, released.
+  QStringList a{"mousemove", "--sync", QString::number(de.x()), QString::number(de.y()), "mousedown", "1"};
+  for (int i = 1; i <= 4; ++i) {
+    const QPoint p = de + (para - de) * i / 4;
+    a << "mousemove" << "--sync" << QString::number(p.x()) << QString::number(p.y());
+  }
+  a << "mouseup" << "1";
+  Xdotool(a);
+}
+
+QImage ServidorX::Captura() const {
+  std::unique_ptr<QProcess> p(Processo(QStringLiteral("import"), {"-window", "root", "png:-"}));
+  p->start();
+  p->waitForFinished(15000);
+  return QImage::fromData(p->readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+QString ServidorX::LerTexto(const QImage& imagem) const {
+  if (QStandardPaths::findExecutable(QStringLiteral("tesseract")).isEmpty()) return QString();
+  const QString arquivo = dir_.filePath("texto.png");
+  imagem.scaled(imagem.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(arquivo);
+  std::unique_ptr<QProcess> p(Processo(QStringLiteral("tesseract"), {arquivo, "stdout", "--psm", "6"}));
+  // One thread: its threads only wait for each other on a machine that is
+  // busy with the other tests.
+  QProcessEnvironment env = p->processEnvironment();
+  env.insert("OMP_THREAD_LIMIT", "1");
+  p->setProcessEnvironment(env);
+  p->start();
+  p->waitForFinished(90000);
+  return QString::fromUtf8(p->readAllStandardOutput());
+}

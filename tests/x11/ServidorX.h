@@ -1,0 +1,60 @@
+#pragma once
+// A real X server with a window manager for the suite (Xvfb and openbox,
+// started once), and what a person does at it: keys and mouse through the
+// XTest extension (xdotool), pictures of the screen (ImageMagick's import)
+// and reading a text on a picture (tesseract).
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class ServidorX {
+ public:
+  // The server of the suite, started at the first call; empty (with the
+  // reason in Motivo()) when the machine has no X server or window manager.
+  static ServidorX* Iniciar();
+  static void Encerrar();
+  static QString Motivo();
+
+  QString Display() const { return display_; }
+  QSize Tela() const { return {1920, 1080}; }
+
+  // xdotool with these arguments; its standard output.
+  QString Xdotool(const QStringList& argumentos, int ms = 15000) const;
+  // The first window whose title matches the expression, waited for; 0 when
+  // none came.
+  qulonglong EsperarJanela(const QString& titulo, int ms = 30000) const;
+  bool JanelaExiste(const QString& titulo) const;
+  // The window's inside (without the frame of the window manager), in
+  // screen pixels.
+  QRect Geometria(qulonglong janela) const;
+  void Ativar(qulonglong janela) const;
+  // Keys pressed one after the other ("ctrl+Right ctrl+s").
+  void Teclas(const QString& teclas) const;
+  void Clicar(QPoint ponto) const;
+  void Arrastar(QPoint de, QPoint para) const;
+  // The whole screen.
+  QImage Captura() const;
+  // The text tesseract reads on a picture, enlarged first.
+  QString LerTexto(const QImage& imagem) const;
+
+ private:
+  ServidorX() = default;
+  bool Comecar();
+  QByteArray LerArquivoLog() const;
+  QProcess* Processo(const QString& programa, const QStringList& argumentos) const;
+
+  QTemporaryDir dir_;
+  std::unique_ptr<QProcess> xvfb_, gerenciador_;
+  QString display_;
+};
+
+// Waits (with the event loop of no one: a plain poll) until the condition
+// holds or the time runs out.
+bool EsperarAte(const std::function<bool()>& condicao, int ms = 20000);

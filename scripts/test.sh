@@ -5,6 +5,9 @@
 # at exit, and a report from any process the tests start (the programs that
 # the designer's tests run included) fails the run.
 #
+# Arguments go to ctest: `bash scripts/test.sh -R Programa` runs the suites
+# whose names match.
+#
 # Started as root, the tests run as the unprivileged user dravelt-ci (created
 # when absent), so the checks that root passes anyway (read-only folders,
 # unreadable files) are made too; where that user cannot reach the tree, they
@@ -69,7 +72,7 @@ status=0
     ASAN_OPTIONS="detect_leaks=1:malloc_context_size=5:quarantine_size_mb=32:thread_local_quarantine_size_kb=64:log_path=$casa/relatorios/asan" \
     LSAN_OPTIONS="suppressions=$raiz/tests/support/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    ctest --output-on-failure -j "$(($(nproc) + 1))" --timeout 600
+    ctest --output-on-failure -j "$(($(nproc) + 1))" --timeout 600 "$@"
 ) || status=$?
 
 # ctest counts suites; the closing line counts their cases.

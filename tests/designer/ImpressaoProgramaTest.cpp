@@ -28,6 +28,17 @@
 #include "platform/IniFile.h"
 #include "support/TestSupport.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define COM_ADDRESS_SANITIZER true
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define COM_ADDRESS_SANITIZER true
+#endif
+#endif
+#ifndef COM_ADDRESS_SANITIZER
+#define COM_ADDRESS_SANITIZER false
+#endif
+
 namespace {
 
 const QString PastaExemplo = QStringLiteral(DRAVELT_TESTS_SOURCE_DIR "/../data/Exemplos/Crachá");
@@ -293,14 +304,26 @@ TEST_F(ImpressaoPrograma, FotosEnormesOuQueMentemOTamanhoNaoTomamAMemoria) {
   const QString mentirosa = exemplo_ + "/Fotos/foto1.jpg";
   ASSERT_TRUE(GravarArquivo(mentirosa, JpegComTamanho(LerArquivo(mentirosa), 65000, 65000)));
   ASSERT_TRUE(GravarJpegGrande(exemplo_ + "/Fotos/foto3.jpg", 12000, 16000));
-  inst_.AntesDeExecutar = [] {
-    const rlimit limite{rlim_t(1) << 30, rlim_t(1) << 30};
-    ::setrlimit(RLIMIT_AS, &limite);
-  };
+  // The program is built as this test is. AddressSanitizer reserves far more
+  // address space than any limit on it would let through, so there the
+  // program's peak resident memory is read once it has ended instead.
+  constexpr bool comEnderecos = COM_ADDRESS_SANITIZER;
+  if (!comEnderecos)
+    inst_.AntesDeExecutar = [] {
+      const rlimit limite{rlim_t(1) << 30, rlim_t(1) << 30};
+      ::setrlimit(RLIMIT_AS, &limite);
+    };
   auto p = inst_.Iniciar({"/C:IE2", "/P:" + Projeto()}, 0, {"MALLOC_ARENA_MAX=2"});
   ASSERT_TRUE(p->waitForFinished(120000));
   EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p->exitCode(), 0);
+  if (comEnderecos) {
+    // The largest of the programs this suite has started, in KiB; decoding
+    // the lying photo as it claims would take 16 GB.
+    rusage uso{};
+    ::getrusage(RUSAGE_CHILDREN, &uso);
+    EXPECT_LT(uso.ru_maxrss, 3L << 20);
+  }
   EXPECT_EQ(PaginasPdf(Pdf()), 2);
   const QString texto = Ferramenta("pdftotext", {"-enc", "UTF-8", Pdf(), "-"});
   for (const Registro& r : registros_) EXPECT_TRUE(texto.contains(r.nome)) << r.nome.toStdString();

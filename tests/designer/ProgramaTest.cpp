@@ -118,7 +118,7 @@ TEST(Programa, ImprimirComProjetoAusenteTerminaSemImprimir) {
   EXPECT_NE(inst.Rodar({"/C:IE2", "/P:" + projeto}), -1);
   // The warning, then the open dialog for another project, cancelled.
   EXPECT_EQ(inst.Campos("título"), (QStringList{"Aviso", "Abrir Projeto"}));
-  EXPECT_EQ(inst.Textos().value(0), "PROJETO NÃO EXISTE !\\r\\r" + projeto.toUpper());
+  EXPECT_EQ(inst.Textos().value(0), "PROJETO NÃO EXISTE !\\r\\r" + projeto);
   EXPECT_EQ(inst.Campos("resposta"), (QStringList{"OK", "Cancelar"}));
   EXPECT_FALSE(QFile::exists(inst.Pasta("saida.pdf")));
 }

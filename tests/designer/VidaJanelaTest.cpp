@@ -45,7 +45,7 @@ TEST_F(VidaJanelaTest, FecharProjetoAlteradoPerguntaECancelarMantem) {
   EXPECT_FALSE(janela->close());
   EXPECT_TRUE(janela->isVisible());
   EXPECT_TRUE(FormControleSmartCard->isVisible());
-  EXPECT_EQ((*roteiro)->caixas.last().texto, FuncMaiusculas("PROJETO ALTERADO !\r\r" + projeto + "\r\rSALVAR ALTERAÇÕES ?"));
+  EXPECT_EQ((*roteiro)->caixas.last().texto, "PROJETO ALTERADO !\r\r" + projeto + "\r\rSALVAR ALTERAÇÕES ?");
   EXPECT_EQ((*roteiro)->caixas.last().botoes,
             QList<BotaoMensagem>({BotaoMensagem::Sim, BotaoMensagem::Nao, BotaoMensagem::Cancelar}));
   (*roteiro)->Responder(BotaoMensagem::Nao);

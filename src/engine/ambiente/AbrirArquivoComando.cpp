@@ -26,7 +26,7 @@ void ProcAbrirArquivoComando(bool usarComando, const QString& arquivo, const QSt
   }
   const QFileInfo info(arquivo);
   if (!info.exists()) {
-    ProcAviso(FuncMaiusculas(QStringLiteral("ARQUIVO NÃO EXISTE !\r\r") + arquivo));
+    ProcAviso(FuncMaiusculas(QStringLiteral("ARQUIVO NÃO EXISTE !\r\r") + FuncCaminhoMensagem(arquivo)));
     return;
   }
   const QString completo = info.absoluteFilePath();

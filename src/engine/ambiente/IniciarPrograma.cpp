@@ -9,7 +9,8 @@
 #include "engine/comum/Ferramentas.h"
 
 void ProcErroInicioPrograma(const QString& programa, const QString& erro) {
-  ProcErro(FuncMaiusculas(QStringLiteral("FALHA EXECUTAR PROGRAMA !\r\rPROGRAMA: %1\r\rERRO: %2").arg(programa, erro)));
+  ProcErro(FuncMaiusculas(QStringLiteral("FALHA EXECUTAR PROGRAMA !\r\rPROGRAMA: %1\r\rERRO: %2")
+                              .arg(FuncCaminhoMensagem(programa), erro)));
 }
 
 bool FuncIniciarPrograma(const QString& programa, const QStringList& argumentos) {
@@ -21,7 +22,7 @@ bool FuncIniciarPrograma(const QString& programa, const QStringList& argumentos)
     caminho = QStandardPaths::findExecutable(nome);
   }
   if (caminho.isEmpty()) {
-    ProcErro(FuncMaiusculas(QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + nome));
+    ProcErro(FuncMaiusculas(QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + FuncCaminhoMensagem(nome)));
     return false;
   }
   FuncChaveDiagnostico(QStringLiteral("CMD"), u'"' + caminho + QStringLiteral("\" ") + argumentos.join(u' '));

@@ -162,5 +162,5 @@ void ProcAmbienteCorrompido(const QString& caminho, const QString& erro) {
                        : info.exists() ? QStringLiteral("O ARQUIVO")
                                        : QStringLiteral("?");
   ProcErro(FuncMaiusculas(QStringLiteral("AMBIENTE DO PROGRAMA CORROMPIDO !\r\rANTES DE REINSTALAR REMOVA %1:\r\r%2\r\rERRO: %3")
-                              .arg(oQue, caminho, erro)));
+                              .arg(oQue, FuncCaminhoMensagem(caminho), erro)));
 }

@@ -108,8 +108,8 @@ TEST(FormCapturarImagens, BotoesDaImagemDuploCliqueEAvisoDaInterface) {
   ASSERT_EQ(roteiro->caixas.size(), 1u);
   const QStringList linhas = roteiro->caixas[0].texto.split(u'\r');
   ASSERT_EQ(linhas.size(), 10) << roteiro->caixas[0].texto.toStdString();
-  EXPECT_EQ(linhas[0], "Arquivo da Imagem: FOTO.BMP");
-  EXPECT_EQ(linhas[1], "Pasta da Imagem: " + QFileInfo(captura).absolutePath().toUpper());
+  EXPECT_EQ(linhas[0], "Arquivo da Imagem: FOTO.bmp");
+  EXPECT_EQ(linhas[1], "Pasta da Imagem: " + QFileInfo(captura).absolutePath());
   EXPECT_TRUE(linhas[2].startsWith("Data do Arquivo: " + QDate::currentDate().toString("dd/MM/yyyy")));
   EXPECT_TRUE(linhas[3].startsWith("Tamanho do Arquivo: ")) << linhas[3].toStdString();
   EXPECT_EQ(linhas[4], "Tamanho em Pixels: 360 X 480 (LARGURA X ALTURA)");

@@ -48,7 +48,7 @@ TEST_F(AbrirArquivoComandoTest, ArquivoEmBrancoOuAusente) {
   ProcAbrirArquivoEditor(pasta.filePath("dados.txt"));
   ASSERT_EQ(r->caixas.size(), 2);
   EXPECT_EQ(r->caixas[0].texto, "INFORME NOME DO ARQUIVO !");
-  EXPECT_EQ(r->caixas[1].texto, QStringLiteral("ARQUIVO NÃO EXISTE !\r\r") + FuncMaiusculas(pasta.filePath("dados.txt")));
+  EXPECT_EQ(r->caixas[1].texto, QStringLiteral("ARQUIVO NÃO EXISTE !\r\r") + pasta.filePath("dados.txt"));
 }
 
 TEST_F(AbrirArquivoComandoTest, ComandoEspecificoRecebeOArquivoComoUmArgumento) {

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 
 #include <csignal>
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 
 #include "designer/InstalacaoPrograma.h"
 #include "platform/IniFile.h"
+#include "support/DesktopTeste.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -110,6 +112,24 @@ TEST(Programa, SinalDuranteUmaCaixaDoInicioEncerra) {
   EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p->exitCode(), 1);
   EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
+}
+
+// The help is the program's own guide, shipped beside it, in the desktop's
+// browser: the first start in edit mode offers it (Yes is the default) and
+// opens it as F1 does.
+TEST(Programa, AjudaAbreOGuiaDoProgramaNoNavegador) {
+  Instalacao inst;
+  DesktopTeste desktop;
+  const QString navegador = desktop.Aplicacao("navegador", "%u", {"x-scheme-handler/https", "text/html"});
+  auto p = inst.Iniciar({"/C:EDT"});
+  ASSERT_TRUE(Esperar([&] { return inst.Textos().join(' ').contains("Futuramente para aprender"); }))
+      << inst.Textos().join(" | ").toStdString();
+  ::kill(pid_t(p->processId()), SIGTERM);
+  ASSERT_TRUE(p->waitForFinished(20000));
+  for (const QString& t : inst.Textos()) EXPECT_FALSE(t.contains("FALHA")) << t.toStdString();
+  const QString guia = inst.Pasta("Dravelt/Programas/dravelt.html");
+  ASSERT_TRUE(QFile::exists(guia));
+  EXPECT_EQ(desktop.Iniciados(), (QList<QStringList>{{navegador, QUrl::fromLocalFile(guia).toString(QUrl::FullyEncoded)}}));
 }
 
 TEST(Programa, ImprimirComProjetoAusenteTerminaSemImprimir) {

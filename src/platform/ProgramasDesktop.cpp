@@ -41,7 +41,13 @@ QString Alvo(const QString& caminho) {
 
 bool FuncIniciarDesacoplado(const QString& programa, const QStringList& argumentos, QString* erro) {
   const QString registro = ArquivoRegistro();
-  if (!registro.isEmpty()) return Registrar(registro, programa, argumentos);
+  if (!registro.isEmpty()) {
+    // Only what could start is recorded.
+    const QFileInfo info(programa);
+    if (info.isFile() && info.isExecutable()) return Registrar(registro, programa, argumentos);
+    if (erro) *erro = QStringLiteral("Programa não executável");
+    return false;
+  }
   QProcess processo;
   processo.setProgram(programa);
   processo.setArguments(argumentos);

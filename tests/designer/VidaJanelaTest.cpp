@@ -1,7 +1,7 @@
 // The main window's life: the Save action follows the modified flag at once,
 // a double click on the empty work area opens (Ctrl: creates) a project,
 // closing a modified project asks and Cancel keeps everything running, and
-// the help opens the ".CHM" file when there is no "Dravelt.HLP".
+// the help opens the program's guide when there is no "Dravelt.HLP".
 #include <QAction>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,9 +53,11 @@ TEST_F(VidaJanelaTest, FecharProjetoAlteradoPerguntaECancelarMantem) {
   EXPECT_FALSE(FormControleSmartCard->isVisible());  // its control ends with the window
 }
 
-TEST_F(VidaJanelaTest, AjudaAbreOCHMSemOHLP) {
+// Without "Dravelt.HLP" the help is the program's own guide beside it
+// (here absent: the error names it).
+TEST_F(VidaJanelaTest, AjudaSemOHLPAbreOGuiaDoPrograma) {
   Acao("ActionTopicosAjuda")->trigger();
   ASSERT_FALSE((*roteiro)->caixas.isEmpty());
   EXPECT_EQ((*roteiro)->caixas.last().texto,
-            "FALHA FUNCSHELLEXECUTE !\r\r" + FuncArquivoProgramaSemExtensao() + ".CHM ");
+            "FALHA FUNCSHELLEXECUTE !\r\r" + FuncArquivoProgramaSemExtensao() + ".html");
 }

@@ -52,6 +52,7 @@ TEST_F(AbrirArquivoComandoTest, ArquivoEmBrancoOuAusente) {
 }
 
 TEST_F(AbrirArquivoComandoTest, ComandoEspecificoRecebeOArquivoComoUmArgumento) {
+  VariavelAmbiente iniciar("DRAVELT_PROGRAMAS", std::nullopt);  // the editor really runs
   RoteiroMensagens r;
   const QString arquivo = pasta.filePath("foto \"1\"; rm -rf $HOME.jpg");
   ASSERT_TRUE(GravarArquivo(arquivo, "x"));
@@ -65,6 +66,7 @@ TEST_F(AbrirArquivoComandoTest, ComandoEspecificoRecebeOArquivoComoUmArgumento) 
 }
 
 TEST_F(AbrirArquivoComandoTest, FalhaEInformadaEOProgramaPadraoAbre) {
+  VariavelAmbiente iniciar("DRAVELT_PROGRAMAS", std::nullopt);  // the programs really run
   RoteiroMensagens r;
   const QString arquivo = pasta.filePath("dados.txt");
   ASSERT_TRUE(GravarArquivo(arquivo, "x"));

@@ -80,6 +80,7 @@ TEST_F(ExecutarProgramaTest, ProgramaAusenteOuQueNaoParte) {
 }
 
 TEST_F(ExecutarProgramaTest, IniciarSemEsperaPassaOsArgumentosComoLista) {
+  VariavelAmbiente iniciar("DRAVELT_PROGRAMAS", std::nullopt);  // the script really runs
   RoteiroMensagens r;
   const QString script = Script(QStringLiteral("editor.sh"), "printf '%s\\n' \"$@\" > \"$0.txt\"");
   // A file name made of data: quotes, a separator and a substitution stay

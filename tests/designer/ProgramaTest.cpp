@@ -241,6 +241,21 @@ TEST(Programa, ModosDeImpressaoGravamOCompanheiroAoTerminar) {
   }
 }
 
+// A picture component that names no picture shows the example picture of
+// the examples folder ("Exemplo1.bmp", which the installation ships),
+// found there before any other folder: printing the badge fixture, whose
+// photo component names none, tells of no missing picture.
+TEST(Programa, ImagemSemNomeMostraAFiguraDeExemplo) {
+  Instalacao inst;
+  ASSERT_TRUE(QFile::exists(inst.Pasta("Dravelt/Exemplos/Exemplo1.bmp")));
+  QDir().mkpath(inst.Pasta("Projetos"));
+  for (const QString& f : QDir(CaminhoFixture("janela")).entryList(QDir::Files))
+    ASSERT_TRUE(QFile::copy(CaminhoFixture("janela/" + f), inst.Pasta("Projetos/" + f)));
+  EXPECT_EQ(inst.Rodar({"/C:IE2", "/P:" + inst.Pasta("Projetos/cracha.vqp")}), 0);
+  for (const QString& t : inst.Textos()) EXPECT_FALSE(t.contains("FALHA IMAGEM")) << t.toStdString();
+  EXPECT_TRUE(QFile::exists(inst.Pasta("saida.pdf")));
+}
+
 TEST(Programa, AbreOProjetoDaLinhaDeComandoEGravaOCompanheiroAoFechar) {
   Instalacao inst;
   const QString projeto = ProjetoSemSenha(inst);

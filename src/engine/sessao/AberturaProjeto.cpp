@@ -49,7 +49,7 @@ void ProcLimparProjeto() {
   ProcEsquecerLeiturasArquivo();
   TravaAplicar trava;
   ProcEsvaziarCacheImagens();
-  ProcReiniciarDados();
+  ProcFecharDados();
   ProcSelecionarImpressora();
   InformacoesSistema.EditArqProjeto.clear();
   ProcLimparProjetoAlterado();

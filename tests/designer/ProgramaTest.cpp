@@ -75,20 +75,27 @@ TEST(Programa, RestaurarPadroesApagaAsConfiguracoesDeTodasAsTarefas) {
   for (int n : {0, 3, 9}) EXPECT_FALSE(QFile::exists(inst.Ini(n))) << n;
 }
 
-TEST(Programa, ChavesSoNoInicioDoArgumento) {
+TEST(Programa, DiagnosticoEmQualquerParteDoArgumentoForaDosCaminhos) {
   const QStringList restaurar{"RESTAURAR PADRÕES -> TODAS TAREFAS ?", "PROGRAMA SERÁ FINALIZADO !"};
   struct {
     QStringList args;
     QStringList textos;
+    int codigo;
   } casos[] = {
       // Folders named "t:1" and "d:2" inside a path are neither a task number
       // nor a diagnostic key.
-      {{"/C:INI", "/P:/projetos/t:1/d:2/a.vqp"}, restaurar},
-      {{"/C:INI", "/d:img"}, QStringList{"DIAGNÓSTICO ATIVADO ! (/D:IMG)"} + restaurar},
+      {{"/C:INI", "/P:/projetos/t:1/d:2/a.vqp"}, restaurar, 0},
+      {{"/C:INI", "/d:img"}, QStringList{"DIAGNÓSTICO ATIVADO ! (/D:IMG)"} + restaurar, 0},
+      // Anywhere else in an argument a "/D:" is announced first, before the
+      // command line is read (and refused).
+      {{"EDITAR/d:cmd"},
+       {"DIAGNÓSTICO ATIVADO ! (EDITAR/D:CMD)", "LINHA DE COMANDO !\\r\\rPARÂMETRO: EDITAR/D:CMD",
+        "LINHA DE COMANDO !\\r\\rFALTA PARÂMETROS OU ESTÃO INCORRETOS !"},
+       1},
   };
   for (const auto& c : casos) {
     Instalacao inst;
-    EXPECT_EQ(inst.Rodar(c.args), 0) << c.args.join(' ').toStdString();
+    EXPECT_EQ(inst.Rodar(c.args), c.codigo) << c.args.join(' ').toStdString();
     EXPECT_EQ(inst.Textos(), c.textos) << c.args.join(' ').toStdString();
   }
 }

@@ -103,9 +103,16 @@ static int Executar() {
 
   if (FuncPastaTarefa().isEmpty()) return 1;  // the task-slot code has said why
 
-  for (const QString& argumento : ArgumentosLinhaComando())
-    if (FuncMaiusculas(argumento).startsWith(QLatin1String("/D:")))
-      ProcDiagnostico(QStringLiteral("DIAGNÓSTICO ATIVADO ! (%1)").arg(FuncMaiusculas(argumento)));
+  // A "/D:" anywhere in an argument is announced, except inside the path of
+  // /P:, /A: or /R:, where "/" separates folders here and a folder may be
+  // named "d:2".
+  for (const QString& argumento : ArgumentosLinhaComando()) {
+    const QString maiusculo = FuncMaiusculas(argumento);
+    const bool caminho = maiusculo.startsWith(QLatin1String("/P:")) || maiusculo.startsWith(QLatin1String("/A:")) ||
+                         maiusculo.startsWith(QLatin1String("/R:"));
+    if (!caminho && maiusculo.contains(QLatin1String("/D:")))
+      ProcDiagnostico(QStringLiteral("DIAGNÓSTICO ATIVADO ! (%1)").arg(maiusculo));
+  }
 
   if (!FuncLerLinhaComando()) return 1;
 

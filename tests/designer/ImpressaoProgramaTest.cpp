@@ -258,13 +258,13 @@ TEST_F(ImpressaoPrograma, FotosAusentesOuDanificadasSaemComoSubstitutas) {
   // the placeholder's reason).
   const QStringList falhas = TextosComInicio(QStringLiteral("FALHA IMAGEM !"));
   EXPECT_EQ(QSet<QString>(falhas.cbegin(), falhas.cend()).size(), falhas.size()) << falhas.join(" | ").toStdString();
-  for (const char* foto : {"FOTO1.JPG", "FOTO2.JPG"}) {
+  for (const char* foto : {"foto1.jpg", "foto2.jpg"}) {
     int vezes = 0;
     for (const QString& f : falhas) vezes += f.contains(QLatin1String(foto)) ? 1 : 0;
     EXPECT_GE(vezes, 1) << foto << ": " << falhas.join(" | ").toStdString();
     EXPECT_LE(vezes, 2) << foto << ": " << falhas.join(" | ").toStdString();
   }
-  for (const QString& f : falhas) EXPECT_FALSE(f.contains("FOTO3.JPG")) << f.toStdString();
+  for (const QString& f : falhas) EXPECT_FALSE(f.contains("foto3.jpg")) << f.toStdString();
   EXPECT_TRUE(Sereno()) << inst_.Textos().join(" | ").toStdString();
 }
 

@@ -3,19 +3,24 @@
 // questions and closing notices the commands show; one text renamed after a
 // data field or a project variable is offered to be bound to it.
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QRadioButton>
 #include <QTimer>
 
 #include <memory>
 
 #include "designer/JanelaTeste.h"
+#include "designer/comum/CoresControles.h"
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
 #include "designer/componentes/ComandosComponentes.h"
 #include "designer/componentes/FormIncluirComponente.h"
 #include "designer/comum/PerguntaTexto.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/sessao/AberturaProjeto.h"
 #include "engine/sessao/CriacaoComponentes.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
@@ -127,4 +132,32 @@ TEST_F(IncluirExcluirComponenteTest, NomeIgualAVariavelOuCampoOfereceVinculo) {
     EXPECT_EQ(textos[0], QStringLiteral("NOME DO COMPONENTE IGUAL A:\r\r%1\r\rDESEJA CONECTAR NESTE COMPONENTE ?")
                              .arg(QString::fromUtf8(c.pergunta).toUpper()));
   }
+}
+
+// On a side that has only its card, the include dialog's "Origem do X e Y"
+// is the card, disabled and lime: its text stays readable on the colour.
+TEST_F(IncluirExcluirComponenteTest, OrigemDesabilitadaLegivel) {
+  QByteArray vqp = LerArquivo(projeto);
+  vqp.replace("Nome=Codigo", "Nome=");  // the back keeps only its card
+  const QString soCartao = PastaTeste("Projetos/so-cartao.vqp");
+  ASSERT_TRUE(GravarArquivo(soCartao, vqp));
+  QFile::copy(PastaTeste("Projetos/cracha.ini"), PastaTeste("Projetos/so-cartao.ini"));
+  ASSERT_TRUE(FuncAbrirProjeto(soCartao, false, false));
+  ProcSelecionarLado(2);
+  ASSERT_EQ(FuncComponenteFinal(2), 1);
+  double contraste = 0;
+  QTimer::singleShot(0, [&contraste] {
+    auto* dialogo = qobject_cast<TFormIncluirComponente*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialogo, nullptr);
+    QComboBox* origem = dialogo->ComboBoxComPaiLnk;
+    EXPECT_FALSE(origem->isEnabled());
+    EXPECT_EQ(FuncCorControle(origem), CorEstado::Lima);
+    const QPalette& p = origem->palette();
+    contraste = FuncContraste(p.color(QPalette::Disabled, QPalette::ButtonText), p.color(QPalette::Disabled, QPalette::Button));
+    QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
+    dialogo->grab().save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/incluir-componente-verso.png"));
+    dialogo->reject();
+  });
+  Acao("ActionIncluirComponente")->trigger();
+  EXPECT_GE(contraste, 4.5);  // the WCAG's least for text
 }

@@ -26,11 +26,17 @@ class Instalacao {
     const QDir funcoes(QStringLiteral(DRAVELT_TREE_DIR "/Funcoes"));
     for (const QString& f : funcoes.entryList(QDir::Files)) QFile::copy(funcoes.filePath(f), dir_.filePath("Dravelt/Funcoes/" + f));
     QFile::copy(QStringLiteral(DRAVELT_TREE_DIR "/Programas/dravelt"), Programa());
-    // The placeholder pictures and the standard sizes that the program keeps
-    // beside itself.
+    // The placeholder pictures, the standard sizes and the user guide that
+    // the program keeps beside itself, and the example picture of the
+    // examples folder.
     const QDir programas(QStringLiteral(DRAVELT_TREE_DIR "/Programas"));
-    for (const QString& f : programas.entryList({QStringLiteral("VQ_*.BMP"), QStringLiteral("tamanhos.ini")}, QDir::Files))
+    for (const QString& f : programas.entryList({QStringLiteral("VQ_*.BMP"), QStringLiteral("tamanhos.ini"),
+                                                 QStringLiteral("*.html")}, QDir::Files))
       QFile::copy(programas.filePath(f), programas_ + "/" + f);
+    QDir().mkpath(dir_.filePath("Dravelt/Exemplos"));
+    const QDir exemplos(QStringLiteral(DRAVELT_TREE_DIR "/Exemplos"));
+    for (const QString& f : exemplos.entryList(QDir::Files))
+      QFile::copy(exemplos.filePath(f), dir_.filePath("Dravelt/Exemplos/" + f));
   }
 
   // Run in the started program's own process just before it executes (a

@@ -50,8 +50,12 @@ TEST_F(MenuReabrirTest, OrdemEntreExecucoesArquivoAusenteEReabrirPeloMenu) {
   // Shown as the paths were written (the "&" of "P&D" too), the open project first.
   EXPECT_EQ(Menu("MenuItemReabrirProjeto"), QStringList({c, b, a, projeto}));
   EXPECT_EQ(Menu("MenuItemReabrirProjetoPop"), Menu("MenuItemReabrirProjeto"));
-  EXPECT_EQ(janela->Acao("MenuItemReabrirProjeto1")->text(),
-            "&1 " + FuncComprimirMacrosPasta(c, false).replace("&", "&&"));
+  // The menu shows the real path; the list keeps it with its folder macros
+  // (the projects lie in the installation's parent folder, "..").
+  ASSERT_NE(FuncComprimirMacrosPasta(c, false), c);
+  EXPECT_EQ(MenuItemReabrirProjeto[0], "&1 " + FuncComprimirMacrosPasta(c, false).replace("&", "&&"));
+  EXPECT_EQ(janela->Acao("MenuItemReabrirProjeto1")->text(), "&1 " + QString(c).replace("&", "&&"));
+  EXPECT_EQ(janela->Acao("MenuItemReabrirProjetoPop2")->text(), "&2 " + b);
   EXPECT_FALSE(janela->Acao("MenuItemReabrirProjeto5")->isVisible());
 
   // The next run reads the same list in the same order.

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 
 #include <csignal>
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 
 #include "designer/InstalacaoPrograma.h"
 #include "platform/IniFile.h"
+#include "support/DesktopTeste.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -73,20 +75,27 @@ TEST(Programa, RestaurarPadroesApagaAsConfiguracoesDeTodasAsTarefas) {
   for (int n : {0, 3, 9}) EXPECT_FALSE(QFile::exists(inst.Ini(n))) << n;
 }
 
-TEST(Programa, ChavesSoNoInicioDoArgumento) {
+TEST(Programa, DiagnosticoEmQualquerParteDoArgumentoForaDosCaminhos) {
   const QStringList restaurar{"RESTAURAR PADRÕES -> TODAS TAREFAS ?", "PROGRAMA SERÁ FINALIZADO !"};
   struct {
     QStringList args;
     QStringList textos;
+    int codigo;
   } casos[] = {
       // Folders named "t:1" and "d:2" inside a path are neither a task number
       // nor a diagnostic key.
-      {{"/C:INI", "/P:/projetos/t:1/d:2/a.vqp"}, restaurar},
-      {{"/C:INI", "/d:img"}, QStringList{"DIAGNÓSTICO ATIVADO ! (/D:IMG)"} + restaurar},
+      {{"/C:INI", "/P:/projetos/t:1/d:2/a.vqp"}, restaurar, 0},
+      {{"/C:INI", "/d:img"}, QStringList{"DIAGNÓSTICO ATIVADO ! (/D:IMG)"} + restaurar, 0},
+      // Anywhere else in an argument a "/D:" is announced first, before the
+      // command line is read (and refused).
+      {{"EDITAR/d:cmd"},
+       {"DIAGNÓSTICO ATIVADO ! (EDITAR/D:CMD)", "LINHA DE COMANDO !\\r\\rPARÂMETRO: EDITAR/D:CMD",
+        "LINHA DE COMANDO !\\r\\rFALTA PARÂMETROS OU ESTÃO INCORRETOS !"},
+       1},
   };
   for (const auto& c : casos) {
     Instalacao inst;
-    EXPECT_EQ(inst.Rodar(c.args), 0) << c.args.join(' ').toStdString();
+    EXPECT_EQ(inst.Rodar(c.args), c.codigo) << c.args.join(' ').toStdString();
     EXPECT_EQ(inst.Textos(), c.textos) << c.args.join(' ').toStdString();
   }
 }
@@ -112,13 +121,31 @@ TEST(Programa, SinalDuranteUmaCaixaDoInicioEncerra) {
   EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1)));
 }
 
+// The help is the program's own guide, shipped beside it, in the desktop's
+// browser: the first start in edit mode offers it (Yes is the default) and
+// opens it as F1 does.
+TEST(Programa, AjudaAbreOGuiaDoProgramaNoNavegador) {
+  Instalacao inst;
+  DesktopTeste desktop;
+  const QString navegador = desktop.Aplicacao("navegador", "%u", {"x-scheme-handler/https", "text/html"});
+  auto p = inst.Iniciar({"/C:EDT"});
+  ASSERT_TRUE(Esperar([&] { return inst.Textos().join(' ').contains("Futuramente para aprender"); }))
+      << inst.Textos().join(" | ").toStdString();
+  ::kill(pid_t(p->processId()), SIGTERM);
+  ASSERT_TRUE(p->waitForFinished(20000));
+  for (const QString& t : inst.Textos()) EXPECT_FALSE(t.contains("FALHA")) << t.toStdString();
+  const QString guia = inst.Pasta("Dravelt/Programas/dravelt.html");
+  ASSERT_TRUE(QFile::exists(guia));
+  EXPECT_EQ(desktop.Iniciados(), (QList<QStringList>{{navegador, QUrl::fromLocalFile(guia).toString(QUrl::FullyEncoded)}}));
+}
+
 TEST(Programa, ImprimirComProjetoAusenteTerminaSemImprimir) {
   Instalacao inst;
   const QString projeto = inst.Pasta("nao existe.vqp");
   EXPECT_NE(inst.Rodar({"/C:IE2", "/P:" + projeto}), -1);
   // The warning, then the open dialog for another project, cancelled.
   EXPECT_EQ(inst.Campos("título"), (QStringList{"Aviso", "Abrir Projeto"}));
-  EXPECT_EQ(inst.Textos().value(0), "PROJETO NÃO EXISTE !\\r\\r" + projeto.toUpper());
+  EXPECT_EQ(inst.Textos().value(0), "PROJETO NÃO EXISTE !\\r\\r" + projeto);
   EXPECT_EQ(inst.Campos("resposta"), (QStringList{"OK", "Cancelar"}));
   EXPECT_FALSE(QFile::exists(inst.Pasta("saida.pdf")));
 }
@@ -219,6 +246,21 @@ TEST(Programa, ModosDeImpressaoGravamOCompanheiroAoTerminar) {
     EXPECT_FALSE(LerArquivo(inst.Pasta("Crachás.ini")).contains("Conexao.")) << modo;
     EXPECT_FALSE(QFileInfo::exists(inst.PastaTarefa(1))) << modo;
   }
+}
+
+// A picture component that names no picture shows the example picture of
+// the examples folder ("Exemplo1.bmp", which the installation ships),
+// found there before any other folder: printing the badge fixture, whose
+// photo component names none, tells of no missing picture.
+TEST(Programa, ImagemSemNomeMostraAFiguraDeExemplo) {
+  Instalacao inst;
+  ASSERT_TRUE(QFile::exists(inst.Pasta("Dravelt/Exemplos/Exemplo1.bmp")));
+  QDir().mkpath(inst.Pasta("Projetos"));
+  for (const QString& f : QDir(CaminhoFixture("janela")).entryList(QDir::Files))
+    ASSERT_TRUE(QFile::copy(CaminhoFixture("janela/" + f), inst.Pasta("Projetos/" + f)));
+  EXPECT_EQ(inst.Rodar({"/C:IE2", "/P:" + inst.Pasta("Projetos/cracha.vqp")}), 0);
+  for (const QString& t : inst.Textos()) EXPECT_FALSE(t.contains("FALHA IMAGEM")) << t.toStdString();
+  EXPECT_TRUE(QFile::exists(inst.Pasta("saida.pdf")));
 }
 
 TEST(Programa, AbreOProjetoDaLinhaDeComandoEGravaOCompanheiroAoFechar) {

@@ -1,8 +1,11 @@
 // The main window's life: the Save action follows the modified flag at once,
 // a double click on the empty work area opens (Ctrl: creates) a project,
-// closing a modified project asks and Cancel keeps everything running, and
-// the help opens the ".CHM" file when there is no "Dravelt.HLP".
+// closing a modified project asks and Cancel keeps everything running,
+// "Sair" asks about a modified project once, and the help opens the
+// program's guide when there is no "Dravelt.HLP".
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -45,7 +48,7 @@ TEST_F(VidaJanelaTest, FecharProjetoAlteradoPerguntaECancelarMantem) {
   EXPECT_FALSE(janela->close());
   EXPECT_TRUE(janela->isVisible());
   EXPECT_TRUE(FormControleSmartCard->isVisible());
-  EXPECT_EQ((*roteiro)->caixas.last().texto, FuncMaiusculas("PROJETO ALTERADO !\r\r" + projeto + "\r\rSALVAR ALTERAÇÕES ?"));
+  EXPECT_EQ((*roteiro)->caixas.last().texto, "PROJETO ALTERADO !\r\r" + projeto + "\r\rSALVAR ALTERAÇÕES ?");
   EXPECT_EQ((*roteiro)->caixas.last().botoes,
             QList<BotaoMensagem>({BotaoMensagem::Sim, BotaoMensagem::Nao, BotaoMensagem::Cancelar}));
   (*roteiro)->Responder(BotaoMensagem::Nao);
@@ -53,9 +56,34 @@ TEST_F(VidaJanelaTest, FecharProjetoAlteradoPerguntaECancelarMantem) {
   EXPECT_FALSE(FormControleSmartCard->isVisible());  // its control ends with the window
 }
 
-TEST_F(VidaJanelaTest, AjudaAbreOCHMSemOHLP) {
+// "Sair" on a modified project asks once whether to save it, answered No,
+// and the program ends (the main window's closing does not ask again).
+TEST_F(VidaJanelaTest, SairComProjetoAlteradoPerguntaUmaVez) {
+  AbrirCracha();
+  (*roteiro)->Responder(BotaoMensagem::Sim);  // TRAVAR TODOS COMPONENTES ?
+  Acao("ActionTravarTodosComponentes")->trigger();
+  ASSERT_TRUE(Projeto.FlagProjetoAlterado);
+  const QByteArray antes = LerArquivo(projeto);
+  (*roteiro)->caixas.clear();
+  (*roteiro)->Responder(BotaoMensagem::Nao);  // SALVAR ALTERAÇÕES ?
+  QTimer::singleShot(0, janela.get(), [this] { Acao("ActionSair")->trigger(); });
+  QTimer guarda;  // the loop ends by "Sair"; this only keeps a broken one from hanging
+  guarda.setSingleShot(true);
+  QObject::connect(&guarda, &QTimer::timeout, qApp, &QCoreApplication::quit);
+  guarda.start(20000);
+  QApplication::exec();
+  EXPECT_TRUE(guarda.isActive()) << "Sair did not end the program";
+  int perguntas = 0;
+  for (const QString& t : roteiro->Textos()) perguntas += t.contains("SALVAR ALTERAÇÕES ?") ? 1 : 0;
+  EXPECT_EQ(perguntas, 1) << roteiro->Textos().join(" | ").toStdString();
+  EXPECT_EQ(LerArquivo(projeto), antes);  // not saved
+}
+
+// Without "Dravelt.HLP" the help is the program's own guide beside it
+// (here absent: the error names it).
+TEST_F(VidaJanelaTest, AjudaSemOHLPAbreOGuiaDoPrograma) {
   Acao("ActionTopicosAjuda")->trigger();
   ASSERT_FALSE((*roteiro)->caixas.isEmpty());
   EXPECT_EQ((*roteiro)->caixas.last().texto,
-            "FALHA FUNCSHELLEXECUTE !\r\r" + FuncArquivoProgramaSemExtensao() + ".CHM ");
+            "FALHA FUNCSHELLEXECUTE !\r\r" + FuncArquivoProgramaSemExtensao() + ".html");
 }

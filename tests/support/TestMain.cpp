@@ -4,7 +4,9 @@
 // test ever waits for a person.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #if defined(DRAVELT_APLICACAO_DESIGNER)
 // The designer's suite runs under the program's own application object.
@@ -24,6 +26,11 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                    : qgetenv("QT_QPA_PLATFORM"));
   qunsetenv("DRAVELT_MENSAGENS");
+  // No test opens the desktop's programs (an editor, a picture viewer, the
+  // browser): they are only recorded, in a file of this run. A test that
+  // starts a program of its own unsets the variable for its scope.
+  QTemporaryDir registro;
+  qputenv("DRAVELT_PROGRAMAS", QFile::encodeName(registro.filePath(QStringLiteral("programas.txt"))));
   ::testing::InitGoogleTest(&argc, argv);
   AplicacaoTeste app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));

@@ -180,7 +180,7 @@ void TFormCapturarImagens::ExibirImagem(const TPropriedadesCampo* c) {
       }
     } catch (const ErroImagem& e) {
       ImageCapturarImagens->setText(
-          FuncMaiusculas(QStringLiteral("%1\r\rARQUIVO: \"%2\"").arg(e.Mensagem(), atual)).replace(u'\r', u'\n'));
+          FuncMaiusculas(QStringLiteral("%1\r\rARQUIVO: \"%2\"").arg(e.Mensagem(), FuncCaminhoMensagem(atual))).replace(u'\r', u'\n'));
     }
   }
   for (QPushButton* b : {ButtonAbrirImagem, ButtonPastaImagem, ButtonDetalhesImagem})

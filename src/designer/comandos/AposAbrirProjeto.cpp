@@ -60,7 +60,7 @@ bool FuncSalvarComoProjeto() {
         QStringLiteral("AVISO !\r\rESTE PROJETO FOI SALVO NA PASTA DE INSTALAÇÃO DO PROGRAMA !\r\r%1\r\rÉ "
                        "EXTREMAMENTE RECOMENDÁVEL SALVAR FORA DESTA PASTA, PORQUE SE REMOVER/DESINSTALAR O "
                        "PROGRAMA OU CORROMPER O AMBIENTE DA INSTALAÇÃO, TODOS OS SEUS PROJETOS SERÃO PERDIDOS !")
-            .arg(instalacao)));
+            .arg(FuncCaminhoMensagem(instalacao))));
   return true;
 }
 

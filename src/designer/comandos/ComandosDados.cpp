@@ -189,7 +189,7 @@ void ActionAbrirBancoDadosExecute() {
   ProcFecharBancoDados();
   const QString arquivo = ArquivoBancoDados();
   if (!QFileInfo(arquivo).isFile()) {
-    ProcErro(FuncMaiusculas(QStringLiteral("ARQUIVO NÃO EXISTE !\r\r%1").arg(arquivo)));
+    ProcErro(FuncMaiusculas(QStringLiteral("ARQUIVO NÃO EXISTE !\r\r%1").arg(FuncCaminhoMensagem(arquivo))));
   } else {
     FlagBancoDadosAberto = true;
     ProcAbrirShell(arquivo);

@@ -13,6 +13,7 @@
 #include "designer/principal/FormPrincipal.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/desenho/Geometria.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/CriacaoComponentes.h"
@@ -42,8 +43,8 @@ Lugar LugarDe(int lado, int n) {
   // Kept where it was drawn, measured from its own origins.
   const int ox = std::max(1, FuncIndiceComponente(lado, c.AlinhamentoX.Componente));
   const int oy = std::max(1, FuncIndiceComponente(lado, c.AlinhamentoY.Componente));
-  l.x.Valor = LayoutComponentes[n].X - LayoutComponentes[ox].X;
-  l.y.Valor = LayoutComponentes[n].Y - LayoutComponentes[oy].Y;
+  l.x.Valor = FuncValorInformado(l.x, LayoutComponentes[n].X - LayoutComponentes[ox].X);
+  l.y.Valor = FuncValorInformado(l.y, LayoutComponentes[n].Y - LayoutComponentes[oy].Y);
   return l;
 }
 

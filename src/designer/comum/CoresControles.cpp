@@ -10,6 +10,9 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/comum/Processamento.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 
@@ -25,6 +28,19 @@ bool PintaFundo(const QWidget* c) { return qobject_cast<const QLabel*>(c) != nul
 }  // namespace
 
 QColor FuncCor(CorEstado cor) { return Cores[int(cor)]; }
+
+namespace {
+// Relative luminance, as the WCAG define it.
+double Luminancia(const QColor& c) {
+  auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+}  // namespace
+
+double FuncContraste(const QColor& a, const QColor& b) {
+  const double la = Luminancia(a), lb = Luminancia(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 void ProcPintarControle(QWidget* controle, CorEstado cor) {
   if (!controle) return;
@@ -42,6 +58,13 @@ void ProcPintarControle(QWidget* controle, CorEstado cor) {
     p.setColor(controle->foregroundRole(), cor == CorEstado::Vermelho ? Qt::white : Qt::black);
     p.setColor(QPalette::WindowText, cor == CorEstado::Vermelho ? Qt::white : Qt::black);
   }
+  // Disabled, the control keeps its colour: its text turns a grey that is
+  // still read on it (the style's own grey vanishes on lime and yellow).
+  const QColor escuro(0x40, 0x40, 0x40), claro(0xF0, 0xF0, 0xF0);
+  const QColor fundo = FuncCor(cor);
+  const QColor desabilitado = FuncContraste(escuro, fundo) >= FuncContraste(claro, fundo) ? escuro : claro;
+  for (QPalette::ColorRole texto : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+    p.setColor(QPalette::Disabled, texto, desabilitado);
   if (PintaFundo(controle)) controle->setAutoFillBackground(true);
   controle->setPalette(p);
 }

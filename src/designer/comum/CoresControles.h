@@ -19,6 +19,8 @@ class QWidget;
 enum class CorEstado { Lima, Vermelho, Amarelo, Cinza, FaceBotao, Janela, Agua };
 
 QColor FuncCor(CorEstado cor);
+// The contrast ratio of two colours (1 to 21), as the WCAG reckon it.
+double FuncContraste(const QColor& a, const QColor& b);
 // Paints the control's field (edit boxes, lists, combo boxes) or, for a
 // label or panel, its background.
 void ProcPintarControle(QWidget* controle, CorEstado cor);

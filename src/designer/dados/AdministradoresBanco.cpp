@@ -11,6 +11,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "platform/AliasesBanco.h"
 #include "platform/Odbc.h"
+#include "platform/ProgramasDesktop.h"
 #include "production/banco/ConexoesDados.h"
 
 namespace {
@@ -69,6 +70,8 @@ void ProcIniciarAdministradorBanco(AdministradorBanco qual, const QString& dica)
     FuncIniciarPrograma(a.Programa, {});
     return;
   }
+  // Without the administrator, its files are edited as text: the desktop's
+  // text editor, else the preferences' data-file command.
   for (const QString& arquivo : a.Arquivos)
-    if (Garantir(arquivo)) ProcAbrirArquivoEditor(arquivo);
+    if (Garantir(arquivo) && !FuncAbrirEditorTexto(arquivo)) ProcAbrirArquivoEditor(arquivo);
 }

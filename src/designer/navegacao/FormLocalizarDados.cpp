@@ -45,7 +45,8 @@ TFormLocalizarDados::TFormLocalizarDados(QWidget* parent)
       ButtonUltimo(new QPushButton(QStringLiteral("Últi&mo"), this)),
       ButtonAnterior(new QPushButton(QStringLiteral("&Anterior"), this)),
       ButtonOperacao(new QPushButton(Fechar, this)),
-      ProgressBarLocalizar(new QProgressBar(this)) {
+      ProgressBarLocalizar(new QProgressBar(this)),
+      LabelLocResultado(new QLabel(this)) {
   setObjectName(QStringLiteral("FormLocalizarDados"));
   setWindowTitle(QStringLiteral("Localizar Dados"));
   ComboBoxLocTexto->setEditable(true);
@@ -54,6 +55,10 @@ TFormLocalizarDados::TFormLocalizarDados(QWidget* parent)
   LabelLocCampo->setBuddy(ComboBoxLocCampo);
   LabelLocComparar->setBuddy(ComboBoxLocComparar);
   ProgressBarLocalizar->setTextVisible(false);
+  LabelLocResultado->setObjectName(QStringLiteral("LabelLocResultado"));
+  LabelLocResultado->setFrameShape(QFrame::Panel);
+  LabelLocResultado->setFrameShadow(QFrame::Sunken);
+  LabelLocResultado->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* grade = new QGridLayout;
   grade->addWidget(LabelLocTexto, 0, 0);
@@ -69,6 +74,7 @@ TFormLocalizarDados::TFormLocalizarDados(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grade);
   layout->addWidget(ProgressBarLocalizar);
+  layout->addWidget(LabelLocResultado);
   layout->addLayout(botoes);
   resize(560, 220);
 
@@ -148,6 +154,7 @@ bool TFormLocalizarDados::Localizar(QPushButton* botao) {
                                                           : TBotaoLocalizar::Anterior;
   buscando_ = true;
   parar_ = false;
+  Resultado(QString(), CorEstado::FaceBotao);
   ButtonOperacao->setText(Parar);
   Habilitar(false);
   const QStringList entradas = ListaNavegacao.Entradas;
@@ -173,16 +180,28 @@ bool TFormLocalizarDados::Localizar(QPushButton* botao) {
     ProcNavegarDados();
     ProcBipe();
     Preencher();
+    // The record found is now the current one, behind this window: say which.
+    Resultado(QStringLiteral("Localizado: %1 (%2 de %3)")
+                  .arg(entradas.value(achada))
+                  .arg(achada + 1)
+                  .arg(entradas.size()),
+              CorEstado::Lima);
     return true;
   }
   if (parar_) return false;
   GuardarConfiguracao();
   Preencher();
+  Resultado(QStringLiteral("Não Localizado"), CorEstado::Vermelho);
   ProcAviso(QStringLiteral("%1 NÃO LOCALIZADO !\r\r%2: \"%3\"\r\r%4: %5\r\r%6: %7")
                 .arg(FuncMaiusculas(FuncTextoCaption(botao->text())), FuncTextoCaption(LabelLocTexto->text()),
                      Projeto.Localizar.Conteudo, FuncTextoCaption(LabelLocCampo->text()), ComboBoxLocCampo->currentText(),
                      FuncTextoCaption(LabelLocComparar->text()), ComboBoxLocComparar->currentText()));
   return false;
+}
+
+void TFormLocalizarDados::Resultado(const QString& texto, CorEstado cor) {
+  LabelLocResultado->setText(texto);
+  ProcPintarControle(LabelLocResultado, cor);
 }
 
 void TFormLocalizarDados::OperacaoClick() {

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include "designer/comum/CoresControles.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -32,6 +34,9 @@ class TFormLocalizarDados : public QDialog {
   QPushButton* ButtonAnterior;
   QPushButton* ButtonOperacao;
   QProgressBar* ProgressBarLocalizar;
+  // What the last search found: the record made current (behind this
+  // window) and its place in the record list, or that it found nothing.
+  QLabel* LabelLocResultado;
 
   // Fills the controls from the project (its show routine).
   void Preencher();
@@ -47,6 +52,7 @@ class TFormLocalizarDados : public QDialog {
   void TextoAlterado();
   void Habilitar(bool habilitado);
   void OperacaoClick();
+  void Resultado(const QString& texto, CorEstado cor);
 
   bool parar_ = false;
   bool buscando_ = false;

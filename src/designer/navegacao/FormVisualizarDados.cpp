@@ -20,6 +20,7 @@
 #include "designer/comum/CoresControles.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/Ferramentas.h"
 #include "engine/comum/Processamento.h"
 #include "engine/imagens/Bitmap.h"
 #include "engine/imagens/CacheImagens.h"
@@ -353,7 +354,7 @@ void TFormVisualizarDados::AtualizarImagens() {
     try {
       ProcCarregarImagemCache(bitmap, v.Caminho, PanelVisImagensFotos->size());
     } catch (const ErroImagem& e) {
-      erro = e.Mensagem();
+      erro = FuncSemMarcasCaminho(e.Mensagem());
     }
   } else {
     erro = QStringLiteral("IMAGEM NÃO ENCONTRADA: \"%1\"").arg(v.Nome);

@@ -62,8 +62,11 @@ void MedidasProjetoImpressora() {
   ProcAtualizarJanelas(true);
 }
 
+// "Sair" closes the main window as its close box does: the window asks
+// about a modified project (once), and its closing ends the program.
 void Sair() {
-  if (FuncFecharProjeto()) QCoreApplication::quit();
+  if (FormPrincipal) FormPrincipal->close();
+  else if (FuncFecharProjeto()) QCoreApplication::quit();
 }
 
 void AbrirPasta(const QString& pasta) { ProcAbrirShell(pasta); }

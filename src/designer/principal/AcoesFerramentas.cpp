@@ -17,6 +17,7 @@
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/sessao/ProtocoloDialogo.h"
+#include "platform/ProgramasDesktop.h"
 #include "production/controle/MenuControleImpressao.h"
 
 namespace {
@@ -26,10 +27,18 @@ void Administrador(const char* acao, AdministradorBanco qual) {
   ProcIniciarAdministradorBanco(qual, FuncDicaLegenda(QString::fromUtf8(FuncDefinicaoAcao(QLatin1String(acao))->legenda)));
 }
 
-// "Dravelt.HLP" of the program folder, else the program's path with ".CHM".
+// "Dravelt.HLP" of the program folder, else the program's own user guide:
+// its path with ".html" (where Windows kept a ".CHM"), in the desktop's web
+// browser.
 void TopicosAjuda() {
   const QString hlp = FuncJuntarCaminho(FuncPastaPrograma(), QStringLiteral("Dravelt.HLP"));
-  FuncShellExecute(QFileInfo(hlp).isFile() ? hlp : FuncArquivoProgramaSemExtensao() + QStringLiteral(".CHM"), QString(), true);
+  if (QFileInfo(hlp).isFile()) {
+    FuncShellExecute(hlp, QString(), true);
+    return;
+  }
+  const QString guia = FuncArquivoProgramaSemExtensao() + QStringLiteral(".html");
+  if (!QFileInfo(guia).isFile() || !FuncAbrirNavegador(guia))
+    ProcErro(QStringLiteral("FALHA FUNCSHELLEXECUTE !\r\r") + guia);
 }
 
 // The items of "&Controle de Impressão": each but opening the file asks

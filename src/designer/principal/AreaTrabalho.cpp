@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -30,14 +31,33 @@ namespace {
 constexpr int LargurasStatus[] = {370, 100, 100, 100, 100, 100};
 constexpr int LarguraAbas = 80;
 
-QLabel* PainelStatus(QWidget* pai, int largura) {
-  auto* painel = new QLabel(pai);
-  painel->setFrameShape(QFrame::Panel);
-  painel->setFrameShadow(QFrame::Sunken);
-  painel->setFixedWidth(largura);
-  painel->setContentsMargins(4, 1, 4, 1);
-  return painel;
-}
+// A panel of the component status bar: a text longer than the panel (the
+// first one names the component, its field and its content) is cut with
+// "…" inside the panel's frame, never drawn over its border or the next
+// panel (the design view's tooltip holds the whole of the first).
+class TPainelStatus : public QLabel {
+ public:
+  TPainelStatus(QWidget* pai, int largura) : QLabel(pai) {
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    setFixedWidth(largura);
+    setContentsMargins(4, 1, 4, 1);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect area = contentsRect();
+    p.setClipRect(area);
+    const QString linha = QString(text()).replace(u'\r', u' ').replace(u'\n', u' ');
+    const QString visivel = fontMetrics().elidedText(linha, Qt::ElideRight, area.width());
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(area, int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine, visivel);
+  }
+};
+
+QLabel* PainelStatus(QWidget* pai, int largura) { return new TPainelStatus(pai, largura); }
 
 QColor CorTela(qint32 rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 }  // namespace

@@ -174,7 +174,11 @@ void TFormPrincipal::ProcListarFiltrosSql() {
     for (const QFileInfo& f : QDir(pasta).entryInfoList({QStringLiteral("*.sql")}, QDir::Files)) nomes.append(f.completeBaseName());
   nomes.sort(Qt::CaseInsensitive);
   const QSignalBlocker quieto(ComboBoxFiltroDados);
-  if (ComboBoxFiltroDados->count() != nomes.size() || ComboBoxFiltroDados->itemText(0) != nomes.first()) {
+  // Refilled only when the files changed (one renamed keeps the count), so
+  // an open list is not disturbed at every refresh.
+  QStringList listados;
+  for (int i = 0; i < ComboBoxFiltroDados->count(); ++i) listados << ComboBoxFiltroDados->itemText(i);
+  if (listados != nomes) {
     ComboBoxFiltroDados->clear();
     ComboBoxFiltroDados->addItems(nomes);
   }

@@ -91,7 +91,7 @@ TSituacaoPrincipal FuncLerSituacaoPrincipal() {
   if (FormPropriedadesComponentes) s.paginaComponentesAtiva = FormPropriedadesComponentes->PaginaPedida;
   s.limitesComponentes = Preferencias.CheckBoxExbMldCom;
   s.medidasProjetoImpressora = FormPrincipal && FormPrincipal->Acao("ActionMedidasProjetoImpressora")->isChecked();
-  for (const QString& legenda : MenuItemReabrirProjeto) s.reabrir.append(legenda);
+  for (int n = 1; n <= QtdReabrir; ++n) s.reabrir.append(FuncLegendaMenuReabrir(n));
   return s;
 }
 

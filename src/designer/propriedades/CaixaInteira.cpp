@@ -12,7 +12,7 @@ QWidget* FuncCaixaInteira(QLineEdit* caixa, int minimo, int maximo, int passo, s
   auto* linha = new QHBoxLayout(conjunto);
   linha->setContentsMargins(0, 0, 0, 0);
   linha->setSpacing(1);
-  linha->addWidget(caixa, 1);
+  linha->addWidget(caixa);
   auto* upDown = new QSpinBox(conjunto);
   QString nome = caixa->objectName();
   if (nome.startsWith(QLatin1String("Edit"))) nome.remove(0, 4);
@@ -23,6 +23,9 @@ QWidget* FuncCaixaInteira(QLineEdit* caixa, int minimo, int maximo, int passo, s
   upDown->setFixedWidth(18);
   upDown->setFocusPolicy(Qt::NoFocus);
   linha->addWidget(upDown);
+  // The arrows sit against their box; what the row has to spare stays
+  // empty after them.
+  linha->addStretch(1);
   QObject::connect(caixa, &QLineEdit::textChanged, upDown, [upDown](const QString& texto) {
     const QSignalBlocker quieto(upDown);
     upDown->setValue(texto.trimmed().toInt());

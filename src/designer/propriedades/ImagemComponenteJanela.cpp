@@ -86,6 +86,7 @@ void TFormPropriedadesComponentes::SpeedButtonImagemSelecionarClick() {
   ProcErro(FuncMaiusculas(QStringLiteral("FALHA IMAGEM !\r\rVERIFIQUE CONFIGURAÇÕES:\r\rMENU \"%1 / %2\"\r\rCAIXA "
                                          "\"%3\"\r\rIMAGEM CARREGADA: %4\r\rIMAGEM SELECIONADA: %5")
                               .arg(LegendaMenuProjeto(), LegendaCaminhosPastas(),
-                                   Legenda(FuncRotuloPastaImagensFixas()), achado, *escolhido)));
+                                   Legenda(FuncRotuloPastaImagensFixas()), FuncCaminhoMensagem(achado),
+                                   FuncCaminhoMensagem(*escolhido))));
   if (FormCaminhosPastas) FormCaminhosPastas->Exibir();
 }

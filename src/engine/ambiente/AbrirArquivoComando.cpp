@@ -1,16 +1,15 @@
 #include "engine/ambiente/Shell.h"
 #include "engine/ambiente/AbrirArquivoComando.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
 
 #include "engine/ambiente/IniciarPrograma.h"
 #include "engine/ambiente/Preferencias.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Ferramentas.h"
+#include "platform/ProgramasDesktop.h"
 
 QStringList FuncArgumentosComando(const QString& parametros, const QString& arquivo) {
   QStringList argumentos = QProcess::splitCommand(parametros);
@@ -26,13 +25,13 @@ void ProcAbrirArquivoComando(bool usarComando, const QString& arquivo, const QSt
   }
   const QFileInfo info(arquivo);
   if (!info.exists()) {
-    ProcAviso(FuncMaiusculas(QStringLiteral("ARQUIVO NÃO EXISTE !\r\r") + arquivo));
+    ProcAviso(FuncMaiusculas(QStringLiteral("ARQUIVO NÃO EXISTE !\r\r") + FuncCaminhoMensagem(arquivo)));
     return;
   }
   const QString completo = info.absoluteFilePath();
   const bool aberto = usarComando || FuncTeclasCtrlShift()
                           ? FuncIniciarPrograma(comando, FuncArgumentosComando(parametros, completo))
-                          : QDesktopServices::openUrl(QUrl::fromLocalFile(completo));
+                          : FuncAbrirNoDesktop(completo);
   if (!aberto) FuncIniciarPrograma(programaPadrao, {completo});
 }
 

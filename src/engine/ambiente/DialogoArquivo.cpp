@@ -32,7 +32,7 @@ std::optional<QString> FuncEscolherArquivoSalvar(PedidoArquivo pedido) {
     const std::optional<QString> escolhido = FuncDialogoSalvarArquivo(pedido);
     if (!escolhido) return std::nullopt;
     const QString arquivo = FuncAparar(*escolhido);
-    if (!QFileInfo::exists(arquivo) || FuncConfirmarSobrepor(arquivo)) return arquivo;
+    if (!QFileInfo::exists(arquivo) || FuncConfirmarSobrepor(FuncCaminhoMensagem(arquivo))) return arquivo;
   }
 }
 
@@ -52,8 +52,8 @@ bool FuncInformarPasta(const QString& legenda, QString& pasta) {
     if (escolhida.isEmpty()) {
       ProcErro(QStringLiteral("PASTA NÃO INFORMADA !"));
     } else if (!QFileInfo(escolhida).isDir()) {
-      ProcErro(FuncMaiusculas(QStringLiteral("PASTA NÃO EXISTE !\r\r%1").arg(escolhida)));
-    } else if (FuncConfirmar(FuncMaiusculas(QStringLiteral("PASTA SELECIONADA ESTÁ CORRETA ?\r\r%1").arg(escolhida)), 1)) {
+      ProcErro(FuncMaiusculas(QStringLiteral("PASTA NÃO EXISTE !\r\r%1").arg(FuncCaminhoMensagem(escolhida))));
+    } else if (FuncConfirmar(FuncMaiusculas(QStringLiteral("PASTA SELECIONADA ESTÁ CORRETA ?\r\r%1").arg(FuncCaminhoMensagem(escolhida))), 1)) {
       pasta = escolhida;
       return true;
     }

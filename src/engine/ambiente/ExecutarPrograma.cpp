@@ -56,7 +56,7 @@ bool FuncExecutarPrograma(const QString& programa, const QStringList& parametros
   Q_UNUSED(mostrar);
   const QFileInfo info(programa);
   if (!info.isFile()) {
-    ProcErro(FuncMaiusculas(QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + programa));
+    ProcErro(FuncMaiusculas(QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + FuncCaminhoMensagem(programa)));
     return false;
   }
   FuncChaveDiagnostico(QStringLiteral("CMD"), u'"' + programa + QStringLiteral("\" ") + parametros.join(u' '));

@@ -2,14 +2,15 @@
 #include "engine/ambiente/IniciarPrograma.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
+#include "platform/ProgramasDesktop.h"
 
 void ProcErroInicioPrograma(const QString& programa, const QString& erro) {
-  ProcErro(FuncMaiusculas(QStringLiteral("FALHA EXECUTAR PROGRAMA !\r\rPROGRAMA: %1\r\rERRO: %2").arg(programa, erro)));
+  ProcErro(FuncMaiusculas(QStringLiteral("FALHA EXECUTAR PROGRAMA !\r\rPROGRAMA: %1\r\rERRO: %2")
+                              .arg(FuncCaminhoMensagem(programa), erro)));
 }
 
 bool FuncIniciarPrograma(const QString& programa, const QStringList& argumentos) {
@@ -21,15 +22,16 @@ bool FuncIniciarPrograma(const QString& programa, const QStringList& argumentos)
     caminho = QStandardPaths::findExecutable(nome);
   }
   if (caminho.isEmpty()) {
-    ProcErro(FuncMaiusculas(QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + nome));
+    // The Windows programs of the defaults (MSPAINT, WORDPAD) are the
+    // desktop's picture program and text editor here.
+    const ProgramaWindows windows = FuncProgramaWindows(nome);
+    if (windows != ProgramaWindows::Nenhum && FuncAbrirComoProgramaWindows(windows, argumentos)) return true;
+    ProcErro(FuncMaiusculas(QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + FuncCaminhoMensagem(nome)));
     return false;
   }
   FuncChaveDiagnostico(QStringLiteral("CMD"), u'"' + caminho + QStringLiteral("\" ") + argumentos.join(u' '));
-  QProcess processo;
-  processo.setProgram(caminho);
-  processo.setArguments(argumentos);
-  processo.setStandardInputFile(QProcess::nullDevice());
-  if (processo.startDetached()) return true;
-  ProcErroInicioPrograma(caminho, processo.errorString());
+  QString erro;
+  if (FuncIniciarDesacoplado(caminho, argumentos, &erro)) return true;
+  ProcErroInicioPrograma(caminho, erro);
   return false;
 }

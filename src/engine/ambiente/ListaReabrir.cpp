@@ -7,6 +7,7 @@
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Preferencias.h"
 #include "engine/comum/Ferramentas.h"
+#include "engine/comum/Processamento.h"
 
 std::array<QString, QtdReabrir> MenuItemReabrirProjeto;
 
@@ -21,6 +22,13 @@ QString FuncCaminhoReabrir(int n) {
   QString legenda = MenuItemReabrirProjeto[std::size_t(n - 1)];
   legenda.replace(QLatin1String("&&"), QLatin1String("&"));
   return FuncCaminhoMenuReabrir(legenda, false);
+}
+
+QString FuncLegendaMenuReabrir(int n) {
+  if (FuncTextoVazio(MenuItemReabrirProjeto[std::size_t(n - 1)])) return {};
+  const QString caminho = FuncCaminhoReabrir(n);
+  if (caminho.trimmed().isEmpty()) return {};
+  return QStringLiteral("&%1 %2").arg(n).arg(QString(caminho).replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
 void ProcAtualizarMenuReabrir() {

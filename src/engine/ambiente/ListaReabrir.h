@@ -18,6 +18,10 @@ QString FuncLegendaReabrir(int n, const QString& caminho);
 // The path of entry n (1..9): the caption's doubled ampersands made single
 // again, then its path after the "&n " prefix, folder macros expanded.
 QString FuncCaminhoReabrir(int n);
+// The caption that the menus show for entry n: its real path, not the
+// stored form with macros ("&n " and the path, every "&" doubled); "" for an
+// empty entry.
+QString FuncLegendaMenuReabrir(int n);
 
 // Makes a project file the current one. When it differs from the current
 // path (exact comparison), it becomes the current path; when it is not

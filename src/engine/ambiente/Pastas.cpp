@@ -119,8 +119,11 @@ QString FuncPastaExemplos() { return NaInstalacao(QStringLiteral("Exemplos")); }
 QString FuncPastaFuncoes() { return NaInstalacao(QStringLiteral("Funcoes")); }
 QString FuncPastaEstruturasDados() { return NaInstalacao(QStringLiteral("ESTRUTURAS DE DADOS")); }
 
+// The folder the system information shows: the open project's, or while a
+// new project is being made the one chosen for it (it has no file yet).
 QString FuncPastaProjeto() {
-  const QString pasta = FuncPastaArquivoProjeto();
+  QString pasta = InformacoesSistema.EditDirProjeto.trimmed();
+  if (pasta.isEmpty()) pasta = FuncPastaArquivoProjeto();
   return !pasta.isEmpty() && QFileInfo(pasta).isDir() ? pasta : FuncPastaExemplos();
 }
 
@@ -162,5 +165,5 @@ void ProcAmbienteCorrompido(const QString& caminho, const QString& erro) {
                        : info.exists() ? QStringLiteral("O ARQUIVO")
                                        : QStringLiteral("?");
   ProcErro(FuncMaiusculas(QStringLiteral("AMBIENTE DO PROGRAMA CORROMPIDO !\r\rANTES DE REINSTALAR REMOVA %1:\r\r%2\r\rERRO: %3")
-                              .arg(oQue, caminho, erro)));
+                              .arg(oQue, FuncCaminhoMensagem(caminho), erro)));
 }

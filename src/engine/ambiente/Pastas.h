@@ -73,8 +73,9 @@ QString FuncPastaEstruturasDados();
 // name stays the executable's.
 void DefinirPastaPrograma(const QString& pasta);
 
-// The folder of the open project's file, or the examples folder when that
-// folder does not exist (also when no project file is set).
+// The project folder that the system information shows (the open
+// project's, the one chosen for a new project, else the last one), or the
+// examples folder when that folder does not exist.
 QString FuncPastaProjeto();
 
 // The Windows folders and the command interpreter (table above).

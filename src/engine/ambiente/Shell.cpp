@@ -1,7 +1,6 @@
 #include "engine/ambiente/Shell.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
@@ -13,29 +12,30 @@
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
+#include "platform/ProgramasDesktop.h"
 
 namespace {
 
 // The desktop's "open": programs are started with the parameters as separate
 // arguments (no shell reads them), everything else goes to the desktop's
-// handler for its type.
+// default application for its type.
 bool AbrirPeloDesktop(const QString& arquivo, const QString& parametros) {
   if (arquivo.isEmpty()) return false;
   const QStringList argumentos = QProcess::splitCommand(parametros);
   const QFileInfo info(arquivo);
   if (info.exists()) {
     const QString completo = info.absoluteFilePath();
-    if (info.isFile() && info.isExecutable() && QProcess::startDetached(completo, argumentos)) return true;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(completo));
+    if (info.isFile() && info.isExecutable() && FuncIniciarDesacoplado(completo, argumentos)) return true;
+    return FuncAbrirNoDesktop(completo);
   }
   if (!arquivo.contains(u'/')) {
     const QString programa = QStandardPaths::findExecutable(arquivo);
-    if (!programa.isEmpty()) return QProcess::startDetached(programa, argumentos);
+    if (!programa.isEmpty()) return FuncIniciarDesacoplado(programa, argumentos);
   }
   // An address such as "https://..." or "mailto:..." (a scheme of one letter
   // would be a Windows drive).
   const QUrl url(arquivo, QUrl::StrictMode);
-  if (url.isValid() && url.scheme().size() > 1) return QDesktopServices::openUrl(url);
+  if (url.isValid() && url.scheme().size() > 1) return FuncAbrirNoDesktop(arquivo);
   return false;
 }
 
@@ -54,7 +54,7 @@ std::optional<QStringList>& ArgumentosDefinidos() {
 
 bool FuncShellExecute(const QString& arquivo, const QString& parametros, bool relatar) {
   if (AbrirPeloDesktop(arquivo, parametros)) return true;
-  if (relatar) ProcErro(QStringLiteral("FALHA FUNCSHELLEXECUTE !\r\r") + arquivo + u' ' + parametros);
+  if (relatar) ProcErro(QStringLiteral("FALHA FUNCSHELLEXECUTE !\r\r") + (arquivo + u' ' + parametros).trimmed());
   return false;
 }
 

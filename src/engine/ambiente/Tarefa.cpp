@@ -76,7 +76,7 @@ enum class Pasta { Aberta, Sumiu, Recusada, Falhou };
 
 void RecusarPasta(const QString& pasta) {
   ProcErro(FuncMaiusculas(QStringLiteral("PASTA DA TAREFA RECUSADA (LINK SIMBÓLICO OU DE OUTRO USUÁRIO) !\r\rPASTA: ") +
-                          pasta));
+                          FuncCaminhoMensagem(pasta)));
 }
 
 // Makes the folder (mode 0700) when it is missing and opens it, refusing

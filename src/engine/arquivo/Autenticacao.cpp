@@ -41,7 +41,7 @@ QString FuncCrcBinario(const QString& caminho) {
       }
     }
     if (!erro.isEmpty())
-      ProcErro(FuncMaiusculas(QStringLiteral("FALHA FUNCCRCBINARIO !\r\rARQUIVO: \"") + caminho +
+      ProcErro(FuncMaiusculas(QStringLiteral("FALHA FUNCCRCBINARIO !\r\rARQUIVO: \"") + FuncCaminhoMensagem(caminho) +
                               QStringLiteral("\"\r\rERRO: ") + erro));
   }
   return FuncDigitoVerificador(FuncZerosEsquerda(soma, 6), 3, 1);

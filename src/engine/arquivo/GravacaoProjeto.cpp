@@ -140,7 +140,7 @@ bool FuncGravarArquivoProjeto(const QString& arquivo, QString* erro) {
   }
   const QFileInfo info(arquivo);
   if (FuncArquivoSomenteLeitura(arquivo)) {
-    Falhar(FuncMaiusculas(QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r%1").arg(arquivo)), erro);
+    Falhar(FuncMaiusculas(QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r%1").arg(FuncCaminhoMensagem(arquivo))), erro);
     return false;
   }
   FuncSalvarIniProjeto(true);  // its own failures are told there and do not stop this save

@@ -351,7 +351,7 @@ bool FuncSalvarIniProjeto(bool salvando) {
   const QFileInfo info(arquivo);
   if (!QFileInfo(info.absolutePath()).isDir()) return false;
   if (FuncArquivoSomenteLeitura(arquivo)) {
-    ProcErro(FuncMaiusculas(QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r%1").arg(arquivo)));
+    ProcErro(FuncMaiusculas(QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r%1").arg(FuncCaminhoMensagem(arquivo))));
     return false;
   }
   GanchoStatusDados(salvando ? QStringLiteral("Salvando") : QStringLiteral("Fechando"));

@@ -44,7 +44,7 @@ bool FuncArquivoBloqueado(const QString& caminho, bool avisar) {
     ::close(fd);  // also releases the lock just taken
   }
   if (bloqueado && avisar)
-    ProcAviso(FuncMaiusculas(QStringLiteral("ARQUIVO BLOQUEADO POR OUTRA TAREFA !\r\r") + caminho));
+    ProcAviso(FuncMaiusculas(QStringLiteral("ARQUIVO BLOQUEADO POR OUTRA TAREFA !\r\r") + FuncCaminhoMensagem(caminho)));
   return bloqueado;
 }
 
@@ -56,7 +56,7 @@ bool FuncArquivoSomenteLeitura(const QString& caminho) {
 bool FuncCriarPasta(const QString& caminho) {
   if (!caminho.isEmpty()) QDir().mkpath(caminho);
   if (!caminho.isEmpty() && QFileInfo(caminho).isDir()) return true;
-  ProcErro(FuncMaiusculas(QStringLiteral("FALHA CRIAR PASTA !\r\rPASTA: ") + caminho +
+  ProcErro(FuncMaiusculas(QStringLiteral("FALHA CRIAR PASTA !\r\rPASTA: ") + FuncCaminhoMensagem(caminho) +
                           QStringLiteral("\r\rCASO SEJA TEMPORÁRIA REMOVA E TENTE NOVAMENTE !")));
   return false;
 }

@@ -20,7 +20,7 @@ static BotaoMensagem Caixa(const QString& titulo, const QString& texto, IconeMen
                            QList<BotaoMensagem> botoes, int padrao, bool bipe) {
   CaixaMensagem c;
   c.titulo = titulo;
-  c.texto = texto;
+  c.texto = FuncSemMarcasCaminho(texto);
   c.icone = icone;
   c.botoes = std::move(botoes);
   c.padrao = padrao < c.botoes.size() ? padrao : 0;

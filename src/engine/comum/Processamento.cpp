@@ -38,7 +38,7 @@ QString FuncMensagemGuia(const QString& captionGuia, const QString& mensagem) {
 }
 
 QString FuncMensagemImagemDesconhecida(const QString& nome) {
-  return QStringLiteral("IMAGEM DESCONHECIDA ! (%1)").arg(nome);
+  return QStringLiteral("IMAGEM DESCONHECIDA ! (%1)").arg(FuncCaminhoMensagem(nome));
 }
 
 void ProcMensagemConcluido(const QString& texto) {

@@ -64,6 +64,14 @@ int RepeticoesPorReferencia(int referencia, double escala, double passo, bool ho
 
 }  // namespace
 
+double FuncValorInformado(const TComponenteAlinhaX& a, double posicao) {
+  return a.Estilo == 0 ? posicao - a.Somar : posicao;
+}
+
+double FuncValorInformado(const TComponenteDimensao& d, double tamanho) {
+  return d.Estilo == DimensaoInformado && d.Fator > 0 ? (tamanho - d.Somar) / d.Fator : tamanho;
+}
+
 void ProcResolverDimensoes(int lado, int k, int larguraNatural, int alturaNatural, bool imagemReal) {
   TPropriedadesComponente& c = Projeto.Lados[lado].Componentes[k];
   if (c.Tipo == TipoComponenteBase) {
@@ -138,9 +146,11 @@ void ProcPosicionarComponente(int lado, int k, double escalaX, double escalaY) {
   double x = Alinhar(c.AlinhamentoX, refLargura, totalLargura) + c.AlinhamentoX.Somar + c.Imagem.AjsX;
   double y = Alinhar(c.AlinhamentoY, refAltura, totalAltura) + c.AlinhamentoY.Somar + c.Imagem.AjsY;
   // The dialog then shows where the component really is; a picture's own
-  // adjustment is not the design's, so it keeps the stored value.
-  if (c.Imagem.AjsX == 0) c.AlinhamentoX.Valor = x;
-  if (c.Imagem.AjsY == 0) c.AlinhamentoY.Valor = y;
+  // adjustment is not the design's, so it keeps the stored value. A value
+  // typed under "Informado" is the design itself, with its "+ ou -" kept
+  // apart.
+  if (c.Imagem.AjsX == 0 && c.AlinhamentoX.Estilo != 0) c.AlinhamentoX.Valor = x;
+  if (c.Imagem.AjsY == 0 && c.AlinhamentoY.Estilo != 0) c.AlinhamentoY.Valor = y;
   c.AlinhamentoX.Calculado = x;
   c.AlinhamentoY.Calculado = y;
   e.X = refXmm + x;

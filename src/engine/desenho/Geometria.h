@@ -5,6 +5,16 @@
 // the canvas being drawn, at its scale and origin.
 
 class Tela;
+struct TComponenteAlinhaX;
+struct TComponenteDimensao;
+
+// The value that puts a component ruled "Informado" at this position, or
+// gives it this size: its "+ ou -" is added to the value of the position,
+// and its size is the factor times the value plus its "+ ou -". Under any
+// other rule the value only shows where the last drawing put it, so it is
+// the position or size itself.
+double FuncValorInformado(const TComponenteAlinhaX& a, double posicao);
+double FuncValorInformado(const TComponenteDimensao& d, double tamanho);
 
 // Resolves the width and height from the size rules. The natural size is
 // the picture's or barcode bitmap's pixel size (only its proportion counts);

@@ -109,9 +109,11 @@ void ComprimentosPositivos(int, C& c) {
   if (c.Moldura.Estilo == 5) c.Moldura.Estilo = 0;  // frame lines have no clear style
 }
 
-// 13. Size rules on one axis; the reference of "Origem" defaults to the alignment's.
+// 13. Size rules on one axis; the reference of "Origem" defaults to the
+// alignment's. A factor and a "+ ou -" typed under "Informado" are kept:
+// the size is the factor times the value plus the "+ ou -".
 void RegraDimensao(TComponenteDimensao& d, const QString& alinhamento) {
-  if (d.Estilo == 0 || d.Fator == 0) {
+  if (d.Fator == 0) {
     d.Fator = 1.0;
     d.Somar = 0;
   }
@@ -129,13 +131,13 @@ void Dimensoes(int, C& c) {
   RegraDimensao(c.Altura, c.AlinhamentoY.Componente);
 }
 
-// 14. "Fora" makes no sense against the card; "Informado" adds nothing.
+// 14. "Fora" makes no sense against the card. The "+ ou -" of "Informado"
+// is kept: it is added to the value typed.
 void RegraAlinhamento(int lado, TComponenteAlinhaX& a) {
   if (a.Lado == 1 && FuncComponenteDoLado(lado, 1, a.Componente) == 1) {
     a.Lado = 0;
     a.Somar = 0;
   }
-  if (a.Estilo == 0) a.Somar = 0;
 }
 
 void Alinhamentos(int lado, C& c) {

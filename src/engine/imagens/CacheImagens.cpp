@@ -126,7 +126,7 @@ void TCacheImagens::Carregar(TBitmap& bitmap, const QString& caminho, QSize alvo
     ProcAvisarUmaVez(FuncMaiusculas(
         QStringLiteral("LENTIDÃO NA LEITURA DA IMAGEM !\r\rARQUIVO: \"%1\"\r\rMOTIVO: TALVEZ ALTA RESOLUÇÃO OU "
                        "ACESSO LENTO !")
-            .arg(caminho)));
+            .arg(FuncCaminhoMensagem(caminho))));
   Diagnosticar(QStringLiteral("GUARDOU NO CACHE"), s, int(alvoSlot - slots_.begin()) + 1);
 }
 

@@ -61,8 +61,8 @@ void AvisarFalha(const QString& nome, const QString& carregado) {
   ProcAvisarUmaVez(FuncMaiusculas(
       QStringLiteral("FALHA IMAGEM !\r\rARQUIVO: \"%1\"\r\rMENSAGEM: %2\r\rMENU \"PROJETO / CAMINHOS DAS PASTAS\" "
                      "CONFIGURADO PARA:\r\rPASTA IMAGENS DADOS: \"%3\"\r\rPASTA IMAGENS FIXAS: \"%4\"")
-          .arg(nome.isEmpty() ? QStringLiteral("Não") : nome, motivo, Projeto.Conexao.ImagensDadosPasta,
-               Projeto.PastaImagensUsuario)));
+          .arg(nome.isEmpty() ? QStringLiteral("Não") : FuncCaminhoMensagem(nome), motivo,
+               FuncCaminhoMensagem(Projeto.Conexao.ImagensDadosPasta), FuncCaminhoMensagem(Projeto.PastaImagensUsuario))));
   if (FlagModoEditar && Projeto.RespostaZerosEsquerda != ZerosDesligada &&
       carregado == FuncArquivoImagemSubstituta(TImagemSubstituta::Falta))
     ProcPesquisarZerosEsquerda(nome);
@@ -87,7 +87,7 @@ QString FuncForcarImagem(TBitmap& bitmap, const QString& caminho, QSize alvo) {
     ProcCarregarImagemCache(bitmap, carregado, alvo);
   } catch (const ErroImagem& e) {
     ProcAvisarUmaVez(FuncMaiusculas(
-        QStringLiteral("FALHA IMAGEM !\r\rARQUIVO: \"%1\"\r\rMENSAGEM: %2").arg(carregado, e.Mensagem())));
+        QStringLiteral("FALHA IMAGEM !\r\rARQUIVO: \"%1\"\r\rMENSAGEM: %2").arg(FuncCaminhoMensagem(carregado), e.Mensagem())));
     carregado = FuncArquivoImagemSubstituta(TImagemSubstituta::Danificada);
     substituta = true;
     ProcCarregarImagemCache(bitmap, carregado, alvo);

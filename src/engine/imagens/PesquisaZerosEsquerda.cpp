@@ -43,7 +43,7 @@ void AvisarSimilar(const QString& achado, int tamanhoPreenchido, bool maisLongo)
       "FOI LOCALIZADO UM \"ARQUIVO SIMILAR\" TRATANDO OS \"ZEROS NA ESQUERDA\" !\r\rPASTA: \"%1\"\r\rARQUIVO: "
       "\"%2\"\r\rSE ESTE É O ARQUIVO ESPERADO E VINCULADO COM \"COMPONENTE IMAGEM\":\r\r1 - SELECIONE \"COMPONENTE "
       "IMAGEM\"\r2 - MENU \"COMPONENTES / PROPRIEDADES DOS COMPONENTES\"\r3 - GUIA \"EDIÇÃO / BÁSICA\"\r4 - MARQUE "
-      "\"ANTES REMOVER -> ZEROS ESQUERDA\"\r").arg(info.path(), info.fileName());
+      "\"ANTES REMOVER -> ZEROS ESQUERDA\"\r").arg(FuncCaminhoMensagem(info.path()), FuncCaminhoMensagem(info.fileName()));
   texto += maisLongo ? QStringLiteral("5 - CAIXA \"COMPLETAR CONTEÚDO CARACTER\" -> ZEROS ESQUERDA\r6 - CAIXA "
                                       "\"COMPLETAR CONTEÚDO TAMANHO\" -> %1").arg(tamanhoPreenchido)
                      : QStringLiteral("5 - CAIXA \"COMPLETAR CONTEÚDO CARACTER\" -> NÃO");

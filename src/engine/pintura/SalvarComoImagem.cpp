@@ -124,7 +124,7 @@ bool FuncSalvarImagemLado(const QString& arquivo, const QString& titulo) {
     Gravar(imagem, arquivo, bitmap);
   } catch (const ErroImagem& erro) {
     ProcErro(FuncMaiusculas(
-        QStringLiteral("SALVAR COMO IMAGEM FALHOU !\r\rARQUIVO: %1\r\rERRO: %2").arg(arquivo, erro.Mensagem())));
+        QStringLiteral("SALVAR COMO IMAGEM FALHOU !\r\rARQUIVO: %1\r\rERRO: %2").arg(FuncCaminhoMensagem(arquivo), erro.Mensagem())));
     return false;
   }
   return QFileInfo::exists(arquivo);

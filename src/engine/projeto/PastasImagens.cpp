@@ -31,18 +31,18 @@ bool FuncVerificarPasta(const QString& pasta, const QString& rotulo, bool oferec
     return false;
   }
   if (UnidadeWindows(p)) {
-    ProcAvisarUmaVez(FuncMaiusculas(QStringLiteral("UNIDADE DE DISCO NÃO EXISTE -> %1 !\r\r%2").arg(nome, p)));
+    ProcAvisarUmaVez(FuncMaiusculas(QStringLiteral("UNIDADE DE DISCO NÃO EXISTE -> %1 !\r\r%2").arg(nome, FuncCaminhoMensagem(p))));
     return false;
   }
   if (QFileInfo(p).isDir()) return true;
   if (oferecerCriar) {
     if (!FuncConfirmar(FuncMaiusculas(QStringLiteral("PASTA NÃO EXISTE -> %1 !\r\r%2\r\rDESEJA CRIAR ESTA PASTA ?")
-                                          .arg(nome, p)),
+                                          .arg(nome, FuncCaminhoMensagem(p))),
                        0))
       return false;
     return FuncCriarPasta(p) && QFileInfo(p).isDir();
   }
-  ProcAvisarUmaVez(FuncMaiusculas(QStringLiteral("PASTA NÃO EXISTE -> %1 !\r\r%2").arg(nome, p)));
+  ProcAvisarUmaVez(FuncMaiusculas(QStringLiteral("PASTA NÃO EXISTE -> %1 !\r\r%2").arg(nome, FuncCaminhoMensagem(p))));
   return false;
 }
 

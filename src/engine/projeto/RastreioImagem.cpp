@@ -49,7 +49,7 @@ void AvisarExtensaoDuplicada(const QString& candidato) {
                        "EVITAR CONFUSÃO NA VISUALIZAÇÃO DO \"WINDOWS EXPLORER\":\r\r1 - MENU \"FERRAMENTAS / OPÇÕES "
                        "DE PASTA\"\r2 - GUIA \"MODO DE EXIBIÇÃO\"\r3 - CAIXA \"CONFIGURAÇÕES AVANÇADAS\"\r4 - "
                        "DESMARQUE \"OCULTAR AS EXTENSÕES PARA OS TIPOS DE ARQUIVOS CONHECIDOS\"")
-            .arg(info.path(), info.fileName())));
+            .arg(FuncCaminhoMensagem(info.path()), FuncCaminhoMensagem(info.fileName()))));
   }
 }
 
@@ -97,7 +97,8 @@ void PerguntarDuplicadas(const QString& achado, const QString& outro) {
                                     "DIFERENTES !\r\rÉ EXTREMAMENTE RECOMENDÁVEL REMOVER AS FOTOS OU IMAGENS "
                                     "DUPLICADAS !\r\rCARREGADO: %1 -> %2\r\rDUPLICADO: %3 -> %4\r\rDESEJA ATIVAR "
                                     "CARGA DAS FOTOS OU IMAGENS MAIS RECENTES ?")
-                         .arg(achado, FuncDataHoraArquivo(achado), outro, FuncDataHoraArquivo(outro))),
+                         .arg(FuncCaminhoMensagem(achado), FuncDataHoraArquivo(achado), FuncCaminhoMensagem(outro),
+                              FuncDataHoraArquivo(outro))),
       0);
   Projeto.RespostaImagemRecente = recente ? DuplicadaMaisRecente : DuplicadaPrioridade;
   ProcAviso(QStringLiteral("ATENÇÃO !\r\rPRIORIDADE DE CARGA DAS FOTOS OU IMAGENS DUPLICADAS SERÁ %1 !\r\rCASO "

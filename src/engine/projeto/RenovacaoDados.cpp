@@ -29,6 +29,11 @@ void ProcReiniciarDados() {
   ListaControleGrupo.clear();
 }
 
+void ProcFecharDados() {
+  if (Rotinas().Fechar) Rotinas().Fechar();
+  else ProcReiniciarDados();
+}
+
 void ProcNormalizarPropriedadesDados() {
   if (Rotinas().Normalizar) Rotinas().Normalizar();
 }

@@ -16,6 +16,7 @@ struct TRotinasDados {
   std::function<void(const QString& chave, bool exibir)> Renovar;
   std::function<void()> Reiniciar;
   std::function<void()> Normalizar;
+  std::function<void()> Fechar;
 };
 
 // Installs the routines; an empty member puts the stand-in back.
@@ -27,6 +28,10 @@ void ProcRenovarDados(const QString& chave, bool exibir);
 // Forgets the loaded record and asks the next renewal to prepare the source
 // again and rebuild the record lists.
 void ProcReiniciarDados();
+// The project is being closed: its source is reset and its record lists,
+// which name its records, are dropped, so that nothing of them is taken for
+// the next project's (without the routine, only the reset).
+void ProcFecharDados();
 // Brings the data settings of the open project into their canonical form
 // (after opening a project and after the data dialog writes them).
 void ProcNormalizarPropriedadesDados();

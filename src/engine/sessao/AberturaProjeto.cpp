@@ -50,7 +50,7 @@ void ProcLimparProjeto() {
   ProcEsquecerLeiturasArquivo();
   TravaAplicar trava;
   ProcEsvaziarCacheImagens();
-  ProcReiniciarDados();
+  ProcFecharDados();
   ProcSelecionarImpressora();
   InformacoesSistema.EditArqProjeto.clear();
   ProcLimparProjetoAlterado();
@@ -83,7 +83,7 @@ static std::optional<QString> EscolherArquivo(bool& desconectado) {
     std::optional<QString> escolhido = FuncDialogoAbrirArquivo(pedido);
     if (!escolhido) return std::nullopt;
     if (!QFileInfo(*escolhido).isFile()) {
-      ProcAviso(FuncMaiusculas(QStringLiteral("PROJETO NÃO EXISTE !\r\r%1").arg(*escolhido)));
+      ProcAviso(FuncMaiusculas(QStringLiteral("PROJETO NÃO EXISTE !\r\r%1").arg(FuncCaminhoMensagem(*escolhido))));
     } else if (QFileInfo(*escolhido).suffix().toLower() != QLatin1String("vqp")) {
       ProcAviso(FuncMaiusculas(QStringLiteral("INFORME COM EXTENSÃO \"*%1\" !").arg(QStringLiteral(".vqp"))));
     } else if (FuncQtdComponentesArquivo(*escolhido) == 0) {
@@ -119,7 +119,7 @@ static QString LerArquivos(const IniFile& ini) {
   if (!QFileInfo::exists(companheiro))
     ProcErro(FuncMaiusculas(QStringLiteral("VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !\r\r%1\r\rREAPONTE "
                                            "\"CAMINHOS DAS PASTAS\", \"ARQUIVO DE DADOS\", \"BANCO DE DADOS\", ETC !")
-                                .arg(companheiro)));
+                                .arg(FuncCaminhoMensagem(companheiro))));
   ProcLerIniProjeto();
 
   const QString estrutura = FuncArquivoEstruturaDados(ini.ReadString(QStringLiteral("Geral"), QStringLiteral("Conexao.Formato"), QString()));
@@ -144,7 +144,7 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
   QString escolhido = arquivo.trimmed();
   if (!QFileInfo(escolhido).isFile()) {
     if (!FuncTextoVazio(escolhido)) {
-      ProcAviso(FuncMaiusculas(QStringLiteral("PROJETO NÃO EXISTE !\r\r%1").arg(escolhido)));
+      ProcAviso(FuncMaiusculas(QStringLiteral("PROJETO NÃO EXISTE !\r\r%1").arg(FuncCaminhoMensagem(escolhido))));
       InformacoesSistema.EditArqProjeto.clear();
     }
     std::optional<QString> dialogo = EscolherArquivo(desconectado);
@@ -200,10 +200,10 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
 
   bool resultado = true;
   if (FuncMaiusculas(escolhido).contains(QLatin1String(" .VQP"))) {
-    ProcErro(FuncMaiusculas(QStringLiteral("NOME DO PROJETO COM ESPAÇO ANTES DA EXTENSÃO \".VQP\" !\r\r%1").arg(escolhido)));
+    ProcErro(FuncMaiusculas(QStringLiteral("NOME DO PROJETO COM ESPAÇO ANTES DA EXTENSÃO \".VQP\" !\r\r%1").arg(FuncCaminhoMensagem(escolhido))));
     resultado = false;
   } else if (!FuncProjetoAberto()) {
-    ProcErro(FuncMaiusculas(QStringLiteral("PROJETO DANIFICADO !\r\r%1").arg(escolhido)));
+    ProcErro(FuncMaiusculas(QStringLiteral("PROJETO DANIFICADO !\r\r%1").arg(FuncCaminhoMensagem(escolhido))));
     resultado = false;
   } else {
     if (!estrutura.isEmpty())

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ambiente/LinhaComando.h"
+#include "engine/desenho/Geometria.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
@@ -147,10 +148,10 @@ bool ProcSoltarArraste(TEstadoArraste& e, int lado, const QVector<int>& marcados
       if (n < 2 || n > l.ComponenteFinal) continue;
       const TNovosValores v = FuncNovosValores(lado, n, e, escala);
       TPropriedadesComponente& c = l.Componentes[n];
-      if (c.AlinhamentoX.Estilo == 0) c.AlinhamentoX.Valor = v.X;
-      if (c.AlinhamentoY.Estilo == 0) c.AlinhamentoY.Valor = v.Y;
-      if (c.Largura.Estilo == 0) c.Largura.Valor = v.Largura;
-      if (c.Altura.Estilo == 0) c.Altura.Valor = v.Altura;
+      if (c.AlinhamentoX.Estilo == 0) c.AlinhamentoX.Valor = FuncValorInformado(c.AlinhamentoX, v.X);
+      if (c.AlinhamentoY.Estilo == 0) c.AlinhamentoY.Valor = FuncValorInformado(c.AlinhamentoY, v.Y);
+      if (c.Largura.Estilo == 0) c.Largura.Valor = FuncValorInformado(c.Largura, v.Largura);
+      if (c.Altura.Estilo == 0) c.Altura.Valor = FuncValorInformado(c.Altura, v.Altura);
     }
     if (medidor && (e.DeltaLargura || e.DeltaAltura)) ProcReajustarFontesArraste(e, lado, marcados, *medidor, escala);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/desenho/Geometria.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
@@ -12,8 +13,8 @@ void ProcVincularXY(int lado, int n, int origem) {
   const QString& nome = Projeto.Lados[lado].Componentes[origem].Nome;
   c.AlinhamentoX.Componente = nome;
   c.AlinhamentoY.Componente = nome;
-  c.AlinhamentoX.Valor = LayoutComponentes[n].X - LayoutComponentes[origem].X;
-  c.AlinhamentoY.Valor = LayoutComponentes[n].Y - LayoutComponentes[origem].Y;
+  c.AlinhamentoX.Valor = FuncValorInformado(c.AlinhamentoX, LayoutComponentes[n].X - LayoutComponentes[origem].X);
+  c.AlinhamentoY.Valor = FuncValorInformado(c.AlinhamentoY, LayoutComponentes[n].Y - LayoutComponentes[origem].Y);
 }
 
 namespace {

@@ -67,7 +67,7 @@ void ProcLimparProjetoAlterado() {
 
 static QString TituloProjeto() {
   const QString arquivo = InformacoesSistema.EditArqProjeto.trimmed();
-  return Projeto.FlagNovoProjeto || arquivo.isEmpty() ? FuncTituloNovaMidia() : arquivo;
+  return Projeto.FlagNovoProjeto || arquivo.isEmpty() ? FuncTituloNovaMidia() : FuncCaminhoMensagem(arquivo);
 }
 
 bool FuncFecharProjeto() {

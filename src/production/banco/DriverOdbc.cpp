@@ -65,7 +65,7 @@ QString FuncDriverOdbc(int tipo, bool relatar) {
     const QString onde = FuncArquivoDriversOdbcSistema() + QStringLiteral(" ; ") + FuncArquivoDriversOdbcUsuario();
     ProcErro(FuncMaiusculas(
         QStringLiteral("DRIVER ODBC NÃO INSTALADO OU USUÁRIO SEM PERMISSÃO !\r\rCHAVE REGEDIT: %1\r\rTIPO ESPERADO: %2")
-            .arg(onde, FuncTipoBancoOdbc(tipo))));
+            .arg(FuncCaminhoMensagem(onde), FuncTipoBancoOdbc(tipo))));
   }
   return Nao;
 }

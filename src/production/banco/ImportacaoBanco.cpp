@@ -166,7 +166,7 @@ void ProcImportarBancoDados() {
   QSaveFile saida(arquivo);
   auto falhaArquivo = [&] {
     ProcErro(FuncMaiusculas(QStringLiteral("FALHA IMPORTAR BANCO !\r\rARQUIVO: \"%1\"\r\rERRO: %2")
-                                .arg(arquivo, saida.errorString())));
+                                .arg(FuncCaminhoMensagem(arquivo), saida.errorString())));
   };
   if (!saida.open(QIODevice::WriteOnly)) return falhaArquivo();
   GravacaoImportacao gravacao(saida, leitura->Colunas());

@@ -42,7 +42,7 @@ QString FuncRecusaValorImagem(const QString& valor) {
   static const QRegularExpression unidade(QStringLiteral("^[A-Za-z]:"));
   const bool fora = n.startsWith(u'/') || unidade.match(n).hasMatch() ||
                     n.split(u'/').contains(QStringLiteral(".."));
-  return fora ? FuncMaiusculas(QStringLiteral("IMAGEM FORA DA PASTA IMAGENS DADOS !\r\r") + valor) : QString();
+  return fora ? FuncMaiusculas(QStringLiteral("IMAGEM FORA DA PASTA IMAGENS DADOS !\r\r") + FuncCaminhoMensagem(valor)) : QString();
 }
 
 TImagemRegistro FuncImagemRegistro(const QString& campo, bool avisar) {

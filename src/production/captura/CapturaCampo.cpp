@@ -48,7 +48,7 @@ bool Gravar(const TPropriedadesCampo& campo, const QImage& imagem) {
     return false;
   }
   if (FuncTamanhoArquivo(arquivo) <= 0) {
-    ProcErro(FuncMaiusculas(QStringLiteral("ARQUIVO NÃO EXISTE !\r\r") + arquivo));
+    ProcErro(FuncMaiusculas(QStringLiteral("ARQUIVO NÃO EXISTE !\r\r") + FuncCaminhoMensagem(arquivo)));
     return false;
   }
   return true;

@@ -16,12 +16,12 @@ bool FuncCarregarCaptura(const QString& arquivo, const QString& campo, QImage& i
     return false;
   }
   if (FuncTamanhoArquivo(arquivo) <= 0) {
-    ProcAviso(FuncMaiusculas(QStringLiteral("CAPTURA CANCELADA OU FOTO NÃO EXISTE !\r\r") + arquivo));
+    ProcAviso(FuncMaiusculas(QStringLiteral("CAPTURA CANCELADA OU FOTO NÃO EXISTE !\r\r") + FuncCaminhoMensagem(arquivo)));
     return false;
   }
   const QString ext = QFileInfo(arquivo).suffix().toLower();
   if (ext != QLatin1String("bmp") && ext != QLatin1String("jpg")) {
-    ProcErro(FuncMaiusculas(QStringLiteral("IMAGEM DESCONHECIDA ! (%1)").arg(arquivo)));
+    ProcErro(FuncMaiusculas(QStringLiteral("IMAGEM DESCONHECIDA ! (%1)").arg(FuncCaminhoMensagem(arquivo))));
     return false;
   }
   try {
@@ -32,7 +32,7 @@ bool FuncCarregarCaptura(const QString& arquivo, const QString& campo, QImage& i
       ProcCarregarImagemQt(bitmap, arquivo, "bmp");
     imagem = bitmap.Imagem;
   } catch (const ErroImagem&) {
-    ProcErro(FuncMaiusculas(QStringLiteral("FALHA LEITURA !\r\r") + arquivo));
+    ProcErro(FuncMaiusculas(QStringLiteral("FALHA LEITURA !\r\r") + FuncCaminhoMensagem(arquivo)));
     return false;
   }
   return true;
@@ -59,5 +59,6 @@ bool FuncGravarImagem(const QImage& imagem, const QString& arquivo, QString* err
 }
 
 void ProcErroGravarImagem(const QString& arquivo, const QString& erro) {
-  ProcErro(FuncMaiusculas(QStringLiteral("FALHA GRAVAR IMAGEM !\r\rARQUIVO: \"%1\"\r\rERRO: %2").arg(arquivo, erro)));
+  ProcErro(FuncMaiusculas(QStringLiteral("FALHA GRAVAR IMAGEM !\r\rARQUIVO: \"%1\"\r\rERRO: %2")
+                              .arg(FuncCaminhoMensagem(arquivo), erro)));
 }

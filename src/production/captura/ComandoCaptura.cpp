@@ -57,7 +57,7 @@ bool FuncCapturarComando(TPropriedadesCampo& campo, QImage& imagem) {
   for (const QString& p : palavras.mid(1) + QProcess::splitCommand(campo.Imagem.Parametros))
     argumentos << FuncExpandirConteudo(p).replace(QStringLiteral("%1"), resultado);
   if (!FuncExecutarPrograma(programa, argumentos, TituloJanela(programa), MostrarNormal, resultado)) {
-    ProcErro(FuncMaiusculas(QStringLiteral("FALHA COMANDO !\r\r") + programa));
+    ProcErro(FuncMaiusculas(QStringLiteral("FALHA COMANDO !\r\r") + FuncCaminhoMensagem(programa)));
     return false;
   }
   return FuncCarregarCaptura(resultado, campo.Nome, imagem);

@@ -62,8 +62,8 @@ QString FuncDetalhesImagem(const QString& arquivo, const QString& simetria) {
   const QSize tamanho = QImageReader(arquivo).size();
   const int bits = FuncBitsImagem(arquivo);
   QStringList linhas{
-      QStringLiteral("Arquivo da Imagem: %1").arg(FuncMaiusculas(info.fileName())),
-      QStringLiteral("Pasta da Imagem: %1").arg(FuncMaiusculas(info.absolutePath())),
+      QStringLiteral("Arquivo da Imagem: %1").arg(info.fileName()),
+      QStringLiteral("Pasta da Imagem: %1").arg(info.absolutePath()),
       QStringLiteral("Data do Arquivo: %1").arg(info.lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))),
       QStringLiteral("Tamanho do Arquivo: %1").arg(FuncTamanhoArquivoTexto(arquivo)),
       QStringLiteral("Tamanho em Pixels: %1 X %2 (LARGURA X ALTURA)").arg(tamanho.width()).arg(tamanho.height()),

@@ -30,10 +30,10 @@ void RenomearLegado(const QString& projeto, const QString& novo) {
   if (!FuncProjetoAberto() || !QFileInfo(antigo).isFile() || QFileInfo::exists(novo)) return;
   ProcAviso(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> RENOMEAR ARQUIVO !\r\rARQUIVO ANTIGO: %1\r\rSERÁ "
                                           "RENOMEADO: %2")
-                               .arg(antigo, novo)));
+                               .arg(FuncCaminhoMensagem(antigo), FuncCaminhoMensagem(novo))));
   // Another instance saving its marks holds the file for a moment.
   while (FuncControleTravadoPorOutraTarefa(antigo))
-    ProcAviso(FuncMaiusculas(QStringLiteral("ARQUIVO BLOQUEADO POR OUTRA TAREFA !\r\r%1").arg(antigo)));
+    ProcAviso(FuncMaiusculas(QStringLiteral("ARQUIVO BLOQUEADO POR OUTRA TAREFA !\r\r%1").arg(FuncCaminhoMensagem(antigo))));
   if (QFile::rename(antigo, novo)) ProcAviso(QStringLiteral("RENOMEADO COM SUCESSO !"));
   else ProcErro(QStringLiteral("ERRO NO RENOMEAR !"));
 }

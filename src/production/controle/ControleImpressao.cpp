@@ -41,7 +41,8 @@ void Carregar(const QString& arquivo) {
   const bool lido = FuncLerArquivoControle(arquivo, linhas, erro);
   Lista.Definir(linhas);
   if (!lido)
-    ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\r\r%1\r\rErro: %2").arg(arquivo, erro)));
+    ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\r\r%1\r\rErro: %2")
+                                .arg(FuncCaminhoMensagem(arquivo), erro)));
 }
 
 // A new, empty file; another instance creating it at the same moment is as good.
@@ -103,10 +104,10 @@ void ProcCarregarControleImpressao() {
     QString erro;
     if (!CriarVazio(arquivo, erro)) {
       ProcErro(FuncMaiusculas(
-          QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU CRIAR !\r\r%1\r\rErro: %2").arg(arquivo, erro)));
+          QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU CRIAR !\r\r%1\r\rErro: %2").arg(FuncCaminhoMensagem(arquivo), erro)));
       return;  // the list stays empty until the next load
     }
-    ProcInformacao(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> CRIADO VAZIO !\r\r%1").arg(arquivo)));
+    ProcInformacao(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> CRIADO VAZIO !\r\r%1").arg(FuncCaminhoMensagem(arquivo))));
   }
   Carregar(arquivo);
 }
@@ -118,7 +119,8 @@ bool FuncGravarControleImpressao() {
   QStringList gravada;
   QString erro;
   if (!FuncGravarArquivoControle(arquivo, Projeto.CtlImpCpo, Alteracoes, gravada, erro)) {
-    ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !\r\r%1\r\rErro: %2").arg(arquivo, erro)));
+    ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !\r\r%1\r\rErro: %2")
+                                .arg(FuncCaminhoMensagem(arquivo), erro)));
     return false;
   }
   Lista.Definir(gravada);

@@ -1,5 +1,7 @@
 #include "production/dados/EstadoDados.h"
 
+#include "production/dados/ListasRegistros.h"
+
 TEstadoDados EstadoDados;
 TIndiceDados IndiceAtual;
 
@@ -9,4 +11,9 @@ void ProcReiniciarEstadoDados() {
   EstadoDados.FlagDadosPreparados = false;
   EstadoDados.FlagReconstruirListas = true;
   EstadoDados.FlagLeituraRecusada = EstadoDados.FlagTrocaAvisada = false;
+}
+
+void ProcFecharEstadoDados() {
+  EstadoDados = TEstadoDados{};
+  ListaNavegacao = TListaNavegacao{};
 }

@@ -37,3 +37,6 @@ extern TIndiceDados IndiceAtual;
 // The data reset: forgets the loaded record and both requests, asks for the
 // source to be prepared again and the lists rebuilt.
 void ProcReiniciarEstadoDados();
+// A project closes: everything of its source is forgotten, the record list
+// of the main window included.
+void ProcFecharEstadoDados();

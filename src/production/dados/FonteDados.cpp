@@ -77,7 +77,7 @@ void FuncValidarDadosConectados() {
   if (!f) return;
   ProcAvisarUmaVez(FuncMaiusculas(QStringLiteral("DADOS DESCONECTADOS !\r\rCONFIGURE MENU -> DADOS / SELECIONAR "
                                                  "%1\r\r%2: \"%3\"")
-                                      .arg(f->fonte, f->tipo, f->caminho.isEmpty() ? QStringLiteral("Não") : f->caminho)));
+                                      .arg(f->fonte, f->tipo, f->caminho.isEmpty() ? QStringLiteral("Não") : FuncCaminhoMensagem(f->caminho))));
 }
 
 bool ProcExecutarComandoImportacao(const QString& arquivo) {
@@ -91,7 +91,7 @@ bool ProcExecutarComandoImportacao(const QString& arquivo) {
   const bool rodou = FuncExecutarPrograma(programa, argumentos, QString(), JanelaMinimizada, QString(), &codigo);
   ProcProgressoOcultar();
   if (rodou && codigo == 0) return true;
-  QString texto = QStringLiteral("COMANDO IMPORTAÇÃO !\r\r") + programa + u' ' + argumentos.join(u' ');
+  QString texto = QStringLiteral("COMANDO IMPORTAÇÃO !\r\r") + FuncCaminhoMensagem(programa + u' ' + argumentos.join(u' '));
   if (rodou) texto += QStringLiteral("\r\rCÓDIGO DE SAÍDA: %1").arg(codigo);
   ProcErro(FuncMaiusculas(texto));
   return false;

@@ -6,5 +6,5 @@
 #include "production/dados/RenovacaoRegistro.h"
 
 void ProcInstalarDados() {
-  ProcInstalarRotinasDados({ProcRenovarRegistroDados, ProcReiniciarEstadoDados, ProcNormalizarDados});
+  ProcInstalarRotinasDados({ProcRenovarRegistroDados, ProcReiniciarEstadoDados, ProcNormalizarDados, ProcFecharEstadoDados});
 }

@@ -47,7 +47,7 @@ void Falhar(const QString& mensagem) {
   if (QFileInfo(arquivo).isFile()) FuncArquivoBloqueado(arquivo, true);
   ProcErro(FuncMaiusculas(QStringLiteral("FALHA RENOVAR DADOS !\r\rARQUIVO: \"%1\"\r\rERRO: %2\r\rSOLUÇÕES: FECHE "
                                          "PROGRAMA CONCORRENTE OU REMOVA ATRIBUTO \"SOMENTE LEITURA\"")
-                              .arg(arquivo, mensagem)));
+                              .arg(FuncCaminhoMensagem(arquivo), mensagem)));
 }
 
 // The guarded block of the renewal: true when the record's line was read.

@@ -55,7 +55,7 @@ void Escrever(Tela& tela, int lado, int k, int posicao) {
     tela.Texto(Pontos(frente.X + MargemTarja, FuncImpressoraPixelsMmX()),
                Pontos(frente.Y + MargemTarja * trilha, FuncImpressoraPixelsMmY()), texto);
     FuncChaveDiagnostico(QStringLiteral("MAG"), QStringLiteral("IMPRESSORA: %1\r\rSEÇÃO: %2\r\rFONTE: %3\r\rTEXTO: \"%4\"")
-                                                    .arg(FuncMaiusculas(arquivo), c.Secao, fonte.Nome, texto));
+                                                    .arg(arquivo, c.Secao, fonte.Nome, texto));
   });
 }
 

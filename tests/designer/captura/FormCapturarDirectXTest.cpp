@@ -106,7 +106,7 @@ TEST_F(CapturarDirectXTest, AjustarDevolveOPainelAoDriver) {
   ASSERT_TRUE(janela.Conectar(0, true, true));
   janela.ButtonAjustar->click();
   DefinirPastaPrograma(QString());
-  EXPECT_EQ(roteiro.Textos(), QStringList{QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + dir.filePath("amcap").toUpper()});
+  EXPECT_EQ(roteiro.Textos(), QStringList{QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + dir.filePath("amcap")});
   EXPECT_TRUE(janela.MivVideo->Ativo());
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -25,6 +24,7 @@
 #include "engine/sessao/AberturaProjeto.h"
 #include "production/captura/ArquivosCaptura.h"
 #include "production/captura/CapturaCampo.h"
+#include "support/DesktopTeste.h"
 #include "support/TestSupport.h"
 
 TEST(FormCapturarImagens, CapturaPorInsEOkCopiaSobreOsDoRegistro) {
@@ -64,17 +64,19 @@ TEST(FormCapturarImagens, CapturaPorInsEOkCopiaSobreOsDoRegistro) {
 
 namespace {
 
-// Catches what the desktop would open (the picture, its folder) instead of
-// starting a program.
-class AberturasDesktop : public QObject {
-  Q_OBJECT
- public:
-  AberturasDesktop() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Abrir"); }
-  ~AberturasDesktop() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-  QStringList abertos;
-
- public slots:
-  void Abrir(const QUrl& url) { abertos << url.toLocalFile(); }
+// What the desktop would open (the picture, its folder) is recorded
+// instead of starting a program.
+struct AberturasDesktop {
+  AberturasDesktop() {
+    desktop.Aplicacao("fotos", "%f", {"image/bmp"});
+    desktop.Aplicacao("pastas", "%f", {"inode/directory"});
+  }
+  QStringList Abertos() const {
+    QStringList r;
+    for (const QStringList& p : desktop.Iniciados()) r << p.value(1);
+    return r;
+  }
+  DesktopTeste desktop;
 };
 
 }  // namespace
@@ -101,15 +103,15 @@ TEST(FormCapturarImagens, BotoesDaImagemDuploCliqueEAvisoDaInterface) {
   QTest::mouseDClick(janela.ImageCapturarImagens, Qt::LeftButton);
   const QString captura = FuncArquivoCaptura("Foto", ".bmp");
   ASSERT_EQ(janela.ImagemExibida(), captura) << roteiro.Textos().join(" | ").toStdString();
-  EXPECT_TRUE(desktop.abertos.isEmpty()) << "the first double click captured";
+  EXPECT_TRUE(desktop.Abertos().isEmpty()) << "the first double click captured";
 
   roteiro->caixas.clear();
   janela.ButtonDetalhesImagem->click();
   ASSERT_EQ(roteiro->caixas.size(), 1u);
   const QStringList linhas = roteiro->caixas[0].texto.split(u'\r');
   ASSERT_EQ(linhas.size(), 10) << roteiro->caixas[0].texto.toStdString();
-  EXPECT_EQ(linhas[0], "Arquivo da Imagem: FOTO.BMP");
-  EXPECT_EQ(linhas[1], "Pasta da Imagem: " + QFileInfo(captura).absolutePath().toUpper());
+  EXPECT_EQ(linhas[0], "Arquivo da Imagem: FOTO.bmp");
+  EXPECT_EQ(linhas[1], "Pasta da Imagem: " + QFileInfo(captura).absolutePath());
   EXPECT_TRUE(linhas[2].startsWith("Data do Arquivo: " + QDate::currentDate().toString("dd/MM/yyyy")));
   EXPECT_TRUE(linhas[3].startsWith("Tamanho do Arquivo: ")) << linhas[3].toStdString();
   EXPECT_EQ(linhas[4], "Tamanho em Pixels: 360 X 480 (LARGURA X ALTURA)");
@@ -121,7 +123,7 @@ TEST(FormCapturarImagens, BotoesDaImagemDuploCliqueEAvisoDaInterface) {
 
   janela.ButtonPastaImagem->click();
   QTest::mouseDClick(janela.ImageCapturarImagens, Qt::LeftButton);
-  EXPECT_EQ(desktop.abertos, (QStringList{QFileInfo(captura).absolutePath(), captura}));
+  EXPECT_EQ(desktop.Abertos(), (QStringList{QFileInfo(captura).absolutePath(), captura}));
 
   // The device's interface: off asks, then warns; on again only asks.
   c.Imagem.Metodo = 4;
@@ -144,4 +146,3 @@ TEST(FormCapturarImagens, BotoesDaImagemDuploCliqueEAvisoDaInterface) {
   ProcLimparProjeto();
 }
 
-#include "FormCapturarImagensTest.moc"

@@ -131,6 +131,7 @@ TEST_F(ComandosBancoImagemTest, ReprocessarApagaOsCachesDosConversoresSoComSim) 
 }
 
 TEST_F(ComandosBancoImagemTest, AbrirImagemDoComponenteUsaOComandoOuBipa) {
+  VariavelAmbiente iniciar("DRAVELT_PROGRAMAS", std::nullopt);  // the copy command really runs
   AbrirCracha();
   TLado& frente = Projeto.Lados[1];
   int foto = 0;

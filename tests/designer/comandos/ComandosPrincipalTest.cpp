@@ -8,9 +8,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QPushButton>
 
 #include "designer/comandos/ApoioComandos.h"
 #include "designer/comandos/ComandosPrincipal.h"
+#include "designer/dados/FormPropriedadesDados.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/Preferencias.h"
@@ -104,6 +107,45 @@ TEST_F(ComandosPrincipalTest, NovoProjetoCanceladoEmQualquerPassoNaoDeixaProjeto
     EXPECT_FALSE(Projeto.FlagProjetoAlterado);
     EXPECT_FALSE(QFile::exists(PastaTeste("Novo/novo.vqp")));
   }
+}
+
+// With a text data file, the data dialog's file chooser of the sequence
+// opens in the folder just chosen for the new project.
+TEST_F(ComandosPrincipalTest, NovoProjetoEscolheOsDadosNaPastaDoProjeto) {
+  PastaESalvarComo(false);
+  PedidoArquivo pedido;
+  DefinirDialogoAbrirArquivo([&](const PedidoArquivo& p) {
+    pedido = p;
+    return std::optional<QString>();
+  });
+  TJanelasComandos j;
+  j.PropriedadesProjeto = [] {
+    Projeto.EstiloProjetoMidia = 1;  // Cartão
+    Projeto.EstiloProjetoForma = 1;  // Simples
+    Projeto.EstiloProjetoDados = 1;  // a text data file
+    return true;
+  };
+  j.CaminhosPastas = [] { return true; };
+  j.PropriedadesPapel = [](int) {
+    Projeto.Papel.Carreiras = {1, 1};
+    Projeto.Papel.TamanhoPerfil = {86, 54};
+    return true;
+  };
+  QStringList paginas;
+  j.PropriedadesDados = [&](const QString& pagina, const QString&) {
+    paginas << pagina;
+    if (pagina != QLatin1String(PaginaDadosTexto)) return true;
+    // The operator picks the data file, then gives up.
+    static_cast<TFormPropriedadesDados*>(FormPropriedadesDados)->ButtonSelecionarArquivo->click();
+    return false;
+  };
+  j.AssistenteComponentes = [] {};
+  DefinirJanelasComandos(j);
+  ActionNovoProjetoExecute();
+  DefinirDialogoAbrirArquivo({});
+  ASSERT_TRUE(paginas.contains(QLatin1String(PaginaDadosTexto))) << paginas.join(" | ").toStdString();
+  EXPECT_EQ(pedido.titulo, "Arquivo de Dados");
+  EXPECT_EQ(QDir(pedido.pasta), QDir(PastaTeste("Novo")));
 }
 
 // The new project through the program's own dialogs, each asked as a box

@@ -6,6 +6,8 @@
 // leaves a picture in the build folder's "screenshots".
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "designer/JanelaTeste.h"
 #include "designer/comum/CoresControles.h"
@@ -320,4 +323,32 @@ TEST_F(JanelasNavegacaoTest, PosicionarPeloCartaoOcultaAsPaginasDoVisualizar) {
   ProcRemoverBarraProgresso(&barra);
   DefinirTempoSmartCard({});
   janela.hide();
+}
+
+// Opened by its menu, "Localizar Dados" tells in the window which record a
+// search made current, and that the next one found nothing.
+TEST_F(JanelasNavegacaoTest, LocalizarDizOQueEncontrou) {
+  ProcNavegarRegistro(0);
+  QStringList resultados;
+  QTimer::singleShot(0, [&] {
+    auto* janela = qobject_cast<TFormLocalizarDados*>(QApplication::activeModalWidget());
+    ASSERT_NE(janela, nullptr);
+    EXPECT_TRUE(janela->LabelLocResultado->text().isEmpty());
+    janela->ComboBoxLocCampo->setCurrentText("Nome");
+    janela->ComboBoxLocComparar->setCurrentIndex(0);  // "Qualquer Parte do Campo"
+    janela->ComboBoxLocTexto->setEditText("lima");
+    QTest::mouseClick(janela->ButtonPrimeiro, Qt::LeftButton);
+    resultados << janela->LabelLocResultado->text();
+    EXPECT_EQ(FuncCorControle(janela->LabelLocResultado), CorEstado::Lima);
+    QTest::mouseClick(janela->ButtonPosterior, Qt::LeftButton);  // no other "lima" after Bruno
+    resultados << janela->LabelLocResultado->text();
+    EXPECT_EQ(FuncCorControle(janela->LabelLocResultado), CorEstado::Vermelho);
+    Foto(janela, "localizar-dados-resultado.png");
+    QTest::mouseClick(janela->ButtonOperacao, Qt::LeftButton);
+  });
+  janela->Acao("ActionLocalizarDados")->trigger();
+  ASSERT_EQ(resultados.size(), 2);
+  EXPECT_EQ(resultados[0], "Localizado: " + ListaNavegacao.Entradas[1] + " (2 de 3)");
+  EXPECT_EQ(resultados[1], "Não Localizado");
+  EXPECT_EQ(ListaNavegacao.Selecionada, 1);
 }

@@ -304,7 +304,7 @@ TEST_F(FormPropriedadesComponentesTest, SeletorDeImagem) {
   const QString falha = (*roteiro)->caixas.last().texto;
   EXPECT_TRUE(falha.startsWith(QStringLiteral("FALHA IMAGEM !\r\rVERIFIQUE CONFIGURAÇÕES:"))) << falha.toStdString();
   EXPECT_TRUE(falha.contains(QStringLiteral("MENU \"PROJETO / CAMINHOS DAS PASTAS\"")));
-  EXPECT_TRUE(falha.endsWith(QStringLiteral("IMAGEM SELECIONADA: ") + escolhido.toUpper()));
+  EXPECT_TRUE(falha.endsWith(QStringLiteral("IMAGEM SELECIONADA: ") + escolhido));
   EXPECT_TRUE(FormCaminhosPastas->isVisible());
 }
 

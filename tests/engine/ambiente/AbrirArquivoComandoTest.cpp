@@ -48,10 +48,11 @@ TEST_F(AbrirArquivoComandoTest, ArquivoEmBrancoOuAusente) {
   ProcAbrirArquivoEditor(pasta.filePath("dados.txt"));
   ASSERT_EQ(r->caixas.size(), 2);
   EXPECT_EQ(r->caixas[0].texto, "INFORME NOME DO ARQUIVO !");
-  EXPECT_EQ(r->caixas[1].texto, QStringLiteral("ARQUIVO NÃO EXISTE !\r\r") + FuncMaiusculas(pasta.filePath("dados.txt")));
+  EXPECT_EQ(r->caixas[1].texto, QStringLiteral("ARQUIVO NÃO EXISTE !\r\r") + pasta.filePath("dados.txt"));
 }
 
 TEST_F(AbrirArquivoComandoTest, ComandoEspecificoRecebeOArquivoComoUmArgumento) {
+  VariavelAmbiente iniciar("DRAVELT_PROGRAMAS", std::nullopt);  // the editor really runs
   RoteiroMensagens r;
   const QString arquivo = pasta.filePath("foto \"1\"; rm -rf $HOME.jpg");
   ASSERT_TRUE(GravarArquivo(arquivo, "x"));
@@ -65,6 +66,7 @@ TEST_F(AbrirArquivoComandoTest, ComandoEspecificoRecebeOArquivoComoUmArgumento) 
 }
 
 TEST_F(AbrirArquivoComandoTest, FalhaEInformadaEOProgramaPadraoAbre) {
+  VariavelAmbiente iniciar("DRAVELT_PROGRAMAS", std::nullopt);  // the programs really run
   RoteiroMensagens r;
   const QString arquivo = pasta.filePath("dados.txt");
   ASSERT_TRUE(GravarArquivo(arquivo, "x"));

@@ -28,8 +28,8 @@ TEST(InformarPasta, RecusaPedeDeNovoEConfirma) {
   EXPECT_EQ(perguntas, 4);
   ASSERT_EQ(r->caixas.size(), 4);
   EXPECT_EQ(r->caixas[0].texto, QString("PASTA NÃO INFORMADA !"));
-  EXPECT_EQ(r->caixas[1].texto, "PASTA NÃO EXISTE !\r\r" + dir.filePath("falta").toUpper());
-  EXPECT_EQ(r->caixas[3].texto, "PASTA SELECIONADA ESTÁ CORRETA ?\r\r" + dir.path().toUpper());
+  EXPECT_EQ(r->caixas[1].texto, "PASTA NÃO EXISTE !\r\r" + dir.filePath("falta"));
+  EXPECT_EQ(r->caixas[3].texto, "PASTA SELECIONADA ESTÁ CORRETA ?\r\r" + dir.path());
   EXPECT_EQ(r->caixas[3].botaoPadrao(), BotaoMensagem::Nao);
 
   EXPECT_FALSE(FuncInformarPasta("Pasta das Imagens", pasta));  // cancelled

@@ -66,7 +66,7 @@ TEST_F(ExecutarProgramaTest, ProgramaAusenteOuQueNaoParte) {
   EXPECT_FALSE(FuncExecutarPrograma(ausente, {}, QString(), 1, QString()));
   EXPECT_FALSE(FuncExecutarPrograma(pasta.path(), {}, QString(), 1, QString()));  // a folder is no program
   ASSERT_EQ(r->caixas.size(), 2);
-  EXPECT_EQ(r->caixas[0].texto, QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + FuncMaiusculas(ausente));
+  EXPECT_EQ(r->caixas[0].texto, QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + ausente);
   EXPECT_EQ(r->caixas[0].icone, IconeMensagem::Erro);
 
   // Not executable: it exists but cannot start, and the user is told why.
@@ -74,12 +74,13 @@ TEST_F(ExecutarProgramaTest, ProgramaAusenteOuQueNaoParte) {
   EXPECT_FALSE(FuncExecutarPrograma(parado, {}, QString(), 1, QString()));
   ASSERT_EQ(r->caixas.size(), 3);
   EXPECT_TRUE(r->caixas[2].texto.startsWith(QStringLiteral("FALHA EXECUTAR PROGRAMA !\r\rPROGRAMA: ") +
-                                           FuncMaiusculas(parado) + QStringLiteral("\r\rERRO: ")))
+                                           parado + QStringLiteral("\r\rERRO: ")))
       << r->caixas[2].texto.toStdString();
   EXPECT_EQ(r->caixas[2].icone, IconeMensagem::Erro);
 }
 
 TEST_F(ExecutarProgramaTest, IniciarSemEsperaPassaOsArgumentosComoLista) {
+  VariavelAmbiente iniciar("DRAVELT_PROGRAMAS", std::nullopt);  // the script really runs
   RoteiroMensagens r;
   const QString script = Script(QStringLiteral("editor.sh"), "printf '%s\\n' \"$@\" > \"$0.txt\"");
   // A file name made of data: quotes, a separator and a substitution stay
@@ -97,7 +98,7 @@ TEST_F(ExecutarProgramaTest, IniciarSemEsperaPassaOsArgumentosComoLista) {
   EXPECT_FALSE(FuncIniciarPrograma(QStringLiteral("programa-que-nao-existe-em-lugar-algum"), {}));
   ASSERT_EQ(r->caixas.size(), 2);
   EXPECT_TRUE(r->caixas[0].texto.startsWith(QStringLiteral("FALHA EXECUTAR PROGRAMA !")));
-  EXPECT_EQ(r->caixas[1].texto, QStringLiteral("PROGRAMA NÃO EXISTE !\r\rPROGRAMA-QUE-NAO-EXISTE-EM-LUGAR-ALGUM"));
+  EXPECT_EQ(r->caixas[1].texto, QStringLiteral("PROGRAMA NÃO EXISTE !\r\rprograma-que-nao-existe-em-lugar-algum"));
 }
 
 TEST_F(ExecutarProgramaTest, ArquivoSinalEncerraAEspera) {

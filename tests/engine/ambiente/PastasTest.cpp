@@ -160,7 +160,7 @@ TEST(AmbienteCorrompido, DizOQueRemover) {
   ASSERT_EQ(r->caixas.size(), 3);
   EXPECT_EQ(r->caixas[0].titulo, "Erro");
   EXPECT_EQ(r->caixas[0].texto, "AMBIENTE DO PROGRAMA CORROMPIDO !\r\rANTES DE REINSTALAR REMOVA A PASTA:\r\r" +
-                                    dir.filePath("Funcoes").toUpper() + "\r\rERRO: FALTAM FUNÇÕES");
+                                    dir.filePath("Funcoes") + "\r\rERRO: FALTAM FUNÇÕES");
   EXPECT_TRUE(r->caixas[1].texto.contains("REMOVA O ARQUIVO:"));
   EXPECT_TRUE(r->caixas[2].texto.contains("REMOVA ?:"));
 }

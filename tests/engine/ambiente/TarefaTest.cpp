@@ -248,7 +248,7 @@ TEST_F(TarefaTest, SemPastaDeExecucaoUsaUmaPastaDoUsuarioNoTemporario) {
     EXPECT_EQ(FuncPastaTarefa(), QString());
     ASSERT_EQ(r->caixas.size(), 1);
     EXPECT_EQ(r->caixas[0].texto, QStringLiteral("PASTA DA TAREFA RECUSADA (LINK SIMBÓLICO OU DE OUTRO USUÁRIO) !\r\rPASTA: ") +
-                                      FuncMaiusculas(base));
+                                      base);
     EXPECT_TRUE(QDir(alheia.path()).isEmpty());
   }
   if (::geteuid() == 0) {

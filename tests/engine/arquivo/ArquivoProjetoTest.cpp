@@ -372,7 +372,7 @@ TEST_F(ArquivoProjetoTest, SalvamentoQueFalhaDeixaOArquivoAntigo) {
   QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::ReadGroup);
   QString erro;
   EXPECT_FALSE(FuncSalvarProjeto(arquivo, &erro));
-  EXPECT_EQ(erro, QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r%1").arg(arquivo.toUpper()));
+  EXPECT_EQ(erro, QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r%1").arg(arquivo));
   EXPECT_EQ(LerArquivo(arquivo), antes);
   QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
 

@@ -346,7 +346,7 @@ TEST_F(IniProjeto, SomenteLeituraNaoGravaEAvisa) {
   ASSERT_EQ(r->caixas.size(), 1);
   EXPECT_EQ(r->caixas[0].titulo, QStringLiteral("Erro"));
   EXPECT_EQ(r->caixas[0].texto,
-            FuncMaiusculas(QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r") + Companheiro()));
+            QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r") + Companheiro());
   EXPECT_EQ(LerArquivo(Companheiro()), QByteArray("[Geral]\r\nImprimir.PaginasImps=1\r\n"));
 }
 

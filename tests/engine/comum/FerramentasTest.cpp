@@ -16,6 +16,7 @@
 #include "engine/arquivo/Autenticacao.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Arquivos.h"
+#include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/comum/Processamento.h"
 #include "support/TestSupport.h"
@@ -42,6 +43,19 @@ TEST(Ferramentas, MaiusculasMantemTamanhoEAcentos) {
   EXPECT_EQ(FuncMaiusculas(QStringLiteral("ÿéü")), QStringLiteral("ŸÉÜ"));
   // "ß" has no one-letter capital; the micro sign's capital is Greek.
   EXPECT_EQ(FuncMaiusculas(QStringLiteral("ß µm")), QStringLiteral("ß µM"));
+}
+
+// A path in a message keeps its letters when the message is upper-cased;
+// the box shows it without its marks.
+TEST(Ferramentas, CaminhoNaMensagemMantemAsLetras) {
+  const QString caminho = QStringLiteral("/home/Ana/Projetos/Crachá 2.vqp");
+  const QString texto = QStringLiteral("projeto não existe !\r\r%1\r\r(%2)").arg(FuncCaminhoMensagem(caminho), "ok");
+  EXPECT_EQ(FuncMaiusculas(texto), QStringLiteral("PROJETO NÃO EXISTE !\r\r") + caminho + QStringLiteral("\r\r(OK)"));
+  EXPECT_EQ(FuncMaiusculas(FuncCaminhoMensagem(FuncCaminhoMensagem(caminho))), caminho);
+  RoteiroMensagens roteiro;
+  ProcErro(QStringLiteral("ERRO ") + FuncCaminhoMensagem(caminho));
+  ASSERT_EQ(roteiro->caixas.size(), 1);
+  EXPECT_EQ(roteiro->caixas[0].texto, QStringLiteral("ERRO ") + caminho);
 }
 
 TEST(Ferramentas, ComparacoesDeTexto) {
@@ -110,7 +124,7 @@ TEST(Ferramentas, LimpezaDeTexto) {
       {FuncRestaurarCircunflexo(QStringLiteral("a¤b¤")), QStringLiteral("a^b^")},
       {FuncMensagemGuia(QStringLiteral("&Dados"), QStringLiteral("campo inválido")),
        QStringLiteral("GUIA \"DADOS\" !\r\rCAMPO INVÁLIDO !")},
-      {FuncMensagemImagemDesconhecida(QStringLiteral("foto.gif")),
+      {FuncMaiusculas(FuncMensagemImagemDesconhecida(QStringLiteral("foto.gif"))),
        QStringLiteral("IMAGEM DESCONHECIDA ! (foto.gif)")},
   };
   for (const Caso& c : casos) EXPECT_EQ(c.obtido, c.esperado);
@@ -225,7 +239,7 @@ TEST_F(FerramentasArquivos, ArquivoBloqueadoPorOutraAbertura) {
   EXPECT_TRUE(FuncArquivoBloqueado(arquivo, true));
   ASSERT_EQ(roteiro->caixas.size(), 1);
   EXPECT_EQ(roteiro->caixas[0].titulo, QStringLiteral("Aviso"));
-  EXPECT_EQ(roteiro->caixas[0].texto, FuncMaiusculas(QStringLiteral("ARQUIVO BLOQUEADO POR OUTRA TAREFA !\r\r") + arquivo));
+  EXPECT_EQ(roteiro->caixas[0].texto, QStringLiteral("ARQUIVO BLOQUEADO POR OUTRA TAREFA !\r\r") + arquivo);
   // The lock we held is still ours: our test open did not take it away.
   EXPECT_TRUE(FuncArquivoBloqueado(arquivo, false));
   ::close(fd);
@@ -244,8 +258,8 @@ TEST_F(FerramentasArquivos, CriarPasta) {
   ASSERT_EQ(roteiro->caixas.size(), 1);
   EXPECT_EQ(roteiro->caixas[0].titulo, QStringLiteral("Erro"));
   EXPECT_EQ(roteiro->caixas[0].texto,
-            FuncMaiusculas(QStringLiteral("FALHA CRIAR PASTA !\r\rPASTA: ") + impossivel +
-                           QStringLiteral("\r\rCASO SEJA TEMPORÁRIA REMOVA E TENTE NOVAMENTE !")));
+            QStringLiteral("FALHA CRIAR PASTA !\r\rPASTA: ") + impossivel +
+                QStringLiteral("\r\rCASO SEJA TEMPORÁRIA REMOVA E TENTE NOVAMENTE !"));
 }
 
 TEST_F(FerramentasArquivos, ShellExecuteSoFalhaQuandoNaoHaNada) {

@@ -219,22 +219,23 @@ const QList<Regra>& Regras() {
          EXPECT_DOUBLE_EQ(c.Moldura.Largura, 0.2);
          EXPECT_EQ(c.Moldura.Estilo, 0);  // an old project's clear frame reads back as solid
        }},
-      {"13 informado não tem fator nem soma; mínimos", TipoComponenteDesenho,
+      {"13 informado guarda fator e soma; mínimos", TipoComponenteDesenho,
        [](C& c) {
          c.Largura = {0, 0.01, 0, 2, 3, "Caixa", 0};
          c.Altura = {2, 5, 0, 1, 0.0001, "", 0};
          c.AlinhamentoY.Componente = "Caixa";
        },
        [](const C& c) {
-         EXPECT_DOUBLE_EQ(c.Largura.Fator, 1.0);
-         EXPECT_DOUBLE_EQ(c.Largura.Somar, 0);
+         // Typed under "Informado", they last: the width is 3 x 0.1 + 2.
+         EXPECT_DOUBLE_EQ(c.Largura.Fator, 3.0);
+         EXPECT_DOUBLE_EQ(c.Largura.Somar, 2);
          EXPECT_EQ(c.Largura.Componente, "");
          EXPECT_DOUBLE_EQ(c.Largura.Valor, 0.1);
          EXPECT_DOUBLE_EQ(c.Altura.Fator, 0.001);
          EXPECT_DOUBLE_EQ(c.Altura.Somar, 1);
          EXPECT_EQ(c.Altura.Componente, "Caixa");  // "Origem" takes the alignment's reference
        }},
-      {"14 fora do próprio cartão é dentro; informado não soma", TipoComponenteDesenho,
+      {"14 fora do próprio cartão é dentro; informado soma", TipoComponenteDesenho,
        [](C& c) {
          c.AlinhamentoX = {3, 1, 0, 0, 4, "", 0};
          c.AlinhamentoY = {0, 0, 7, 0, 2, "", 0};
@@ -242,7 +243,12 @@ const QList<Regra>& Regras() {
        [](const C& c) {
          EXPECT_EQ(c.AlinhamentoX.Lado, 0);
          EXPECT_DOUBLE_EQ(c.AlinhamentoX.Somar, 0);
-         EXPECT_DOUBLE_EQ(c.AlinhamentoY.Somar, 0);
+         EXPECT_DOUBLE_EQ(c.AlinhamentoY.Somar, 2);  // added to the 7 typed
+       }},
+      {"13 fator 0 em informado é nenhum", TipoComponenteDesenho, [](C& c) { c.Largura = {0, 5, 0, 2, 0, "", 0}; },
+       [](const C& c) {
+         EXPECT_DOUBLE_EQ(c.Largura.Fator, 1.0);
+         EXPECT_DOUBLE_EQ(c.Largura.Somar, 0);
        }},
       {"14 fora de outro componente fica", TipoComponenteDesenho, [](C& c) { c.AlinhamentoX = {3, 1, 0, 0, 4, "Caixa", 0}; },
        [](const C& c) {

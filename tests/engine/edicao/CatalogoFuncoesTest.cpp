@@ -103,7 +103,7 @@ TEST_F(CatalogoFuncoesTest, CodigoAusenteOuRepetidoImpedeInicio) {
     const QString texto = mensagens->caixas[0].texto;
     EXPECT_TRUE(texto.startsWith("AMBIENTE DO PROGRAMA CORROMPIDO !\r\rANTES DE REINSTALAR REMOVA A PASTA:\r\r"))
         << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QDir(copia.Pasta()).path().toUpper())) << c.nome;
+    EXPECT_TRUE(texto.contains(QDir(copia.Pasta()).path())) << c.nome;
     EXPECT_TRUE(texto.endsWith(c.erro)) << texto.toStdString();
   }
 }

@@ -87,10 +87,10 @@ TEST(CargaImagem, ArquivoIlegivelAvisaUmaVezComAMensagemDoLeitor) {
   FuncForcarImagem(b, gif);
   const QStringList textos = TextosCaixas(*r);
   ASSERT_GE(textos.size(), 2);
-  EXPECT_EQ(textos[0], "FALHA IMAGEM !\r\rARQUIVO: \"" + FuncMaiusculas(truncado) +
+  EXPECT_EQ(textos[0], "FALHA IMAGEM !\r\rARQUIVO: \"" + truncado +
                            "\"\r\rMENSAGEM: PREMATURE END OF JPEG FILE");
-  EXPECT_TRUE(textos.contains("FALHA IMAGEM !\r\rARQUIVO: \"" + FuncMaiusculas(gif) +
-                              "\"\r\rMENSAGEM: IMAGEM DESCONHECIDA ! (" + FuncMaiusculas(gif) + ")"));
+  EXPECT_TRUE(textos.contains("FALHA IMAGEM !\r\rARQUIVO: \"" + gif +
+                              "\"\r\rMENSAGEM: IMAGEM DESCONHECIDA ! (" + gif + ")"));
   EXPECT_EQ(textos.count(textos[0]), 1);
 }
 
@@ -160,9 +160,9 @@ TEST(CargaImagem, AvisoDeFalhaSegueAsOpcoesDoProjeto) {
   ASSERT_EQ(r->caixas.size(), 2);
   EXPECT_EQ(r->caixas[0].titulo, "Aviso");
   EXPECT_EQ(r->caixas[0].texto,
-            QStringLiteral("FALHA IMAGEM !\r\rARQUIVO: \"FALTA\"\r\rMENSAGEM: ARQUIVO DA IMAGEM AUSENTE !\r\rMENU "
-                           "\"PROJETO / CAMINHOS DAS PASTAS\" CONFIGURADO PARA:\r\rPASTA IMAGENS DADOS: \"/FOTOS\"\r\r"
-                           "PASTA IMAGENS FIXAS: \"/FIXAS\""));
+            QStringLiteral("FALHA IMAGEM !\r\rARQUIVO: \"falta\"\r\rMENSAGEM: ARQUIVO DA IMAGEM AUSENTE !\r\rMENU "
+                           "\"PROJETO / CAMINHOS DAS PASTAS\" CONFIGURADO PARA:\r\rPASTA IMAGENS DADOS: \"/fotos\"\r\r"
+                           "PASTA IMAGENS FIXAS: \"/fixas\""));
   EXPECT_TRUE(r->caixas[1].texto.startsWith("FALHA IMAGEM !\r\rARQUIVO: \"NÃO\"\r\rMENSAGEM: NOME DA IMAGEM VAZIO !"));
 }
 
@@ -185,8 +185,8 @@ TEST(CargaImagem, PesquisaDeZerosAEsquerdaSoAconselha) {
     EXPECT_EQ(textos[3],
               QStringLiteral("PESQUISA DE IMAGENS AUSENTES NOMEADAS COM ZEROS NA ESQUERDA !\r\rFOI LOCALIZADO UM "
                              "\"ARQUIVO SIMILAR\" TRATANDO OS \"ZEROS NA ESQUERDA\" !\r\rPASTA: \"") +
-                  FuncMaiusculas(amb.Caminho("fixas")) +
-                  QStringLiteral("\"\r\rARQUIVO: \"000123.JPG\"\r\rSE ESTE É O ARQUIVO ESPERADO E VINCULADO COM "
+                  amb.Caminho("fixas") +
+                  QStringLiteral("\"\r\rARQUIVO: \"000123.jpg\"\r\rSE ESTE É O ARQUIVO ESPERADO E VINCULADO COM "
                                  "\"COMPONENTE IMAGEM\":\r\r1 - SELECIONE \"COMPONENTE IMAGEM\"\r2 - MENU \"COMPONENTES "
                                  "/ PROPRIEDADES DOS COMPONENTES\"\r3 - GUIA \"EDIÇÃO / BÁSICA\"\r4 - MARQUE \"ANTES "
                                  "REMOVER -> ZEROS ESQUERDA\"\r5 - CAIXA \"COMPLETAR CONTEÚDO CARACTER\" -> ZEROS "

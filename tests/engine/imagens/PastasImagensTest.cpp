@@ -22,8 +22,8 @@ TEST(PastasImagens, AvisoPorCausaUmaVezPorProjeto) {
   } casos[] = {
       {amb.PastaProjeto(), "", true},
       {"  ", "NOME DA PASTA VAZIO -> " + nome + " !", false},
-      {"C:/Fotos", "UNIDADE DE DISCO NÃO EXISTE -> " + nome + " !\r\rC:/FOTOS", false},
-      {falta, "PASTA NÃO EXISTE -> " + nome + " !\r\r" + falta.toUpper(), false},
+      {"C:/Fotos", "UNIDADE DE DISCO NÃO EXISTE -> " + nome + " !\r\rC:/Fotos", false},
+      {falta, "PASTA NÃO EXISTE -> " + nome + " !\r\r" + falta, false},
   };
   for (const auto& c : casos) {
     RoteiroMensagens r;
@@ -49,7 +49,7 @@ TEST(PastasImagens, OfereceCriarAPasta) {
     ASSERT_EQ(r->caixas.size(), 1);
     EXPECT_EQ(r->caixas[0].titulo, "Confirme");
     EXPECT_EQ(r->caixas[0].texto, "PASTA NÃO EXISTE -> PASTA IMAGENS DADOS (FOTOS, DIGITAIS, ASSINATURAS, ETC) !\r\r" +
-                                      pasta.toUpper() + "\r\rDESEJA CRIAR ESTA PASTA ?");
+                                      pasta + "\r\rDESEJA CRIAR ESTA PASTA ?");
     EXPECT_FALSE(QDir(pasta).exists());
   }
   RoteiroMensagens r;

@@ -136,8 +136,8 @@ TEST(RastreioImagem, DuplicadasPerguntamUmaVezPorProjeto) {
     EXPECT_EQ(r->caixas[0].padrao, 0);
     EXPECT_TRUE(r->caixas[0].texto.startsWith(
         "ATENÇÃO !\r\rEXISTEM FOTOS OU IMAGENS COM NOMES DUPLICADOS EM FORMATOS DIFERENTES !"));
-    EXPECT_TRUE(r->caixas[0].texto.contains("CARREGADO: " + FuncMaiusculas(jpg) + " -> "));
-    EXPECT_TRUE(r->caixas[0].texto.contains("DUPLICADO: " + FuncMaiusculas(bmp) + " -> "));
+    EXPECT_TRUE(r->caixas[0].texto.contains("CARREGADO: " + jpg + " -> "));
+    EXPECT_TRUE(r->caixas[0].texto.contains("DUPLICADO: " + bmp + " -> "));
     EXPECT_EQ(r->caixas[1].texto,
               QStringLiteral("ATENÇÃO !\r\rPRIORIDADE DE CARGA DAS FOTOS OU IMAGENS DUPLICADAS SERÁ *.JPG -> *.BMP !"
                              "\r\rCASO DESEJE MUDAR ESTA OPÇÃO, REABRA O PROJETO !"));
@@ -174,8 +174,8 @@ TEST(RastreioImagem, ExtensaoDuplicadaAvisaUmaVez) {
   EXPECT_EQ(Rastrear("foto"), "foto");
   ASSERT_EQ(r->caixas.size(), 1);
   EXPECT_TRUE(r->caixas[0].texto.startsWith("NOME DA IMAGEM ESTÁ COM EXTENSÃO DUPLICADA !\r\rPASTA: \"" +
-                                            FuncMaiusculas(amb.Caminho("fixas")) +
-                                            "\"\r\rARQUIVO: \"FOTO.JPG.JPG\"\r\r"));
+                                            amb.Caminho("fixas") +
+                                            "\"\r\rARQUIVO: \"foto.jpg.jpg\"\r\r"));
   // The doubled name itself is still a name to search for.
   EXPECT_EQ(Rastrear("foto.jpg.jpg"), dobrado);
 }

@@ -98,9 +98,9 @@ TEST_F(AberturaProjetoTest, FalhasDaoAMensagemENaoDeixamProjetoAberto) {
     QString arquivo;
     QString mensagem;
   } casos[] = {
-      {vazio, "PROJETO DANIFICADO !\r\r" + vazio.toUpper()},
-      {danificado, "PROJETO DANIFICADO !\r\r" + danificado.toUpper()},
-      {espaco, "NOME DO PROJETO COM ESPAÇO ANTES DA EXTENSÃO \".VQP\" !\r\r" + espaco.toUpper()},
+      {vazio, "PROJETO DANIFICADO !\r\r" + vazio},
+      {danificado, "PROJETO DANIFICADO !\r\r" + danificado},
+      {espaco, "NOME DO PROJETO COM ESPAÇO ANTES DA EXTENSÃO \".VQP\" !\r\r" + espaco},
   };
   for (const auto& c : casos) {
     // A project open before the failure is closed by it too.
@@ -132,7 +132,7 @@ TEST_F(AberturaProjetoTest, FalhasDaoAMensagemENaoDeixamProjetoAberto) {
   RoteiroMensagens r2;
   EXPECT_FALSE(FuncAbrirProjeto(dir.filePath("falta.vqp"), false, false));
   ASSERT_EQ(r2->caixas.size(), 1);
-  EXPECT_EQ(r2->caixas[0].texto, "PROJETO NÃO EXISTE !\r\r" + dir.filePath("falta.vqp").toUpper());
+  EXPECT_EQ(r2->caixas[0].texto, "PROJETO NÃO EXISTE !\r\r" + dir.filePath("falta.vqp"));
   EXPECT_TRUE(FuncProjetoAberto());
 }
 
@@ -146,7 +146,7 @@ TEST_F(AberturaProjetoTest, CompanheiroAusenteEVersaoNova) {
   ASSERT_TRUE(FuncAbrirProjeto(arq, false, false));
   ASSERT_EQ(r->caixas.size(), 3);
   EXPECT_EQ(r->caixas[0].texto,
-            "VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !\r\r" + dir.filePath("novo.ini").toUpper() +
+            "VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !\r\r" + dir.filePath("novo.ini") +
                 "\r\rREAPONTE \"CAMINHOS DAS PASTAS\", \"ARQUIVO DE DADOS\", \"BANCO DE DADOS\", ETC !");
   // The fixed-images folder was kept in the lost companion file.
   EXPECT_EQ(r->caixas[1].texto, "NOME DA PASTA VAZIO -> PASTA IMAGENS FIXAS (FUNDOS, LOGOS, FIGURAS, ETC) !");

@@ -58,7 +58,7 @@ TEST_F(OdbcImportacaoTest, DriverDoTipo) {
   const QStringList caixas = Caixas();
   ASSERT_EQ(caixas.size(), 1);
   EXPECT_TRUE(caixas.first().startsWith("DRIVER ODBC NÃO INSTALADO OU USUÁRIO SEM PERMISSÃO !\r\rCHAVE REGEDIT: " +
-                                        (odbc_.Sistema() + "/odbcinst.ini").toUpper()))
+                                        (odbc_.Sistema() + "/odbcinst.ini")))
       << caixas.first().toStdString();
   EXPECT_TRUE(caixas.first().endsWith("\r\rTIPO ESPERADO: TEXTO (*.CSV)")) << caixas.first().toStdString();
 }

@@ -202,10 +202,10 @@ TEST(CapturaCampo, ValoresQueNaoPodemSerCapturados) {
     const char* mensagem;
   } casos[] = {
       {"", "CAMPO VAZIO !\r\rFoto"},
-      {"../fora", "IMAGEM FORA DA PASTA IMAGENS DADOS !\r\r../FORA"},
-      {"fotos/../../fora", "IMAGEM FORA DA PASTA IMAGENS DADOS !\r\rFOTOS/../../FORA"},
-      {"/etc/foto", "IMAGEM FORA DA PASTA IMAGENS DADOS !\r\r/ETC/FOTO"},
-      {"C:\\fotos\\1", "IMAGEM FORA DA PASTA IMAGENS DADOS !\r\rC:\\FOTOS\\1"},
+      {"../fora", "IMAGEM FORA DA PASTA IMAGENS DADOS !\r\r../fora"},
+      {"fotos/../../fora", "IMAGEM FORA DA PASTA IMAGENS DADOS !\r\rfotos/../../fora"},
+      {"/etc/foto", "IMAGEM FORA DA PASTA IMAGENS DADOS !\r\r/etc/foto"},
+      {"C:\\fotos\\1", "IMAGEM FORA DA PASTA IMAGENS DADOS !\r\rC:\\fotos\\1"},
   };
   for (const auto& caso : casos) {
     ProjetoCaptura p;

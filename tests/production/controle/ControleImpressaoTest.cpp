@@ -88,7 +88,7 @@ TEST(ChaveControle, EdicaoDoValor) {
 TEST_F(ControleImpressaoTest, MarcasDaImpressaoESelecaoDosNaoImpressos) {
   Abrir();
   const QString arquivo = FuncArquivoControleTeste(pasta);
-  ASSERT_EQ(roteiro.Textos(), QStringList{QStringLiteral("CONTROLE DE IMPRESSÃO -> CRIADO VAZIO !\r\r") + arquivo.toUpper()});
+  ASSERT_EQ(roteiro.Textos(), QStringList{QStringLiteral("CONTROLE DE IMPRESSÃO -> CRIADO VAZIO !\r\r") + arquivo});
   EXPECT_EQ(QFileInfo(arquivo).size(), 0);
   ASSERT_EQ(ListaNavegacao.Entradas.size(), Cadastro.size());
 
@@ -172,7 +172,7 @@ TEST_F(ControleImpressaoTest, ArquivoQueNaoCarregouNuncaESobrescrito) {
   ASSERT_TRUE(QDir().mkdir(arquivo));  // cannot be read as a file
   Abrir();
   ASSERT_EQ(roteiro.Textos().size(), 1);
-  EXPECT_TRUE(roteiro.Textos()[0].startsWith(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\r\r") + arquivo.toUpper()))
+  EXPECT_TRUE(roteiro.Textos()[0].startsWith(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\r\r") + arquivo))
       << roteiro.Textos()[0].toStdString();
 
   // Still unreadable when the page is done: nothing is written, and the
@@ -247,7 +247,7 @@ TEST_F(ControleImpressaoTest, ArquivoAntigoERenomeado) {
   Abrir();
   const QString novo = FuncArquivoControleTeste(pasta);
   EXPECT_EQ(roteiro.Textos(), (QStringList{QStringLiteral("CONTROLE DE IMPRESSÃO -> RENOMEAR ARQUIVO !\r\rARQUIVO ANTIGO: ") +
-                                       antigo.toUpper() + QStringLiteral("\r\rSERÁ RENOMEADO: ") + novo.toUpper(),
+                                       antigo + QStringLiteral("\r\rSERÁ RENOMEADO: ") + novo,
                                    QStringLiteral("RENOMEADO COM SUCESSO !")}));
   EXPECT_FALSE(QFile::exists(antigo));
   ProcRenovarDados(Entrada(Caio), false);

@@ -247,8 +247,7 @@ TEST_F(RenovacaoDadosTest, ComandoDeImportacao) {
   ProcReiniciarDados();
   ProcRenovarDados("dois : 00001", false);
   ASSERT_EQ(r->caixas.size(), 1);
-  EXPECT_EQ(r->caixas[0].texto, FuncMaiusculas("COMANDO IMPORTAÇÃO !\r\r" + script + " " + arquivo +
-                                               "\r\rCÓDIGO DE SAÍDA: 3"));
+  EXPECT_EQ(r->caixas[0].texto, "COMANDO IMPORTAÇÃO !\r\r" + script + " " + arquivo + "\r\rCÓDIGO DE SAÍDA: 3");
   EXPECT_EQ(ListaNavegacao.Entradas, (QStringList{"tres : 00001", "quatro : 00002"}));
   ProcRenovarDados("quatro : 00002", false);
   EXPECT_EQ(FuncExpandirConteudo("<ID>"), "quatro");
@@ -290,9 +289,9 @@ TEST_F(RenovacaoDadosTest, ArquivoQueSomeOuBinario) {
   ProcRenovarDados("b : 00002", false);
   EXPECT_EQ(FuncExpandirConteudo("<ID>"), "");
   ASSERT_EQ(r->caixas.size(), 2);
-  EXPECT_EQ(r->caixas[0].texto, FuncMaiusculas("DADOS DESCONECTADOS !\r\rCONFIGURE MENU -> DADOS / SELECIONAR "
-                                               "ARQUIVO DE DADOS\r\rARQUIVO: \"" + arquivo + "\""));
-  EXPECT_TRUE(r->caixas[1].texto.startsWith(FuncMaiusculas("FALHA RENOVAR DADOS !\r\rARQUIVO: \"" + arquivo + "\"\r\rERRO: ")))
+  EXPECT_EQ(r->caixas[0].texto, "DADOS DESCONECTADOS !\r\rCONFIGURE MENU -> DADOS / SELECIONAR "
+                                               "ARQUIVO DE DADOS\r\rARQUIVO: \"" + arquivo + "\"");
+  EXPECT_TRUE(r->caixas[1].texto.startsWith("FALHA RENOVAR DADOS !\r\rARQUIVO: \"" + arquivo + "\"\r\rERRO: "))
       << r->caixas[1].texto.toStdString();
 
   // A binary file is indexed and listed like any other, with its messages.

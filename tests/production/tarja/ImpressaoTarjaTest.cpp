@@ -193,6 +193,6 @@ TEST_F(ImpressaoTarjaTest, DiagnosticoMagMostraCadaTrilha) {
   ASSERT_EQ(mensagens->caixas.size(), 2);
   EXPECT_EQ(mensagens->caixas[1].titulo, QStringLiteral("Diagnóstico"));
   const QString esperado = QStringLiteral("IMPRESSORA: %1\r\rSEÇÃO: Trilha3\r\rFONTE: Arial\r\rTEXTO: \";00012345?\"")
-                               .arg(dir.filePath("Impressoras/evolis mag.INI").toUpper());
+                               .arg(dir.filePath("Impressoras/evolis mag.INI"));
   EXPECT_TRUE(mensagens->caixas[1].texto.endsWith(esperado)) << qPrintable(mensagens->caixas[1].texto);
 }

@@ -14,6 +14,7 @@
 #include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Medidas.h"
+#include "engine/desenho/Geometria.h"
 #include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/PaginasComponente.h"
@@ -114,6 +115,7 @@ class TPaginaDimensao : public TPaginaComponentes {
     TComponenteDimensao& d = eixo_.Dimensao(c);
     const int estilo = OpcaoMarcada(RadioEstilo, d.Estilo);
     const bool virouOrigem = estilo == EstiloOrigem && d.Estilo != EstiloOrigem;
+    const bool virouInformado = estilo == EstiloInformado && d.Estilo != EstiloInformado;
     eixo_.Travar(c) = CheckTravar->isChecked();
     d.Somar = FuncLerMedida(EditSomar->text(), d.Somar);
     d.Fator = FuncLerMedida(EditFator->text(), d.Fator);
@@ -121,7 +123,11 @@ class TPaginaDimensao : public TPaginaComponentes {
     // Sizing a single component by an origin: it starts from the origin the
     // other axis already has.
     d.Componente = virouOrigem && ctx.QtdMarcados == 1 ? eixo_.OutroEixo(c).Componente : FuncTextoOrigem(ComboOrigem);
-    d.Valor = estilo != EstiloInformado ? d.Calculado : FuncLerMedida(EditValor->text(), d.Valor);
+    // Just made "Informado", it keeps the size it was drawn with, its
+    // factor and "+ ou -" kept.
+    d.Valor = estilo != EstiloInformado ? d.Calculado
+              : virouInformado          ? FuncValorInformado(d, d.Calculado)
+                                        : FuncLerMedida(EditValor->text(), d.Valor);
   }
 
   QComboBox* ComboOrigem;

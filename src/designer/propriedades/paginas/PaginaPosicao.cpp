@@ -15,6 +15,7 @@
 #include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Medidas.h"
+#include "engine/desenho/Geometria.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/PaginasComponente.h"
@@ -126,9 +127,12 @@ class TPaginaPosicao : public TPaginaComponentes {
     if (nova != antiga) {
       // A new origin keeps the component where the last drawing put it.
       const double absoluta = LayoutComponentes[antiga].*eixo_.Posicao + a.Calculado;
-      a.Valor = absoluta - LayoutComponentes[nova].*eixo_.Posicao;
+      a.Valor = FuncValorInformado(a, absoluta - LayoutComponentes[nova].*eixo_.Posicao);
     } else if (estilo != EstiloInformado) {
       a.Valor = a.Calculado;
+    } else if (mudouEstilo) {
+      // Just made "Informado": it stays where it was drawn, its "+ ou -" kept.
+      a.Valor = FuncValorInformado(a, a.Calculado);
     } else {
       a.Valor = FuncLerMedida(EditValor->text(), a.Valor);
     }

@@ -332,7 +332,7 @@ TEST_F(ImpressaoPrograma, FotosEnormesOuQueMentemOTamanhoNaoTomamAMemoria) {
   ASSERT_EQ(falhas.size(), 2) << falhas.join(" | ").toStdString();
   EXPECT_EQ(falhas[0], QStringLiteral("FALHA IMAGEM !\\r\\rARQUIVO: \"%1\"\\r\\rMENSAGEM: IMAGEM DE 65000 X 65000 PIXELS, "
                                       "ACIMA DO LIMITE DE 268435456 PIXELS")
-                           .arg(mentirosa.toUpper()));
+                           .arg(mentirosa));
   EXPECT_TRUE(falhas[1].contains("ARQUIVO DA IMAGEM DANIFICADO !")) << falhas[1].toStdString();
   EXPECT_TRUE(Sereno()) << inst_.Textos().join(" | ").toStdString();
 }
@@ -370,7 +370,7 @@ TEST_F(ImpressaoPrograma, ArquivoDeDadosQueEUmPipeERecusado) {
   ASSERT_TRUE(QFile::remove(dados));
   ASSERT_EQ(::mkfifo(QFile::encodeName(dados).constData(), 0600), 0);
   const QString recusa = QStringLiteral("FALHA RENOVAR DADOS !\\r\\rARQUIVO: \"%1\"\\r\\rERRO: NÃO É UM ARQUIVO COMUM")
-                             .arg(dados.toUpper());
+                             .arg(dados);
   auto recusado = [&] {
     for (const QString& t : inst_.Textos())
       if (t.startsWith(recusa)) return true;

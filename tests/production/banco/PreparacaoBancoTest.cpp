@@ -89,7 +89,7 @@ TEST_F(PreparacaoBancoTest, FonteAusenteSegueOIniAteOArquivoDoBanco) {
     }
     Projeto.AvisosExibidos.clear();
     FuncValidarDadosConectados();
-    const QStringList esperadas = c.faltando.isEmpty() ? QStringList() : QStringList{aviso.arg(c.faltando.toUpper())};
+    const QStringList esperadas = c.faltando.isEmpty() ? QStringList() : QStringList{aviso.arg(c.faltando)};
     EXPECT_EQ(Caixas(), esperadas);
   }
 }

@@ -34,15 +34,7 @@ bool Travado(const QString& caminho) {
   return !livre;
 }
 
-bool Esperar(const std::function<bool()>& condicao, int ms = 20000) {
-  QElapsedTimer t;
-  t.start();
-  while (!condicao()) {
-    if (t.elapsed() > ms) return false;
-    QThread::msleep(50);
-  }
-  return true;
-}
+bool Esperar(const std::function<bool()>& condicao) { return EsperarAte(condicao); }
 }  // namespace
 
 TEST(Programa, SemArgumentosMostraUmaCaixaETermina) {

@@ -1,5 +1,9 @@
 #include "support/TestSupport.h"
 
+#include <QThread>
+
+#include <QElapsedTimer>
+
 #include <QFile>
 #include <QProcess>
 
@@ -72,4 +76,14 @@ QByteArray ExecutarScriptPython(const QString& script, const QStringList& argume
   EXPECT_TRUE(terminou && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0)
       << script.toStdString() << ": " << python.readAllStandardError().toStdString();
   return terminou ? python.readAllStandardOutput() : QByteArray();
+}
+
+bool EsperarAte(const std::function<bool()>& condicao, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!condicao()) {
+    if (t.elapsed() > ms) return false;
+    QThread::msleep(50);
+  }
+  return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Small helpers shared by the test suites.
 
 #include <QByteArray>
@@ -70,3 +71,6 @@ QByteArray ExecutarScriptPython(const QString& script, const QStringList& argume
 
 // Lets GoogleTest print QStrings readably in failure messages.
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
+// Polls the condition every 50 ms until it holds (true) or ms pass (false).
+bool EsperarAte(const std::function<bool()>& condicao, int ms = 20000);

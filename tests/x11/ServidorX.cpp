@@ -1,5 +1,7 @@
 #include "x11/ServidorX.h"
 
+#include "support/TestSupport.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -33,16 +35,6 @@ void Parar(std::unique_ptr<QProcess>& p) {
   p.reset();
 }
 }  // namespace
-
-bool EsperarAte(const std::function<bool()>& condicao, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!condicao()) {
-    if (t.elapsed() > ms) return false;
-    QThread::msleep(50);
-  }
-  return true;
-}
 
 ServidorX* ServidorX::Iniciar() {
   if (Atual || !MotivoFalta.isEmpty()) return Atual;

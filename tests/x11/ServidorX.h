@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+
+#include "support/TestSupport.h"
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -57,4 +59,3 @@ class ServidorX {
 
 // Waits (with the event loop of no one: a plain poll) until the condition
 // holds or the time runs out.
-bool EsperarAte(const std::function<bool()>& condicao, int ms = 20000);

@@ -46,7 +46,7 @@ fi
 
 # Each suite writes GoogleTest's report here (cmake/SuitesTeste.cmake).
 resultados=build/resultados-testes
-rm -rf "$resultados"
+rm -rf "$resultados" build/Testing/Temporary/LastTestsFailed.log
 mkdir -p "$resultados"
 if [ ${#comando[@]} -gt 0 ]; then chown "$usuario:" "$resultados"; fi
 
@@ -76,10 +76,18 @@ status=0
 ) || status=$?
 
 # ctest counts suites; the closing line counts their cases.
-python3 - "$resultados" <<'PY' || true
-import glob, sys, xml.etree.ElementTree as ET
+# A suite that crashed or was killed leaves no report: it is named apart.
+python3 - "$resultados" build/Testing/Temporary/LastTestsFailed.log <<'PY' || true
+import glob, os, sys, xml.etree.ElementTree as ET
 passaram = falharam = pulados = 0
-for arquivo in glob.glob(sys.argv[1] + "/*.xml"):
+relatorios = glob.glob(sys.argv[1] + "/*.xml")
+sem_relatorio = []
+if os.path.exists(sys.argv[2]):
+    for linha in open(sys.argv[2]):
+        nome = linha.strip().partition(":")[2]
+        if nome and not any(r.endswith("-" + nome + ".xml") for r in relatorios):
+            sem_relatorio.append(nome)
+for arquivo in relatorios:
     for caso in ET.parse(arquivo).iter("testcase"):
         if caso.find("failure") is not None:
             falharam += 1
@@ -88,6 +96,9 @@ for arquivo in glob.glob(sys.argv[1] + "/*.xml"):
         else:
             passaram += 1
 print(f"test: {passaram} cases passed, {falharam} failed, {pulados} skipped")
+if sem_relatorio:
+    print(f"test: {len(sem_relatorio)} suites ended without a report (crashed or killed): "
+          + ", ".join(sem_relatorio))
 PY
 
 relatorios=("$casa"/relatorios/*)

@@ -87,7 +87,10 @@ TEST(Ferramentas, LetraDeCadaCaractereComoADefinicao) {
   QString erradas;
   for (int u = 0; u <= 0xFFFF; ++u) {
     const QChar c(u);
-    const QChar m = FuncMaiusculas(FuncRetirarAcentos(QString(c))).at(0);
+    // The two marks that keep a path's case inside a message vanish when
+    // upper-cased; they are no letters.
+    const QString maiuscula = FuncMaiusculas(FuncRetirarAcentos(QString(c)));
+    const QChar m = maiuscula.isEmpty() ? QChar() : maiuscula.at(0);
     if (FuncLetra(c) != (m >= u'A' && m <= u'Z')) erradas += c;
   }
   EXPECT_TRUE(erradas.isEmpty()) << erradas.toStdString();

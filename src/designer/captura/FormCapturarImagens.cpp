@@ -19,6 +19,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/ErroImagem.h"
+#include "engine/projeto/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "production/captura/ArquivosCaptura.h"
@@ -248,7 +249,7 @@ void TFormCapturarImagens::ButtonDesfazerClick(bool todas) {
 
 void TFormCapturarImagens::ButtonRemoverClick(bool todas) {
   if (!Perguntar("REMOVER", todas)) return;
-  for (const QString& campo : ConcernidosPor(todas)) ProcRemoverImagemCampo(campo);
+  ProcRemoverImagensCampos(ConcernidosPor(todas));
   ProcRecarregarRegistroCaptura();
   ProcExibirCapturaCampo(CampoEscolhido());
 }

@@ -283,3 +283,40 @@ TEST(AplicarCapturas, RecortePendenteEAlturaMinima) {
   EXPECT_TRUE(EstadoCaptura.AvisoAlturaMinimaDesligado);
   EXPECT_EQ(TamanhoArquivo(p.Caminho("imagens/00123.bmp")), QSize(400, 300));
 }
+
+// A data-images folder that is blank (it may stay so with the folders not
+// assumed) or missing stops the commit and "Remover Imagem" with the notice
+// that "Capturar" gives: the record's pictures would otherwise be written
+// and deleted at the file system's root.
+TEST(AplicarCapturas, SemPastaImagensDadosNadaSaiDaPasta) {
+  const struct {
+    const char* pasta;
+    const char* aviso;
+  } casos[] = {
+      {"", "NOME DA PASTA VAZIO -> PASTA IMAGENS DADOS (FOTOS, DIGITAIS, ASSINATURAS, ETC) !"},
+      {"nao-existe", "PASTA NÃO EXISTE -> PASTA IMAGENS DADOS (FOTOS, DIGITAIS, ASSINATURAS, ETC) !\r\r"},
+  };
+  for (const auto& caso : casos) {
+    ProjetoCaptura p;
+    RoteiroMensagens r;
+    TPropriedadesCampo& c = p.Campo();
+    c.ValorEditado = QStringLiteral("dravelt-sem-pasta-00123");
+    c.Imagem.Metodo = 1;
+    c.Imagem.Arquivo = p.GravarImagem("origem.bmp", {40, 30});
+    ASSERT_TRUE(FuncCapturarCampo("Foto"));
+    const QString pasta = QString::fromUtf8(caso.pasta);
+    Projeto.Conexao.ImagensDadosPasta = pasta.isEmpty() ? pasta : p.Caminho(pasta);
+    const QString aviso = QString::fromUtf8(caso.aviso) + (pasta.isEmpty() ? QString() : p.Caminho(pasta));
+
+    EXPECT_FALSE(FuncAplicarCapturas()) << caso.pasta;
+    EXPECT_EQ(r.Textos(), QStringList{aviso}) << caso.pasta;
+    EXPECT_FALSE(FuncCapturaExistente("Foto").isEmpty()) << "the capture waits for the folder";
+    EXPECT_FALSE(QFile::exists("/dravelt-sem-pasta-00123.bmp"));
+    EXPECT_FALSE(QFile::exists(p.Caminho("nao-existe")));
+
+    r->caixas.clear();
+    ProcApagarCapturas("Foto");
+    ProcRemoverImagensCampos({"Foto"});
+    EXPECT_EQ(r.Textos(), QStringList{aviso}) << caso.pasta;
+  }
+}

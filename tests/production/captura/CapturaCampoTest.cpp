@@ -148,24 +148,52 @@ TEST(CapturaCampo, ComandoRecebeCadaArgumentoExpandidoSozinho) {
   EXPECT_FALSE(QFile::exists(p.Caminho("invadido")));
 }
 
+// SANE's test backend set up as a scanner: its colour pattern (grey grid
+// lines around boxes in bands of black, red, black, green, black and blue,
+// five pixels each) over 40 x 50 mm at 50 dpi, which is 78 x 98 pixels. The
+// device starts in grey, so the bands come out only when the capture asks
+// for colour. The list of devices is offered although the device's
+// interface is off.
 TEST(CapturaCampo, ScannerDeTesteDoSane) {
   ProjetoCaptura p;
   RoteiroMensagens r;
   QDir().mkpath(p.Caminho("sane"));
   GravarArquivo(p.Caminho("sane/dll.conf"), "test\n");
+  GravarArquivo(p.Caminho("sane/test.conf"), "number_of_devices 1\nmode Gray\ndepth 8\nresolution 50.0\n"
+                                             "test-picture \"Color pattern\"\n"
+                                             "tl_x 0.0\ntl_y 0.0\nbr_x 40.0\nbr_y 50.0\n");
   VariavelAmbiente config("SANE_CONFIG_DIR", p.Caminho("sane").toUtf8());
   ManterBackendDeTeste();
+  QStringList oferecidos;
+  TJanelasCaptura janelas;
+  janelas.EscolherScanner = [&](const QStringList& nomes, const QStringList& descricoes,
+                                const QString& atual) -> std::optional<QString> {
+    for (int i = 0; i < nomes.size(); ++i) oferecidos << nomes[i] + " : " + descricoes.value(i);
+    return atual;
+  };
+  DefinirJanelasCaptura(janelas);
   TPropriedadesCampo& c = p.Campo();
   c.Imagem.Metodo = 3;
   c.Imagem.Tipo = 0;
-  c.Imagem.Tamanho = 1;
-  c.Imagem.LarAlt = 120;
+  c.Imagem.Interfaces = false;
   if (!FuncCapturarCampo("Foto")) {
     const QString motivo = r.Textos().join(" | ");
     if (motivo.contains("TWAIN ERROR ! (STATE=3")) GTEST_SKIP() << "SANE's test backend is not available here";
     FAIL() << motivo.toStdString();
   }
-  EXPECT_EQ(TamanhoArquivo(Capturado(0)).width(), 120);
+  EXPECT_EQ(oferecidos, QStringList{"test:0 : Noname frontend-tester"});
+  const QImage capturada(Capturado(0));
+  ASSERT_EQ(capturada.size(), QSize(78, 98));
+  const struct {
+    QPoint ponto;
+    QRgb cor;
+  } amostras[] = {
+      {{0, 0}, qRgb(85, 85, 85)},  {{2, 2}, qRgb(0, 0, 0)},     {{2, 7}, qRgb(255, 0, 0)},
+      {{5, 7}, qRgb(85, 85, 85)},  {{2, 17}, qRgb(0, 255, 0)},  {{2, 27}, qRgb(0, 0, 255)},
+      {{2, 37}, qRgb(255, 0, 0)},  {{2, 32}, qRgb(0, 0, 0)},
+  };
+  for (const auto& a : amostras)
+    EXPECT_EQ(capturada.pixel(a.ponto) & 0xFFFFFF, a.cor & 0xFFFFFF) << a.ponto.x() << "," << a.ponto.y();
 }
 
 // Fenwisp is given the task work folder and its photo is read from there.

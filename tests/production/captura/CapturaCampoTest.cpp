@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include "engine/ambiente/Tarefa.h"
 #include "engine/comum/Arquivos.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/projeto/RastreioImagem.h"
 #include "platform/IniFile.h"
 #include "platform/video/CatalogoVideo.h"
 #include "production/captura/ApoioCaptura.h"
@@ -310,6 +312,47 @@ TEST(AplicarCapturas, RecortePendenteEAlturaMinima) {
                                "DESEJA CONTINUAR ALERTANDO SOBRE ESTE PROBLEMA ?");
   EXPECT_TRUE(EstadoCaptura.AvisoAlturaMinimaDesligado);
   EXPECT_EQ(TamanhoArquivo(p.Caminho("imagens/00123.bmp")), QSize(400, 300));
+}
+
+// The record's picture is named as the picture search looks for it: only a
+// final ".bmp" or ".jpg" is the picture's extension and is replaced; any
+// other ending (a document number with dots, a ".png") stays in the name and
+// the extension is appended, so records that differ after a dot never share
+// one picture, and the card shows what was captured.
+TEST(AplicarCapturas, NomeDaImagemDoRegistroEOQueAPesquisaEncontra) {
+  const struct {
+    const char* valor;
+    const char* gravado;
+  } casos[] = {
+      {"00123", "00123.jpg"},
+      {"00123.jpg", "00123.jpg"},
+      {"00123.BMP", "00123.jpg"},
+      {"123.456.789-00", "123.456.789-00.jpg"},
+      {"foto.png", "foto.png.jpg"},
+      {"fotos/00123", "fotos/00123.jpg"},
+  };
+  for (const auto& caso : casos) {
+    ProjetoCaptura p;
+    RoteiroMensagens r;
+    TPropriedadesCampo& c = p.Campo();
+    c.ValorEditado = QString::fromUtf8(caso.valor);
+    c.Imagem.Metodo = 1;
+    c.Imagem.Tipo = 1;
+    c.Imagem.Arquivo = p.GravarImagem("origem.bmp", {40, 30});
+    ASSERT_TRUE(FuncCapturarCampo("Foto")) << caso.valor << " " << r.Textos().join(" | ").toStdString();
+    ASSERT_TRUE(FuncAplicarCapturas()) << caso.valor << " " << r.Textos().join(" | ").toStdString();
+    QStringList gravados;
+    const QDir imagens(p.Caminho("imagens"));
+    for (QDirIterator i(imagens.path(), QDir::Files, QDirIterator::Subdirectories); i.hasNext();)
+      gravados << imagens.relativeFilePath(i.next());
+    EXPECT_EQ(gravados, QStringList{QString::fromUtf8(caso.gravado)}) << caso.valor;
+    if (QString::fromUtf8(caso.valor).endsWith(".bmp", Qt::CaseInsensitive)) continue;  // looked for as it is
+    Projeto.EstiloProjetoDados = 1;  // the search looks in the data-images folder for connected data
+    Projeto.Conexao.Conectar = true;
+    EXPECT_EQ(FuncRastrearImagem(QString::fromUtf8(caso.valor), nullptr, true, nullptr),
+              p.Caminho(QStringLiteral("imagens/") + caso.gravado))
+        << caso.valor;
+  }
 }
 
 // A data-images folder that is blank (it may stay so with the folders not

@@ -1,9 +1,13 @@
 // The capture window opened by its menu over the fixture card, whose field
 // "Setor" is made a picture captured from a file: the data-images folder
 // emptied in "Caminhos das Pastas" while captures wait stops the commit and
-// "Remover Imagem" instead of sending them to the file system's root.
+// "Remover Imagem" instead of sending them to the file system's root, and
+// the rotation chosen in the window turns the capture and stays with the
+// project.
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +18,7 @@
 #include "designer/comandos/FormCaminhosPastas.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
+#include "engine/sessao/ProtocoloDialogo.h"
 #include "production/captura/ArquivosCaptura.h"
 #include "production/captura/CapturaCampo.h"
 
@@ -88,4 +93,38 @@ TEST_F(CapturaMenuTeste, PastaImagensDadosEmBrancoNaoLevaImagensParaARaiz) {
   EXPECT_EQ(roteiro->Textos(), (QStringList{QStringLiteral("REMOVER IMAGEM \"TODAS\" ?"), aviso}));
   EXPECT_TRUE(FuncCapturaExistente("Setor").isEmpty());
   janela->hide();
+}
+
+TEST_F(CapturaMenuTeste, RotacaoDaCapturaNaJanelaEGuardadaComOProjeto) {
+  AbrirCracha();
+  TFormCapturarImagens* janela = AbrirCaptura();
+  ASSERT_TRUE(janela && janela->isVisible());
+  janela->ProcExibirCapturaCampo("Setor");
+  ASSERT_EQ(janela->ComboBoxRotacao->count(), 4);
+  EXPECT_EQ(janela->ComboBoxRotacao->itemText(1), QStringLiteral("90º"));
+  EXPECT_EQ(janela->ComboBoxRotacao->currentText(), QStringLiteral("Não"));
+  janela->ComboBoxRotacao->setCurrentIndex(1);
+  EXPECT_EQ(Projeto.Campos[2].Imagem.Rotacao, 1);
+  EXPECT_EQ(Projeto.Campos[1].Imagem.Rotacao, 0) << "only the field shown";
+
+  // A 640 x 480 frame turned a quarter is 480 x 640.
+  QTest::keyClick(janela, Qt::Key_Insert);
+  EXPECT_EQ(QImageReader(FuncCapturaExistente("Setor")).size(), QSize(480, 640))
+      << roteiro->Textos().join(" | ").toStdString();
+  QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
+  janela->grab().save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/capturar-imagens-rotacao.png"));
+  janela->ButtonCancelarClick();
+
+  // Saved and opened again, the field keeps its rotation and the window
+  // shows it; the other field's shows "Não".
+  ProcProjetoAlterado(true);  // as the data fields dialog does for the fields made pictures
+  Acao("ActionSalvarProjeto")->trigger();
+  ASSERT_FALSE(Projeto.FlagProjetoAlterado) << roteiro->Textos().join(" | ").toStdString();
+  ASSERT_TRUE(FuncAbrirProjeto(projeto, false, false)) << roteiro->Textos().join(" | ").toStdString();
+  Atualizar();
+  EXPECT_EQ(Projeto.Campos[2].Imagem.Rotacao, 1);
+  janela->ProcExibirCapturaCampo("Setor");
+  EXPECT_EQ(janela->ComboBoxRotacao->currentText(), QStringLiteral("90º"));
+  janela->ProcExibirCapturaCampo("Nome");
+  EXPECT_EQ(janela->ComboBoxRotacao->currentText(), QStringLiteral("Não"));
 }

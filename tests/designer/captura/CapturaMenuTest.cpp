@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "designer/JanelaTeste.h"
 #include "designer/captura/FormCapturarImagens.h"
 #include "designer/captura/InstalacaoCaptura.h"
+#include "designer/comandos/ApoioComandos.h"
 #include "designer/comandos/FormCaminhosPastas.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
@@ -24,11 +24,11 @@
 
 namespace {
 
-class CapturaMenuTeste : public JanelaPrincipalTeste {
+class CapturaMenuTeste : public ComandosTeste {
  protected:
   void TearDown() override {
     ProcApagarTodasCapturas();
-    JanelaPrincipalTeste::TearDown();
+    ComandosTeste::TearDown();
   }
 
   // Both fields of the card made pictures captured from a 640 x 480 file,

@@ -1,5 +1,4 @@
 // The commands of the "&Componentes" menu, its popup and the page buttons.
-#include "designer/comum/AtualizarJanelas.h"
 #include "designer/comum/ListaComponentes.h"
 #include "designer/principal/BotoesPagina.h"
 #include "designer/principal/ExecucaoAcoes.h"

@@ -10,6 +10,7 @@
 #include "designer/comum/JanelaPrincipal.h"
 #include "designer/comum/TabelaAcoes.h"
 #include "designer/propriedades/FormPropriedadesComponentes.h"
+#include "designer/tela/CaixaDesenho.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"

@@ -1,8 +1,9 @@
 // Print control over a project with a text data file: the record keys, the
 // file the print run's marks leave (header, CRLF, sorted, no two equal), the
 // records "Selecionar Não Impressos" takes, cancelled pages, files that did
-// not load or could not be written, the dated and legacy files, and several
-// instances printing the same project at once.
+// not load or could not be written, the dated and legacy files, the journal
+// of the jobs delivered, and several instances printing the same project at
+// once.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -20,6 +21,8 @@
 #include "engine/sessao/AberturaProjeto.h"
 #include "production/controle/ArquivoControleImpressao.h"
 #include "production/controle/ControleImpressao.h"
+#include "production/controle/DiarioControle.h"
+#include "production/controle/GravacaoControle.h"
 #include "production/controle/MenuControleImpressao.h"
 #include "production/controle/ProjetoControle.h"
 #include "production/controle/SelecaoImpressao.h"
@@ -223,6 +226,47 @@ TEST_F(ControleImpressaoTest, DesmarcarTiraSoOQueEstaInstanciaDesmarcou) {
   EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\nJose Silva\r\nX9\r\n"));
 }
 
+TEST_F(ControleImpressaoTest, DiarioDosTrabalhosEntreguesLidoPorTodosEJuntadoNaAbertura) {
+  Abrir();
+  const QString arquivo = FuncArquivoControleTeste(pasta);
+  const QString diario = FuncDiarioControle(arquivo);
+  // Jobs of a run that has not ended: their marks are journaled, the file
+  // is not rewritten for them.
+  ProcImprimirPagina(Entrada(Ana));
+  ProcImprimirPagina(Entrada(Bia));
+  EXPECT_EQ(Arquivo(), QByteArray());
+  EXPECT_EQ(LerArquivo(diario), QByteArray("123\n\nJose Silva\n\n"));
+  // A run killed while it wrote its next block left part of it.
+  {
+    QFile f(diario);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("abc\nZe");
+  }
+  // What another instance reads: the file and the journal's whole blocks.
+  QStringList linhas;
+  QString erro;
+  ASSERT_TRUE(FuncLerArquivoControle(arquivo, linhas, erro)) << erro.toStdString();
+  EXPECT_EQ(linhas, (QStringList{"123", "Jose Silva"}));
+  // The next block takes the place of the part.
+  ProcImprimirPagina(Entrada(Hugo));
+  EXPECT_EQ(LerArquivo(diario), QByteArray("123\n\nJose Silva\n\nZe9\n\n"));
+
+  // The run died before its end: the next opening merges the journal.
+  Reabrir();
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\nJose Silva\r\nZe9\r\n"));
+  EXPECT_FALSE(QFile::exists(diario));
+  ProcRenovarDados(Entrada(Caio), false);
+  EXPECT_TRUE(FuncRegistroImpresso());
+
+  // Deleting the file takes its journal along: no mark comes back.
+  ProcImprimirPagina(Entrada(Eva));
+  ASSERT_TRUE(QFile::exists(diario));
+  ProcExcluirArquivoControleImpressao();
+  EXPECT_FALSE(QFile::exists(diario));
+  ProcRenovarDados(Entrada(Eva), false);
+  EXPECT_TRUE(FuncRegistroNaoImpresso());
+}
+
 TEST_F(ControleImpressaoTest, UmArquivoPorDia) {
   const QString ontem = QDir(pasta).filePath(
       "crachas (Controle de Impressão " + QDate::currentDate().addDays(-1).toString("yyyy-MM-dd") + ").csv");
@@ -259,9 +303,12 @@ TEST_F(ControleImpressaoTest, DialogoDeDadosApagaArquivosVaziosDoProjeto) {
   const QString vazio = QDir(pasta).filePath("crachas (Controle de Impressão 2020-01-01).csv");
   const QString cheio = QDir(pasta).filePath("crachas (Controle de Impressão 2020-01-02).csv");
   const QString outro = QDir(pasta).filePath("outro (Controle de Impressão).csv");
+  const QString soDiario = QDir(pasta).filePath("crachas (Controle de Impressão 2020-01-03).csv");
   GravarArquivo(vazio, "");
   GravarArquivo(cheio, "MATRICULA\r\n1\r\n");
   GravarArquivo(outro, "");
+  GravarArquivo(soDiario, "");  // its marks still in its journal
+  GravarArquivo(FuncDiarioControle(soDiario), "7\n\n");
   FuncArquivoControleImpressao();
   EXPECT_TRUE(QFile::exists(vazio));  // only while the data dialog is visible
   DefinirDialogoDadosVisivel([] { return true; });
@@ -269,6 +316,7 @@ TEST_F(ControleImpressaoTest, DialogoDeDadosApagaArquivosVaziosDoProjeto) {
   EXPECT_FALSE(QFile::exists(vazio));
   EXPECT_TRUE(QFile::exists(cheio));
   EXPECT_TRUE(QFile::exists(outro));
+  EXPECT_TRUE(QFile::exists(soDiario));
   EXPECT_TRUE(QFile::exists(FuncArquivoControleTeste(pasta)));
 }
 

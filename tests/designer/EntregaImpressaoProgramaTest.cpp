@@ -413,14 +413,15 @@ TEST_F(EntregaImpressao, SigkillNoMeioDeUmaExecucaoLongaDeixaSoOQueFoiEntregue) 
   QSqlDatabase::removeDatabase("entrega_ler");
   EXPECT_EQ(atualizados, impressos);
 
-  // The next run opens the file and merges the journal into it (the
-  // people all gone, so it prints nothing).
+  // The next run opens the file and merges the journal into it. Only one
+  // person printed already is left, so it is short and adds no key.
+  ASSERT_FALSE(impressos.isEmpty());
   {
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "entrega_esvaziar");
     db.setDatabaseName(pasta + "/pessoas.db");
     ASSERT_TRUE(db.open());
     QSqlQuery q(db);
-    ASSERT_TRUE(q.exec("DELETE FROM pessoas"));
+    ASSERT_TRUE(q.exec("DELETE FROM pessoas WHERE id <> " + *impressos.cbegin()));
   }
   QSqlDatabase::removeDatabase("entrega_esvaziar");
   auto seguinte = inst_.Iniciar({"/C:IE2", "/P:" + pasta + "/cartoes.vqp"});

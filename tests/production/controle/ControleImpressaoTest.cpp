@@ -194,19 +194,41 @@ TEST_F(ControleImpressaoTest, ArquivoQueNaoCarregouNuncaESobrescrito) {
 }
 
 TEST_F(ControleImpressaoTest, DiscoCheioDeixaOArquivoComoEstava) {
-  GravarArquivo(FuncArquivoControleTeste(pasta), "MATRICULA\r\nX1\r\n");
+  const QString arquivo = FuncArquivoControleTeste(pasta);
+  const QString diario = FuncDiarioControle(arquivo);
+  GravarArquivo(arquivo, "MATRICULA\r\nX1\r\n");
   Abrir();
   {
-    LimiteDeTamanho limite(8);
+    // No room even for the journal's block: the mark cannot be kept, which
+    // is said, and waits.
+    LimiteDeTamanho limite(2);
     ASSERT_TRUE(limite.ok());
     Imprimir({Ana});
   }
   ASSERT_EQ(roteiro.Textos().size(), 1);
   EXPECT_TRUE(roteiro.Textos()[0].startsWith(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !")));
   EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\nX1\r\n"));
+  EXPECT_EQ(LerArquivo(diario), QByteArray());
+  {
+    // Room for the block (both marks) but not for the merged file: the
+    // marks are kept in the journal, the readers see them, and nothing is
+    // said; the file stays as it was.
+    LimiteDeTamanho limite(20);
+    ASSERT_TRUE(limite.ok());
+    Imprimir({Bia});
+  }
+  EXPECT_EQ(roteiro.Textos().size(), 1);
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\nX1\r\n"));
+  EXPECT_EQ(LerArquivo(diario), QByteArray("123\nJose Silva\n\n"));
+  QStringList linhas;
+  QString erro;
+  ASSERT_TRUE(FuncLerArquivoControle(arquivo, linhas, erro)) << erro.toStdString();
+  EXPECT_EQ(linhas, (QStringList{"MATRICULA", "X1", "123", "Jose Silva"}));
   EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::Hidden).filter(".controle-impressao"), QStringList{});
-  Imprimir({Bia});
-  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\nJose Silva\r\nX1\r\n"));
+  // With room again, the next run's end merges it all.
+  Imprimir({Hugo});
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\nJose Silva\r\nX1\r\nZe9\r\n"));
+  EXPECT_FALSE(QFile::exists(diario));
 }
 
 TEST_F(ControleImpressaoTest, DesmarcarTiraSoOQueEstaInstanciaDesmarcou) {

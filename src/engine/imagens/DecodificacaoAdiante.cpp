@@ -13,6 +13,8 @@
 #include <mutex>
 #include <new>
 
+#include <sys/stat.h>
+
 #include "engine/comum/Processamento.h"
 #include "engine/imagens/ErroImagem.h"
 #include "engine/imagens/Jpeg.h"
@@ -57,6 +59,16 @@ class Reserva {
   std::shared_ptr<std::atomic<qint64>> total_;
   qint64 bytes_ = 0;
 };
+
+// Whether the file still has this time (milliseconds since the epoch, as
+// QFileInfo gives them) and size. Read with stat: the worker turns no time
+// into local time, which goes through the C library's time zone state.
+bool MesmaVersao(const QString& caminho, qint64 modificado, qint64 tamanho) {
+  struct stat s {};
+  if (::stat(QFile::encodeName(caminho).constData(), &s) != 0) return false;
+  const qint64 ms = qint64(s.st_mtim.tv_sec) * 1000 + s.st_mtim.tv_nsec / 1000000;
+  return ms == modificado && qint64(s.st_size) == tamanho;
+}
 
 // The size a decoding of these bytes gives, from the header alone.
 QSize TamanhoDecodificado(Formato formato, const QByteArray& dados, QSize alvo) {
@@ -139,9 +151,7 @@ void TDecodificacaoAdiante::Pedido::Trabalhar() {
   reservaArquivo.Devolver();
   // The file changed while it was read: what was read may be neither
   // version, and the cache reads the file as it is then.
-  const QFileInfo depois(caminho);
-  if (!depois.exists() || depois.lastModified().toMSecsSinceEpoch() != modificado || depois.size() != tamanho)
-    usavel = false;
+  if (!MesmaVersao(caminho, modificado, tamanho)) usavel = false;
   if (!usavel) {
     resultado = {};
     reservaPixels.Devolver();
@@ -193,9 +203,14 @@ void TDecodificacaoAdiante::Pedir(const QString& caminho, QSize alvo, qint64 seq
   pool_.start(new Trabalho(pedido));
 }
 
+// The bytes a request holds go back at once when no worker will touch it
+// again: dropped before its worker began, or done.
 void TDecodificacaoAdiante::Descartar(const std::shared_ptr<Pedido>& p) {
   int esperado = Pedido::Esperando;
-  p->estado.compare_exchange_strong(esperado, Pedido::Abandonado);
+  if (p->estado.compare_exchange_strong(esperado, Pedido::Abandonado) || esperado == Pedido::Pronto) {
+    p->reservaArquivo.Devolver();
+    p->reservaPixels.Devolver();
+  }
 }
 
 std::optional<TImagemAdiante> TDecodificacaoAdiante::Tomar(const QString& caminho, qint64 modificado, qint64 tamanho,
@@ -208,18 +223,24 @@ std::optional<TImagemAdiante> TDecodificacaoAdiante::Tomar(const QString& caminh
   // What was asked for earlier records and not taken by now never will be.
   pedidos_.erase(std::remove_if(pedidos_.begin(), pedidos_.end(),
                                 [&](const std::shared_ptr<Pedido>& o) {
-                                  const bool sai = o == p || o->sequencia < p->sequencia;
-                                  if (sai) Descartar(o);
-                                  return sai;
+                                  if (o == p) return true;
+                                  if (o->sequencia >= p->sequencia) return false;
+                                  Descartar(o);
+                                  return true;
                                 }),
                  pedidos_.end());
   // Not begun yet: reading it here is as quick as waiting for it.
   int esperado = Pedido::Esperando;
-  if (p->estado.compare_exchange_strong(esperado, Pedido::Abandonado)) return std::nullopt;
+  if (p->estado.compare_exchange_strong(esperado, Pedido::Abandonado)) {
+    p->reservaArquivo.Devolver();
+    return std::nullopt;
+  }
   {
     std::unique_lock<std::mutex> trava(p->mutex);
     p->pronto.wait(trava, [&] { return p->estado.load() == Pedido::Pronto; });
   }
+  // The picture is the cache's from here on.
+  p->reservaPixels.Devolver();
   if (!p->usavel) return std::nullopt;
   // Decoded for another reduction than this drawing needs, or failed for
   // another target: the cache decodes it itself.

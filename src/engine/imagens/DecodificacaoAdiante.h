@@ -64,6 +64,8 @@ class TDecodificacaoAdiante {
 
   // Drops every request and waits for the workers.
   void Esvaziar();
+  // Waits until the workers have done every request asked for.
+  void Aguardar() { pool_.waitForDone(); }
 
   // Requests held (waiting, being decoded or decoded, not yet taken), and
   // the bytes they hold.

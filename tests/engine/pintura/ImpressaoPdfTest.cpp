@@ -127,8 +127,8 @@ TEST(ImpressaoPdf, PaginaComoNaImagem) {
 // Every raster operation that combines the photo with what lies under it,
 // one page each, the photo laid over the blue band, the company's name and
 // the white card (nothing drawn after it covers it): each page's photo area
-// equals the same drawing on an image, pixel for pixel ("Função Windows"
-// applies the operation too).
+// equals the same drawing on an image but for the smoothing of edges
+// ("Função Windows" applies the operation too).
 TEST(ImpressaoPdf, OperacoesQueUsamOFundoComoNaImagem) {
   AmbientePintura ambiente;
   RoteiroMensagens mensagens;
@@ -186,10 +186,13 @@ TEST(ImpressaoPdf, OperacoesQueUsamOFundoComoNaImagem) {
     ASSERT_FALSE(pagina.isNull()) << i;
     const QImage impressa = pagina.copy(area.translated(Canto));
     const QImage esperada = imagens[i].copy(area);
-    int diferentes = 0;
-    for (int y = 0; y < area.height(); ++y)
-      for (int x = 0; x < area.width(); ++x) diferentes += impressa.pixel(x, y) != esperada.pixel(x, y);
-    EXPECT_EQ(diferentes, 0) << "mode " << casos[i].modo << ", method " << casos[i].metodo;
+    // poppler smooths the edges of a picture a little when it draws it (its
+    // placement in points is not exactly whole pixels): the flat areas are
+    // equal, the edges of the letters, the band and the face differ by a
+    // shade. A plain copy or a wrong operation differs everywhere.
+    const auto [fracao, blocos] = FracoesDiferentes(esperada, impressa);
+    EXPECT_LT(fracao, FracaoMaxima) << "mode " << casos[i].modo << ", method " << casos[i].metodo;
+    EXPECT_LT(blocos, 0.0005) << "mode " << casos[i].modo << ", method " << casos[i].metodo;
     if (casos[i].modo == 13 && casos[i].metodo == 0) {
       ProcGuardarTela(esperada, QStringLiteral("srcinvert-300dpi-imagem"));
       ProcGuardarTela(impressa, QStringLiteral("srcinvert-300dpi-pdf"));

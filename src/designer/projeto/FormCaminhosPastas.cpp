@@ -146,9 +146,4 @@ void TFormCaminhosPastas::Selecionar(QLineEdit* edit, QLabel* rotulo) {
 
 TFormCaminhosPastas* FuncFormCaminhosPastas() { return qobject_cast<TFormCaminhosPastas*>(FormCaminhosPastas); }
 
-bool FuncConferirPastaImagensDados() {
-  Projeto.AvisosExibidos.clear();
-  return FuncVerificarPasta(Projeto.Conexao.ImagensDadosPasta, FuncRotuloPastaImagensDados(), false);
-}
-
 TFormCaminhosPastas::~TFormCaminhosPastas() { ProcDesligarControlesJanela(this); }

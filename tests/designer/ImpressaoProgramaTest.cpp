@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QColor>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -443,3 +446,62 @@ TEST_F(ImpressaoPrograma, ArquivoDeDadosTrocadoDuranteAImpressaoParaAImpressao) 
 }
 
 }  // namespace
+
+// Each of thirty badges with its own photo, one of them damaged and one
+// missing: the photos that the print run decodes ahead on worker threads
+// give the very pages, pictures and boxes, in the same order, that reading
+// each photo as its badge is drawn gives.
+TEST_F(ImpressaoPrograma, FotosDecodificadasAdianteDaoAsMesmasPaginas) {
+  QByteArray dados = "NOME,CARGO,MATRICULA,FOTO\n";
+  for (int i = 1; i <= 30; ++i) {
+    const QString foto = QString("pessoa%1.jpg").arg(i, 2, 10, QChar('0'));
+    dados += QString("Pessoa %1,Cargo %1,%2,%3\n").arg(i).arg(10000000 + i).arg(foto).toUtf8();
+    if (i == 13) continue;  // missing
+    QImage imagem(240 + i, 320, QImage::Format_RGB32);
+    imagem.fill(QColor::fromHsv(i * 12 % 360, 200, 220));
+    QPainter(&imagem).fillRect(i * 5, i * 7, 60, 40, Qt::black);
+    ASSERT_TRUE(imagem.save(exemplo_ + "/Fotos/" + foto, "JPG", 85)) << foto.toStdString();
+  }
+  ASSERT_TRUE(GravarArquivo(exemplo_ + "/Fotos/pessoa07.jpg", QByteArrayLiteral("\xFF\xD8\xFF\xE0 truncado")));
+  ASSERT_TRUE(GravarArquivo(exemplo_ + "/funcionarios.txt", dados));
+
+  struct Saida {
+    QStringList textos;
+    QString imagens;
+    QList<QByteArray> paginas;
+  };
+  auto imprimir = [&](bool adiante) {
+    QFile::remove(inst_.Log());
+    QFile::remove(Pdf());
+    const QStringList extras = adiante ? QStringList{} : QStringList{"DRAVELT_SEM_DECODIFICACAO_ADIANTE=1"};
+    auto p = inst_.Iniciar({"/C:IE2", "/P:" + Projeto()}, 0, extras);
+    Saida s;
+    if (!p->waitForFinished(120000)) {
+      ADD_FAILURE() << "the run did not end";
+      p->kill();
+      p->waitForFinished();
+      return s;
+    }
+    EXPECT_EQ(p->exitCode(), 0);
+    s.textos = inst_.Textos();
+    s.imagens = Ferramenta("pdfimages", {"-list", Pdf()});
+    const QString pasta = inst_.Pasta(adiante ? "adiante" : "naHora");
+    QDir().mkpath(pasta);
+    Ferramenta("pdftoppm", {"-r", "60", "-png", Pdf(), pasta + "/p"});
+    for (const QString& f : QDir(pasta).entryList({"p*.png"}, QDir::Files, QDir::Name))
+      s.paginas << LerArquivo(pasta + "/" + f);
+    return s;
+  };
+  const Saida naHora = imprimir(false), adiante = imprimir(true);
+  ASSERT_EQ(naHora.paginas.size(), 3);
+  EXPECT_EQ(adiante.paginas.size(), naHora.paginas.size());
+  for (int i = 0; i < std::min(adiante.paginas.size(), naHora.paginas.size()); ++i)
+    EXPECT_TRUE(adiante.paginas[i] == naHora.paginas[i]) << "page " << i + 1;
+  EXPECT_EQ(adiante.imagens, naHora.imagens);
+  EXPECT_EQ(adiante.textos, naHora.textos);
+  // The damaged and the missing photo are told, as they are without
+  // decoding ahead.
+  const QString todos = adiante.textos.join(" | ");
+  EXPECT_TRUE(todos.contains("PESSOA07.JPG") || todos.contains("pessoa07.jpg")) << todos.toStdString();
+  EXPECT_TRUE(todos.contains("PESSOA13.JPG") || todos.contains("pessoa13.jpg")) << todos.toStdString();
+}

@@ -5,7 +5,8 @@
 #include <QFile>
 #include <QTest>
 
-#include "designer/comum/AtualizarJanelas.h"
+#include "designer/aplicacao/AtualizarJanelas.h"
+#include "designer/aplicacao/CriacaoJanelasLongas.h"
 #include "designer/comum/ListaComponentes.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
 #include "designer/principal/FormPrincipal.h"
@@ -44,6 +45,7 @@ void JanelaPrincipalTeste::SetUp() {
   InstalarPintorLado();
   janela = std::make_unique<TFormPrincipal>();
   FormPrincipal = janela.get();
+  JanelaPrincipal = janela.get();
   ProcCriarJanelasLongas();
   preferencias = std::make_unique<TFormPreferenciasAplicativo>();
   FormPreferenciasAplicativo = preferencias.get();

@@ -12,7 +12,7 @@
 
 #include "designer/captura/FormSelecionarDirectX.h"
 #include "designer/comum/ControlesDialogo.h"
-#include "designer/comandos/Comandos.h"
+#include "designer/projeto/FormCaminhosPastas.h"
 #include "engine/ambiente/AbrirArquivoComando.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"

@@ -15,6 +15,7 @@
 #include "engine/pintura/ContextoPintura.h"
 #include "engine/pintura/DesenhoComponente.h"
 #include "engine/pintura/EstadoPintura.h"
+#include "engine/pintura/FundoComponente.h"
 #include "engine/pintura/GanchosPintura.h"
 #include "engine/pintura/MarcasCorte.h"
 #include "engine/pintura/MobiliaPagina.h"
@@ -53,6 +54,7 @@ void DesenharComponente(TContextoPintura& ctx, int k) {
     for (int x = 1; x <= c.RepeticaoX.Vezes; ++x) {
       if (ctx.Impressora() && FuncImpressaoAbortada()) return;
       ProcDesenharComponente(ctx, k, x, y, conteudo);
+      ProcAnotarCopiaDesenhada(ctx, k, x, y, conteudo);
     }
 }
 
@@ -84,6 +86,8 @@ void ProcExibirAreaTrabalho(Tela& tela, int lado, int posicao, int clipEsq, int 
     Projeto.LadoDesenho = lado;
     ProcRenovarDados(chave, false);
     ProcResetRectRgn(tela);
+    TCopiasDesenhadas copias;
+    if (FuncDesenhoPrecisaFundo(ctx)) ctx.copias = &copias;
     const int final = std::min<int>(Projeto.Lados[lado].ComponenteFinal, MaxComponentesLado);
     for (int k = 1; k <= final; ++k) {
       if (ctx.Impressora() && FuncImpressaoAbortada()) break;

@@ -24,27 +24,10 @@ void Texto(TContextoPintura& ctx, int k, TPropriedadesComponente& c, TConteudoPr
   ProcPrepararTexto(ctx.lado, k, ctx.tela, ctx.escalaX, ctx.escalaY);
 }
 
-// The size the picture is painted at, in the file's own orientation, so a
-// large photo is decoded no larger than it needs: the last drawing's, or on
-// a first drawing what the size rules give without the picture; when only
-// the picture's proportion could tell either side, the card's size, which
-// is as large as a picture on it is seen. A picture decoded too small for a
-// later drawing is read again from its file.
-QSize AlvoImagem(const TContextoPintura& ctx, int k, const TPropriedadesComponente& c) {
-  TTamanhoPrevisto mm = FuncTamanhoPrevisto(ctx.lado, k);
-  if (mm.Largura <= 0 && mm.Altura <= 0) {
-    const TPropriedadesComponente& cartao = Projeto.Lados[ctx.lado].Componentes[1];
-    mm = {cartao.Largura.Calculado, cartao.Altura.Calculado};
-  }
-  const int largura = mm.Largura > 0 ? FuncPixels(true, ctx.escalaX, mm.Largura) : 0;
-  const int altura = mm.Altura > 0 ? FuncPixels(true, ctx.escalaY, mm.Altura) : 0;
-  return c.Efeitos.Rotacao % 2 == 1 ? QSize(altura, largura) : QSize(largura, altura);
-}
-
 void Imagem(TContextoPintura& ctx, int k, TPropriedadesComponente& c, TConteudoPreparado& r) {
   const QString nome = FuncConteudoComponente(c, c.Imagem.Arquivo, ctx.edicao, ctx.chave);
   TBitmap bitmap;
-  ProcImagemComponente(c, ctx.lado, nome, bitmap, AlvoImagem(ctx, k, c));
+  ProcImagemComponente(c, ctx.lado, nome, bitmap, FuncAlvoImagem(ctx.lado, k, ctx.escalaX, ctx.escalaY));
   c.ConteudoExibido = FuncMaiusculas(c.Imagem.ArquivoCarregado);
   r.imagemReal = FuncNomeImagemReal(c.Imagem.ArquivoCarregado);
   r.temConteudo = r.imagemReal;
@@ -69,6 +52,23 @@ void CodigoBarras(TContextoPintura& ctx, TPropriedadesComponente& c, TConteudoPr
 }
 
 }  // namespace
+
+// The last drawing's size, or on a first drawing what the size rules give
+// without the picture; when only the picture's proportion could tell either
+// side, the card's size, which is as large as a picture on it is seen. A
+// picture decoded too small for a later drawing is read again from its
+// file.
+QSize FuncAlvoImagem(int lado, int k, double escalaX, double escalaY) {
+  const TPropriedadesComponente& c = Projeto.Lados[lado].Componentes[k];
+  TTamanhoPrevisto mm = FuncTamanhoPrevisto(lado, k);
+  if (mm.Largura <= 0 && mm.Altura <= 0) {
+    const TPropriedadesComponente& cartao = Projeto.Lados[lado].Componentes[1];
+    mm = {cartao.Largura.Calculado, cartao.Altura.Calculado};
+  }
+  const int largura = mm.Largura > 0 ? FuncPixels(true, escalaX, mm.Largura) : 0;
+  const int altura = mm.Altura > 0 ? FuncPixels(true, escalaY, mm.Altura) : 0;
+  return c.Efeitos.Rotacao % 2 == 1 ? QSize(altura, largura) : QSize(largura, altura);
+}
 
 TConteudoPreparado ProcConteudoComponente(TContextoPintura& ctx, int k) {
   TPropriedadesComponente& c = Projeto.Lados[ctx.lado].Componentes[k];

@@ -5,6 +5,7 @@
 // and mirrored, give the natural size that proportional sizes follow.
 
 #include <QImage>
+#include <QSize>
 
 struct TContextoPintura;
 
@@ -17,3 +18,8 @@ struct TConteudoPreparado {
 };
 
 TConteudoPreparado ProcConteudoComponente(TContextoPintura& contexto, int k);
+
+// The size, in pixels of the drawing's scale, that component k of the side
+// is painted at, in the picture file's own orientation, so a large photo is
+// decoded no larger than it needs (see ProcCarregarJpeg).
+QSize FuncAlvoImagem(int lado, int k, double escalaX, double escalaY);

@@ -1,4 +1,4 @@
-#include "designer/comum/AtualizarJanelas.h"
+#include "designer/aplicacao/AtualizarJanelas.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -89,11 +89,6 @@ void ProcAtualizarJanelasDesigner(bool reabastecer) {
   if (FormPrincipal) FormPrincipal->ProcStatusComponenteAtual();
   ProcLiberarBitmapsTrabalho();
   ProcProgressoReiniciar();
-}
-
-void ProcAtualizarJanelasImprimir() {
-  ProcAtualizarJanelas(true);
-  if (FormImprimir) FormImprimir->Atualizar();
 }
 
 void ProcInstalarAtualizarJanelas() {

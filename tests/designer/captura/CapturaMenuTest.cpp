@@ -15,7 +15,7 @@
 #include "designer/captura/FormCapturarImagens.h"
 #include "designer/captura/InstalacaoCaptura.h"
 #include "designer/comandos/ApoioComandos.h"
-#include "designer/comandos/FormCaminhosPastas.h"
+#include "designer/projeto/FormCaminhosPastas.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"

@@ -121,6 +121,11 @@ QString FuncNomeMetodoPintura(int metodo) {
 
 bool FuncOperacaoRasterUsaFundo(int codigo) { return Operacao(codigo).usaFundo; }
 
+bool FuncOperacaoRasterCopia(int codigo) {
+  const OperacaoRaster& op = Operacao(codigo);
+  return op.tinta == Tinta::Fonte && op.modo == QPainter::CompositionMode_SourceOver;
+}
+
 void ProcCopyRectFunction(Tela& tela, const QImage& bitmap, const QRect& destino, const TComponenteEfeitos& efeitos,
                           bool impressora) {
   MensagensPendentes(impressora);

@@ -27,6 +27,9 @@ QString FuncNomeOperacaoRaster(int codigo);
 QString FuncNomeMetodoPintura(int metodo);
 // True for the operations whose result depends on what is already drawn.
 bool FuncOperacaoRasterUsaFundo(int codigo);
+// True for the operations that put the bitmap down as it is ("Padrão",
+// "MergeCopy" with the white brush, "SrcCopy").
+bool FuncOperacaoRasterCopia(int codigo);
 
 // Paints the bitmap into destino (the canvas's pixels). On the printer
 // (impressora), or on the screen with the diagnostic switch "/D:VID", by the

@@ -233,6 +233,17 @@ TEST_F(ImpressaoPrograma, ImprimeTodosOsRegistrosDoExemplo) {
   EXPECT_TRUE(texto.contains(QStringLiteral("CRACHÁ DE IDENTIFICAÇÃO")));
   matriculas.sort();
   EXPECT_EQ(CodigosLidos(Pdf(), inst_.Pasta(".")), matriculas);
+  // The bars are shapes and their readable line text: the PDF's images are
+  // the five photos (upright pictures), each embedded once.
+  QSet<QString> fotos;
+  for (const QString& linha : Ferramenta("pdfimages", {"-list", Pdf()}).split('\n', Qt::SkipEmptyParts).mid(2)) {
+    const QStringList c = linha.simplified().split(' ');
+    ASSERT_GE(c.size(), 11) << linha.toStdString();
+    EXPECT_LT(c[3].toInt(), c[4].toInt()) << linha.toStdString();  // width below height
+    fotos.insert(c[10]);                                            // object number
+  }
+  EXPECT_EQ(fotos.size(), 5);
+  for (const QString& m : matriculas) EXPECT_TRUE(texto.contains(m)) << m.toStdString();
 
   // The companion file is written at the end, with the printer used and the
   // data source the workstation had.

@@ -1,5 +1,6 @@
 #include "engine/desenho/Tela.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -25,6 +26,20 @@ Qt::BrushStyle EstiloPincel(quint8 estilo) {
 }
 
 }  // namespace
+
+bool FuncPintorVetorial(const QPainter& pintor) {
+  const QPaintEngine* motor = pintor.paintEngine();
+  if (!motor) return false;
+  switch (motor->type()) {
+    case QPaintEngine::Pdf:  // QPdfWriter, and QPrinter with CUPS or to a file
+    case QPaintEngine::MacPrinter:
+    case QPaintEngine::Picture:
+    case QPaintEngine::SVG:
+      return true;
+    default:
+      return false;
+  }
+}
 
 Tela::Tela(QPainter& painter, int pixelsPorPolegada)
     : painter_(painter), medidor_(pixelsPorPolegada, painter.device()) {

@@ -47,6 +47,10 @@ struct PincelTela {
 QColor FuncCorTela(qint32 cor);
 qint32 FuncCorWindows(const QColor& cor);
 
+// True when the painter records shapes rather than pixels (a PDF file, a
+// printer's job): what it is given as an image stays an image there.
+bool FuncPintorVetorial(const QPainter& pintor);
+
 class Tela : public MedidorTexto {
  public:
   Tela(QPainter& painter, int pixelsPorPolegada);

@@ -137,6 +137,11 @@ bool FuncCanvasOperacoesRaster(const QPainter& pintor) {
   return motor && motor->type() == QPaintEngine::Raster;
 }
 
+bool FuncOperacaoRasterCopia(int codigo) {
+  const OperacaoRaster& op = Operacao(codigo);
+  return op.tinta == Tinta::Fonte && op.modo == QPainter::CompositionMode_SourceOver;
+}
+
 void ProcCopyRectFunction(Tela& tela, const QImage& bitmap, const QRect& destino, const TComponenteEfeitos& efeitos,
                           bool impressora) {
   MensagensPendentes(impressora);

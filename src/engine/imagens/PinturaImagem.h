@@ -37,6 +37,9 @@ bool FuncPinturaUsaFundo(const TComponenteEfeitos& efeitos, bool impressora);
 // True when the painter's device applies raster operations itself: an
 // image, not a PDF or a printer.
 bool FuncCanvasOperacoesRaster(const QPainter& pintor);
+// True for the operations that put the bitmap down as it is ("Padrão",
+// "MergeCopy" with the white brush, "SrcCopy").
+bool FuncOperacaoRasterCopia(int codigo);
 
 // Paints the bitmap into destino (the canvas's pixels). On the printer
 // (impressora), or on the screen with the diagnostic switch "/D:VID", by the

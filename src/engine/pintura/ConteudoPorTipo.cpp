@@ -6,7 +6,9 @@
 #include "engine/desenho/ObjetosTrabalho.h"
 #include "engine/desenho/Tela.h"
 #include "engine/imagens/ImagemComponente.h"
+#include "engine/imagens/EfeitosBitmap.h"
 #include "engine/pintura/CodigoBarrasComponente.h"
+#include "engine/pintura/CodigoBarrasImpresso.h"
 #include "engine/pintura/ConteudoComponente.h"
 #include "engine/pintura/ContextoPintura.h"
 #include "engine/projeto/Avisos.h"
@@ -41,14 +43,23 @@ void CodigoBarras(TContextoPintura& ctx, TPropriedadesComponente& c, TConteudoPr
   c.ConteudoExibido = FuncConteudoComponente(c, c.CodigoBarras.Conteudo, ctx.edicao, ctx.chave);
   if (c.ConteudoExibido.contains(QStringLiteral("<Não>"))) c.ConteudoExibido.clear();
   r.temConteudo = !c.ConteudoExibido.isEmpty();
+  auto plano = std::make_shared<PlanoCodigoBarras>(FuncPlanoCodigoBarras(c));
+  QSize natural;
   QString erro;
-  BitmapCodigoBarras = FuncBitmapCodigoBarras(c, erro);
+  if (FuncCodigoBarrasVetorial(ctx, c, *plano)) {
+    BitmapCodigoBarras = QImage();
+    natural = FuncTamanhoEfeitos(plano->tamanho, c.Efeitos.Rotacao);
+    r.planoBarras = std::move(plano);
+  } else {
+    BitmapCodigoBarras = FuncBitmapPlanoCodigoBarras(c, *plano, erro);
+    natural = BitmapCodigoBarras.size();
+    r.bitmap = BitmapCodigoBarras;
+  }
   // A content the standard cannot hold is told once; the drawing goes on
   // without the symbol.
   if (!erro.isEmpty()) ProcAvisarUmaVez(QStringLiteral("%1\r\r%2").arg(c.Nome, erro));
-  r.bitmap = BitmapCodigoBarras;
-  c.LarguraNatural = r.larguraNatural = r.bitmap.width();
-  c.AlturaNatural = r.alturaNatural = r.bitmap.height();
+  c.LarguraNatural = r.larguraNatural = natural.width();
+  c.AlturaNatural = r.alturaNatural = natural.height();
 }
 
 }  // namespace

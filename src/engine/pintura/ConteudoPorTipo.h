@@ -7,10 +7,17 @@
 #include <QImage>
 #include <QSize>
 
+#include <memory>
+
+#include "engine/barras/PlanoCodigoBarras.h"
+
 struct TContextoPintura;
 
 struct TConteudoPreparado {
   QImage bitmap;             // picture or barcode, as it will be painted; null for other kinds
+  // A barcode drawn as shapes on a printer page (CodigoBarrasImpresso.h)
+  // in place of its bitmap, which is then not made.
+  std::shared_ptr<const PlanoCodigoBarras> planoBarras;
   int larguraNatural = 0;    // pixels (the picture file's own size, turned)
   int alturaNatural = 0;
   bool imagemReal = true;    // false for a placeholder picture

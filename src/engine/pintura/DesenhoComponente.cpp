@@ -9,6 +9,7 @@
 #include "engine/desenho/Primitivas.h"
 #include "engine/desenho/Tela.h"
 #include "engine/pintura/BitmapPintura.h"
+#include "engine/pintura/CodigoBarrasImpresso.h"
 #include "engine/pintura/ConteudoPorTipo.h"
 #include "engine/pintura/ContextoPintura.h"
 #include "engine/pintura/GanchosPintura.h"
@@ -59,8 +60,13 @@ void PintarPorTipo(TContextoPintura& ctx, int k, const RetanguloPixels& r, const
       break;
     case TipoComponenteImagem:
     case TipoComponenteCodigoBarras:
-      if (!(p.temConteudo || ctx.edicao) || p.bitmap.isNull()) break;
-      ProcPintarBitmapComponente(ctx, k, p.bitmap, destino);
+      if (!(p.temConteudo || ctx.edicao)) break;
+      if (p.planoBarras)
+        ProcPintarCodigoBarrasVetorial(ctx, k, *p.planoBarras, destino);
+      else if (!p.bitmap.isNull())
+        ProcPintarBitmapComponente(ctx, k, p.bitmap, destino);
+      else
+        break;
       ++ctx.desenhados;
       break;
     case TipoComponenteTarjaMagnetica:

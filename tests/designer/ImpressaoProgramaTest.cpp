@@ -443,3 +443,43 @@ TEST_F(ImpressaoPrograma, ArquivoDeDadosTrocadoDuranteAImpressaoParaAImpressao) 
 }
 
 }  // namespace
+
+// A project may repeat a component hundreds of millions of times (the file
+// sets no limit): only the copies that reach the page are drawn, so the
+// example with its name repeated 200,000,000 x 20 times prints by itself,
+// and opens for editing and ends at once on a stop from outside. Copies that
+// all fall on one place (no step between them) cost one drawing each; a stop
+// from outside ends such a drawing where it is, and the program with it.
+TEST_F(ImpressaoPrograma, RepeticoesEnormesNaoPrendemOPrograma) {
+  const auto repetir = [&](int componente, int somarX, int somarY) {
+    IniFile projeto(Projeto());
+    const QString secao = QStringLiteral("Lado1Componente%1").arg(componente);
+    projeto.WriteInteger(secao, "RepeticaoX.Vezes", 200000000);
+    projeto.WriteInteger(secao, "RepeticaoX.Somar", somarX);
+    projeto.WriteInteger(secao, "RepeticaoY.Vezes", 20);
+    projeto.WriteInteger(secao, "RepeticaoY.Somar", somarY);
+    return projeto.UpdateFile();
+  };
+  // A generous bound for a sanitized program to close its windows.
+  const auto terminaAoSinal = [&](QProcess& p) {
+    ::kill(pid_t(p.processId()), SIGTERM);
+    return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit;
+  };
+  ASSERT_TRUE(repetir(4, 1000, 1000));  // the name, 1 mm apart
+  const Execucao e = Imprimir();
+  ASSERT_TRUE(e.terminou);
+  EXPECT_EQ(e.codigo, 0);
+  EXPECT_EQ(PaginasPdf(Pdf()), 2);
+
+  auto editar = inst_.Iniciar({"/C:EDT", "/P:" + Projeto()});
+  EXPECT_TRUE(EsperarAte([&] { return inst_.Textos().join(' ').contains("Futuramente para aprender"); }))
+      << "the design view never came up";
+  EXPECT_TRUE(terminaAoSinal(*editar));
+  EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+
+  ASSERT_TRUE(repetir(3, -30000, -40000));  // the 30 x 40 mm photo, every copy on the first
+  auto empilhado = inst_.Iniciar({"/C:EDT", "/P:" + Projeto()});
+  ASSERT_TRUE(EsperarAte([&] { return QFile::exists(inst_.PastaTarefa(1) + "/LOCK"); }));
+  EXPECT_TRUE(terminaAoSinal(*empilhado));
+  EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+}

@@ -444,6 +444,14 @@ TEST_F(ImpressaoPrograma, ArquivoDeDadosTrocadoDuranteAImpressaoParaAImpressao) 
 
 }  // namespace
 
+// Clock ticks of processor time a running process has used so far.
+static long long TempoProcessador(qint64 pid) {
+  const QByteArray stat = LerArquivo(QStringLiteral("/proc/%1/stat").arg(pid));
+  // The fields after the program's name, from the state (field 3) on.
+  const QList<QByteArray> campos = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+  return campos.value(14 - 3).toLongLong() + campos.value(15 - 3).toLongLong();
+}
+
 // A project may repeat a component hundreds of millions of times (the file
 // sets no limit): only the copies that reach the page are drawn, so the
 // example with its name repeated 200,000,000 x 20 times prints by itself,
@@ -472,14 +480,18 @@ TEST_F(ImpressaoPrograma, RepeticoesEnormesNaoPrendemOPrograma) {
   EXPECT_EQ(PaginasPdf(Pdf()), 2);
 
   auto editar = inst_.Iniciar({"/C:EDT", "/P:" + Projeto()});
-  EXPECT_TRUE(EsperarAte([&] { return inst_.Textos().join(' ').contains("Futuramente para aprender"); }))
+  ASSERT_TRUE(EsperarAte([&] { return inst_.Textos().join(' ').contains("Futuramente para aprender"); }))
       << "the design view never came up";
+  // All the work of opening and showing the project, for the next run.
+  const long long abrir = TempoProcessador(editar->processId());
   EXPECT_TRUE(terminaAoSinal(*editar));
   EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
 
   ASSERT_TRUE(repetir(3, -30000, -40000));  // the 30 x 40 mm photo, every copy on the first
   auto empilhado = inst_.Iniciar({"/C:EDT", "/P:" + Projeto()});
-  ASSERT_TRUE(EsperarAte([&] { return QFile::exists(inst_.PastaTarefa(1) + "/LOCK"); }));
+  // Once it has worked longer than a whole opening took, it is drawing the
+  // copies: the stop comes in the middle of that drawing.
+  ASSERT_TRUE(EsperarAte([&] { return TempoProcessador(empilhado->processId()) > abrir; }, 120000));
   EXPECT_TRUE(terminaAoSinal(*empilhado));
   EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
 }

@@ -31,11 +31,18 @@ void MensagensPendentes(const TContextoPintura& ctx) {
   if (ctx.Impressora() && QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
-// A stop asked for from outside (SIGTERM) ends the drawing where it is, so
-// that a drawing of very many copies never keeps the program from ending:
-// the event loop then ends the program as it would have.
+// A stop asked for from outside (SIGTERM) during a drawing of very many
+// copies ends the program there, as it ends any long step: the design view
+// processes no events while it draws, so the stop would wait for the whole
+// drawing. A drawing of a usual side ends well before and leaves the stop to
+// the event loop, which closes the window as the user would.
+constexpr qint64 CopiasDesenhoLongo = 10000;
+
 bool Interrompido(TContextoPintura& ctx) {
-  if (FuncTerminoPedido()) ctx.interrompido = true;
+  if (!ctx.interrompido && ++ctx.copias > CopiasDesenhoLongo && FuncTerminoPedido()) {
+    ProcAtenderTermino();
+    ctx.interrompido = true;  // with nothing installed to end the program, the drawing stops
+  }
   return ctx.interrompido;
 }
 

@@ -22,6 +22,7 @@ struct TContextoPintura {
   QString chave;  // record-list entry of the record drawn; empty when none
   bool edicao = false;  // the design view of the editor (FuncDesenhoEdicao)
   int desenhados = 0;   // texts, pictures, barcodes and drawings drawn so far
+  qint64 copias = 0;          // components and copies drawn so far
   bool interrompido = false;  // a stop was asked for from outside: nothing more is drawn
 
   bool Impressora() const { return modo == ModoPinturaImpressora; }

@@ -515,4 +515,55 @@ TEST_F(ImpressaoPrograma, FotosDecodificadasAdianteDaoAsMesmasPaginas) {
   const QString todos = adiante.textos.join(" | ");
   EXPECT_TRUE(todos.contains("PESSOA07.JPG") || todos.contains("pessoa07.jpg")) << todos.toStdString();
   EXPECT_TRUE(todos.contains("PESSOA13.JPG") || todos.contains("pessoa13.jpg")) << todos.toStdString();
+
+// Clock ticks of processor time a running process has used so far.
+static long long TempoProcessador(qint64 pid) {
+  const QByteArray stat = LerArquivo(QStringLiteral("/proc/%1/stat").arg(pid));
+  // The fields after the program's name, from the state (field 3) on.
+  const QList<QByteArray> campos = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+  return campos.value(14 - 3).toLongLong() + campos.value(15 - 3).toLongLong();
+}
+
+// A project may repeat a component hundreds of millions of times (the file
+// sets no limit): only the copies that reach the page are drawn, so the
+// example with its name repeated 200,000,000 x 20 times prints by itself,
+// and opens for editing and ends at once on a stop from outside. Copies that
+// all fall on one place (no step between them) cost one drawing each; a stop
+// from outside ends such a drawing where it is, and the program with it.
+TEST_F(ImpressaoPrograma, RepeticoesEnormesNaoPrendemOPrograma) {
+  const auto repetir = [&](int componente, int somarX, int somarY) {
+    IniFile projeto(Projeto());
+    const QString secao = QStringLiteral("Lado1Componente%1").arg(componente);
+    projeto.WriteInteger(secao, "RepeticaoX.Vezes", 200000000);
+    projeto.WriteInteger(secao, "RepeticaoX.Somar", somarX);
+    projeto.WriteInteger(secao, "RepeticaoY.Vezes", 20);
+    projeto.WriteInteger(secao, "RepeticaoY.Somar", somarY);
+    return projeto.UpdateFile();
+  };
+  // A generous bound for a sanitized program to close its windows.
+  const auto terminaAoSinal = [&](QProcess& p) {
+    ::kill(pid_t(p.processId()), SIGTERM);
+    return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit;
+  };
+  ASSERT_TRUE(repetir(4, 1000, 1000));  // the name, 1 mm apart
+  const Execucao e = Imprimir();
+  ASSERT_TRUE(e.terminou);
+  EXPECT_EQ(e.codigo, 0);
+  EXPECT_EQ(PaginasPdf(Pdf()), 2);
+
+  auto editar = inst_.Iniciar({"/C:EDT", "/P:" + Projeto()});
+  ASSERT_TRUE(EsperarAte([&] { return inst_.Textos().join(' ').contains("Futuramente para aprender"); }))
+      << "the design view never came up";
+  // All the work of opening and showing the project, for the next run.
+  const long long abrir = TempoProcessador(editar->processId());
+  EXPECT_TRUE(terminaAoSinal(*editar));
+  EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+
+  ASSERT_TRUE(repetir(3, -30000, -40000));  // the 30 x 40 mm photo, every copy on the first
+  auto empilhado = inst_.Iniciar({"/C:EDT", "/P:" + Projeto()});
+  // Once it has worked longer than a whole opening took, it is drawing the
+  // copies: the stop comes in the middle of that drawing.
+  ASSERT_TRUE(EsperarAte([&] { return TempoProcessador(empilhado->processId()) > abrir; }, 120000));
+  EXPECT_TRUE(terminaAoSinal(*empilhado));
+  EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
 }

@@ -20,7 +20,9 @@
 #include "engine/ambiente/Preferencias.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/desenho/Predicados.h"
 #include "engine/sessao/AberturaProjeto.h"
+#include "engine/sessao/ArrasteComponentes.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 
 void JanelaPrincipalTeste::SetUp() {
@@ -67,6 +69,8 @@ void JanelaPrincipalTeste::TearDown() {
   janela.reset();
   DefinirAtualizarJanelas(nullptr);
   DefinirSelecionarLado(nullptr);
+  DefinirLimparSelecaoDesenho(nullptr);
+  DefinirQtdComponentesMarcados(nullptr);
   DefinirAtualizarAcaoSalvar(nullptr);
   ProcLimparLinhaComando();
   DefinirPastaPrograma(QString());

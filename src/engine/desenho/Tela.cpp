@@ -48,6 +48,13 @@ Tela::Tela(QPainter& painter, int pixelsPorPolegada)
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
+QRect Tela::Area() const {
+  const QPaintDevice* dispositivo = painter_.device();
+  if (!dispositivo) return {};
+  const QRect pagina(0, 0, dispositivo->width(), dispositivo->height());
+  return painter_.combinedTransform().inverted().mapRect(pagina);
+}
+
 void Tela::DefinirPixelsPorPolegada(int pixelsPorPolegada) { medidor_.DefinirPixelsPorPolegada(pixelsPorPolegada); }
 
 void Tela::AplicarCaneta() {

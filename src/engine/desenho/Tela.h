@@ -57,6 +57,9 @@ class Tela : public MedidorTexto {
   QPainter& Painter() { return painter_; }
 
   int PixelsPorPolegada() const { return medidor_.PixelsPorPolegada(); }
+  // The whole canvas (bitmap or page) in the coordinates drawn with, which a
+  // printer's page may have moved to its printable corner.
+  QRect Area() const;
   void DefinirPixelsPorPolegada(int pixelsPorPolegada);
 
   void DefinirCaneta(const CanetaTela& caneta) { caneta_ = caneta; }

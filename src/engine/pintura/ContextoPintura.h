@@ -26,6 +26,8 @@ struct TContextoPintura {
   // The copies painted so far, kept where a raster operation needs what
   // lies under it on a canvas without them (FundoComponente.h); else null.
   TCopiasDesenhadas* copias = nullptr;
+  qint64 copiasContadas = 0;  // components and copies drawn so far
+  bool interrompido = false;  // a stop was asked for from outside: nothing more is drawn
 
   bool Impressora() const { return modo == ModoPinturaImpressora; }
   bool Paginas() const { return modo == ModoPinturaModelo || modo == ModoPinturaImpressora; }

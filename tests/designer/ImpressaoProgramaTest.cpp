@@ -515,6 +515,7 @@ TEST_F(ImpressaoPrograma, FotosDecodificadasAdianteDaoAsMesmasPaginas) {
   const QString todos = adiante.textos.join(" | ");
   EXPECT_TRUE(todos.contains("PESSOA07.JPG") || todos.contains("pessoa07.jpg")) << todos.toStdString();
   EXPECT_TRUE(todos.contains("PESSOA13.JPG") || todos.contains("pessoa13.jpg")) << todos.toStdString();
+}
 
 // Clock ticks of processor time a running process has used so far.
 static long long TempoProcessador(qint64 pid) {

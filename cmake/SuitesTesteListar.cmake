@@ -45,6 +45,6 @@ foreach(suite IN LISTS suites)
     "add_test([==[${suite}]==] [==[${EXECUTAVEL}]==] [==[--gtest_filter=${suite}.*]==]"
     " [==[--gtest_output=xml:${RESULTADOS}/${relatorio}.xml]==])\n"
     "set_tests_properties([==[${suite}]==] PROPERTIES COST ${custo}"
-    " ENVIRONMENT [==[${AMBIENTE}]==] SKIP_REGULAR_EXPRESSION [==[\\[  PASSED  \\] 0 tests]==])\n")
+    " ENVIRONMENT [==[${AMBIENTE}]==] SKIP_RETURN_CODE 77)\n")
 endforeach()
 file(WRITE "${ARQUIVO}" "${texto}")

@@ -22,6 +22,11 @@ using AplicacaoTeste = QGuiApplication;
 
 #include "platform/Mensagens.h"
 
+namespace {
+// The exit code of a suite whose cases were all skipped.
+constexpr int CodigoSuitePulada = 77;
+}  // namespace
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                    : qgetenv("QT_QPA_PLATFORM"));
@@ -35,5 +40,11 @@ int main(int argc, char** argv) {
   AplicacaoTeste app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   DefinirServicoMensagens(std::make_unique<ServicoMensagensRoteiro>());
-  return RUN_ALL_TESTS();
+  const int resultado = RUN_ALL_TESTS();
+  // A run whose every case was skipped (no X server, a missing tool) says so
+  // to ctest by the exit code its tests are given (SKIP_RETURN_CODE): a
+  // suite with a failing case always fails, whatever else it prints.
+  const ::testing::UnitTest& u = *::testing::UnitTest::GetInstance();
+  if (resultado == 0 && u.successful_test_count() == 0 && u.skipped_test_count() > 0) return CodigoSuitePulada;
+  return resultado;
 }

@@ -35,7 +35,7 @@ double CpuDaThreadMs() {
 }
 
 // Polled from the wait's own message processing: once the waited window is
-// up and has settled, measures the thread's processor time over a stretch
+// up and has settled, measures the thread's processor time over stretches
 // of the wait, then holds Ctrl+Shift. Should the wait ignore the keys, the
 // window is closed a while later, so a faulty wait ends the test rather
 // than hanging it.
@@ -65,14 +65,23 @@ class SondaEspera {
         inicio_ = agora;
         estado_ = 2;
         break;
-      case 2:
-        if (agora - inicio_ < 600) break;
-        cpu_ = CpuDaThreadMs() - cpu0_;
-        parede_ = double(relogio_.elapsed() - inicio_);
-        QTest::keyPress(teclado_, Qt::Key_Control, Qt::ControlModifier | Qt::ShiftModifier);
+      case 2: {
+        // Three stretches of 300 ms, the quietest kept: a late repaint of the
+        // window (a loaded machine) lands in one of them, while a wait that
+        // spins fills every one.
+        if (agora - inicio_ < 300) break;
+        const double cpu = CpuDaThreadMs() - cpu0_, parede = double(agora - inicio_);
+        if (parede_ == 0 || cpu / parede < cpu_ / parede_) {
+          cpu_ = cpu;
+          parede_ = parede;
+        }
+        cpu0_ = CpuDaThreadMs();
         inicio_ = agora;
+        if (++trechos_ < 3) break;
+        QTest::keyPress(teclado_, Qt::Key_Control, Qt::ControlModifier | Qt::ShiftModifier);
         estado_ = 3;
         break;
+      }
       case 3:
         if (agora - inicio_ < 5000) break;
         fechada_ = true;
@@ -88,6 +97,7 @@ class SondaEspera {
   QTimer timer_;
   QElapsedTimer relogio_;
   int estado_ = 0;
+  int trechos_ = 0;
   qint64 inicio_ = 0;
   double cpu0_ = 0, cpu_ = 0, parede_ = 0;
   bool fechada_ = false;

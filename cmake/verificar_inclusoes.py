@@ -6,7 +6,12 @@ folders before it in ORDEM; an include of a later folder is an error. The
 layers above the engine (production, designer) may include any engine
 folder, and the engine never includes them; production never includes the
 designer, and the photo program (fenwisp) includes only the platform layer.
-Exit status 1 lists every include that points up.
+
+The designer's folders stand in the levels of ORDEM_DESIGNER: a folder may
+include its own level and those below it, never a level above; the folders
+of one level may include each other as long as no circle closes between
+folders.
+Exit status 1 lists every include that points up, and every circle.
 """
 import pathlib
 import re
@@ -14,6 +19,16 @@ import sys
 
 ORDEM = ["comum", "ambiente", "projeto", "papel", "arquivo", "linguagem", "edicao",
          "desenho", "texto", "imagens", "barras", "pintura", "sessao"]
+ORDEM_DESIGNER = [
+    ["comum"],
+    ["janelas"],
+    ["captura", "cartao", "dados", "projeto", "navegacao", "impressao", "preferencias", "propriedades",
+     "componentes", "tela", "producao"],
+    ["comandos"],
+    ["principal"],
+    ["aplicacao"],
+]
+NIVEL_DESIGNER = {pasta: nivel for nivel, pastas in enumerate(ORDEM_DESIGNER) for pasta in pastas}
 CAMADAS = ["platform", "platform_ui", "engine", "production", "designer"]
 # platform_ui is beside the engine, not under it: the engine never uses widgets.
 ACIMA_DO_MOTOR = {"platform_ui", "production", "designer", "fenwisp"}
@@ -46,6 +61,9 @@ def erros_de(raiz: pathlib.Path):
             if camada == "fenwisp" and alvo_camada not in ("platform", "platform_ui", "fenwisp"):
                 yield f"{onde}  (fenwisp may use only the platform layer)"
                 continue
+            if camada == "designer" and alvo_camada == "designer":
+                yield from erro_designer(partes, alvo_pasta, onde)
+                continue
             if camada != "engine" or alvo_camada != "engine":
                 continue
             pasta = partes[1] if len(partes) > 2 else None
@@ -57,6 +75,51 @@ def erros_de(raiz: pathlib.Path):
                 continue
             if ORDEM.index(alvo_pasta) > ORDEM.index(pasta):
                 yield f"{onde}  ({pasta} may not include {alvo_pasta})"
+
+
+def erro_designer(partes, alvo_pasta, onde):
+    """An include between two of the designer's folders, by their levels."""
+    pasta = partes[1] if len(partes) > 2 else None
+    if pasta is None:
+        return  # the program's main, above everything
+    if pasta not in NIVEL_DESIGNER:
+        yield f"{onde}  (file outside the designer's folders)"
+    elif alvo_pasta not in NIVEL_DESIGNER:
+        yield f"{onde}  (include names no designer folder)"
+    elif NIVEL_DESIGNER[alvo_pasta] > NIVEL_DESIGNER[pasta]:
+        yield f"{onde}  ({pasta} may not include {alvo_pasta})"
+
+
+def circulos_designer(raiz: pathlib.Path):
+    """Circles between the designer's folders: the folders of one level may
+    include each other, but never round in a circle."""
+    arestas = {}
+    for arquivo in sorted((raiz / "src/designer").rglob("*")):
+        partes = arquivo.relative_to(raiz / "src/designer").parts
+        if arquivo.suffix not in (".h", ".cpp") or len(partes) < 2:
+            continue
+        texto = arquivo.read_text(encoding="utf-8", errors="replace")
+        for m in INCLUDE.finditer(texto):
+            if m.group(1) == "designer" and m.group(2) and m.group(2) != partes[0]:
+                arestas.setdefault(partes[0], {}).setdefault(m.group(2), arquivo.relative_to(raiz))
+    visitados, caminho = set(), []
+
+    def visitar(pasta):
+        if pasta in caminho:
+            circulo = caminho[caminho.index(pasta):] + [pasta]
+            exemplo = arestas[circulo[-2]][circulo[-1]]
+            yield f"{exemplo}: circle between the designer's folders: " + " -> ".join(circulo)
+            return
+        if pasta in visitados:
+            return
+        visitados.add(pasta)
+        caminho.append(pasta)
+        for alvo in sorted(arestas.get(pasta, {})):
+            yield from visitar(alvo)
+        caminho.pop()
+
+    for pasta in sorted(arestas):
+        yield from visitar(pasta)
 
 
 def autoteste():
@@ -83,6 +146,22 @@ def autoteste():
         if len(erros) != 2 or not any("src/fenwisp/C.cpp:2" in e for e in erros):
             print("autoteste: the photo program's include of the engine was not reported:", erros)
             return 1
+        # The designer: a window including the main window is refused, and
+        # two folders of one level including each other close a circle.
+        for pasta in ("janelas", "principal", "dados", "projeto"):
+            (raiz / "src/designer" / pasta).mkdir(parents=True)
+        (raiz / "src/designer/principal/P.h").write_text('#include "designer/janelas/J.h"\n')
+        (raiz / "src/designer/janelas/J.cpp").write_text('#include "designer/principal/P.h"\n')
+        (raiz / "src/designer/dados/D.cpp").write_text('#include "designer/projeto/Q.h"\n')
+        (raiz / "src/designer/projeto/Q.cpp").write_text('#include "designer/dados/D.h"\n')
+        erros = [e for e in erros_de(raiz) if "designer" in e]
+        circulos = list(circulos_designer(raiz))
+        if len(erros) != 1 or "src/designer/janelas/J.cpp:1" not in erros[0]:
+            print("autoteste: the window's include of the main window was not reported:", erros)
+            return 1
+        if not any("dados -> projeto -> dados" in c for c in circulos):
+            print("autoteste: the circle between two folders was not reported:", circulos)
+            return 1
     print("autoteste: ok")
     return 0
 
@@ -92,12 +171,15 @@ def main():
         return autoteste()
     raiz = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     erros = list(erros_de(raiz))
-    for e in erros:
+    circulos = list(circulos_designer(raiz)) if (raiz / "src/designer").is_dir() else []
+    for e in erros + circulos:
         print(e)
-    if erros:
-        print(f"{len(erros)} include(s) point up the order: " + " < ".join(ORDEM))
+    niveis = " < ".join("{" + ", ".join(n) + "}" if len(n) > 1 else n[0] for n in ORDEM_DESIGNER)
+    if erros or circulos:
+        print(f"{len(erros)} include(s) point up the order, {len(circulos)} circle(s): engine "
+              + " < ".join(ORDEM) + "; designer " + niveis)
         return 1
-    print("includes point one way: " + " < ".join(ORDEM))
+    print("includes point one way: engine " + " < ".join(ORDEM) + "; designer " + niveis)
     return 0
 
 

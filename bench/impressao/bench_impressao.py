@@ -23,6 +23,10 @@ same records go through glabels/badge.glabels too, and the ratio is shown.
 Goals: at least 2,000 badges per second with shared photos and 1,000 with own
 photos at every size, peak memory below 300 MB, each photo embedded once. The
 exit code is 1 when a goal is missed ("GOAL MISSED").
+
+With --controle K the smallest size is printed again with print control on
+and a job per sheet, once over an empty control file and once over one that
+already holds K keys: the goal is that the second costs at most 10% more.
 """
 import argparse
 import math
@@ -172,6 +176,48 @@ def rodar_glabels(pasta, dados, fotos):
     return codigo, segundos, memoria, pdf
 
 
+META_CONTROLE = 1.10  # a full control file may cost at most 10% more
+
+
+def com_controle(pasta, projeto, chaves):
+    """Print control on (by MATRICULA), a job per sheet, and a control file
+    holding that many keys, none of them a record's."""
+    for arquivo, linhas in ((projeto, "CtlImpExe=1\r\nCtlImpCpo=MATRICULA\r\n"),
+                            (os.path.join(pasta, "Crachá.ini"), "QuebraSpool=1\r\n")):
+        with open(arquivo, "rb") as f:
+            texto = f.read().decode("cp1252")
+        if linhas not in texto:
+            texto = texto.replace("[Geral]\r\n", "[Geral]\r\n" + linhas, 1)
+        with open(arquivo, "wb") as f:
+            f.write(texto.encode("cp1252"))
+    with open(os.path.join(pasta, "Crachá (Controle de Impressão).csv"), "wb") as f:
+        f.write(b"MATRICULA\r\n" + b"".join(b"A%07d\r\n" % i for i in range(chaves)))
+
+
+def medir_controle(dravelt, base, n, chaves):
+    """Seconds of the same run over an empty control file and over a full
+    one; a missed goal as text, or None."""
+    pasta = os.path.join(base, "controle-%d" % n)
+    os.makedirs(pasta, exist_ok=True)
+    projeto, _, _ = preparar(pasta, n, "compartilhadas", None)
+    tempos = []
+    for k in (0, chaves):
+        com_controle(pasta, projeto, k)
+        codigo, segundos, _, _, caixas = rodar_dravelt(dravelt, pasta, projeto)
+        tempos.append(segundos)
+        print("control  N=%-6d %7.2f s  %8.0f records/s  with %d keys already in the control file  (exit code %d)"
+              % (n, segundos, n / segundos, k, codigo))
+        for c in caixas[:5]:
+            print("         box: %s" % c)
+        if codigo != 0:
+            return "N=%d with %d control keys: exit code %d" % (n, k, codigo)
+    razao = tempos[1] / tempos[0]
+    print("control  %d keys already there: x %.2f the time of an empty file (goal <= %.2f)" % (chaves, razao, META_CONTROLE))
+    if razao > META_CONTROLE:
+        return "N=%d: %d control keys cost x %.2f > %.2f" % (n, chaves, razao, META_CONTROLE)
+    return None
+
+
 def mb(caminho):
     return os.path.getsize(caminho) / 1e6 if os.path.exists(caminho) else float("nan")
 
@@ -212,6 +258,8 @@ def main():
     a.add_argument("--glabels-ate", type=int, default=None, metavar="N",
                    help="run glabels-3-batch only up to N records (its 10,000-record runs take minutes)")
     a.add_argument("--pasta", help="work folder, kept (default: a temporary folder, removed)")
+    a.add_argument("--controle", type=int, metavar="K",
+                   help="also print the smallest size over an empty control file and one of K keys")
     args = a.parse_args()
     if not args.dravelt:
         sys.exit("bench_impressao: no dravelt binary; build it (bash scripts/run.sh) or give --dravelt")
@@ -244,6 +292,10 @@ def main():
                       % (corrida, p["n"], u["n"], crescimento))
         if not glabels:
             print("glabels-3-batch is not installed: no comparison")
+        if args.controle:
+            falha = medir_controle(dravelt, base, min(args.tamanhos), args.controle)
+            if falha:
+                falhas.append(falha)
     finally:
         if not args.pasta:
             shutil.rmtree(base, ignore_errors=True)

@@ -1,5 +1,5 @@
-#include "designer/AplicacaoDravelt.h"
-#include "designer/Inicializacao.h"
+#include "designer/aplicacao/AplicacaoDravelt.h"
+#include "designer/aplicacao/Inicializacao.h"
 #include "platform/CaminhosAmbiente.h"
 #include "platform_ui/MensagensJanela.h"
 

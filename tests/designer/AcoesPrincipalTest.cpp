@@ -10,7 +10,7 @@
 
 #include "designer/JanelaTeste.h"
 #include "designer/principal/ExecucaoAcoes.h"
-#include "designer/principal/TabelaAcoes.h"
+#include "designer/comum/TabelaAcoes.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Progresso.h"

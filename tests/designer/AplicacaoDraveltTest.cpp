@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "designer/AplicacaoDravelt.h"
+#include "designer/aplicacao/AplicacaoDravelt.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/comum/Vetor.h"
 #include "support/TestSupport.h"

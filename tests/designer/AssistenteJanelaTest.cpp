@@ -14,7 +14,7 @@
 #include "designer/JanelaTeste.h"
 #include "designer/RespostaDialogo.h"
 #include "designer/comum/CoresControles.h"
-#include "designer/componentes/DialogoFonte.h"
+#include "designer/comum/DialogoFonte.h"
 #include "designer/componentes/FormAssistenteComponentes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/CriacaoComponentes.h"

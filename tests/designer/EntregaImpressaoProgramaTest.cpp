@@ -2,9 +2,10 @@
 // dravelt binary in its print mode (/C:IE2, and /C:IE1 through the print
 // dialogs) on copies of the shipped badge example: a full disk (a file-size
 // limit, with SIGXFSZ ignored, as a full file system answers) under the PDF
-// and under the print-control file, a SIGKILL in the middle of a 10,000-record
-// run with print control and an SQLite write-back, a relative DRAVELT_PDF,
-// and the paper of the "PDF" printer's pages, read back with pdfinfo.
+// and under the print-control journal, a SIGKILL in the middle of a
+// 10,000-record run with print control and an SQLite write-back (its journal
+// merged by the next run), a relative DRAVELT_PDF, and the paper of the "PDF"
+// printer's pages, read back with pdfinfo.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -24,12 +25,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 
 #include "designer/InstalacaoPrograma.h"
 #include "platform/Cp1252.h"
+#include "production/controle/DiarioControle.h"
+#include "production/controle/GravacaoControle.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -175,23 +179,29 @@ TEST_F(EntregaImpressao, DiscoCheioSobOPdfDizOMotivoNadaContaComoImpressoESaiCom
 }
 
 TEST_F(EntregaImpressao, DiscoCheioSobOControleDizUmaVezComOMotivoEPara) {
-  // A job per page (ten badges each). The control file is large already, so
-  // its next copy does not fit under the limit, while a job's PDF does.
+  // A job per page (ten badges each). A run that died before its end left
+  // a large journal, so neither its merge into the file nor the next job's
+  // block fits under the limit, while a job's PDF does.
   ComControle();
   Acrescentar(Companheiro(), "Geral", "QuebraSpool=1\r\n");
-  QByteArray controle = "MATRICULA\r\n";
-  for (int i = 1; i <= 60000; ++i) controle += QByteArray::number(90000000 + i) + "\r\n";
-  ASSERT_TRUE(GravarArquivo(exemplo_ + "/" + Controle, controle));
-  EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), LimiteArquivos(controle.size() - 1000)), 1);
+  const QString controle = exemplo_ + "/" + Controle;
+  const QString diario = FuncDiarioControle(controle);
+  ASSERT_TRUE(GravarArquivo(controle, "MATRICULA\r\n"));
+  QByteArray blocos;
+  for (int i = 1; i <= 60000; ++i) blocos += QByteArray::number(90000000 + i) + "\n\n";
+  ASSERT_TRUE(GravarArquivo(diario, blocos));
+  EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), LimiteArquivos(blocos.size() - 1000)), 1);
   const QStringList erros = Erros();
   ASSERT_EQ(erros.size(), 1) << erros.join(" | ").toStdString();
   EXPECT_TRUE(erros[0].startsWith(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !"))) << erros[0].toStdString();
   EXPECT_TRUE(erros[0].contains(Motivo(EFBIG))) << erros[0].toStdString();
   // The first job came out; its marks could not be kept, and the run
-  // stopped there instead of printing more that nothing records.
+  // stopped there instead of printing more that nothing records. The file
+  // and the journal are as they were.
   EXPECT_EQ(TamanhosPaginas(Pdf()).size(), 1);
   EXPECT_EQ(Saidas(), QStringList{QStringLiteral("saida.pdf")});
-  EXPECT_EQ(LerArquivo(exemplo_ + "/" + Controle), controle);
+  EXPECT_EQ(LerArquivo(controle), QByteArray("MATRICULA\r\n"));
+  EXPECT_EQ(LerArquivo(diario), blocos);
 }
 
 TEST_F(EntregaImpressao, PastaSomenteLeituraComControleGravavelGravaNoLugar) {
@@ -330,9 +340,9 @@ void CriarProjetoBanco(const QString& pasta, int pessoas, int paginasPorTrabalho
   ASSERT_TRUE(GravarArquivo(pasta + "/cartoes (Controle de Impressão).csv", "ID\r\n"));
 }
 
-// Blocks until the file of that name in the watched folder has been
-// replaced (renamed into place) n times; false after a minute without it.
-bool EsperarSubstituicoes(int inotify, const QByteArray& nome, int n) {
+// Blocks until the file of that name in the watched folder has had n of the
+// events watched; false after a minute without one.
+bool EsperarEventos(int inotify, const QByteArray& nome, int n) {
   alignas(inotify_event) char bloco[8192];
   for (int vistas = 0; vistas < n;) {
     pollfd p{inotify, POLLIN, 0};
@@ -352,14 +362,15 @@ TEST_F(EntregaImpressao, SigkillNoMeioDeUmaExecucaoLongaDeixaSoOQueFoiEntregue) 
   ASSERT_TRUE(QDir().mkpath(pasta));
   CriarProjetoBanco(pasta, 10000, 100);
   const QString controle = pasta + "/cartoes (Controle de Impressão).csv";
+  const QString diario = FuncDiarioControle(controle);
   const int inotify = ::inotify_init1(IN_CLOEXEC);
   ASSERT_GE(inotify, 0);
-  ASSERT_GE(::inotify_add_watch(inotify, QFile::encodeName(pasta).constData(), IN_MOVED_TO), 0);
+  ASSERT_GE(::inotify_add_watch(inotify, QFile::encodeName(pasta).constData(), IN_CLOSE_WRITE), 0);
 
-  // Killed once the second job has been delivered and recorded (the control
-  // file is saved last), while the third is being drawn.
+  // Killed once the second job has been delivered and recorded (its marks
+  // journaled last), while the third is being drawn.
   auto p = inst_.Iniciar({"/C:IE2", "/P:" + pasta + "/cartoes.vqp"});
-  const bool vistas = EsperarSubstituicoes(inotify, QFile::encodeName(QFileInfo(controle).fileName()), 2);
+  const bool vistas = EsperarEventos(inotify, QFile::encodeName(QFileInfo(diario).fileName()), 2);
   ::kill(pid_t(p->processId()), SIGKILL);
   p->waitForFinished();
   ::close(inotify);
@@ -377,8 +388,13 @@ TEST_F(EntregaImpressao, SigkillNoMeioDeUmaExecucaoLongaDeixaSoOQueFoiEntregue) 
   }
   EXPECT_EQ(impressos.size(), 200);
 
-  // Marked printed and written back: exactly those records.
-  QStringList marcas = Linhas(controle);
+  // Marked printed and written back: exactly those records. The run never
+  // merged its journal: the file is whole as it was, and whoever reads it
+  // reads the journal's keys too.
+  EXPECT_EQ(LerArquivo(controle), QByteArray("ID\r\n"));
+  QStringList marcas;
+  QString erro;
+  ASSERT_TRUE(FuncLerArquivoControle(controle, marcas, erro)) << erro.toStdString();
   ASSERT_FALSE(marcas.isEmpty());
   EXPECT_EQ(marcas.takeFirst(), QStringLiteral("ID"));
   EXPECT_EQ(QSet<QString>(marcas.cbegin(), marcas.cend()), impressos);
@@ -396,6 +412,25 @@ TEST_F(EntregaImpressao, SigkillNoMeioDeUmaExecucaoLongaDeixaSoOQueFoiEntregue) 
   }
   QSqlDatabase::removeDatabase("entrega_ler");
   EXPECT_EQ(atualizados, impressos);
+
+  // The next run opens the file and merges the journal into it. Only one
+  // person printed already is left, so it is short and adds no key.
+  ASSERT_FALSE(impressos.isEmpty());
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "entrega_esvaziar");
+    db.setDatabaseName(pasta + "/pessoas.db");
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("DELETE FROM pessoas WHERE id <> " + *impressos.cbegin()));
+  }
+  QSqlDatabase::removeDatabase("entrega_esvaziar");
+  auto seguinte = inst_.Iniciar({"/C:IE2", "/P:" + pasta + "/cartoes.vqp"});
+  ASSERT_TRUE(seguinte->waitForFinished(120000));
+  QStringList esperadas(impressos.cbegin(), impressos.cend());
+  std::sort(esperadas.begin(), esperadas.end());
+  esperadas.prepend(QStringLiteral("ID"));
+  EXPECT_EQ(Linhas(controle), esperadas);
+  EXPECT_FALSE(QFileInfo::exists(diario));
 }
 
 }  // namespace

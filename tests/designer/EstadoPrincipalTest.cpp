@@ -9,7 +9,7 @@
 
 #include "designer/JanelaTeste.h"
 #include "designer/principal/EstadoPrincipal.h"
-#include "designer/principal/TabelaAcoes.h"
+#include "designer/comum/TabelaAcoes.h"
 #include "designer/dados/Dados.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/projeto/Projeto.h"

@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QColor>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -230,6 +233,17 @@ TEST_F(ImpressaoPrograma, ImprimeTodosOsRegistrosDoExemplo) {
   EXPECT_TRUE(texto.contains(QStringLiteral("CRACHÁ DE IDENTIFICAÇÃO")));
   matriculas.sort();
   EXPECT_EQ(CodigosLidos(Pdf(), inst_.Pasta(".")), matriculas);
+  // The bars are shapes and their readable line text: the PDF's images are
+  // the five photos (upright pictures), each embedded once.
+  QSet<QString> fotos;
+  for (const QString& linha : Ferramenta("pdfimages", {"-list", Pdf()}).split('\n', Qt::SkipEmptyParts).mid(2)) {
+    const QStringList c = linha.simplified().split(' ');
+    ASSERT_GE(c.size(), 11) << linha.toStdString();
+    EXPECT_LT(c[3].toInt(), c[4].toInt()) << linha.toStdString();  // width below height
+    fotos.insert(c[10]);                                            // object number
+  }
+  EXPECT_EQ(fotos.size(), 5);
+  for (const QString& m : matriculas) EXPECT_TRUE(texto.contains(m)) << m.toStdString();
 
   // The companion file is written at the end, with the printer used and the
   // data source the workstation had.
@@ -443,3 +457,114 @@ TEST_F(ImpressaoPrograma, ArquivoDeDadosTrocadoDuranteAImpressaoParaAImpressao) 
 }
 
 }  // namespace
+
+// Each of thirty badges with its own photo, one of them damaged and one
+// missing: the photos that the print run decodes ahead on worker threads
+// give the very pages, pictures and boxes, in the same order, that reading
+// each photo as its badge is drawn gives.
+TEST_F(ImpressaoPrograma, FotosDecodificadasAdianteDaoAsMesmasPaginas) {
+  QByteArray dados = "NOME,CARGO,MATRICULA,FOTO\n";
+  for (int i = 1; i <= 30; ++i) {
+    const QString foto = QString("pessoa%1.jpg").arg(i, 2, 10, QChar('0'));
+    dados += QString("Pessoa %1,Cargo %1,%2,%3\n").arg(i).arg(10000000 + i).arg(foto).toUtf8();
+    if (i == 13) continue;  // missing
+    QImage imagem(240 + i, 320, QImage::Format_RGB32);
+    imagem.fill(QColor::fromHsv(i * 12 % 360, 200, 220));
+    QPainter(&imagem).fillRect(i * 5, i * 7, 60, 40, Qt::black);
+    ASSERT_TRUE(imagem.save(exemplo_ + "/Fotos/" + foto, "JPG", 85)) << foto.toStdString();
+  }
+  ASSERT_TRUE(GravarArquivo(exemplo_ + "/Fotos/pessoa07.jpg", QByteArrayLiteral("\xFF\xD8\xFF\xE0 truncado")));
+  ASSERT_TRUE(GravarArquivo(exemplo_ + "/funcionarios.txt", dados));
+
+  struct Saida {
+    QStringList textos;
+    QString imagens;
+    QList<QByteArray> paginas;
+  };
+  auto imprimir = [&](bool adiante) {
+    QFile::remove(inst_.Log());
+    QFile::remove(Pdf());
+    const QStringList extras = adiante ? QStringList{} : QStringList{"DRAVELT_SEM_DECODIFICACAO_ADIANTE=1"};
+    auto p = inst_.Iniciar({"/C:IE2", "/P:" + Projeto()}, 0, extras);
+    Saida s;
+    if (!p->waitForFinished(120000)) {
+      ADD_FAILURE() << "the run did not end";
+      p->kill();
+      p->waitForFinished();
+      return s;
+    }
+    EXPECT_EQ(p->exitCode(), 0);
+    s.textos = inst_.Textos();
+    s.imagens = Ferramenta("pdfimages", {"-list", Pdf()});
+    const QString pasta = inst_.Pasta(adiante ? "adiante" : "naHora");
+    QDir().mkpath(pasta);
+    Ferramenta("pdftoppm", {"-r", "60", "-png", Pdf(), pasta + "/p"});
+    for (const QString& f : QDir(pasta).entryList({"p*.png"}, QDir::Files, QDir::Name))
+      s.paginas << LerArquivo(pasta + "/" + f);
+    return s;
+  };
+  const Saida naHora = imprimir(false), adiante = imprimir(true);
+  ASSERT_EQ(naHora.paginas.size(), 3);
+  EXPECT_EQ(adiante.paginas.size(), naHora.paginas.size());
+  for (int i = 0; i < std::min(adiante.paginas.size(), naHora.paginas.size()); ++i)
+    EXPECT_TRUE(adiante.paginas[i] == naHora.paginas[i]) << "page " << i + 1;
+  EXPECT_EQ(adiante.imagens, naHora.imagens);
+  EXPECT_EQ(adiante.textos, naHora.textos);
+  // The damaged and the missing photo are told, as they are without
+  // decoding ahead.
+  const QString todos = adiante.textos.join(" | ");
+  EXPECT_TRUE(todos.contains("PESSOA07.JPG") || todos.contains("pessoa07.jpg")) << todos.toStdString();
+  EXPECT_TRUE(todos.contains("PESSOA13.JPG") || todos.contains("pessoa13.jpg")) << todos.toStdString();
+}
+
+// Clock ticks of processor time a running process has used so far.
+static long long TempoProcessador(qint64 pid) {
+  const QByteArray stat = LerArquivo(QStringLiteral("/proc/%1/stat").arg(pid));
+  // The fields after the program's name, from the state (field 3) on.
+  const QList<QByteArray> campos = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+  return campos.value(14 - 3).toLongLong() + campos.value(15 - 3).toLongLong();
+}
+
+// A project may repeat a component hundreds of millions of times (the file
+// sets no limit): only the copies that reach the page are drawn, so the
+// example with its name repeated 200,000,000 x 20 times prints by itself,
+// and opens for editing and ends at once on a stop from outside. Copies that
+// all fall on one place (no step between them) cost one drawing each; a stop
+// from outside ends such a drawing where it is, and the program with it.
+TEST_F(ImpressaoPrograma, RepeticoesEnormesNaoPrendemOPrograma) {
+  const auto repetir = [&](int componente, int somarX, int somarY) {
+    IniFile projeto(Projeto());
+    const QString secao = QStringLiteral("Lado1Componente%1").arg(componente);
+    projeto.WriteInteger(secao, "RepeticaoX.Vezes", 200000000);
+    projeto.WriteInteger(secao, "RepeticaoX.Somar", somarX);
+    projeto.WriteInteger(secao, "RepeticaoY.Vezes", 20);
+    projeto.WriteInteger(secao, "RepeticaoY.Somar", somarY);
+    return projeto.UpdateFile();
+  };
+  // A generous bound for a sanitized program to close its windows.
+  const auto terminaAoSinal = [&](QProcess& p) {
+    ::kill(pid_t(p.processId()), SIGTERM);
+    return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit;
+  };
+  ASSERT_TRUE(repetir(4, 1000, 1000));  // the name, 1 mm apart
+  const Execucao e = Imprimir();
+  ASSERT_TRUE(e.terminou);
+  EXPECT_EQ(e.codigo, 0);
+  EXPECT_EQ(PaginasPdf(Pdf()), 2);
+
+  auto editar = inst_.Iniciar({"/C:EDT", "/P:" + Projeto()});
+  ASSERT_TRUE(EsperarAte([&] { return inst_.Textos().join(' ').contains("Futuramente para aprender"); }))
+      << "the design view never came up";
+  // All the work of opening and showing the project, for the next run.
+  const long long abrir = TempoProcessador(editar->processId());
+  EXPECT_TRUE(terminaAoSinal(*editar));
+  EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+
+  ASSERT_TRUE(repetir(3, -30000, -40000));  // the 30 x 40 mm photo, every copy on the first
+  auto empilhado = inst_.Iniciar({"/C:EDT", "/P:" + Projeto()});
+  // Once it has worked longer than a whole opening took, it is drawing the
+  // copies: the stop comes in the middle of that drawing.
+  ASSERT_TRUE(EsperarAte([&] { return TempoProcessador(empilhado->processId()) > abrir; }, 120000));
+  EXPECT_TRUE(terminaAoSinal(*empilhado));
+  EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+}

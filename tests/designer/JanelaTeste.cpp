@@ -5,7 +5,8 @@
 #include <QFile>
 #include <QTest>
 
-#include "designer/comum/AtualizarJanelas.h"
+#include "designer/aplicacao/AtualizarJanelas.h"
+#include "designer/aplicacao/CriacaoJanelasLongas.h"
 #include "designer/comum/ListaComponentes.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
 #include "designer/principal/FormPrincipal.h"
@@ -19,7 +20,9 @@
 #include "engine/ambiente/Preferencias.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/desenho/Predicados.h"
 #include "engine/sessao/AberturaProjeto.h"
+#include "engine/sessao/ArrasteComponentes.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 
 void JanelaPrincipalTeste::SetUp() {
@@ -44,6 +47,7 @@ void JanelaPrincipalTeste::SetUp() {
   InstalarPintorLado();
   janela = std::make_unique<TFormPrincipal>();
   FormPrincipal = janela.get();
+  JanelaPrincipal = janela.get();
   ProcCriarJanelasLongas();
   preferencias = std::make_unique<TFormPreferenciasAplicativo>();
   FormPreferenciasAplicativo = preferencias.get();
@@ -65,6 +69,8 @@ void JanelaPrincipalTeste::TearDown() {
   janela.reset();
   DefinirAtualizarJanelas(nullptr);
   DefinirSelecionarLado(nullptr);
+  DefinirLimparSelecaoDesenho(nullptr);
+  DefinirQtdComponentesMarcados(nullptr);
   DefinirAtualizarAcaoSalvar(nullptr);
   ProcLimparLinhaComando();
   DefinirPastaPrograma(QString());

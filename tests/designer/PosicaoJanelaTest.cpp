@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
-#include "designer/PosicaoJanela.h"
+#include "designer/comum/PosicaoJanela.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Tarefa.h"

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "designer/ServicosJanela.h"
+#include "designer/aplicacao/ServicosJanela.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/sessao/SenhaProjeto.h"
 #include "engine/sessao/VerificacaoProjeto.h"

@@ -22,6 +22,7 @@
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/sessao/AberturaProjeto.h"
 #include "engine/sessao/ArrasteComponentes.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
@@ -258,4 +259,29 @@ TEST_F(TelaDesenhoTest, DuploCliqueNasReguasEBarrasAbrePropriedades) {
   propriedades->setEnabled(false);
   QTest::mouseDClick(janela->Reguas[0], Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
   EXPECT_EQ(abertas.count(), antes);
+}
+
+// A drag cut short by closing the project (the button is let go when no
+// project is open any more) leaves nothing behind: in the project opened
+// next, the grip of the picture's bottom edge moves nothing but that edge.
+TEST_F(TelaDesenhoTest, ArrasteCortadoPeloFechamentoNaoSobrevive) {
+  const QRect r = Retangulo(Foto);
+  Mouse(QEvent::MouseButtonPress, r.center(), Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseMove, r.center() + QPoint(30, 15), Qt::NoButton, Qt::LeftButton);
+  Projeto.FlagProjetoAlterado = false;
+  Acao("ActionFecharProjeto")->trigger();
+  ASSERT_FALSE(FuncProjetoAberto());
+  Mouse(QEvent::MouseButtonRelease, r.center() + QPoint(30, 15), Qt::LeftButton, Qt::NoButton);
+
+  ASSERT_TRUE(FuncAbrirProjeto(projeto, false, false));
+  Atualizar();
+  for (int n = 1; n < Foto; ++n) QTest::keyClick(janela.get(), Qt::Key_PageDown);
+  ASSERT_EQ(FuncComponenteAtual(), Foto);
+  const TPropriedadesComponente antes = Comp(Foto);
+  // Where the grip is drawn, as the user sees it.
+  const QPoint alca = EstadoArraste.Alcas[AlcaInferior - 2].Quadro.center();
+  Arrastar(alca, alca + QPoint(0, 10));
+  EXPECT_DOUBLE_EQ(Comp(Foto).AlinhamentoX.Valor, antes.AlinhamentoX.Valor);
+  EXPECT_DOUBLE_EQ(Comp(Foto).AlinhamentoY.Valor, antes.AlinhamentoY.Valor);
+  EXPECT_DOUBLE_EQ(Comp(Foto).Largura.Valor, antes.Largura.Valor);
 }

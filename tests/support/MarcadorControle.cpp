@@ -1,7 +1,8 @@
 // Another instance printing the same project, for the production suite's
 // multi-process print-control test: opens the project of the folder given,
 // prints every record whose place in the record list is parte modulo
-// partes, one page per record, as the print run marks them, and says on
+// partes, one page per record, as the print run marks them (each page's
+// mark journaled, the journal merged at the end of the run), and says on
 // standard output how many it printed ("IMPRESSOS:n") and every box it was
 // shown ("CAIXA:text").
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 
 #include "engine/ambiente/Tarefa.h"
 #include "platform/Mensagens.h"
+#include "production/controle/ControleImpressao.h"
 #include "production/controle/ProjetoControle.h"
 #include "production/dados/ListasRegistros.h"
 
@@ -30,9 +32,10 @@ int main(int argc, char** argv) {
   int impressos = 0;
   const QStringList entradas = ListaNavegacao.Entradas;
   for (qsizetype i = parte; i < entradas.size(); i += partes) {
-    ProcImprimirEntrada(entradas.at(i));
+    ProcImprimirPagina(entradas.at(i));
     ++impressos;
   }
+  ProcConsolidarControleImpressao();
   for (const CaixaMensagem& c : caixas.caixas)
     std::printf("CAIXA:%s\n", QString(c.texto).replace(u'\r', QStringLiteral("\\r")).toUtf8().constData());
   std::printf("IMPRESSOS:%d\n", impressos);

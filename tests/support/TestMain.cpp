@@ -10,7 +10,7 @@
 
 #if defined(DRAVELT_APLICACAO_DESIGNER)
 // The designer's suite runs under the program's own application object.
-#include "designer/AplicacaoDravelt.h"
+#include "designer/aplicacao/AplicacaoDravelt.h"
 using AplicacaoTeste = TAplicacaoDravelt;
 #elif __has_include(<QApplication>)
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "designer/PosicaoJanela.h"
-#include "designer/comandos/DialogoModal.h"
+#include "designer/comum/PosicaoJanela.h"
+#include "designer/comum/DialogoModal.h"
 #include "designer/comum/ControlesDialogo.h"
 #include "engine/ambiente/ExecutarPrograma.h"
 #include "engine/ambiente/Pastas.h"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,13 +13,14 @@
 
 #include "designer/captura/FormSelecionarDirectX.h"
 #include "designer/comum/ControlesDialogo.h"
-#include "designer/comandos/Comandos.h"
+#include "designer/projeto/FormCaminhosPastas.h"
 #include "engine/ambiente/AbrirArquivoComando.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/ErroImagem.h"
+#include "engine/projeto/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "production/captura/ArquivosCaptura.h"
@@ -56,8 +58,8 @@ TFormCapturarImagens::TFormCapturarImagens(QWidget* pai)
   auto* botoesImagem = new QHBoxLayout;
   botoesImagem->addWidget(LabelProporcao, 1);
   for (QPushButton* b : {ButtonAbrirImagem, ButtonPastaImagem, ButtonDetalhesImagem}) botoesImagem->addWidget(b);
-  grade->addWidget(ImageCapturarImagens, 2, 0, 6, 2);
-  grade->addLayout(botoesImagem, 8, 0, 1, 2);
+  grade->addWidget(ImageCapturarImagens, 2, 0, 7, 2);
+  grade->addLayout(botoesImagem, 9, 0, 1, 2);
   ButtonCapturar = new QPushButton(QStringLiteral("Capturar Imagem (Ins) (Ctrl+Clique=Todas)"), this);
   ButtonTratar = new QPushButton(QStringLiteral("Tratar Imagem (Alt+Ins)"), this);
   ButtonDesfazer = new QPushButton(QStringLiteral("Desfazer Captura (Shift+Ins) (Ctrl+Clique=Todas)"), this);
@@ -65,18 +67,26 @@ TFormCapturarImagens::TFormCapturarImagens(QWidget* pai)
   CheckBoxTratar = new QCheckBox(QStringLiteral("Tratar imagem após capturar"), this);
   CheckBoxAbrir = new QCheckBox(QStringLiteral("Abrir imagem após capturar"), this);
   CheckBoxInterfaces = new QCheckBox(QStringLiteral("Exibir interface do dispositivo"), this);
+  LabelRotacao = new QLabel(QStringLiteral("Rotação"), this);
+  ComboBoxRotacao = new QComboBox(this);
+  ComboBoxRotacao->addItems({QStringLiteral("Não"), QStringLiteral("90º"), QStringLiteral("180º"), QStringLiteral("270º")});
+  LabelRotacao->setBuddy(ComboBoxRotacao);
+  auto* rotacao = new QHBoxLayout;
+  rotacao->addWidget(LabelRotacao);
+  rotacao->addWidget(ComboBoxRotacao, 1);
   int linha = 2;
   for (QWidget* w : std::initializer_list<QWidget*>{ButtonCapturar, ButtonTratar, ButtonDesfazer, ButtonRemover,
                                                     CheckBoxTratar, CheckBoxAbrir, CheckBoxInterfaces})
     grade->addWidget(w, linha++, 2);
+  grade->addLayout(rotacao, linha, 2);
   ButtonOk = new QPushButton(QStringLiteral("&OK"), this);
   ButtonCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
   ButtonAplicar = new QPushButton(QStringLiteral("&Aplicar"), this);
   auto* botoes = new QHBoxLayout;
   for (QPushButton* b : {ButtonOk, ButtonCancelar, ButtonAplicar}) botoes->addWidget(b);
-  grade->addLayout(botoes, 9, 0, 1, 3);
+  grade->addLayout(botoes, 10, 0, 1, 3);
   StatusBarCapturarImagens = new QLabel(this);
-  grade->addWidget(StatusBarCapturarImagens, 10, 0, 1, 3);
+  grade->addWidget(StatusBarCapturarImagens, 11, 0, 1, 3);
 
   auto ctrl = [] { return bool(QApplication::keyboardModifiers() & Qt::ControlModifier); };
   connect(ButtonCapturar, &QPushButton::clicked, this, [this, ctrl] { ButtonCapturarClick(ctrl()); });
@@ -90,6 +100,10 @@ TFormCapturarImagens::TFormCapturarImagens(QWidget* pai)
   connect(ButtonAbrirImagem, &QPushButton::clicked, this, [this] { ButtonAbrirImagemClick(); });
   connect(ButtonPastaImagem, &QPushButton::clicked, this, [this] { ButtonPastaImagemClick(); });
   connect(ButtonDetalhesImagem, &QPushButton::clicked, this, [this] { ButtonDetalhesImagemClick(); });
+  connect(ComboBoxRotacao, &QComboBox::currentIndexChanged, this, [this](int i) {
+    TPropriedadesCampo* c = FuncCampoCaptura(CampoEscolhido());
+    if (!preenchendo_ && c && i >= 0) c->Imagem.Rotacao = quint8(i);
+  });
   connect(TabControlCapturarImagens, &QTabBar::currentChanged, this, [this](int i) {
     if (preenchendo_ || i < 0) return;
     ProcExibirCapturaCampo(FuncCamposCaptura().value(i));
@@ -144,6 +158,9 @@ void TFormCapturarImagens::ProcExibirCapturaCampo(const QString& nome) {
   CheckBoxTratar->setChecked(c && c->Imagem.Tratar);
   CheckBoxAbrir->setChecked(c && c->Imagem.Abrir);
   CheckBoxInterfaces->setChecked(c && c->Imagem.Interfaces);
+  ComboBoxRotacao->setCurrentIndex(c && c->Imagem.Rotacao <= 3 ? c->Imagem.Rotacao : 0);
+  ComboBoxRotacao->setEnabled(c);
+  LabelRotacao->setEnabled(c);
   preenchendo_ = false;
 
   ExibirImagem(c);
@@ -248,7 +265,7 @@ void TFormCapturarImagens::ButtonDesfazerClick(bool todas) {
 
 void TFormCapturarImagens::ButtonRemoverClick(bool todas) {
   if (!Perguntar("REMOVER", todas)) return;
-  for (const QString& campo : ConcernidosPor(todas)) ProcRemoverImagemCampo(campo);
+  ProcRemoverImagensCampos(ConcernidosPor(todas));
   ProcRecarregarRegistroCaptura();
   ProcExibirCapturaCampo(CampoEscolhido());
 }

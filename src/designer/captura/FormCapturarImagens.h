@@ -8,6 +8,7 @@
 #include "designer/janelas/JanelasLongas.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,9 +47,13 @@ class TFormCapturarImagens : public TJanelaLonga {
   QString DetalhesExibidos() const { return detalhesImagem_; }
 
   QTabBar* TabControlCapturarImagens;
-  QLabel *LabelCapturarImagensComplemento, *ImageCapturarImagens, *LabelProporcao, *StatusBarCapturarImagens;
+  QLabel *LabelCapturarImagensComplemento, *ImageCapturarImagens, *LabelProporcao, *StatusBarCapturarImagens,
+      *LabelRotacao;
   QLineEdit* EditCapturarImagensComplemento;
   QCheckBox *CheckBoxTratar, *CheckBoxAbrir, *CheckBoxInterfaces;
+  // The turn of every capture of the field (Imagem.Rotacao): "Não", "90º",
+  // "180º", "270º"; a workstation setting like the check boxes.
+  QComboBox* ComboBoxRotacao;
   QPushButton *ButtonCapturar, *ButtonTratar, *ButtonDesfazer, *ButtonRemover, *ButtonSelecionar, *ButtonOk,
       *ButtonCancelar, *ButtonAplicar, *ButtonAbrirImagem, *ButtonPastaImagem, *ButtonDetalhesImagem;
 

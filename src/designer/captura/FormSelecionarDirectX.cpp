@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "designer/PosicaoJanela.h"
-#include "designer/comandos/DialogoModal.h"
+#include "designer/comum/PosicaoJanela.h"
+#include "designer/comum/DialogoModal.h"
 #include "designer/comum/ControlesDialogo.h"
 #include "engine/ambiente/Preferencias.h"
 

@@ -2,9 +2,9 @@
 #include <QFileInfo>
 
 #include "designer/comandos/ComandosPrincipal.h"
-#include "designer/comandos/FormCaminhosPastas.h"
+#include "designer/projeto/FormCaminhosPastas.h"
 #include "designer/comandos/JanelasComandos.h"
-#include "designer/comum/AtualizarJanelas.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "designer/navegacao/AcoesNavegacao.h"
 #include "designer/comandos/Comandos.h"
 #include "engine/ambiente/DialogoArquivo.h"
@@ -20,7 +20,7 @@
 #include "engine/sessao/SalvarProjeto.h"
 
 bool FuncAposAbrirProjeto(bool digitarVariaveis, bool acoesAbertura) {
-  ProcAtualizarJanelaPrincipal();
+  if (JanelaPrincipal) JanelaPrincipal->ProcAtualizarEstado();
   bool digitadas = true;
   if (digitarVariaveis && FuncVarPrjDigitarIndividual()) digitadas = ProcDigitarVariaveisProjeto();
   if (acoesAbertura) {

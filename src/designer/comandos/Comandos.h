@@ -18,7 +18,7 @@
 
 // The commands built with the main window.
 #include "designer/comandos/ComandosPrincipal.h"
-#include "designer/comandos/FormCaminhosPastas.h"
+#include "designer/projeto/FormCaminhosPastas.h"
 #include "designer/comandos/FormVisualizarModelo.h"
 
 // Including and deleting components, the component wizard, and renaming a

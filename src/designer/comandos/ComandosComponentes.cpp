@@ -2,9 +2,9 @@
 // locks, the two pending picks, and the copy and the opening of its picture.
 #include <QFileInfo>
 
-#include "designer/comandos/AuxiliaresComandos.h"
+#include "designer/comum/AuxiliaresComandos.h"
 #include "designer/comandos/ComandosPrincipal.h"
-#include "designer/comum/AtualizarJanelas.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "engine/ambiente/AbrirArquivoComando.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/EstadoExecucao.h"
@@ -103,7 +103,7 @@ void ActionRenomearComponenteExecute() {
 
 void ActionTravarTodosComponentesExecute() {
   if (FuncAplicarNao(true)) return;
-  ProcAtualizarJanelaPrincipal();
+  if (JanelaPrincipal) JanelaPrincipal->ProcAtualizarEstado();
   if (FuncConfirmarDica(FuncDicaAcao(QStringLiteral("ActionTravarTodosComponentes")))) {
     Projeto.TravarComponentes.Todos = !Projeto.TravarComponentes.Todos;
     ProcProjetoAlterado(true);

@@ -10,13 +10,13 @@
 #include <QLabel>
 #include <QThread>
 
-#include "designer/comandos/AuxiliaresComandos.h"
+#include "designer/comum/AuxiliaresComandos.h"
+#include "designer/dados/EscolhaBancoDados.h"
 #include "designer/comandos/ComandosPrincipal.h"
-#include "designer/comandos/FormCaminhosPastas.h"
-#include "designer/comum/AtualizarJanelas.h"
+#include "designer/projeto/FormCaminhosPastas.h"
 #include "designer/navegacao/AcoesNavegacao.h"
-#include "designer/principal/FormPrincipal.h"
-#include "designer/principal/TabelaAcoes.h"
+#include "designer/comum/JanelaPrincipal.h"
+#include "designer/comum/TabelaAcoes.h"
 #include "designer/dados/Dados.h"
 #include "engine/ambiente/AbrirArquivoComando.h"
 #include "engine/ambiente/Preferencias.h"
@@ -71,11 +71,11 @@ QString ArquivoBancoDados() {
 // Both navigation panels (and the record list) blink "CTRL + SHIFT": the
 // button face in the first half of each second, red in the second.
 void Piscar(bool vermelho) {
-  if (!FormPrincipal) return;
+  if (!JanelaPrincipal) return;
   const QString estilo = vermelho ? QStringLiteral("background-color: red;") : QString();
-  for (QWidget* w : std::initializer_list<QWidget*>{FormPrincipal->PanelNavegaDadosOrd,
-                                                    FormPrincipal->PanelNavegaDadosLin,
-                                                    FormPrincipal->ComboBoxNavegaDados}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{JanelaPrincipal->PanelNavegaDadosOrd,
+                                                    JanelaPrincipal->PanelNavegaDadosLin,
+                                                    JanelaPrincipal->ComboBoxNavegaDados}) {
     if (!w) continue;
     w->setStyleSheet(estilo);
     if (auto* l = qobject_cast<QLabel*>(w)) l->setText(QStringLiteral("CTRL + SHIFT"));
@@ -111,7 +111,7 @@ void ActionRenovarDadosExecute(bool ativacao) {
   ProcProgressoExibir(QStringLiteral("Carregando Listas ..."), false);
   if (!ativacao) EsquecerAvisos();
   ProcListarConexoesDados();
-  if (FormPrincipal) FormPrincipal->ProcListarFiltrosSql();
+  if (JanelaPrincipal) JanelaPrincipal->ProcListarFiltrosSql();
   if (ativacao) {
     ProcProcessarMensagens();
     if (!Projeto.RenovarAuto && opcao == Projeto.Conexao.FiltrosDadosOpcao)
@@ -146,27 +146,6 @@ void ActionSelecionarArquivoDadosExecute() {
   ProcAplicarPastasNovosDados(QFileInfo(arquivo).absolutePath());
   ProcReiniciarDadosAtualizar();
   FuncVerificarErrosProjeto(false, false);
-}
-
-void ProcAplicarPastasNovosDados(const QString& pasta) {
-  if (!FuncAcaoPrincipalHabilitada(QStringLiteral("ActionCaminhosPastas"))) return;
-  if (Projeto.TraduzPastas || Projeto.ForcarPastas) Projeto.Conexao.ImagensDadosPasta = pasta;
-  if (Projeto.TraduzPastas) {
-    if (Preferencias.EditNovaImgOld.trimmed().isEmpty()) {
-      ProcErro(FuncMaiusculas(QStringLiteral("CONFIGURE AMBIENTE !\r\r1 - MENU \"%1 / %2\"\r2 - GUIA \"%3\"")
-                                  .arg(FuncTextoCaption(QStringLiteral("&Ferramentas")),
-                                       FuncTextoCaption(QStringLiteral("&Preferências do Aplicativo ...")),
-                                       FuncTextoCaption(QStringLiteral("&Pastas")))));
-    } else {
-      // Edit function 1 over the two comma-separated term lists, every
-      // occurrence, case ignored.
-      Projeto.Conexao.ImagensDadosPasta =
-          FuncAplicarFuncaoEdicao(1, pasta, Preferencias.EditNovaImgOld, Preferencias.EditNovaImgNew, QString(),
-                                  QString(), QString(), QString(), 0, 0, 0, 0, 1, 0);
-    }
-  }
-  if (Projeto.ForcarPastas && FormCaminhosPastas) FormCaminhosPastas->Atualizar();
-  if (Projeto.ExibirPastas && FormCaminhosPastas) FormCaminhosPastas->Exibir();
 }
 
 void ActionSelecionarNomeTabelaExecute() {

@@ -3,7 +3,7 @@
 // expressions.
 #include <utility>
 
-#include "designer/comandos/AuxiliaresComandos.h"
+#include "designer/comum/AuxiliaresComandos.h"
 #include "designer/comandos/ComandosPrincipal.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/DigitoVerificador.h"

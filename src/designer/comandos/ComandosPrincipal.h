@@ -41,7 +41,6 @@ void MenuItemReconectarBaseDadosClick();
 void ProcReconectarBaseDados();
 void ProcLimparVariaveisProjeto(bool perguntar);
 void ActionSelecionarArquivoDadosExecute();
-void ProcAplicarPastasNovosDados(const QString& pasta);
 void ActionSelecionarNomeTabelaExecute();
 void ActionAbrirArquivoDadosExecute();
 void ActionAbrirBancoDadosExecute();

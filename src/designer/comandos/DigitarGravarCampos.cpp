@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QVector>
 
-#include "designer/comandos/AuxiliaresComandos.h"
+#include "designer/comum/AuxiliaresComandos.h"
 #include "designer/comandos/ComandosPrincipal.h"
 #include "designer/navegacao/Navegacao.h"
 #include "engine/comum/Dialogos.h"

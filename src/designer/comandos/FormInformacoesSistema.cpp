@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "designer/PosicaoJanela.h"
+#include "designer/comum/PosicaoJanela.h"
 #include "designer/comandos/TextoRtf.h"
 #include "designer/comandos/TextosInformacoesSistema.h"
 #include "designer/navegacao/AcoesNavegacao.h"

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "designer/PosicaoJanela.h"
-#include "designer/comandos/DialogoModal.h"
+#include "designer/comum/PosicaoJanela.h"
+#include "designer/comum/DialogoModal.h"
 
 TFormSalvarComoImagem::TFormSalvarComoImagem(QWidget* pai) : QDialog(pai) {
   setObjectName(QStringLiteral("FormSalvarComoImagem"));

@@ -11,15 +11,14 @@
 #include <QTabBar>
 #include <QToolButton>
 
-#include "designer/PosicaoJanela.h"
+#include "designer/comum/PosicaoJanela.h"
 #include "designer/comandos/CelulasVisualizarModelo.h"
-#include "designer/comandos/DialogoModal.h"
+#include "designer/comum/DialogoModal.h"
 #include "designer/comandos/ReguaVisualizar.h"
-#include "designer/comum/AtualizarJanelas.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/Lados.h"
 #include "designer/navegacao/AcoesNavegacao.h"
-#include "designer/principal/FormPrincipal.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/ambiente/Preferencias.h"
 #include "engine/comum/EstadoExecucao.h"
@@ -87,14 +86,14 @@ void Colorir(QLabel* l, const QColor& cor) {
 
 QToolButton* BotaoAcao(QWidget* pai, const char* acao) {
   auto* b = new QToolButton(pai);
-  QAction* a = FormPrincipal ? FormPrincipal->Acao(QLatin1String(acao)) : nullptr;
+  QAction* a = JanelaPrincipal ? JanelaPrincipal->Acao(QLatin1String(acao)) : nullptr;
   if (a) b->setDefaultAction(a);
   b->setObjectName(QLatin1String(acao));
   return b;
 }
 
 bool MedidasImpressora() {
-  QAction* a = FormPrincipal ? FormPrincipal->Acao(QStringLiteral("ActionMedidasProjetoImpressora")) : nullptr;
+  QAction* a = JanelaPrincipal ? JanelaPrincipal->Acao(QStringLiteral("ActionMedidasProjetoImpressora")) : nullptr;
   return a && a->isChecked();
 }
 
@@ -356,13 +355,13 @@ bool TFormVisualizarModelo::eventFilter(QObject* objeto, QEvent* evento) {
 void ActionVisualizarModeloExecute() {
   const bool papelVisivel = FormPropriedadesPapel && FormPropriedadesPapel->isVisible();
   {
-    TFormVisualizarModelo janela(FormPrincipal);
+    TFormVisualizarModelo janela(JanelaPrincipal ? JanelaPrincipal->Janela() : nullptr);
     if (FormPropriedadesPapel) FormPropriedadesPapel->hide();
     janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
     FuncExecutarDialogo(janela);
   }
   if (papelVisivel && FormPropriedadesPapel) FormPropriedadesPapel->show();
-  if (FormPrincipal) FormPrincipal->ProcRepintarDesenho();
+  if (JanelaPrincipal) JanelaPrincipal->ProcRepintarDesenho();
   ProcRenovarDados(Projeto.Conexao.NavegaDados, true);
   ProcAtualizarJanelas(true);
 }

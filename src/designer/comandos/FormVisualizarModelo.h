@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "designer/FormProgresso.h"
+#include "designer/comum/FormProgresso.h"
 
 class QLabel;
 class QProgressBar;

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QDialog>
 
-#include "designer/comandos/FormCaminhosPastas.h"
-#include "designer/principal/FormPrincipal.h"
+#include "designer/projeto/FormCaminhosPastas.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "designer/comandos/Comandos.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/desenho/Predicados.h"
@@ -41,7 +41,7 @@ TJanelasComandos Programa() {
   j.ImportarCampos = ActionImportarCamposDadosExecute;
   j.PropriedadesCampos = [] { return Modal(FormPropriedadesCampos); };
   j.AssistenteComponentes = [] {
-    QAction* a = FormPrincipal ? FormPrincipal->Acao(QStringLiteral("ActionAssistenteComponentes")) : nullptr;
+    QAction* a = JanelaPrincipal ? JanelaPrincipal->Acao(QStringLiteral("ActionAssistenteComponentes")) : nullptr;
     if (a && a->isEnabled()) ActionAssistenteComponentesExecute();
   };
   j.ControleSmartCard = [] {

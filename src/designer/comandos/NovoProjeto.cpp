@@ -2,9 +2,8 @@
 // paths, paper, data source, the base component and Save As. Cancel at any
 // step closes the new project, so nothing half-made stays loaded.
 #include "designer/comandos/ComandosPrincipal.h"
-#include "designer/comandos/FormCaminhosPastas.h"
+#include "designer/projeto/FormCaminhosPastas.h"
 #include "designer/comandos/JanelasComandos.h"
-#include "designer/comum/AtualizarJanelas.h"
 #include "designer/preferencias/ModelosProjeto.h"
 #include "designer/comandos/Comandos.h"
 #include "engine/ambiente/DialogoArquivo.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 
-#include "designer/comandos/AuxiliaresComandos.h"
+#include "designer/comum/AuxiliaresComandos.h"
 #include "designer/comandos/ComandosPrincipal.h"
 #include "designer/navegacao/Navegacao.h"
 #include "engine/comum/Dialogos.h"

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QPushButton>
 
-#include "designer/comandos/AuxiliaresComandos.h"
+#include "designer/comum/AuxiliaresComandos.h"
 #include "designer/comandos/ComandosPrincipal.h"
-#include "designer/principal/FormPrincipal.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "engine/edicao/FuncoesEdicaoExternas.h"
 #include "engine/projeto/Projeto.h"
 
@@ -27,8 +27,8 @@ void ApagarCachesConversores() {
 }  // namespace
 
 void ButtonReprocessarClick() {
-  const QString dica = FormPrincipal && FormPrincipal->ButtonReprocessar
-                           ? FormPrincipal->ButtonReprocessar->toolTip()
+  const QString dica = JanelaPrincipal && JanelaPrincipal->ButtonReprocessar
+                           ? JanelaPrincipal->ButtonReprocessar->toolTip()
                            : QStringLiteral("Reprocessar \"CodBarras Ostrel CLIENTE.CFG / CVT.EXE\"");
   if (FuncConfirmarDica(dica)) ApagarCachesConversores();
   ProcReconectarBaseDados();

@@ -7,12 +7,11 @@
 #include "designer/comum/ListaComponentes.h"
 #include "designer/componentes/FormAssistenteComponentes.h"
 #include "designer/componentes/FormIncluirComponente.h"
-#include "designer/principal/FormPrincipal.h"
-#include "designer/principal/TabelaAcoes.h"
+#include "designer/comum/JanelaPrincipal.h"
+#include "designer/comum/TabelaAcoes.h"
 #include "designer/propriedades/FormPropriedadesComponentes.h"
-#include "designer/comandos/Comandos.h"
-#include "designer/janelas/JanelasLongas.h"
 #include "designer/tela/CaixaDesenho.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/ConteudoVarPrj.h"
@@ -42,7 +41,7 @@ int ProcIncluirComponenteRapido(int origem, quint8 tipo) {
 
 namespace {
 void ExibirPropriedades() {
-  QAction* acao = FormPrincipal ? FormPrincipal->Acao(QStringLiteral("ActionPropriedadesComponentes")) : nullptr;
+  QAction* acao = JanelaPrincipal ? JanelaPrincipal->Acao(QStringLiteral("ActionPropriedadesComponentes")) : nullptr;
   if (acao && acao->isEnabled()) acao->trigger();
 }
 
@@ -86,7 +85,7 @@ void ActionIncluirComponenteExecute() {
   ProcSelecionarComponente(ultimo, true);
   if (pedido.Copias == 1) {
     ProcExibirPaginaTipo(pedido.Tipo);
-    ActionRenomearComponenteExecute();
+    if (JanelaPrincipal) JanelaPrincipal->ExecutarHandler(QStringLiteral("ActionRenomearComponente"));
     OferecerVinculo(ultimo);
   } else {
     ProcAviso(FuncMaiusculas(FuncDicaAcao(QStringLiteral("ActionIncluirComponente")) + QStringLiteral(" - CONCLUÍDO !")));
@@ -126,6 +125,6 @@ void ActionExcluirComponenteExecute() {
 void ActionAssistenteComponentesExecute() {
   if (FuncAplicarNao(true)) return;
   FuncVerificarErrosProjeto(false, false);
-  TFormAssistenteComponentes assistente(FormPrincipal);
+  TFormAssistenteComponentes assistente(JanelaPrincipal ? JanelaPrincipal->Janela() : nullptr);
   assistente.exec();
 }

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "designer/comandos/AuxiliaresComandos.h"
+#include "designer/comum/AuxiliaresComandos.h"
 
 void ActionIncluirComponenteExecute();
 void ActionExcluirComponenteExecute();

@@ -10,10 +10,10 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "designer/PosicaoJanela.h"
+#include "designer/comum/PosicaoJanela.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/componentes/ComandosComponentes.h"
-#include "designer/componentes/DialogoFonte.h"
+#include "designer/comum/DialogoFonte.h"
 #include "engine/barras/PadroesCodigoBarras.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "designer/componentes/BotoesOkCancelar.h"
+#include "designer/comum/BotoesOkCancelar.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/ListaComponentes.h"
 #include "engine/comum/Dialogos.h"

@@ -9,8 +9,8 @@
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
 #include "designer/componentes/ComandosComponentes.h"
-#include "designer/comandos/FormIncluirRegiaoTexto.h"
-#include "designer/principal/FormPrincipal.h"
+#include "designer/componentes/FormIncluirRegiaoTexto.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/desenho/Geometria.h"
@@ -80,8 +80,8 @@ void Concluir() {
   ProcAtualizarJanelas(true);
   ProcProjetoAlterado(true);
   ProcAtualizarLados();
-  if (FormPrincipal)
-    if (QAction* acao = FormPrincipal->Acao(QStringLiteral("ActionPropriedadesComponentes")); acao && acao->isEnabled())
+  if (JanelaPrincipal)
+    if (QAction* acao = JanelaPrincipal->Acao(QStringLiteral("ActionPropriedadesComponentes")); acao && acao->isEnabled())
       acao->trigger();
 }
 }  // namespace
@@ -94,7 +94,7 @@ void ActionIncluirRegiaoTextoExecute() {
   const QString texto = Projeto.Lados[lado].Componentes[n].Nome;
   const QString nome = texto + QStringLiteral(" - Região");
   if (!NomeLivre(nome)) return;
-  TFormIncluirRegiaoTexto dialogo(FormPrincipal);
+  TFormIncluirRegiaoTexto dialogo(JanelaPrincipal ? JanelaPrincipal->Janela() : nullptr);
   if (dialogo.exec() != QDialog::Accepted) return;
   const Lugar lugar = LugarDe(lado, n);
   const int regiao = CriarAntes(n, TipoComponenteRegiao, nome, lugar);

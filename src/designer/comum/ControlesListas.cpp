@@ -7,7 +7,6 @@
 #include <QProcessEnvironment>
 
 #include "designer/comum/CoresControles.h"
-#include "designer/principal/FormPrincipal.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/comum/Processamento.h"
 #include "engine/desenho/Tela.h"
@@ -92,19 +91,6 @@ void ProcListarCamposCombo(QComboBox* combo, QString& nome, bool somenteSemCopia
   else ProcPintarControle(combo, marcado ? CorEstado::Amarelo : CorEstado::Janela);
 }
 
-void ProcStatusNavegacao(const QString& texto, qint32 cor) {
-  if (!FormPrincipal) return;
-  for (QLabel* p : {FormPrincipal->PanelNavegaDadosOrd, FormPrincipal->PanelNavegaDadosLin,
-                    FormPrincipal->PaineisStatus.value(QStringLiteral("PanelNavegaDadosFil"))}) {
-    if (!p) continue;
-    p->setText(texto);
-    QPalette pal = p->palette();
-    pal.setColor(QPalette::Window, FuncCorTela(cor));
-    p->setAutoFillBackground(true);
-    p->setPalette(pal);
-  }
-}
-
 void ProcMensagemBarraStatus(QWidget* barra, const QString& texto) {
   QLabel* painel = barra ? barra->findChild<QLabel*>() : nullptr;
   if (!painel) return;
@@ -114,15 +100,6 @@ void ProcMensagemBarraStatus(QWidget* barra, const QString& texto) {
   painel->setFont(f);
   painel->setFrameShadow(texto.isEmpty() ? QFrame::Sunken : QFrame::Plain);
   ProcPintarControle(painel, texto.isEmpty() ? CorEstado::FaceBotao : CorEstado::Vermelho);
-}
-
-void ProcAtualizarPainelPrincipal() {
-  if (!FormPrincipal) return;
-  if (FormPrincipal->PanelDetPrjTxt)
-    FormPrincipal->PanelDetPrjTxt->setText(FuncTextoVazio(Projeto.DetPrjTxt)
-                                               ? QStringLiteral("INFORME OS DETALHES OPERACIONAIS DESTE PROJETO")
-                                               : Projeto.DetPrjTxt);
-  FormPrincipal->ProcOrganizarAreaTrabalho();
 }
 
 bool FuncFocar(QWidget* janela, QWidget* controle) {

@@ -37,15 +37,9 @@ enum class TipoListaCampos {
 void ProcListarCamposCombo(QComboBox* combo, QString& nome, bool somenteSemCopia, bool marcado, TipoListaCampos tipo,
                            int campoEditado = 0);
 
-// The text and colour (a Windows RGB value) of the main window's three
-// navigation panels (order, line, filter).
-void ProcStatusNavegacao(const QString& texto, qint32 cor);
 // The first panel of a status bar (its first label) shows the text in
 // bold: red and flat with a text, the button face and lowered without.
 void ProcMensagemBarraStatus(QWidget* barra, const QString& texto);
-// The main window's work area: the project details' default text, the
-// rulers, the design view and the desktop picture.
-void ProcAtualizarPainelPrincipal();
 // Focuses the control when its window is visible and it can take the
 // focus; true when done.
 bool FuncFocar(QWidget* janela, QWidget* controle);

@@ -5,9 +5,10 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
-#include "designer/comum/AtualizarJanelas.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "designer/comum/ListaComponentes.h"
-#include "designer/comandos/Comandos.h"
+#include "engine/sessao/CriacaoComponentes.h"
+#include "engine/sessao/ReferenciasComponente.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
@@ -53,7 +54,7 @@ void ProcDefinirLadoAtual(int lado) {
 }
 
 void ProcSelecionarLado(int lado) {
-  ProcAtualizarJanelaPrincipal();
+  if (JanelaPrincipal) JanelaPrincipal->ProcAtualizarEstado();
   ProcDesmarcarTodosComponentes();
   ProcDefinirLadoAtual(lado);
   ProcAtualizarLados();
@@ -73,7 +74,7 @@ void ProcAtualizarLados() {
   if (FuncProjetoAberto()) {
     TLado& verso = Projeto.Lados[2];
     if (FuncQuantidadeLados() == 2 && verso.ComponenteFinal == 0) {
-      ProcCriarComponente(2, TipoComponenteBase);
+      ProcCriarComponente(2, 1, TipoComponenteBase);
       verso.ComponenteAtual = 1;
     } else if (FuncQuantidadeLados() == 1 && verso.ComponenteFinal > 0) {
       verso.ComponenteFinal = 0;

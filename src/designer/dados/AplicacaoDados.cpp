@@ -13,7 +13,7 @@
 #include "designer/comum/EstatisticaMemo.h"
 #include "designer/dados/ControlesDados.h"
 #include "designer/dados/FormPropriedadesDados.h"
-#include "designer/comandos/Comandos.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Processamento.h"
 #include "engine/projeto/Projeto.h"
@@ -167,7 +167,7 @@ bool TFormPropriedadesDados::FuncAplicarPropriedadesDados() {
   for (const char* p : {"Cone&xão Automática", "Arquivo de &Dados Texto", "Banco de &Dados", "Comando &SQL",
                         "&Filtros de Dados"})
     if (ativa == QString::fromUtf8(p)) {
-      MenuItemReconectarBaseDadosClick();
+      if (JanelaPrincipal) JanelaPrincipal->ExecutarHandler(QStringLiteral("MenuItemReconectarBaseDados"));
       break;
     }
   ProcProjetoAlterado(true);

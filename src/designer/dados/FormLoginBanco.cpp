@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "designer/PosicaoJanela.h"
+#include "designer/comum/PosicaoJanela.h"
 #include "platform/Mensagens.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include <type_traits>
 
-#include "designer/comandos/EscolhaBancoDados.h"
+#include "designer/dados/EscolhaBancoDados.h"
 #include "designer/dados/AdministradoresBanco.h"
 #include "designer/dados/FormPropriedadesDados.h"
 #include "designer/navegacao/AcoesNavegacao.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "designer/PosicaoJanela.h"
+#include "designer/comum/PosicaoJanela.h"
 #include "engine/comum/Dialogos.h"
 #include "production/impressao/JanelasImpressao.h"
 

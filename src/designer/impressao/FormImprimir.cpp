@@ -14,13 +14,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "designer/PosicaoJanela.h"
-#include "designer/comandos/DialogoModal.h"
+#include "designer/comum/PosicaoJanela.h"
+#include "designer/comum/DialogoModal.h"
 #include "designer/comum/ControlesDialogo.h"
+#include "engine/sessao/ProtocoloDialogo.h"
 #include "designer/navegacao/FormMoverSelecao.h"
 #include "designer/navegacao/FormPosicionarDados.h"
-#include "designer/principal/ExecucaoAcoes.h"
-#include "designer/principal/FormPrincipal.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Dialogos.h"
@@ -44,7 +44,7 @@ constexpr int TeclaLocalizarDados = 6;
 constexpr int TeclaMoverIndividual = 9;
 constexpr int TeclaMoverSelecao = 10;
 
-QAction* AcaoPrincipal(const char* nome) { return FormPrincipal ? FormPrincipal->Acao(QLatin1String(nome)) : nullptr; }
+QAction* AcaoPrincipal(const char* nome) { return JanelaPrincipal ? JanelaPrincipal->Acao(QLatin1String(nome)) : nullptr; }
 }  // namespace
 
 QString TFormImprimir::PaginaRegistros() { return QStringLiteral("&Registros de Dados"); }
@@ -231,7 +231,7 @@ void TFormImprimir::keyPressEvent(QKeyEvent* evento) {
 void TFormImprimir::ExecutarTecla(int n) {
   if (n >= TeclaUltimoImpresso && n <= TeclaLocalizarDados) PageControlImprimir->setCurrentIndex(0);
   if (n >= 2 && n <= 8) {
-    if (const ExecutorAcao executor = FuncExecutorAcao(QLatin1String(AcoesTeclas[n - 2]))) executor();
+    if (JanelaPrincipal) JanelaPrincipal->ExecutarHandler(QLatin1String(AcoesTeclas[n - 2]));
   } else if (n == TeclaMoverIndividual) {
     // The position dialog moving one entry at a time between the lists.
     const auto mover = [this](TListaSelecao& origem, TListaSelecao& destino, const QString& entrada) {
@@ -263,4 +263,9 @@ void TFormImprimir::AtualizarTeclas() {
   const bool mover = posicionar && posicionar->isEnabled() && !FuncModoImprimirIE23();
   BotoesTeclas[TeclaMoverIndividual - 2]->setEnabled(mover);
   BotoesTeclas[TeclaMoverSelecao - 2]->setEnabled(mover);
+}
+
+void ProcAtualizarJanelasImprimir() {
+  ProcAtualizarJanelas(true);
+  if (FormImprimir) FormImprimir->Atualizar();
 }

@@ -169,3 +169,6 @@ class TFormImprimir : public QDialog {
 };
 
 extern TFormImprimir* FormImprimir;
+
+// A full refresh of the windows, then the print dialog refilled.
+void ProcAtualizarJanelasImprimir();

@@ -1,23 +1,6 @@
 #include "designer/janelas/JanelasLongas.h"
 
-#include <memory>
-#include <vector>
-
-#include "designer/PosicaoJanela.h"
-#include "designer/captura/InstalacaoCaptura.h"
-#include "designer/cartao/FormControleSmartCard.h"
-#include "designer/comandos/FormCaminhosPastas.h"
-#include "designer/comandos/FormInformacoesSistema.h"
-#include "designer/cartao/FormPropriedadesSmartCard.h"
-#include "designer/dados/FormPropriedadesCampos.h"
-#include "designer/dados/FormPropriedadesDados.h"
-#include "designer/navegacao/FormVisualizarDados.h"
-#include "designer/projeto/FormExibirCamposVariaveis.h"
-#include "designer/projeto/FormPropriedadesPapel.h"
-#include "designer/projeto/FormPropriedadesProjeto.h"
-#include "designer/projeto/FormPropriedadesVariaveis.h"
-#include "designer/propriedades/FormPropriedadesComponentes.h"
-#include "production/controle/ArquivoControleImpressao.h"
+#include "designer/comum/PosicaoJanela.h"
 
 TJanelaLonga* FormAjustarImagens = nullptr;
 TJanelaLonga* FormCaminhosPastas = nullptr;
@@ -65,55 +48,4 @@ void TJanelaLonga::ExibirPagina(const QString& pagina) {
 int TJanelaLonga::ExibirModal() {
   ++QtdModal;
   return QDialog::Rejected;
-}
-
-namespace {
-std::vector<std::unique_ptr<TJanelaLonga>>& Criadas() {
-  static std::vector<std::unique_ptr<TJanelaLonga>> janelas;
-  return janelas;
-}
-}  // namespace
-
-void ProcCriarJanelasLongas() {
-  if (!Criadas().empty()) return;
-  Criadas().push_back(std::make_unique<TFormPropriedadesComponentes>());
-  FormPropriedadesComponentes = Criadas().back().get();
-  Criadas().push_back(std::make_unique<TFormInformacoesSistema>());
-  FormInformacoesSistema = Criadas().back().get();
-  Criadas().push_back(std::make_unique<TFormCaminhosPastas>());
-  FormCaminhosPastas = Criadas().back().get();
-  Criadas().push_back(std::make_unique<TFormPropriedadesSmartCard>());
-  FormPropriedadesSmartCard = Criadas().back().get();
-  Criadas().push_back(std::make_unique<TFormPropriedadesDados>());
-  FormPropriedadesDados = Criadas().back().get();
-  Criadas().push_back(std::make_unique<TFormPropriedadesCampos>());
-  FormPropriedadesCampos = Criadas().back().get();
-  Criadas().push_back(std::make_unique<TFormPropriedadesPapel>());
-  FormPropriedadesPapel = Criadas().back().get();
-  Criadas().push_back(std::make_unique<TFormPropriedadesProjeto>());
-  FormPropriedadesProjeto = Criadas().back().get();
-  Criadas().push_back(std::make_unique<TFormPropriedadesVariaveis>());
-  FormPropriedadesVariaveis = Criadas().back().get();
-  Criadas().push_back(std::make_unique<TFormExibirCamposVariaveis>());
-  FormExibirCamposVariaveis = Criadas().back().get();
-  Criadas().push_back(std::make_unique<TFormControleSmartCard>());
-  FormControleSmartCard = Criadas().back().get();
-  // Print control cleans up its empty files only while the data properties
-  // dialog is not in use.
-  DefinirDialogoDadosVisivel([] { return FormPropriedadesDados && FormPropriedadesDados->isVisible(); });
-  ProcCriarJanelasNavegacao();
-  ProcCriarJanelasCaptura();
-}
-
-void ProcLiberarJanelasLongas() {
-  DefinirDialogoDadosVisivel(nullptr);
-  ProcLiberarJanelasNavegacao();
-  ProcLiberarJanelasCaptura();
-  FormPropriedadesComponentes = nullptr;
-  FormPropriedadesSmartCard = FormControleSmartCard = FormPropriedadesDados = FormPropriedadesCampos = nullptr;
-  FormCaminhosPastas = nullptr;
-  FormInformacoesSistema = nullptr;
-  for (TJanelaLonga** j : {&FormPropriedadesPapel, &FormPropriedadesProjeto, &FormPropriedadesVariaveis,
-                                &FormExibirCamposVariaveis}) *j = nullptr;
-  Criadas().clear();
 }

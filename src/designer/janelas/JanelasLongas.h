@@ -42,10 +42,10 @@ class TJanelaLonga : public QDialog {
   bool posicionada_ = false;
 };
 
-// The long-lived windows, created once at start-up in this order and alive
-// for the whole run (the main window, the preferences and the progress
-// window are built on their own, the print dialog with the print run's
-// windows, designer/impressao/).
+// The long-lived windows, created once at start-up
+// (aplicacao/CriacaoJanelasLongas.h) and alive for the whole run (the main
+// window, the preferences and the progress window are built on their own,
+// the print dialog with the print run's windows, designer/impressao/).
 extern TJanelaLonga* FormAjustarImagens;
 extern TJanelaLonga* FormCaminhosPastas;
 extern TJanelaLonga* FormCapturarImagens;
@@ -60,7 +60,3 @@ extern TJanelaLonga* FormPropriedadesProjeto;
 extern TJanelaLonga* FormPropriedadesSmartCard;
 extern TJanelaLonga* FormPropriedadesVariaveis;
 extern TJanelaLonga* FormTratarImagem;
-
-void ProcCriarJanelasLongas();
-void ProcLiberarJanelasLongas();
-

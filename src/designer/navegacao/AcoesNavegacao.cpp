@@ -2,11 +2,11 @@
 
 #include <QAction>
 
-#include "designer/principal/FormPrincipal.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "engine/comum/EstadoExecucao.h"
 
 bool FuncAcaoPrincipalHabilitada(const QString& nome) {
-  QAction* acao = FormPrincipal ? FormPrincipal->Acao(nome) : nullptr;
+  QAction* acao = JanelaPrincipal ? JanelaPrincipal->Acao(nome) : nullptr;
   return acao && acao->isEnabled() && acao->isVisible();
 }
 
@@ -15,6 +15,6 @@ bool FuncExecutarAcaoPrincipal(const QString& nome) {
     ProcBipe();
     return false;
   }
-  FormPrincipal->Acao(nome)->trigger();
+  JanelaPrincipal->Acao(nome)->trigger();
   return true;
 }

@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "designer/PosicaoJanela.h"
+#include "designer/comum/PosicaoJanela.h"
 #include "designer/comum/ControlesDialogo.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"

@@ -13,7 +13,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "designer/PosicaoJanela.h"
+#include "designer/comum/PosicaoJanela.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/navegacao/AcoesNavegacao.h"
 #include "designer/navegacao/Navegacao.h"

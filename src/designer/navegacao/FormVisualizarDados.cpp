@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "designer/PosicaoJanela.h"
+#include "designer/comum/PosicaoJanela.h"
 #include "designer/comum/CoresControles.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"

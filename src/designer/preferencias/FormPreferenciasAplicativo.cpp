@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "designer/PosicaoJanela.h"
+#include "designer/comum/PosicaoJanela.h"
 #include "designer/comum/BotoesDialogo.h"
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/CoresControles.h"

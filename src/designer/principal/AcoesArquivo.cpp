@@ -2,8 +2,7 @@
 #include <QAction>
 #include <QCoreApplication>
 
-#include "designer/comandos/DialogoModal.h"
-#include "designer/comum/AtualizarJanelas.h"
+#include "designer/comum/DialogoModal.h"
 #include "designer/principal/ComandoImprimir.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/principal/FormPrincipal.h"

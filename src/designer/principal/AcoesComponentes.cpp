@@ -1,7 +1,7 @@
 // The commands of the "&Componentes" menu, its popup and the page buttons.
-#include "designer/comum/AtualizarJanelas.h"
 #include "designer/comum/ListaComponentes.h"
 #include "designer/principal/BotoesPagina.h"
+#include "designer/principal/FormPrincipal.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/comandos/Comandos.h"
 #include "designer/janelas/JanelasLongas.h"

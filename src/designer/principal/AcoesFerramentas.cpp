@@ -1,14 +1,13 @@
 // The commands of the "&Ferramentas" and "Aj&uda" menus.
 #include <QFileInfo>
 
-#include "designer/comum/AtualizarJanelas.h"
 #include "designer/dados/AdministradoresBanco.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
-#include "designer/comandos/DialogoModal.h"
+#include "designer/comum/DialogoModal.h"
 #include "designer/comandos/FormInformacoesSistema.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/principal/FormPrincipal.h"
-#include "designer/principal/TabelaAcoes.h"
+#include "designer/comum/TabelaAcoes.h"
 #include "designer/comandos/Comandos.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/ambiente/Shell.h"

@@ -1,6 +1,6 @@
 // The commands of the "&Projeto", paper, "Camp&os", "&Variáveis",
 // "&SmartCard", "&Relatórios" and "&Macros" menus.
-#include "designer/comandos/DialogoModal.h"
+#include "designer/comum/DialogoModal.h"
 #include "designer/principal/AmbienteMacroPrincipal.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/principal/FormPrincipal.h"

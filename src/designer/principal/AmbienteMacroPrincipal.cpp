@@ -8,7 +8,6 @@
 #include "designer/captura/FormCapturarImagens.h"
 #include "designer/cartao/FormControleSmartCard.h"
 #include "designer/comandos/ComandosPrincipal.h"
-#include "designer/comum/AtualizarJanelas.h"
 #include "designer/comum/Lados.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/principal/FormPrincipal.h"

@@ -9,12 +9,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "designer/comum/AtualizarJanelas.h"
 #include "designer/navegacao/FormVisualizarDados.h"
 #include "designer/impressao/FormImprimir.h"
 #include "designer/principal/EstadoPrincipal.h"
 #include "designer/principal/FormPrincipal.h"
-#include "designer/principal/TabelaAcoes.h"
+#include "designer/comum/TabelaAcoes.h"
 #include "designer/dados/Dados.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/ambiente/Preferencias.h"

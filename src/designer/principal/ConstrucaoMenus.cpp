@@ -7,7 +7,7 @@
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/principal/FormPrincipal.h"
 #include "designer/principal/Icones.h"
-#include "designer/principal/TabelaAcoes.h"
+#include "designer/comum/TabelaAcoes.h"
 #include "designer/principal/TabelaMenus.h"
 
 namespace {

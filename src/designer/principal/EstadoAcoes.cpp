@@ -3,7 +3,7 @@
 #include <QSet>
 
 #include "designer/principal/EstadoPrincipal.h"
-#include "designer/principal/TabelaAcoes.h"
+#include "designer/comum/TabelaAcoes.h"
 #include "engine/comum/Processamento.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/PaginasComponente.h"

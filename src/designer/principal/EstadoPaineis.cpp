@@ -67,7 +67,11 @@ void ListaRegistros(const TSituacaoPrincipal& s, const TProjeto& p, TEstadoPrinc
 }
 
 void Outros(const TSituacaoPrincipal& s, const TProjeto& p, TEstadoPrincipal& e) {
-  e.paineis[QStringLiteral("PanelDetPrjTxt")] = {p.DetPrjExb, s.detalhesExpandidos, {}, C::FaceBotao};
+  // Blank details ask to be filled in.
+  const QString detalhes = FuncTextoVazio(s.detalhesExpandidos)
+                               ? QStringLiteral("INFORME OS DETALHES OPERACIONAIS DESTE PROJETO")
+                               : s.detalhesExpandidos;
+  e.paineis[QStringLiteral("PanelDetPrjTxt")] = {p.DetPrjExb, detalhes, {}, C::FaceBotao};
 
   const bool limite = s.modoEditar && Aberto(p) && p.EstiloProjetoDados != 0 && p.QtdRegEdc > 0;
   e.paineis[QStringLiteral("PanelQtdRegEdc")] = {limite, QStringLiteral("Edição : %1").arg(FuncTextoQtdRegEdc(p.QtdRegEdc)), {}, C::FaceBotao};

@@ -1,7 +1,7 @@
 #include "designer/principal/ExecucaoAcoes.h"
 
 #include "designer/principal/FormPrincipal.h"
-#include "designer/principal/TabelaAcoes.h"
+#include "designer/comum/TabelaAcoes.h"
 #include "engine/comum/EstadoExecucao.h"
 
 bool FuncProgramaOcupado() {

@@ -10,8 +10,7 @@
 #include <QProgressBar>
 #include <QToolBar>
 
-#include "designer/PosicaoJanela.h"
-#include "designer/comum/AtualizarJanelas.h"
+#include "designer/comum/PosicaoJanela.h"
 #include "designer/comum/Lados.h"
 #include "designer/impressao/FormImprimir.h"
 #include "designer/principal/ExecucaoAcoes.h"
@@ -64,10 +63,15 @@ TFormPrincipal::~TFormPrincipal() {
   ProcDefinirJanelaPrincipalVisivel(nullptr);
   DefinirAcaoErrosProjeto(nullptr);
   if (FormPrincipal == this) FormPrincipal = nullptr;
+  if (JanelaPrincipal == this) JanelaPrincipal = nullptr;
 }
 
 QAction* TFormPrincipal::Acao(const QString& nome) const { return acoes_.value(nome); }
 QMenu* TFormPrincipal::Menu(const QString& nome) const { return menus_.value(nome); }
+void TFormPrincipal::ProcAtualizarEstado() { ProcAtualizarJanelaPrincipal(); }
+void TFormPrincipal::ExecutarHandler(const QString& nome) {
+  if (const ExecutorAcao executor = FuncExecutorAcao(nome)) executor();
+}
 
 void TFormPrincipal::closeEvent(QCloseEvent* evento) {
   // A modified project asks whether to save it; Cancel keeps the program

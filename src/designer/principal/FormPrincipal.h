@@ -14,7 +14,8 @@
 
 #include <vector>
 
-#include "designer/FormProgresso.h"
+#include "designer/comum/FormProgresso.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "designer/principal/TabelaMenus.h"
 
 class QAction;
@@ -30,7 +31,7 @@ class QToolButton;
 class QWidget;
 class TCaixaDesenho;
 
-class TFormPrincipal : public QMainWindow {
+class TFormPrincipal : public QMainWindow, public TJanelaPrincipal {
   Q_OBJECT
  public:
   explicit TFormPrincipal(QWidget* parent = nullptr);
@@ -38,46 +39,41 @@ class TFormPrincipal : public QMainWindow {
 
   // The action (or menu item) of that name; every name of the command and
   // menu tables exists.
-  QAction* Acao(const QString& nome) const;
-  QMenu* Menu(const QString& nome) const;
+  QAction* Acao(const QString& nome) const override;
+  QMenu* Menu(const QString& nome) const override;
+  void ExecutarHandler(const QString& nome) override;
+  QWidget* Janela() override { return this; }
   QList<QAction*> Acoes() const { return acoes_.values(); }
 
   // Steps of the window refresh.
-  void ProcOrganizarAreaTrabalho();
+  void ProcOrganizarAreaTrabalho() override;
   void ProcAjustarBarras();
-  void ProcListarFiltrosSql();
+  void ProcListarFiltrosSql() override;
   void ProcRedesenharAreaTrabalho();
   void ProcStatusComponenteAtual();
-  void ProcRepintarDesenho();
+  void ProcRepintarDesenho() override;
+  void ProcAtualizarEstado() override;
   void ProcAtualizarAcaoSalvar();
   void ProcCentralizarFundo();
   void ProcRedesenharPaineisDados();
 
-  // Controls, as other windows name them.
+  // Controls, as other windows name them (and those of TJanelaPrincipal).
   QMenu* PopupMenuArquivo = nullptr;
   QMenu* PopupMenuComponentes = nullptr;
   QToolBar* ToolBarPrincipal = nullptr;
   QToolBar* ToolBarComponentes1 = nullptr;
   QWidget* StatusBarPrincipal = nullptr;
-  QList<QLabel*> PaineisStatusBarPrincipal;  // number and name, X, Y, width, height, and one spare
   QTabBar* TabControlPrincipal = nullptr;
   QWidget* PanelPrincipal = nullptr;
-  TCaixaDesenho* PaintBoxPrincipal = nullptr;
   QLabel* ImageFundoDesktop = nullptr;
   QList<QWidget*> Reguas;  // top, bottom, left, right
-  QLabel* PanelDetPrjTxt = nullptr;
   QToolBar* ToolBarFiltrosDados = nullptr;
   QLabel* PanelFiltroDadosNom = nullptr;
   QComboBox* ComboBoxFiltroDados = nullptr;
   QToolBar* ToolBarNavegaDados = nullptr;
   QCheckBox* CheckBoxExbMldCom = nullptr;
-  QPushButton* ButtonReprocessar = nullptr;
   QToolBar* ToolBarDetalheDados = nullptr;
-  QLabel* PanelNavegaDadosOrd = nullptr;
-  QLabel* PanelNavegaDadosLin = nullptr;
-  QComboBox* ComboBoxNavegaDados = nullptr;
   QToolBar* ToolBarPanelStatus = nullptr;
-  QHash<QString, QLabel*> PaineisStatus;  // PanelNavegaDadosFil, PanelStatusTarja ...
   QHash<QString, QToolButton*> BotoesPagina;
   QProgressBar* ProgressBarPrincipal = nullptr;
 
@@ -115,3 +111,7 @@ class TFormPrincipal : public QMainWindow {
 };
 
 extern TFormPrincipal* FormPrincipal;
+
+// The main window's state: caption, status panels, actions, menus, reopen
+// and macro items, side tabs and page buttons.
+void ProcAtualizarJanelaPrincipal();

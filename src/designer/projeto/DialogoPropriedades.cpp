@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "designer/comandos/DialogoModal.h"
+#include "designer/comum/DialogoModal.h"
 #include "designer/comum/ControlesDialogo.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/VerificacaoProjeto.h"

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "designer/comandos/DialogoModal.h"
-#include "designer/comum/AtualizarJanelas.h"
+#include "designer/comum/DialogoModal.h"
+#include "designer/impressao/FormImprimir.h"
 #include "designer/projeto/FormDigitarVariaveis.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/ConteudoVarPrj.h"

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "designer/PosicaoJanela.h"
+#include "designer/comum/PosicaoJanela.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/VerificacaoProjeto.h"
 #include "platform/Mensagens.h"

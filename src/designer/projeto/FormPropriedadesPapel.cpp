@@ -26,7 +26,7 @@
 #include "designer/projeto/ControlesProjeto.h"
 #include "designer/projeto/FiguraPapel.h"
 #include "designer/comum/CaixaPasso.h"
-#include "designer/comandos/Comandos.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Projeto.h"
@@ -343,7 +343,9 @@ void TFormPropriedadesPapel::LigarEventos() {
   connect(ButtonMudarEstiloPapel, &QPushButton::clicked, this, [] {
     if (FormPropriedadesProjeto) FormPropriedadesProjeto->ExibirPagina(QStringLiteral("&Geral"));
   });
-  connect(ButtonVisualizarModelo, &QPushButton::clicked, this, [] { ActionVisualizarModeloExecute(); });
+  connect(ButtonVisualizarModelo, &QPushButton::clicked, this, [] {
+    if (JanelaPrincipal) JanelaPrincipal->ExecutarHandler(QStringLiteral("ActionVisualizarModelo"));
+  });
   std::vector<QComboBox*> listas = {ComboBoxPapelModelo,   ComboBoxOrientacao,  ComboBoxImprimirMetodo,
                                     ComboBoxImprimirVirar, ComboBoxPrefPosMontar, ComboBoxCampoPerfil,
                                     ComboBoxLadosMarcas,   ComboBoxCabPagRot,   ComboBoxMrcCrtEst[0],

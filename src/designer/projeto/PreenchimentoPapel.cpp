@@ -22,7 +22,7 @@
 
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/Lados.h"
-#include "designer/componentes/DialogoFonte.h"
+#include "designer/comum/DialogoFonte.h"
 #include "designer/preferencias/ModelosProjeto.h"
 #include "designer/projeto/FiguraPapel.h"
 #include "designer/projeto/FormPropriedadesPapel.h"

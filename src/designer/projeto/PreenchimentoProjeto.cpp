@@ -14,7 +14,7 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/EstatisticaMemo.h"
 #include "designer/comum/Lados.h"
-#include "designer/principal/FormPrincipal.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "designer/projeto/FormPropriedadesProjeto.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
@@ -43,7 +43,7 @@ void Marcar(QButtonGroup* grupo, int id) {
 
 // A mirror button shows, enables and names itself like the main window's action.
 void Espelhar(QPushButton* botao, const char* acao) {
-  QAction* a = FormPrincipal ? FormPrincipal->Acao(QLatin1String(acao)) : nullptr;
+  QAction* a = JanelaPrincipal ? JanelaPrincipal->Acao(QLatin1String(acao)) : nullptr;
   botao->setVisible(a && a->isVisible());
   botao->setEnabled(a && a->isEnabled());
   if (a) botao->setText(a->toolTip());

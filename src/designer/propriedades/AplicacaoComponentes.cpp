@@ -4,7 +4,7 @@
 
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
-#include "designer/principal/FormPrincipal.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "designer/propriedades/FormPropriedadesComponentes.h"
 #include "designer/propriedades/paginas/PaginasGerais.h"
 #include "designer/tela/CaixaDesenho.h"
@@ -85,7 +85,7 @@ void TFormPropriedadesComponentes::ReajustarFonte(int n) {
   TPropriedadesComponente& c = l.Componentes[n];
   if (c.Tipo != TipoComponenteTexto || atual < 1) return;
   const double escala =
-      FormPrincipal && FormPrincipal->PaintBoxPrincipal ? FormPrincipal->PaintBoxPrincipal->Escala() : 0;
+      JanelaPrincipal && JanelaPrincipal->PaintBoxPrincipal ? JanelaPrincipal->PaintBoxPrincipal->Escala() : 0;
   if (escala <= 0) return;
   const TLayoutComponente& caixa = LayoutComponentes[atual];
   const bool girado = l.Componentes[atual].Efeitos.Rotacao == 1 || l.Componentes[atual].Efeitos.Rotacao == 3;

@@ -7,7 +7,7 @@
 
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
-#include "designer/principal/FormPrincipal.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "designer/propriedades/FormPropriedadesComponentes.h"
 #include "designer/propriedades/paginas/PaginasGerais.h"
 #include "engine/comum/Dialogos.h"
@@ -95,6 +95,6 @@ void TFormPropriedadesComponentes::ButtonTransformarImagemFundoClick() {
 void TFormPropriedadesComponentes::PanelTipoDadosDblClick() { ExibirPagina(QStringLiteral("&Dados")); }
 
 void TFormPropriedadesComponentes::ButtonExibirCamposVariaveisClick() {
-  if (QAction* a = FormPrincipal ? FormPrincipal->Acao(QStringLiteral("ActionExibirCamposVariaveis")) : nullptr)
+  if (QAction* a = JanelaPrincipal ? JanelaPrincipal->Acao(QStringLiteral("ActionExibirCamposVariaveis")) : nullptr)
     a->trigger();
 }

@@ -15,8 +15,8 @@
 
 #include <algorithm>
 
-#include "designer/PosicaoJanela.h"
-#include "designer/comum/AtualizarJanelas.h"
+#include "designer/comum/PosicaoJanela.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "designer/comum/BotoesDialogo.h"
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/ControlesListas.h"
@@ -27,7 +27,7 @@
 #include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "designer/propriedades/paginas/PaginasGerais.h"
-#include "designer/principal/FormPrincipal.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "designer/tela/CaixaDesenho.h"
 #include "designer/tela/EscolhaPendente.h"
 #include "designer/tela/Reguas.h"
@@ -345,7 +345,7 @@ void TFormPropriedadesComponentes::PageControlPropriedadesComponentesChange() {
   if (topo >= 0 && topo < int(topos_.size()) && topos_[size_t(topo)].subpaginas)
     topos_[size_t(topo)].escolhida = topos_[size_t(topo)].subpaginas->currentIndex();
   ProcAtualizarPropriedadesComponentes();
-  ProcAtualizarJanelaPrincipal();
+  if (JanelaPrincipal) JanelaPrincipal->ProcAtualizarEstado();
 }
 
 TPaginaComponentes* TFormPropriedadesComponentes::Folha(const QString& legenda) const {
@@ -408,8 +408,8 @@ void TFormPropriedadesComponentes::PosicaoInicial() {
   // The right edge of the side as the canvas draws it (the whole canvas
   // while no side is drawn), and the canvas's top.
   int direita = area.left(), topo = area.top();
-  if (FormPrincipal && FormPrincipal->isVisible()) {
-    const TCaixaDesenho* caixa = FormPrincipal->PaintBoxPrincipal;
+  if (JanelaPrincipal && JanelaPrincipal->Janela()->isVisible()) {
+    const TCaixaDesenho* caixa = JanelaPrincipal->PaintBoxPrincipal;
     const int largura = FuncLadoTemComponentes(FuncLadoAtual())
                             ? 2 * OrigemAreaTrabalho + FuncPixels(false, caixa->Escala(), FuncLadoLargura())
                             : caixa->width();

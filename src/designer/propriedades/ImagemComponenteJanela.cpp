@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "designer/principal/FormPrincipal.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "designer/propriedades/FormPropriedadesComponentes.h"
 #include "designer/propriedades/paginas/PaginasGerais.h"
 #include "engine/ambiente/AbrirArquivoComando.h"
@@ -41,12 +41,12 @@ QString PastaInicial(const QString& localizado) {
 QString Legenda(const QString& texto) { return FuncMaiusculas(FuncTextoCaption(texto)); }
 
 QString LegendaMenuProjeto() {
-  QMenu* m = FormPrincipal ? FormPrincipal->Menu(QStringLiteral("MenuItemProjeto")) : nullptr;
+  QMenu* m = JanelaPrincipal ? JanelaPrincipal->Menu(QStringLiteral("MenuItemProjeto")) : nullptr;
   return Legenda(m ? m->title() : QStringLiteral("&Projeto"));
 }
 
 QString LegendaCaminhosPastas() {
-  QAction* a = FormPrincipal ? FormPrincipal->Acao(QStringLiteral("ActionCaminhosPastas")) : nullptr;
+  QAction* a = JanelaPrincipal ? JanelaPrincipal->Acao(QStringLiteral("ActionCaminhosPastas")) : nullptr;
   return Legenda(a ? a->text() : QStringLiteral("&Caminhos das Pastas ..."));
 }
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
-#include "designer/componentes/ComandosComponentes.h"
+#include "designer/comum/AuxiliaresComandos.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"

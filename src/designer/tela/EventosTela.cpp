@@ -7,7 +7,7 @@
 
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
-#include "designer/principal/FormPrincipal.h"
+#include "designer/comum/JanelaPrincipal.h"
 #include "designer/tela/CaixaDesenho.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/EstadoExecucao.h"
@@ -18,16 +18,16 @@
 #include "engine/sessao/SituacaoProjeto.h"
 
 void ProcStatusArraste() {
-  if (!FormPrincipal) return;
+  if (!JanelaPrincipal) return;
   const TEstadoArraste& e = EstadoArraste;
   const std::array<QString, 5> textos = FuncStatusComponente(e.NovoX, e.NovoY, e.NovaLargura, e.NovaAltura);
-  for (int i = 1; i < int(textos.size()) && i < FormPrincipal->PaineisStatusBarPrincipal.size(); ++i)
-    FormPrincipal->PaineisStatusBarPrincipal[i]->setText(textos[std::size_t(i)]);
+  for (int i = 1; i < int(textos.size()) && i < JanelaPrincipal->PaineisStatusBarPrincipal.size(); ++i)
+    JanelaPrincipal->PaineisStatusBarPrincipal[i]->setText(textos[std::size_t(i)]);
 }
 
 void ProcSinalizarTravado() {
-  if (!FormPrincipal) return;
-  if (QLabel* painel = FormPrincipal->PaineisStatus.value(QStringLiteral("PanelTravarProjTodos"))) {
+  if (!JanelaPrincipal) return;
+  if (QLabel* painel = JanelaPrincipal->PaineisStatus.value(QStringLiteral("PanelTravarProjTodos"))) {
     painel->setStyleSheet(QStringLiteral("background-color: yellow;"));
     painel->repaint();
   }
@@ -35,12 +35,12 @@ void ProcSinalizarTravado() {
 
 void ProcSelecionarComponenteTela(int n) {
   ProcSelecionarComponente(n, false);
-  if (FormPrincipal && !FormPrincipal->PaineisStatusBarPrincipal.isEmpty())
-    FormPrincipal->PaineisStatusBarPrincipal[0]->setText(FormPrincipal->PaintBoxPrincipal->toolTip());
+  if (JanelaPrincipal && !JanelaPrincipal->PaineisStatusBarPrincipal.isEmpty())
+    JanelaPrincipal->PaineisStatusBarPrincipal[0]->setText(JanelaPrincipal->PaintBoxPrincipal->toolTip());
 }
 
 void ProcAbrirPropriedadesTela() {
-  QAction* acao = FormPrincipal ? FormPrincipal->Acao(QStringLiteral("ActionPropriedadesComponentes")) : nullptr;
+  QAction* acao = JanelaPrincipal ? JanelaPrincipal->Acao(QStringLiteral("ActionPropriedadesComponentes")) : nullptr;
   if (acao && acao->isEnabled()) acao->trigger();
   else QApplication::beep();
 }
@@ -88,7 +88,7 @@ bool FuncTeclaPrincipal(const QKeyEvent& tecla) {
   const bool doisLados = Projeto.EstiloProjetoLados == 1;
   switch (tecla.key()) {
     case Qt::Key_Escape: {
-      QAction* acao = FormPrincipal ? FormPrincipal->Acao(QStringLiteral("ActionDesmarcarTodosComponentes")) : nullptr;
+      QAction* acao = JanelaPrincipal ? JanelaPrincipal->Acao(QStringLiteral("ActionDesmarcarTodosComponentes")) : nullptr;
       if (acao && acao->isEnabled()) acao->trigger();
       else Bipe();
       return true;

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
+#include "engine/desenho/Escalas.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ArrasteComponentes.h"
@@ -21,8 +24,13 @@ Quadros QuadrosComponente(int n, const TEstadoArraste& e, bool mover) {
   const int dx = mover ? e.DeltaX : 0, dy = mover ? e.DeltaY : 0;
   const int dl = mover ? e.DeltaLargura : 0, da = mover ? e.DeltaAltura : 0;
   const int rx = std::max(1, c.RepeticoesX), ry = std::max(1, c.RepeticoesY);
+  // A delta times millions of copies is far beyond the view: the block stops
+  // at the drawing's limit.
+  const auto bloco = [](int total, int delta, int vezes) {
+    return int(std::clamp<qint64>(total + qint64(delta) * vezes, -LimitePixels, LimitePixels));
+  };
   return {QRect(c.Left + dx, c.Top + dy, c.Width + dl, c.Height + da),
-          QRect(c.Left + dx, c.Top + dy, c.LarguraTotal + dl * rx, c.AlturaTotal + da * ry)};
+          QRect(c.Left + dx, c.Top + dy, bloco(c.LarguraTotal, dl, rx), bloco(c.AlturaTotal, da, ry))};
 }
 
 void Moldura(QPainter& p, const QRect& r, const QColor& cor) {

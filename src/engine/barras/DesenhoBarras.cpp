@@ -108,6 +108,27 @@ QString TKpBarcode::DrawBarcode(QPainter& canvas) const {
   return {};
 }
 
+namespace {
+
+// The plan's readable line, its background boxes and the bearer bars, over
+// the bars already drawn; parts in the colour `omitir` are left out.
+void DesenharLeitura(QPainter& pintor, const PlanoCodigoBarras& plano, const std::optional<QColor>& omitir) {
+  const auto desenhar = [&](const QColor& cor) { return !omitir || cor.rgb() != omitir->rgb(); };
+  if (desenhar(plano.corFundo))
+    for (const QRect& r : plano.fundos) pintor.fillRect(r, plano.corFundo);
+  const QBrush pincel = desenhar(plano.pincelTexto.color()) ? plano.pincelTexto : QBrush();
+  if (desenhar(plano.corFonte) || pincel.style() != Qt::NoBrush) {
+    pintor.setFont(plano.fonte);
+    pintor.setPen(desenhar(plano.corFonte) ? QPen(plano.corFonte) : QPen(Qt::NoPen));
+    for (const TextoPlanoCodigoBarras& t : plano.textos)
+      EscreverTexto(pintor, t.texto, QRect(t.posicao, t.tamanho), pincel);
+  }
+  if (desenhar(plano.corBarras))
+    for (const QRect& r : plano.tracos) pintor.fillRect(r, plano.corBarras);
+}
+
+}  // namespace
+
 QImage FuncDesenharPlanoCodigoBarras(const PlanoCodigoBarras& plano) {
   if (plano.tamanho.isEmpty()) return {};
   QImage imagem(plano.tamanho, QImage::Format_RGB32);
@@ -122,11 +143,44 @@ QImage FuncDesenharPlanoCodigoBarras(const PlanoCodigoBarras& plano) {
   pintor.fillRect(QRect(fim, 0, imagem.width() - fim, imagem.height()), plano.corFundo);
   ProcDesenharLinhasBarras(pintor, plano.linhas, plano.larguras, QPoint(plano.esquerda, 0),
                            plano.tamanho.height(), 0, plano.corFundo, plano.corBarras);
-  for (const QRect& r : plano.fundos) pintor.fillRect(r, plano.corFundo);
-  pintor.setFont(plano.fonte);
-  pintor.setPen(plano.corFonte);
-  for (const TextoPlanoCodigoBarras& t : plano.textos)
-    EscreverTexto(pintor, t.texto, QRect(t.posicao, t.tamanho), plano.pincelTexto);
-  for (const QRect& r : plano.tracos) pintor.fillRect(r, plano.corBarras);
+  DesenharLeitura(pintor, plano, std::nullopt);
   return imagem;
+}
+
+void ProcDesenharPlanoCodigoBarras(QPainter& pintor, const PlanoCodigoBarras& plano,
+                                   const std::optional<QColor>& omitir) {
+  if (plano.tamanho.isEmpty()) return;
+  pintor.save();
+  pintor.setPen(Qt::NoPen);
+  const QRect todo(QPoint(0, 0), plano.tamanho);
+  if (!omitir || plano.corFundo.rgb() != omitir->rgb()) pintor.fillRect(todo, plano.corFundo);
+  if (!omitir || plano.corBarras.rgb() != omitir->rgb()) {
+    // As on the image: the symbol clipped to the plan, short bars 2/5 of
+    // the height standing on the baseline, neighbouring bars of one height
+    // one rectangle.
+    const int altura = plano.tamanho.height();
+    const int baixa = altura * 2 / 5;
+    qint64 x = plano.esquerda, inicio = 0;
+    const ElementoBarras* aberto = nullptr;
+    const auto fechar = [&]() {
+      if (!aberto) return;
+      const QRect barra = aberto->curta ? QRect(int(inicio), altura - baixa, int(x - inicio), baixa)
+                                        : QRect(int(inicio), 0, int(x - inicio), altura);
+      pintor.fillRect(barra & todo, plano.corBarras);
+      aberto = nullptr;
+    };
+    for (const ElementoBarras& e : plano.linhas) {
+      if (x >= plano.tamanho.width()) break;
+      if (aberto && !(e.barra && e.curta == aberto->curta)) fechar();
+      if (e.barra && !aberto) {
+        aberto = &e;
+        inicio = x;
+      }
+      x += plano.larguras[e.classe & 3];
+    }
+    x = std::min<qint64>(x, plano.tamanho.width());
+    fechar();
+  }
+  DesenharLeitura(pintor, plano, omitir);
+  pintor.restore();
 }

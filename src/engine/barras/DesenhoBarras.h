@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPoint>
 
+#include <optional>
+
 #include "engine/barras/LinhasBarras.h"
 #include "engine/barras/PlanoCodigoBarras.h"
 
@@ -23,3 +25,11 @@ void ProcDesenharLinhasBarras(QPainter& pintor, const LinhasBarras& linhas, cons
 // A new image of the plan's size with its bars, readable line and bearer
 // bars; a null image when the size is empty or the memory is not there.
 QImage FuncDesenharPlanoCodigoBarras(const PlanoCodigoBarras& plano);
+
+// What that image shows, drawn through the painter's transform as filled
+// rectangles (each run of bars one rectangle) and text, in the plan's pixel
+// coordinates: for a PDF or printer page, where an image would be
+// re-encoded and its edges softened. Parts in the colour `omitir` are left
+// out, as a transparent colour leaves those pixels of the image undrawn.
+void ProcDesenharPlanoCodigoBarras(QPainter& pintor, const PlanoCodigoBarras& plano,
+                                   const std::optional<QColor>& omitir = std::nullopt);

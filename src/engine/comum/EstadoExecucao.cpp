@@ -1,6 +1,8 @@
 #include "engine/comum/EstadoExecucao.h"
 
 #include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
 
 #include "engine/comum/Gancho.h"
 
@@ -15,6 +17,18 @@ bool FuncImpressaoAtiva() { return FlagImprimindo || FlagJanelaImprimindo || Fla
 
 void ProcProcessarMensagens() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+void ProcAguardarMensagens(int ms) {
+  if (!QCoreApplication::instance()) {
+    QThread::msleep(ulong(qMax(ms, 0)));
+    return;
+  }
+  // The timer's own event wakes the wait when nothing else does.
+  QTimer despertador;
+  despertador.setSingleShot(true);
+  despertador.start(qMax(ms, 0));
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 static Gancho<void()> GanchoBipe;

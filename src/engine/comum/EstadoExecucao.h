@@ -33,3 +33,8 @@ void DefinirBipe(std::function<void()> bipe);
 // Lets the application process pending window messages, so long loops keep
 // the interface alive. Nothing happens without an application object.
 void ProcProcessarMensagens();
+// The same for a loop that polls a state (a window still open, a key held)
+// between messages: processes what is pending, or sleeps until a message
+// comes or ms pass, so the poll costs no processor time while nothing
+// happens. Without an application object it only sleeps.
+void ProcAguardarMensagens(int ms);

@@ -12,7 +12,10 @@
 bool FlagMedidasProjetoImpressora = false;
 
 int FuncPixels(bool peloMenosUm, double escala, double mm) {
-  const int pixels = int(std::nearbyint(mm * escala));
+  const double produto = mm * escala;
+  if (std::isnan(produto)) return 0;
+  // Clamped before the conversion: a double beyond int's range has no int.
+  const int pixels = int(std::nearbyint(std::clamp(produto, -double(LimitePixels), double(LimitePixels))));
   if (peloMenosUm && pixels == 0 && mm > 0) return 1;
   return pixels;
 }

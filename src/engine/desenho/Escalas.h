@@ -6,8 +6,11 @@
 #include <QtGlobal>
 
 // round(mm x escala), halves to even; with peloMenosUm a positive length
-// that rounds to 0 gives 1.
+// that rounds to 0 gives 1. The result stays within +-LimitePixels (a length
+// that is not a number gives 0), so the pixel sums of a drawing (a position,
+// a size and an origin together) still fit an int whatever a project holds.
 int FuncPixels(bool peloMenosUm, double escala, double mm);
+constexpr int LimitePixels = 1 << 29;
 
 // Lengths as project and adjustment files store them: integer thousandths of
 // a millimetre, rounded half to even. A length beyond 32 bits is an internal

@@ -1,8 +1,12 @@
 #include "engine/desenho/Fontes.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
+#include <QHashFunctions>
+#include <QPaintDevice>
+#include <QThread>
 
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Avisos.h"
@@ -36,10 +40,15 @@ int FuncPontosParaPixels(int pontos, int pixelsPorPolegada) {
   return int(std::max<qint64>(pixels, 1));
 }
 
-QFont FuncFonteQt(const FonteTela& fonte, int pixelsPorPolegada) {
-  if (!FuncFonteInstalada(fonte.Nome))
+namespace {
+
+void AvisarSeAusente(const QString& nome) {
+  if (!FuncFonteInstalada(nome))
     ProcAvisarUmaVez(FuncMaiusculas(QStringLiteral("FONTE NÃO INSTALADA (%1) !\r\rO TEXTO SERÁ EXIBIDO COM A FONTE \"%2\" !")
-                                        .arg(fonte.Nome, FamiliaReserva())));
+                                        .arg(nome, FamiliaReserva())));
+}
+
+QFont CriarFonteQt(const FonteTela& fonte, int pixelsPorPolegada) {
   QFont q = fonte.Nome.trimmed().isEmpty() ? QFont() : QFont(fonte.Nome);
   q.setPixelSize(FuncPontosParaPixels(fonte.Tamanho, pixelsPorPolegada));
   q.setBold(fonte.Negrito);
@@ -50,9 +59,66 @@ QFont FuncFonteQt(const FonteTela& fonte, int pixelsPorPolegada) {
   return q;
 }
 
+// What tells one measured font from another: the face and style, the
+// resolution of its size and that of the device it is measured on (-1 none).
+// Colour and escapement do not change the metrics.
+struct ChaveFonte {
+  QString nome;
+  int tamanho, pixelsPorPolegada, dpiDispositivo;
+  unsigned estilo;
+  bool operator==(const ChaveFonte&) const = default;
+};
+
+size_t qHash(const ChaveFonte& c, size_t semente = 0) {
+  return qHashMulti(semente, c.nome, c.tamanho, c.pixelsPorPolegada, c.dpiDispositivo, c.estilo);
+}
+
+// Texts measured per font before its widths start again: a run's repeated
+// texts stay, one-off ones (names of people) do not pile up.
+constexpr qsizetype LargurasPorFonte = 4096;
+// Fonts kept before all start again (fitting tries every size of a box).
+constexpr qsizetype FontesGuardadas = 512;
+
+}  // namespace
+
+struct FonteMedida {
+  QFont fonte;
+  QFontMetrics metricas;
+  QHash<QString, int> larguras;
+};
+
+QFont FuncFonteQt(const FonteTela& fonte, int pixelsPorPolegada) {
+  AvisarSeAusente(fonte.Nome);
+  return CriarFonteQt(fonte, pixelsPorPolegada);
+}
+
 MedidorFonte::MedidorFonte(int pixelsPorPolegada, QPaintDevice* dispositivo)
     : pixelsPorPolegada_(pixelsPorPolegada), dispositivo_(dispositivo) {
-  DefinirFonte(fonte_);
+  Resolver();
+}
+
+void MedidorFonte::Resolver() {
+  // Kept for the whole run and never destroyed: a font may not outlive the
+  // application's font database. The drawing runs on the GUI thread; any
+  // other thread measures with fonts of its own.
+  static auto* const guardadas = new QHash<ChaveFonte, std::shared_ptr<FonteMedida>>;
+  const QCoreApplication* aplicacao = QCoreApplication::instance();
+  const bool guardar = aplicacao && QThread::currentThread() == aplicacao->thread();
+  QHash<ChaveFonte, std::shared_ptr<FonteMedida>> propria;
+  QHash<ChaveFonte, std::shared_ptr<FonteMedida>>& fontes = guardar ? *guardadas : propria;
+  const unsigned estilo = unsigned(fonte_.Negrito) | unsigned(fonte_.Italico) << 1 |
+                          unsigned(fonte_.Sublinhado) << 2 | unsigned(fonte_.Riscado) << 3;
+  const ChaveFonte chave{fonte_.Nome, fonte_.Tamanho, pixelsPorPolegada_,
+                         dispositivo_ ? dispositivo_->logicalDpiY() : -1, estilo};
+  if (auto it = fontes.constFind(chave); it != fontes.cend()) {
+    medida_ = *it;
+    return;
+  }
+  if (fontes.size() >= FontesGuardadas) fontes.clear();
+  const QFont q = CriarFonteQt(fonte_, pixelsPorPolegada_);
+  medida_ = std::make_shared<FonteMedida>(
+      FonteMedida{q, dispositivo_ ? QFontMetrics(q, dispositivo_) : QFontMetrics(q), {}});
+  fontes.insert(chave, medida_);
 }
 
 void MedidorFonte::DefinirFonte(const FonteTela& fonte) {
@@ -61,33 +127,31 @@ void MedidorFonte::DefinirFonte(const FonteTela& fonte) {
   FonteTela mesmaForma = fonte;
   mesmaForma.Escapamento = fonte_.Escapamento;
   mesmaForma.Cor = fonte_.Cor;
-  if (mesmaForma == fonte_ && metricas_) {
+  if (mesmaForma == fonte_) {
     fonte_ = fonte;
     return;
   }
   fonte_ = fonte;
-  qfonte_ = FuncFonteQt(fonte_, pixelsPorPolegada_);
-  metricas_.reset();
+  AvisarSeAusente(fonte_.Nome);
+  Resolver();
 }
 
 void MedidorFonte::DefinirPixelsPorPolegada(int pixelsPorPolegada) {
   pixelsPorPolegada_ = pixelsPorPolegada;
-  qfonte_ = FuncFonteQt(fonte_, pixelsPorPolegada_);
-  metricas_.reset();
+  Resolver();
 }
 
-const QFontMetrics& MedidorFonte::Metricas() const {
-  if (!metricas_) {
-    if (dispositivo_)
-      metricas_.emplace(qfonte_, dispositivo_);
-    else
-      metricas_.emplace(qfonte_);
-  }
-  return *metricas_;
+const QFont& MedidorFonte::FonteQt() const { return medida_->fonte; }
+
+int MedidorFonte::LarguraTexto(const QString& texto) {
+  QHash<QString, int>& larguras = medida_->larguras;
+  if (auto it = larguras.constFind(texto); it != larguras.cend()) return *it;
+  if (larguras.size() >= LargurasPorFonte) larguras.clear();
+  const int largura = medida_->metricas.horizontalAdvance(texto);
+  larguras.insert(texto, largura);
+  return largura;
 }
 
-int MedidorFonte::LarguraTexto(const QString& texto) { return Metricas().horizontalAdvance(texto); }
+int MedidorFonte::AlturaTexto(const QString&) { return medida_->metricas.height(); }
 
-int MedidorFonte::AlturaTexto(const QString&) { return Metricas().height(); }
-
-int MedidorFonte::Ascendente() const { return Metricas().ascent(); }
+int MedidorFonte::Ascendente() const { return medida_->metricas.ascent(); }

@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 
 #include <memory>
-#include <optional>
 
 #include "engine/desenho/MedidorTexto.h"
 
@@ -26,7 +25,12 @@ QFont FuncFonteQt(const FonteTela& fonte, int pixelsPorPolegada);
 int FuncPontosParaPixels(int pontos, int pixelsPorPolegada);
 
 // Measures with Qt's font metrics at a resolution, on a device when given (its
-// hinting), else device-independently.
+// hinting), else device-independently. The fonts and their metrics are kept
+// per font, resolution and device resolution for the whole run, with the
+// widths of the texts measured in them: a badge run sets the same few fonts
+// and measures the same texts on every record.
+struct FonteMedida;
+
 class MedidorFonte : public MedidorTexto {
  public:
   explicit MedidorFonte(int pixelsPorPolegada, QPaintDevice* dispositivo = nullptr);
@@ -35,16 +39,15 @@ class MedidorFonte : public MedidorTexto {
   int LarguraTexto(const QString& texto) override;
   int AlturaTexto(const QString& texto) override;
 
-  const QFont& FonteQt() const { return qfonte_; }
+  const QFont& FonteQt() const;
   int Ascendente() const;
   int PixelsPorPolegada() const { return pixelsPorPolegada_; }
   void DefinirPixelsPorPolegada(int pixelsPorPolegada);
 
  private:
-  const QFontMetrics& Metricas() const;
+  void Resolver();
   int pixelsPorPolegada_;
   QPaintDevice* dispositivo_;
   FonteTela fonte_;
-  QFont qfonte_;
-  mutable std::optional<QFontMetrics> metricas_;
+  std::shared_ptr<FonteMedida> medida_;
 };

@@ -214,3 +214,63 @@ void ProcRecortarLimitador(Tela& tela, int lado, int k) {
   const TLayoutComponente& l = LayoutComponentes[FuncComponenteDoLado(lado, 1, c.ComponenteLimitador)];
   ProcCreateRectRgn(tela, l.Left, l.Top, l.Right + 1, l.Bottom + 1, l.CurvaX, l.CurvaY);
 }
+
+TIntervaloCopias FuncCopiasAlcancam(int n, const std::function<std::pair<int, int>(int)>& extensao, int minimo,
+                                    int maximo) {
+  if (n < 1 || minimo >= maximo) return {};
+  const auto antes = [&](int i) { return extensao(i).second <= minimo; };
+  const auto alem = [&](int i) { return extensao(i).first >= maximo; };
+  // The first copy for which the test holds, over copies where it fails and
+  // then holds; n + 1 when it never does.
+  const auto primeiraQue = [n](const auto& teste) {
+    int de = 1, ate = n + 1;
+    while (de < ate) {
+      const int meio = de + (ate - de) / 2;
+      if (teste(meio))
+        ate = meio;
+      else
+        de = meio + 1;
+    }
+    return de;
+  };
+  if (extensao(1).first <= extensao(n).first)  // forwards: copies before the area come first
+    return {primeiraQue([&](int i) { return !antes(i); }), primeiraQue(alem) - 1};
+  return {primeiraQue([&](int i) { return !alem(i); }), primeiraQue(antes) - 1};
+}
+
+TCopiasVisiveis FuncCopiasVisiveis(int lado, int k, int origemX, int origemY, double escalaX, double escalaY, int modo,
+                                   const TAreaPixels& area) {
+  const TPropriedadesComponente& c = Projeto.Lados[lado].Componentes[k];
+  const auto copia = [&](int x, int y) {
+    return FuncRetanguloPixels(lado, k, x, y, origemX, origemY, escalaX, escalaY, modo);
+  };
+  TCopiasVisiveis v;
+  v.X = FuncCopiasAlcancam(
+      std::max(1, c.RepeticaoX.Vezes),
+      [&](int x) {
+        const RetanguloPixels r = copia(x, 1);
+        return std::pair{r.Left, r.Right};
+      },
+      area.Esquerda, area.Direita);
+  v.Y = FuncCopiasAlcancam(
+      std::max(1, c.RepeticaoY.Vezes),
+      [&](int y) {
+        const RetanguloPixels r = copia(1, y);
+        return std::pair{r.Top, r.Bottom};
+      },
+      area.Topo, area.Fundo);
+  return v;
+}
+
+void ProcRegistrarLayoutAte(int lado, int k, int x, int y, int origemX, int origemY, double escalaX, double escalaY,
+                            int modo) {
+  const TPropriedadesComponente& c = Projeto.Lados[lado].Componentes[k];
+  const auto registrar = [&](int cx, int cy) {
+    ProcRegistrarLayout(lado, k, cx, cy,
+                        FuncRetanguloPixels(lado, k, cx, cy, origemX, origemY, escalaX, escalaY, modo), escalaX,
+                        escalaY);
+  };
+  registrar(1, 1);
+  if (y > 1) registrar(std::max(1, c.RepeticaoX.Vezes), y - 1);
+  registrar(x, y);
+}

@@ -4,6 +4,9 @@
 // alignments' Calculado) and into its layout entry; pixel rectangles are on
 // the canvas being drawn, at its scale and origin.
 
+#include <functional>
+#include <utility>
+
 class Tela;
 struct TComponenteAlinhaX;
 struct TComponenteDimensao;
@@ -66,3 +69,37 @@ void ProcRegistrarLayout(int lado, int k, int x, int y, const RetanguloPixels& r
 // Clips the canvas to the component's limiting component's rounded
 // rectangle; the card clears the clip region instead.
 void ProcRecortarLimitador(Tela& tela, int lado, int k);
+
+// Copies Primeira..Ultima along one axis, from 1; none when Primeira > Ultima.
+struct TIntervaloCopias {
+  int Primeira = 1;
+  int Ultima = 0;
+  bool Vazio() const { return Primeira > Ultima; }
+  bool operator==(const TIntervaloCopias&) const = default;
+};
+// Of the copies 1..n along one axis, those that reach minimo..maximo - 1:
+// copy i spans extensao(i) = {start, end}, end excluded. Copies of one
+// component move one way by the same step and have one size, so those that
+// reach form one run, found by halving rather than by visiting them all.
+TIntervaloCopias FuncCopiasAlcancam(int n, const std::function<std::pair<int, int>(int)>& extensao, int minimo,
+                                    int maximo);
+
+// A rectangle of the canvas in pixels, right and bottom excluded.
+struct TAreaPixels {
+  int Esquerda = 0, Topo = 0, Direita = 0, Fundo = 0;
+};
+// The columns and rows of the component's copies whose rectangles reach the
+// area. A copy wholly beyond the canvas cannot put a pixel on it, so the
+// painter draws only these: what lands is what drawing every copy would
+// give, and a repetition of millions of copies costs the few that show.
+struct TCopiasVisiveis {
+  TIntervaloCopias X, Y;
+};
+TCopiasVisiveis FuncCopiasVisiveis(int lado, int k, int origemX, int origemY, double escalaX, double escalaY, int modo,
+                                   const TAreaPixels& area);
+// Leaves the layout entry as drawing copies (1, 1) .. (x, y) in order would
+// have left it, whether the copies in between were drawn or not: the first
+// copy, the last of the row before and copy (x, y) decide it, since copies
+// move one way along each axis.
+void ProcRegistrarLayoutAte(int lado, int k, int x, int y, int origemX, int origemY, double escalaX, double escalaY,
+                            int modo);

@@ -1,5 +1,6 @@
 #include "engine/desenho/Tela.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -26,11 +27,32 @@ Qt::BrushStyle EstiloPincel(quint8 estilo) {
 
 }  // namespace
 
+bool FuncPintorVetorial(const QPainter& pintor) {
+  const QPaintEngine* motor = pintor.paintEngine();
+  if (!motor) return false;
+  switch (motor->type()) {
+    case QPaintEngine::Pdf:  // QPdfWriter, and QPrinter with CUPS or to a file
+    case QPaintEngine::MacPrinter:
+    case QPaintEngine::Picture:
+    case QPaintEngine::SVG:
+      return true;
+    default:
+      return false;
+  }
+}
+
 Tela::Tela(QPainter& painter, int pixelsPorPolegada)
     : painter_(painter), medidor_(pixelsPorPolegada, painter.device()) {
   // Pixel-exact output: the end-point rule and the frame lines rely on it.
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+QRect Tela::Area() const {
+  const QPaintDevice* dispositivo = painter_.device();
+  if (!dispositivo) return {};
+  const QRect pagina(0, 0, dispositivo->width(), dispositivo->height());
+  return painter_.combinedTransform().inverted().mapRect(pagina);
 }
 
 void Tela::DefinirPixelsPorPolegada(int pixelsPorPolegada) { medidor_.DefinirPixelsPorPolegada(pixelsPorPolegada); }

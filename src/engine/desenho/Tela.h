@@ -47,12 +47,19 @@ struct PincelTela {
 QColor FuncCorTela(qint32 cor);
 qint32 FuncCorWindows(const QColor& cor);
 
+// True when the painter records shapes rather than pixels (a PDF file, a
+// printer's job): what it is given as an image stays an image there.
+bool FuncPintorVetorial(const QPainter& pintor);
+
 class Tela : public MedidorTexto {
  public:
   Tela(QPainter& painter, int pixelsPorPolegada);
   QPainter& Painter() { return painter_; }
 
   int PixelsPorPolegada() const { return medidor_.PixelsPorPolegada(); }
+  // The whole canvas (bitmap or page) in the coordinates drawn with, which a
+  // printer's page may have moved to its printable corner.
+  QRect Area() const;
   void DefinirPixelsPorPolegada(int pixelsPorPolegada);
 
   void DefinirCaneta(const CanetaTela& caneta) { caneta_ = caneta; }

@@ -10,6 +10,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/comum/FlagErguida.h"
 #include "engine/comum/Processamento.h"
+#include "engine/imagens/DecodificacaoAdiante.h"
 #include "engine/imagens/ErroImagem.h"
 #include "engine/imagens/Jpeg.h"
 #include "engine/imagens/LeituraQt.h"
@@ -98,10 +99,19 @@ void TCacheImagens::Carregar(TBitmap& bitmap, const QString& caminho, QSize alvo
     // Up for the load alone; boxes are shown only after it, so no window
     // repainting under a box finds the cache busy.
     const FlagErguida carga(FlagPictureLoadFromFile);
-    QElapsedTimer relogio;
-    relogio.start();
-    lido = LerArquivo(caminho, alvo);
-    duracao = relogio.elapsed();
+    // Decoded ahead by a worker (the print run asks for the next records'
+    // photos), or read here.
+    if (std::optional<TImagemAdiante> adiante =
+            DecodificacaoAdiante.Tomar(arquivo.caminho, arquivo.modificado, arquivo.tamanho, alvo)) {
+      if (!adiante->Lida) throw ErroImagem(adiante->Erro);
+      lido = std::move(adiante->Bitmap);
+      duracao = adiante->DuracaoMs;
+    } else {
+      QElapsedTimer relogio;
+      relogio.start();
+      lido = LerArquivo(caminho, alvo);
+      duracao = relogio.elapsed();
+    }
   }
 
   // The same file decoded too small for this target keeps its slot and its
@@ -130,7 +140,17 @@ void TCacheImagens::Carregar(TBitmap& bitmap, const QString& caminho, QSize alvo
   Diagnosticar(QStringLiteral("GUARDOU NO CACHE"), s, int(alvoSlot - slots_.begin()) + 1);
 }
 
-void TCacheImagens::Esvaziar() { slots_.fill(TCacheImagem{}); }
+bool TCacheImagens::Contem(const QString& caminho, QSize alvo) const {
+  const Arquivo arquivo = Examinar(caminho);
+  return std::any_of(slots_.begin(), slots_.end(), [&](const TCacheImagem& s) {
+    return MesmoArquivo(s, arquivo) && s.Reducao <= FuncReducaoJpeg(s.Bitmap.Natural, alvo);
+  });
+}
+
+void TCacheImagens::Esvaziar() {
+  slots_.fill(TCacheImagem{});
+  DecodificacaoAdiante.Esvaziar();
+}
 
 void ProcCarregarImagemCache(TBitmap& bitmap, const QString& caminho, QSize alvo) {
   CacheImagens.Carregar(bitmap, caminho, alvo);

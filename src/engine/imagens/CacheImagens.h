@@ -33,10 +33,14 @@ class TCacheImagens {
   static constexpr int Slots = 5;
 
   // Loads a picture file into the bitmap from its slot, or from the file
-  // (which then takes a slot). ".bmp" and ".png" files are read by Qt, ".jpg"
+  // (which then takes a slot; a picture decoded ahead for it, see
+  // DecodificacaoAdiante.h, stands for reading the file). ".bmp" and ".png" files are read by Qt, ".jpg"
   // by libjpeg (reduced for the target, see ProcCarregarJpeg); any other
   // name is the error "IMAGEM DESCONHECIDA ! (path)". Throws ErroImagem.
   void Carregar(TBitmap& bitmap, const QString& caminho, QSize alvo);
+  // True when loading the file for this target would be a hit.
+  bool Contem(const QString& caminho, QSize alvo) const;
+  // Empties the slots and drops the pictures decoded ahead.
   void Esvaziar();
   // Slots 1..5.
   const TCacheImagem& Slot(int numero) const { return slots_.at(size_t(numero - 1)); }

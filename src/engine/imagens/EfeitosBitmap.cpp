@@ -75,6 +75,26 @@ void ProcEfeitosBitmap(TBitmap& bitmap, int rotacao, int metodo, int espelho) {
   if (graus == 90 || graus == 270) bitmap.Natural.transpose();
 }
 
+QTransform FuncTransformacaoEfeitos(QSize tamanho, int rotacao, int espelho) {
+  const qreal w = tamanho.width(), h = tamanho.height();
+  QTransform t;  // the mirror first, as on the bitmap
+  if (espelho == EspelhoHorizontal) t = QTransform(-1, 0, 0, 1, w, 0);
+  else if (espelho == EspelhoVertical) t = QTransform(1, 0, 0, -1, 0, h);
+  // Counter-clockwise as the picture is seen: 90° takes (x, y) to
+  // (y, W - x), 180° to (W - x, H - y), 270° to (H - y, x).
+  switch (FuncRotacaoGraus(rotacao)) {
+    case 90: return t * QTransform(0, -1, 1, 0, 0, w);
+    case 180: return t * QTransform(-1, 0, 0, -1, w, h);
+    case 270: return t * QTransform(0, 1, -1, 0, h, 0);
+    default: return t;
+  }
+}
+
+QSize FuncTamanhoEfeitos(QSize tamanho, int rotacao) {
+  const int graus = FuncRotacaoGraus(rotacao);
+  return graus == 90 || graus == 270 ? tamanho.transposed() : tamanho;
+}
+
 void ProcRedimensionarBitmap(QImage& bitmap, int largura, int altura) {
   if (bitmap.isNull() || largura <= 0 || altura <= 0) return;
   bitmap = bitmap.scaled(largura, altura, Qt::IgnoreAspectRatio, Qt::FastTransformation);

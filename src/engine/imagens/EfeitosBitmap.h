@@ -7,6 +7,7 @@
 // 2 "Vertical" (top and bottom swapped), applied before the rotation.
 
 #include <QImage>
+#include <QTransform>
 
 #include "engine/imagens/Bitmap.h"
 
@@ -20,6 +21,14 @@ void ProcGirarBitmap(QImage& bitmap, int graus);
 void ProcEfeitosBitmap(QImage& bitmap, int rotacao, int metodo, int espelho);
 // The same, turning the natural size with the pixels.
 void ProcEfeitosBitmap(TBitmap& bitmap, int rotacao, int metodo, int espelho);
+
+// Where a point of a picture of that size lands in the picture that
+// ProcEfeitosBitmap makes of it (pixel (x, y) covers x..x+1, y..y+1): what
+// is drawn through it comes out as the turned and mirrored bitmap does,
+// without making that bitmap.
+QTransform FuncTransformacaoEfeitos(QSize tamanho, int rotacao, int espelho);
+// The size of the turned picture.
+QSize FuncTamanhoEfeitos(QSize tamanho, int rotacao);
 
 // Stretches the bitmap to largura x altura pixels (no smoothing).
 void ProcRedimensionarBitmap(QImage& bitmap, int largura, int altura);

@@ -6,6 +6,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/imagens/CargaImagem.h"
 #include "engine/imagens/EfeitosBitmap.h"
+#include "engine/imagens/RastreiosAdiante.h"
 #include "engine/projeto/NomesImagem.h"
 #include "engine/projeto/RastreioImagem.h"
 #include "platform/IniFile.h"
@@ -37,7 +38,8 @@ void ProcImagemComponente(TPropriedadesComponente& componente, int lado, const Q
                           QSize alvo) {
   TComponenteImagem& imagem = componente.Imagem;
   imagem.AjsX = imagem.AjsY = imagem.AjsL = imagem.AjsA = 0;
-  const QString achado = FuncRastrearImagem(conteudo, nullptr, imagem.SomenteDados, nullptr);
+  const std::optional<QString> adiante = FuncTomarRastreioAdiante(conteudo, imagem.SomenteDados);
+  const QString achado = adiante ? *adiante : FuncRastrearImagem(conteudo, nullptr, imagem.SomenteDados, nullptr);
   imagem.ArquivoCarregado = FuncForcarImagem(bitmap, achado, alvo);
   const TComponenteEfeitos& efeitos = componente.Efeitos;
   ProcEfeitosBitmap(bitmap, efeitos.Rotacao, efeitos.RotacaoMetodo, efeitos.Espelho);

@@ -201,6 +201,23 @@ bool Decodificar(Descompressor& d, const QByteArray& dados, QSize alvo, TBitmap&
   return true;
 }
 
+// The header alone: the size the decoding for the target gives.
+bool LerTamanho(Descompressor& d, const QByteArray& dados, QSize alvo, QSize& saida) {
+  if (setjmp(d.erro.salto)) return false;
+  jpeg_create_decompress(&d.info);
+  d.criado = true;
+  jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(dados.constData()),
+               static_cast<unsigned long>(dados.size()));
+  jpeg_read_header(&d.info, TRUE);
+  const QSize natural(int(d.info.image_width), int(d.info.image_height));
+  if (qint64(natural.width()) * natural.height() > MaxPixelsImagem) return false;
+  d.info.scale_num = 1;
+  d.info.scale_denom = unsigned(FuncReducaoJpeg(natural, alvo));
+  jpeg_calc_output_dimensions(&d.info);
+  saida = QSize(int(d.info.output_width), int(d.info.output_height));
+  return true;
+}
+
 bool Codificar(Compressor& c, const QImage& imagem, int qualidade) {
   if (setjmp(c.erro.salto)) return false;
   jpeg_create_compress(&c.info);
@@ -254,6 +271,12 @@ void ProcDecodificarJpeg(TBitmap& bitmap, const QByteArray& dados, QSize alvo) {
   TBitmap lido;
   if (!Decodificar(d, dados, alvo, lido)) throw ErroImagem(QString::fromLocal8Bit(d.erro.mensagem));
   bitmap = std::move(lido);
+}
+
+QSize FuncTamanhoDecodificadoJpeg(const QByteArray& dados, QSize alvo) {
+  Descompressor d;
+  QSize saida;
+  return LerTamanho(d, dados, alvo, saida) ? saida : QSize();
 }
 
 void ProcSalvarJpeg(const QImage& imagem, const QString& caminho, int qualidade) {

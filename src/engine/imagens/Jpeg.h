@@ -24,6 +24,11 @@ void ProcCarregarJpeg(TBitmap& bitmap, const QString& caminho, QSize alvo = {});
 // The same for the bytes of a JPEG file already in memory.
 void ProcDecodificarJpeg(TBitmap& bitmap, const QByteArray& dados, QSize alvo = {});
 
+// The size of the picture that ProcDecodificarJpeg gives for these bytes
+// and this target, read from the header alone; invalid when the header
+// cannot be read or claims more than MaxPixelsImagem.
+QSize FuncTamanhoDecodificadoJpeg(const QByteArray& dados, QSize alvo = {});
+
 // Writes the picture as a JPEG file of the given quality (1..100); the old
 // file is replaced only when the new one was written whole. Throws
 // ErroImagem.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <array>
@@ -121,6 +122,26 @@ QString FuncNomeMetodoPintura(int metodo) {
 
 bool FuncOperacaoRasterUsaFundo(int codigo) { return Operacao(codigo).usaFundo; }
 
+namespace {
+bool PorMetodo(bool impressora) { return impressora || FuncChaveDiagnostico(QStringLiteral("VID"), QString()); }
+}  // namespace
+
+bool FuncPinturaUsaFundo(const TComponenteEfeitos& efeitos, bool impressora) {
+  if (!FuncOperacaoRasterUsaFundo(efeitos.CopyMode)) return false;
+  const int metodo = PorMetodo(impressora) ? int(efeitos.Metodo) : int(MetodoPadrao);
+  return metodo == MetodoWindows || (metodo == MetodoPadrao && !efeitos.Transparente);
+}
+
+bool FuncCanvasOperacoesRaster(const QPainter& pintor) {
+  const QPaintEngine* motor = pintor.paintEngine();
+  return motor && motor->type() == QPaintEngine::Raster;
+}
+
+bool FuncOperacaoRasterCopia(int codigo) {
+  const OperacaoRaster& op = Operacao(codigo);
+  return op.tinta == Tinta::Fonte && op.modo == QPainter::CompositionMode_SourceOver;
+}
+
 void ProcCopyRectFunction(Tela& tela, const QImage& bitmap, const QRect& destino, const TComponenteEfeitos& efeitos,
                           bool impressora) {
   MensagensPendentes(impressora);
@@ -131,8 +152,7 @@ void ProcCopyRectFunction(Tela& tela, const QImage& bitmap, const QRect& destino
 
   QPainter& pintor = tela.Painter();
   const OperacaoRaster& op = Operacao(efeitos.CopyMode);
-  const bool porMetodo = impressora || FuncChaveDiagnostico(QStringLiteral("VID"), QString());
-  switch (const int metodo = porMetodo ? int(efeitos.Metodo) : int(MetodoPadrao)) {
+  switch (const int metodo = PorMetodo(impressora) ? int(efeitos.Metodo) : int(MetodoPadrao)) {
     case MetodoPinturaCaracter:
     case MetodoPinturaPixels:
     case MetodoPinturaLinhas:

@@ -6,10 +6,11 @@
 // bitmap on a QPainter.
 //
 // Raster operations combine the bitmap with what is already drawn; a device
-// without them (PDF) draws the operations that need the background as a
-// plain copy, so a print that uses them is drawn on a page image
-// (FuncOperacaoRasterUsaFundo). The canvas brush of those operations that
-// use one is white, as a fresh canvas's is.
+// without them (PDF, a CUPS printer) would draw the operations that need the
+// background as a plain copy, so there the side painter combines such a
+// bitmap with a picture of what lies under it and puts that picture on the
+// page (FuncPinturaUsaFundo, FuncCanvasOperacoesRaster). The canvas brush of
+// those operations that use one is white, as a fresh canvas's is.
 
 #include <QImage>
 #include <QRect>
@@ -27,6 +28,18 @@ QString FuncNomeOperacaoRaster(int codigo);
 QString FuncNomeMetodoPintura(int metodo);
 // True for the operations whose result depends on what is already drawn.
 bool FuncOperacaoRasterUsaFundo(int codigo);
+// True when painting with these effects combines the bitmap with what is
+// already drawn: an operation that uses the background, painted by the
+// stretched copy (method 0 without a transparent colour, or method 3) that
+// applies it; the sampling methods draw plain pixels. impressora as for
+// ProcCopyRectFunction.
+bool FuncPinturaUsaFundo(const TComponenteEfeitos& efeitos, bool impressora);
+// True when the painter's device applies raster operations itself: an
+// image, not a PDF or a printer.
+bool FuncCanvasOperacoesRaster(const QPainter& pintor);
+// True for the operations that put the bitmap down as it is ("Padrão",
+// "MergeCopy" with the white brush, "SrcCopy").
+bool FuncOperacaoRasterCopia(int codigo);
 
 // Paints the bitmap into destino (the canvas's pixels). On the printer
 // (impressora), or on the screen with the diagnostic switch "/D:VID", by the

@@ -1,20 +1,26 @@
 #include "engine/pintura/AreaTrabalho.h"
 
 #include <QCoreApplication>
+#include <QRect>
+
+#include <algorithm>
 
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/FlagErguida.h"
+#include "engine/comum/PedidoTermino.h"
 #include "engine/desenho/BitmapDesenho.h"
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/Geometria.h"
 #include "engine/desenho/Normalizacao.h"
 #include "engine/desenho/ObjetosTrabalho.h"
 #include "engine/desenho/Primitivas.h"
+#include "engine/desenho/Tela.h"
 #include "engine/pintura/ConteudoPorTipo.h"
 #include "engine/pintura/ContextoPintura.h"
 #include "engine/pintura/DesenhoComponente.h"
 #include "engine/pintura/EstadoPintura.h"
+#include "engine/pintura/FundoComponente.h"
 #include "engine/pintura/GanchosPintura.h"
 #include "engine/pintura/MarcasCorte.h"
 #include "engine/pintura/MobiliaPagina.h"
@@ -24,6 +30,21 @@ namespace {
 
 void MensagensPendentes(const TContextoPintura& ctx) {
   if (ctx.Impressora() && QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+// A stop asked for from outside (SIGTERM) during a drawing of very many
+// copies ends the program there, as it ends any long step: the design view
+// processes no events while it draws, so the stop would wait for the whole
+// drawing. A drawing of a usual side ends well before and leaves the stop to
+// the event loop, which closes the window as the user would.
+constexpr qint64 CopiasDesenhoLongo = 10000;
+
+bool Interrompido(TContextoPintura& ctx) {
+  if (!ctx.interrompido && ++ctx.copiasContadas > CopiasDesenhoLongo && FuncTerminoPedido()) {
+    ProcAtenderTermino();
+    ctx.interrompido = true;  // with nothing installed to end the program, the drawing stops
+  }
+  return ctx.interrompido;
 }
 
 // A component takes the face, size and style (not the colour) of the
@@ -49,11 +70,24 @@ void DesenharComponente(TContextoPintura& ctx, int k) {
   ProcDisporComponente(ctx.lado, k, ctx.escalaX, ctx.escalaY, conteudo.larguraNatural, conteudo.alturaNatural,
                        conteudo.imagemReal);
   const TPropriedadesComponente& c = Projeto.Lados[ctx.lado].Componentes[k];
-  for (int y = 1; y <= c.RepeticaoY.Vezes; ++y)
-    for (int x = 1; x <= c.RepeticaoX.Vezes; ++x) {
+  // Only the copies that can reach the canvas are drawn; the layout entry is
+  // still that of all of them.
+  const QRect tela = ctx.tela.Area();
+  const int alcance = FuncAlcanceCopia(ctx, k);
+  const TAreaPixels area{tela.left() - alcance, tela.top() - alcance, tela.left() + tela.width() + alcance,
+                         tela.top() + tela.height() + alcance};
+  const TCopiasVisiveis copias =
+      FuncCopiasVisiveis(ctx.lado, k, ctx.origemX, ctx.origemY, ctx.escalaX, ctx.escalaY, ctx.modo, area);
+  for (int y = copias.Y.Primeira; y <= copias.Y.Ultima; ++y)
+    for (int x = copias.X.Primeira; x <= copias.X.Ultima; ++x) {
+      if (Interrompido(ctx)) return;
       if (ctx.Impressora() && FuncImpressaoAbortada()) return;
+      ProcRegistrarLayoutAte(ctx.lado, k, x, y, ctx.origemX, ctx.origemY, ctx.escalaX, ctx.escalaY, ctx.modo);
       ProcDesenharComponente(ctx, k, x, y, conteudo);
+      ProcAnotarCopiaDesenhada(ctx, k, x, y, conteudo);
     }
+  ProcRegistrarLayoutAte(ctx.lado, k, std::max(1, c.RepeticaoX.Vezes), std::max(1, c.RepeticaoY.Vezes), ctx.origemX,
+                         ctx.origemY, ctx.escalaX, ctx.escalaY, ctx.modo);
 }
 
 void Mobilia(TContextoPintura& ctx, bool exibirNumero, bool exibirContorno) {
@@ -84,14 +118,16 @@ void ProcExibirAreaTrabalho(Tela& tela, int lado, int posicao, int clipEsq, int 
     Projeto.LadoDesenho = lado;
     ProcRenovarDados(chave, false);
     ProcResetRectRgn(tela);
+    TCopiasDesenhadas copias;
+    if (FuncDesenhoPrecisaFundo(ctx)) ctx.copias = &copias;
     const int final = std::min<int>(Projeto.Lados[lado].ComponenteFinal, MaxComponentesLado);
     for (int k = 1; k <= final; ++k) {
-      if (ctx.Impressora() && FuncImpressaoAbortada()) break;
+      if (Interrompido(ctx) || (ctx.Impressora() && FuncImpressaoAbortada())) break;
       DesenharComponente(ctx, k);
       ProcResetRectRgn(tela);
       ProcLiberarBitmapsTrabalho();
     }
-    Mobilia(ctx, exibirNumero, exibirContorno);
+    if (!ctx.interrompido) Mobilia(ctx, exibirNumero, exibirContorno);
     if (ctx.Paginas()) FlagNovaPagina = false;
   }
   MensagensPendentes(ctx);

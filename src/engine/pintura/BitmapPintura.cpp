@@ -7,6 +7,7 @@
 #include "engine/imagens/PinturaImagem.h"
 #include "engine/pintura/ContextoPintura.h"
 #include "engine/pintura/EstadoPintura.h"
+#include "engine/pintura/FundoComponente.h"
 #include "engine/projeto/Projeto.h"
 
 void ProcPintarBitmapComponente(TContextoPintura& ctx, int k, const QImage& bitmap, const QRect& destino) {
@@ -15,7 +16,8 @@ void ProcPintarBitmapComponente(TContextoPintura& ctx, int k, const QImage& bitm
     (c.Efeitos.Metodo == 0 ? MetodosImpressos.Padrao : MetodosImpressos.Outro) = true;
     MetodosImpressos.Ultimo = c.Efeitos.Metodo;
   }
-  ProcCopyRectFunction(ctx.tela, bitmap, destino, c.Efeitos, ctx.Impressora());
+  if (!FuncPintarSobreFundo(ctx, k, bitmap, destino))
+    ProcCopyRectFunction(ctx.tela, bitmap, destino, c.Efeitos, ctx.Impressora());
   if (ComponenteCopiarImagem == k && k > 1 && !bitmap.isNull())
     if (QClipboard* area = QGuiApplication::clipboard()) area->setImage(bitmap);
 }

@@ -7,7 +7,9 @@
 
 struct TContextoPintura;
 
-// Through ProcCopyRectFunction with the component's effects; on the printer
+// Through ProcCopyRectFunction with the component's effects (through a
+// picture of what lies under it where the canvas lacks the component's
+// raster operation, FundoComponente.h); on the printer
 // the paint method is recorded for the print run (MetodosImpressos), and the
 // bitmap of the component chosen by ComponenteCopiarImagem goes to the
 // clipboard.

@@ -1,7 +1,9 @@
 #include "engine/pintura/CodigoBarrasComponente.h"
 
+#include "engine/barras/DesenhoBarras.h"
 #include "engine/barras/GeracaoCodigoBarras.h"
 #include "engine/barras/KpBarcode.h"
+#include "engine/barras/MensagensCodigoBarras.h"
 #include "engine/comum/DigitoVerificador.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/desenho/Tela.h"
@@ -68,11 +70,23 @@ TKpBarcode& KpBarcode() {
   return componente;
 }
 
-QImage FuncBitmapCodigoBarras(const TPropriedadesComponente& c, QString& erro) {
-  QImage bitmap;
-  erro = ProcGerarCodigoBarras(bitmap, KpBarcode(), Parametros(c),
-                               {FuncRetirarAcentos, FuncDigitoVerificador, FuncQtdDigitosVerificadores});
-  if (!erro.isEmpty() || bitmap.isNull()) return {};
+PlanoCodigoBarras FuncPlanoCodigoBarras(const TPropriedadesComponente& c) {
+  return FuncPlanejarCodigoBarras(KpBarcode(), Parametros(c),
+                                  {FuncRetirarAcentos, FuncDigitoVerificador, FuncQtdDigitosVerificadores});
+}
+
+QImage FuncBitmapPlanoCodigoBarras(const TPropriedadesComponente& c, const PlanoCodigoBarras& plano, QString& erro) {
+  erro = plano.erro;
+  if (!erro.isEmpty()) return {};
+  QImage bitmap = FuncDesenharPlanoCodigoBarras(plano);
+  if (bitmap.isNull()) {
+    if (!plano.tamanho.isEmpty()) erro = FuncMsgCodigoBarrasGrande(plano.tamanho.width(), plano.tamanho.height());
+    return {};
+  }
   ProcEfeitosBitmap(bitmap, c.Efeitos.Rotacao, c.Efeitos.RotacaoMetodo, c.Efeitos.Espelho);
   return bitmap;
+}
+
+QImage FuncBitmapCodigoBarras(const TPropriedadesComponente& c, QString& erro) {
+  return FuncBitmapPlanoCodigoBarras(c, FuncPlanoCodigoBarras(c), erro);
 }

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QString>
 
+#include "engine/barras/PlanoCodigoBarras.h"
+
 class TKpBarcode;
 struct TPropriedadesComponente;
 
@@ -18,3 +20,9 @@ TKpBarcode& KpBarcode();
 // The bitmap of c's ConteudoExibido ("^" between its lines), null when the
 // content cannot be encoded: erro then says why.
 QImage FuncBitmapCodigoBarras(const TPropriedadesComponente& c, QString& erro);
+
+// The same in two steps: what the bitmap will hold (its erro says why the
+// content cannot be encoded), then the bitmap of that plan, turned and
+// mirrored.
+PlanoCodigoBarras FuncPlanoCodigoBarras(const TPropriedadesComponente& c);
+QImage FuncBitmapPlanoCodigoBarras(const TPropriedadesComponente& c, const PlanoCodigoBarras& plano, QString& erro);

@@ -6,7 +6,9 @@
 #include "engine/desenho/ObjetosTrabalho.h"
 #include "engine/desenho/Tela.h"
 #include "engine/imagens/ImagemComponente.h"
+#include "engine/imagens/EfeitosBitmap.h"
 #include "engine/pintura/CodigoBarrasComponente.h"
+#include "engine/pintura/CodigoBarrasImpresso.h"
 #include "engine/pintura/ConteudoComponente.h"
 #include "engine/pintura/ContextoPintura.h"
 #include "engine/projeto/Avisos.h"
@@ -24,27 +26,10 @@ void Texto(TContextoPintura& ctx, int k, TPropriedadesComponente& c, TConteudoPr
   ProcPrepararTexto(ctx.lado, k, ctx.tela, ctx.escalaX, ctx.escalaY);
 }
 
-// The size the picture is painted at, in the file's own orientation, so a
-// large photo is decoded no larger than it needs: the last drawing's, or on
-// a first drawing what the size rules give without the picture; when only
-// the picture's proportion could tell either side, the card's size, which
-// is as large as a picture on it is seen. A picture decoded too small for a
-// later drawing is read again from its file.
-QSize AlvoImagem(const TContextoPintura& ctx, int k, const TPropriedadesComponente& c) {
-  TTamanhoPrevisto mm = FuncTamanhoPrevisto(ctx.lado, k);
-  if (mm.Largura <= 0 && mm.Altura <= 0) {
-    const TPropriedadesComponente& cartao = Projeto.Lados[ctx.lado].Componentes[1];
-    mm = {cartao.Largura.Calculado, cartao.Altura.Calculado};
-  }
-  const int largura = mm.Largura > 0 ? FuncPixels(true, ctx.escalaX, mm.Largura) : 0;
-  const int altura = mm.Altura > 0 ? FuncPixels(true, ctx.escalaY, mm.Altura) : 0;
-  return c.Efeitos.Rotacao % 2 == 1 ? QSize(altura, largura) : QSize(largura, altura);
-}
-
 void Imagem(TContextoPintura& ctx, int k, TPropriedadesComponente& c, TConteudoPreparado& r) {
   const QString nome = FuncConteudoComponente(c, c.Imagem.Arquivo, ctx.edicao, ctx.chave);
   TBitmap bitmap;
-  ProcImagemComponente(c, ctx.lado, nome, bitmap, AlvoImagem(ctx, k, c));
+  ProcImagemComponente(c, ctx.lado, nome, bitmap, FuncAlvoImagem(ctx.lado, k, ctx.escalaX, ctx.escalaY));
   c.ConteudoExibido = FuncMaiusculas(c.Imagem.ArquivoCarregado);
   r.imagemReal = FuncNomeImagemReal(c.Imagem.ArquivoCarregado);
   r.temConteudo = r.imagemReal;
@@ -58,17 +43,43 @@ void CodigoBarras(TContextoPintura& ctx, TPropriedadesComponente& c, TConteudoPr
   c.ConteudoExibido = FuncConteudoComponente(c, c.CodigoBarras.Conteudo, ctx.edicao, ctx.chave);
   if (c.ConteudoExibido.contains(QStringLiteral("<Não>"))) c.ConteudoExibido.clear();
   r.temConteudo = !c.ConteudoExibido.isEmpty();
+  auto plano = std::make_shared<PlanoCodigoBarras>(FuncPlanoCodigoBarras(c));
+  QSize natural;
   QString erro;
-  BitmapCodigoBarras = FuncBitmapCodigoBarras(c, erro);
+  if (FuncCodigoBarrasVetorial(ctx, c, *plano)) {
+    BitmapCodigoBarras = QImage();
+    natural = FuncTamanhoEfeitos(plano->tamanho, c.Efeitos.Rotacao);
+    r.planoBarras = std::move(plano);
+  } else {
+    BitmapCodigoBarras = FuncBitmapPlanoCodigoBarras(c, *plano, erro);
+    natural = BitmapCodigoBarras.size();
+    r.bitmap = BitmapCodigoBarras;
+  }
   // A content the standard cannot hold is told once; the drawing goes on
   // without the symbol.
   if (!erro.isEmpty()) ProcAvisarUmaVez(QStringLiteral("%1\r\r%2").arg(c.Nome, erro));
-  r.bitmap = BitmapCodigoBarras;
-  c.LarguraNatural = r.larguraNatural = r.bitmap.width();
-  c.AlturaNatural = r.alturaNatural = r.bitmap.height();
+  c.LarguraNatural = r.larguraNatural = natural.width();
+  c.AlturaNatural = r.alturaNatural = natural.height();
 }
 
 }  // namespace
+
+// The last drawing's size, or on a first drawing what the size rules give
+// without the picture; when only the picture's proportion could tell either
+// side, the card's size, which is as large as a picture on it is seen. A
+// picture decoded too small for a later drawing is read again from its
+// file.
+QSize FuncAlvoImagem(int lado, int k, double escalaX, double escalaY) {
+  const TPropriedadesComponente& c = Projeto.Lados[lado].Componentes[k];
+  TTamanhoPrevisto mm = FuncTamanhoPrevisto(lado, k);
+  if (mm.Largura <= 0 && mm.Altura <= 0) {
+    const TPropriedadesComponente& cartao = Projeto.Lados[lado].Componentes[1];
+    mm = {cartao.Largura.Calculado, cartao.Altura.Calculado};
+  }
+  const int largura = mm.Largura > 0 ? FuncPixels(true, escalaX, mm.Largura) : 0;
+  const int altura = mm.Altura > 0 ? FuncPixels(true, escalaY, mm.Altura) : 0;
+  return c.Efeitos.Rotacao % 2 == 1 ? QSize(altura, largura) : QSize(largura, altura);
+}
 
 TConteudoPreparado ProcConteudoComponente(TContextoPintura& ctx, int k) {
   TPropriedadesComponente& c = Projeto.Lados[ctx.lado].Componentes[k];

@@ -7,6 +7,7 @@
 #include "engine/desenho/LayoutComponentes.h"
 
 class Tela;
+struct TCopiasDesenhadas;
 
 struct TContextoPintura {
   Tela& tela;
@@ -22,6 +23,11 @@ struct TContextoPintura {
   QString chave;  // record-list entry of the record drawn; empty when none
   bool edicao = false;  // the design view of the editor (FuncDesenhoEdicao)
   int desenhados = 0;   // texts, pictures, barcodes and drawings drawn so far
+  // The copies painted so far, kept where a raster operation needs what
+  // lies under it on a canvas without them (FundoComponente.h); else null.
+  TCopiasDesenhadas* copias = nullptr;
+  qint64 copiasContadas = 0;  // components and copies drawn so far
+  bool interrompido = false;  // a stop was asked for from outside: nothing more is drawn
 
   bool Impressora() const { return modo == ModoPinturaImpressora; }
   bool Paginas() const { return modo == ModoPinturaModelo || modo == ModoPinturaImpressora; }

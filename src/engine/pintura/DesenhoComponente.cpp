@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include "engine/desenho/BitmapDesenho.h"
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/Fontes.h"
@@ -9,6 +11,7 @@
 #include "engine/desenho/Primitivas.h"
 #include "engine/desenho/Tela.h"
 #include "engine/pintura/BitmapPintura.h"
+#include "engine/pintura/CodigoBarrasImpresso.h"
 #include "engine/pintura/ConteudoPorTipo.h"
 #include "engine/pintura/ContextoPintura.h"
 #include "engine/pintura/GanchosPintura.h"
@@ -59,8 +62,13 @@ void PintarPorTipo(TContextoPintura& ctx, int k, const RetanguloPixels& r, const
       break;
     case TipoComponenteImagem:
     case TipoComponenteCodigoBarras:
-      if (!(p.temConteudo || ctx.edicao) || p.bitmap.isNull()) break;
-      ProcPintarBitmapComponente(ctx, k, p.bitmap, destino);
+      if (!(p.temConteudo || ctx.edicao)) break;
+      if (p.planoBarras)
+        ProcPintarCodigoBarrasVetorial(ctx, k, *p.planoBarras, destino);
+      else if (!p.bitmap.isNull())
+        ProcPintarBitmapComponente(ctx, k, p.bitmap, destino);
+      else
+        break;
       ++ctx.desenhados;
       break;
     case TipoComponenteTarjaMagnetica:
@@ -115,6 +123,21 @@ void ProcDesenharCaixa(TContextoPintura& ctx, int k, const RetanguloPixels& r) {
   const int extra = c.Contorno.Estilo == EstiloCanetaNenhuma ? 1 : 0;
   const TLayoutComponente& e = LayoutComponentes[k];
   ctx.tela.RetanguloArredondado(r.Left, r.Top, r.Right + extra, r.Bottom + extra, e.CurvaX, e.CurvaY);
+}
+
+int FuncAlcanceCopia(TContextoPintura& ctx, int k) {
+  const TPropriedadesComponente& c = Projeto.Lados[ctx.lado].Componentes[k];
+  qint64 alcance = 3 + std::max(LarguraCaneta(ctx, c.Contorno.Estilo, c.Contorno.Largura),
+                                LarguraCaneta(ctx, c.Moldura.Estilo, c.Moldura.Largura));
+  if (c.Tipo == TipoComponenteTexto)
+    alcance += 2 * (qint64(FuncPixels(true, ctx.escalaX, c.Largura.Valor)) +
+                    FuncPixels(true, ctx.escalaY, c.Altura.Valor) + FuncPixels(true, ctx.escalaY, c.Fonte.SimAlt)) +
+               c.AlturaLinha + c.EspacoLinhas;
+  if (c.Tipo == TipoComponenteTarjaMagnetica) {
+    const QRect area = ctx.tela.Area();
+    alcance += qint64(area.width()) + area.height();
+  }
+  return int(std::clamp<qint64>(alcance, 0, LimitePixels));
 }
 
 void ProcDesenharComponente(TContextoPintura& ctx, int k, int x, int y, const TConteudoPreparado& p) {

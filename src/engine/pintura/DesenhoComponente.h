@@ -14,3 +14,9 @@ void ProcDesenharComponente(TContextoPintura& contexto, int k, int x, int y, con
 // The box of the card, of a drawing and of the stripe: a rounded rectangle
 // in the fill and outline of the component (nothing with neither).
 void ProcDesenharCaixa(TContextoPintura& contexto, int k, const RetanguloPixels& r);
+
+// How far beyond its rectangle a copy of the component may paint, in
+// pixels: half its pens and the markers' cross at the least; a text's lines
+// may run past a box smaller than the text by up to the text's own size, and
+// the stripe's track lines past the stripe by anything up to the canvas.
+int FuncAlcanceCopia(TContextoPintura& contexto, int k);

@@ -2,14 +2,17 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/Tela.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/pintura/ContextoPintura.h"
+#include "engine/pintura/EstadoPintura.h"
 #include "engine/pintura/GanchosPintura.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/texto/TextoEscrita.h"
@@ -28,6 +31,28 @@ int CantoDireito(const TContextoPintura& ctx) {
 }
 int CantoInferior(const TContextoPintura& ctx) {
   return ctx.origemY + FuncPixels(false, ctx.escalaY, Cartao(ctx).Altura.Calculado);
+}
+
+// The header already on the page being filled, for each side (a sheet that
+// holds both sides has a header of each). Every document of a page draws
+// the header again, and it may hold a field of its record: the text of the
+// previous one is cleared first, so a shorter name does not leave the end of
+// a longer one beside it. A page just started (FlagNovaPagina) holds none.
+struct TCabecalhoDesenhado {
+  int modo = -1;  // none
+  int pagina = 0;
+  QRect area;  // pixels, with a margin for the letters' overhang
+};
+std::array<TCabecalhoDesenhado, MaxLados + 1> CabecalhosDesenhados;
+
+// Where the header's text and its white background go: its cell turned
+// about its corner, as the text output turns it.
+QRect AreaCabecalho(Tela& tela, int x, int y, int rotacao, const QString& texto) {
+  if (texto.isEmpty()) return {};
+  const QRect celula(0, 0, tela.LarguraTexto(texto), tela.AlturaTexto(texto));
+  const QRect area = QTransform().translate(x, y).rotate(-90.0 * rotacao).mapRect(celula);
+  const int margem = std::max(1, celula.height() / 8);
+  return area.adjusted(-margem, -margem, margem, margem);
 }
 
 }  // namespace
@@ -112,6 +137,21 @@ void ProcCabecalhoPagina(TContextoPintura& ctx) {
   fonte.Riscado = l.CabPagFonRis;
   ctx.tela.DefinirFonte(fonte);
   ctx.tela.DefinirPincel(PincelTela{Branco, EstiloPincelSolido});
-  ProcEscreverTextoGirado(ctx.tela, int(std::nearbyint(p.X * ctx.escalaX + ctx.clipEsq)),
-                          int(std::nearbyint(p.Y * ctx.escalaY + ctx.clipSup)), p.Rotacao, texto);
+  const int x = int(std::nearbyint(p.X * ctx.escalaX + ctx.clipEsq));
+  const int y = int(std::nearbyint(p.Y * ctx.escalaY + ctx.clipSup));
+  const QRect area = AreaCabecalho(ctx.tela, x, y, p.Rotacao, texto);
+
+  if (FlagNovaPagina) CabecalhosDesenhados = {};
+  TCabecalhoDesenhado& anterior = CabecalhosDesenhados[size_t(ctx.lado)];
+  const bool mesmaPagina = anterior.modo == ctx.modo && anterior.pagina == Projeto.PaginaAtual;
+  if (!mesmaPagina) anterior = TCabecalhoDesenhado{ctx.modo, Projeto.PaginaAtual, QRect()};
+  if (!anterior.area.isEmpty()) {
+    QPainter& pintor = ctx.tela.Painter();
+    pintor.save();
+    pintor.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    pintor.fillRect(anterior.area, Qt::white);
+    pintor.restore();
+  }
+  ProcEscreverTextoGirado(ctx.tela, x, y, p.Rotacao, texto);
+  anterior.area = area;
 }

@@ -23,7 +23,8 @@ void ProcNumeroEtiqueta(TContextoPintura& contexto);
 QString FuncTextoNumeroEtiqueta(int posicao, int quantidade);
 // The side's page header, expanded, at its place on the page (given for the
 // portrait page: a landscape side turns it a quarter), told to the page-header
-// report on the printer.
+// report on the printer. Each document of a page writes it again, over the
+// previous one, whose area is cleared first.
 void ProcCabecalhoPagina(TContextoPintura& contexto);
 
 struct PosicaoCabecalho {

@@ -46,6 +46,16 @@ bool FuncVerificarPasta(const QString& pasta, const QString& rotulo, bool oferec
   return false;
 }
 
+bool FuncConferirPastaImagensDados() {
+  Projeto.AvisosExibidos.clear();
+  return FuncVerificarPasta(Projeto.Conexao.ImagensDadosPasta, FuncRotuloPastaImagensDados(), false);
+}
+
+bool FuncPastaImagensDadosExiste() {
+  const QString p = Projeto.Conexao.ImagensDadosPasta.trimmed();
+  return !p.isEmpty() && !UnidadeWindows(p) && QFileInfo(p).isDir();
+}
+
 QString FuncPastaImagensDados() {
   const QString pasta = Projeto.Conexao.ImagensDadosPasta;
   if (!FuncDadosFixos()) FuncVerificarPasta(pasta, FuncRotuloPastaImagensDados(), true);

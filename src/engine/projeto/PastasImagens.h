@@ -19,6 +19,14 @@ QString FuncRotuloPastaImagensFixas();  // "Pasta Imagens &Fixas (fundos, logos,
 // shown without its accelerator mark; every text is upper-cased.
 bool FuncVerificarPasta(const QString& pasta, const QString& rotulo, bool oferecerCriar);
 
+// Forgets the notices already shown and checks the data-images folder,
+// named by its label, without offering to create it: true when it exists.
+// Every command that reads or writes the record's pictures in that folder
+// asks it first, so a blank folder never turns into the file system's root.
+bool FuncConferirPastaImagensDados();
+// The same test without a word: the folder is named and exists.
+bool FuncPastaImagensDadosExiste();
+
 // The folders as the project holds them, each checked on the way (offering
 // to create it); the data-images folder is not checked for a project with
 // fixed data.

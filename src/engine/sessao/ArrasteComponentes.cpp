@@ -3,13 +3,28 @@
 #include <algorithm>
 
 #include "engine/ambiente/LinhaComando.h"
+#include "engine/comum/Gancho.h"
 #include "engine/desenho/Geometria.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/ReajusteFonteArraste.h"
+#include "engine/sessao/SituacaoProjeto.h"
 
 TEstadoArraste EstadoArraste;
+
+namespace {
+Gancho<int()> QtdMarcados;
+}  // namespace
+
+std::function<int()> DefinirQtdComponentesMarcados(std::function<int()> quantidade) {
+  return QtdMarcados.Definir(std::move(quantidade));
+}
+
+bool FuncSelecaoAtiva() {
+  return FlagModoEditar && FuncLadoTemComponentes(FuncLadoAtual()) && (QtdMarcados() > 0 || EstadoArraste.Ativo()) &&
+         !FuncAplicarNao(false);
+}
 
 namespace {
 // True when the test holds for every marked component from the second on,

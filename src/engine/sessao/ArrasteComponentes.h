@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 
 class MedidorTexto;
 
@@ -43,6 +44,16 @@ struct TEstadoArraste {
   bool Ativo() const { return Tipo != AlcaNenhuma || DeltaX || DeltaY || DeltaLargura || DeltaAltura; }
 };
 extern TEstadoArraste EstadoArraste;
+
+// The design view's selection is alive: in edit mode, the current side has
+// components, some are marked or a drag is under way, and the apply gate
+// lets changes through (FuncAplicarNao asked without the password). The
+// refresh clears a selection that is no longer alive (ProcLimparSelecao).
+bool FuncSelecaoAtiva();
+// How many components of the current side are marked; the designer, whose
+// component list holds the marks, installs it (the previous one is given
+// back). Without it none are.
+std::function<int()> DefinirQtdComponentesMarcados(std::function<int()> quantidade);
 
 // Which coordinates are locked for every marked component (the base left
 // out); with no such component marked everything is locked.

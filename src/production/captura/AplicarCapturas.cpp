@@ -2,6 +2,8 @@
 // written to a temporary file beside it and renamed over it, and the other
 // extension's picture is deleted only after that: a copy that fails leaves
 // the record's pictures and the capture as they were.
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/ErroImagem.h"
+#include "engine/projeto/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "production/captura/ArquivosCaptura.h"
 #include "production/captura/CapturaCampo.h"
@@ -94,6 +97,11 @@ bool FuncAplicarCapturas() {
     FuncTratarCaptura(nome);
     return false;
   }
+  // The record's pictures are written only into a data-images folder that
+  // exists; the captures wait for the folder to be set.
+  const bool algumaCaptura = std::any_of(campos.begin(), campos.end(),
+                                         [](const QString& nome) { return !FuncCapturaExistente(nome).isEmpty(); });
+  if (algumaCaptura && !FuncConferirPastaImagensDados()) return false;
   bool tudo = true;
   for (const QString& nome : campos) {
     if (!AplicarCampo(nome)) {

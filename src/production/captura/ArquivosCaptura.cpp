@@ -10,6 +10,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/NomesImagem.h"
+#include "engine/projeto/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/RastreioImagem.h"
 
@@ -49,6 +50,11 @@ TImagemRegistro FuncImagemRegistro(const QString& campo, bool avisar) {
   TImagemRegistro r;
   r.valor = FuncValorImagemRegistro(campo);
   if (r.valor.isEmpty()) return r;
+  // Without its folder the picture would be looked for from the root.
+  if (!FuncPastaImagensDadosExiste()) {
+    r.recusado = true;
+    return r;
+  }
   const QString recusa = FuncRecusaValorImagem(r.valor);
   if (!recusa.isEmpty()) {
     r.recusado = true;

@@ -7,7 +7,9 @@
 // A value that would place the record's picture outside the data-images
 // folder (a ".." step, a path from the root, a Windows drive) is refused
 // with "IMAGEM FORA DA PASTA IMAGENS DADOS !" and the value: data can never
-// make a capture write or delete a file elsewhere.
+// make a capture write or delete a file elsewhere. Nor can a data-images
+// folder that is blank or missing: no record picture is named then, and the
+// commands that need one check the folder first and say why they stop.
 
 #include <QString>
 
@@ -27,11 +29,11 @@ struct TImagemRegistro {
   QString valor;   // as above
   QString jpg;     // record picture with ".jpg"; empty when there is none
   QString bmp;     // the same with ".bmp"
-  bool recusado = false;  // refused (the message was shown)
+  bool recusado = false;  // refused (with avisar, the value's message was shown)
   bool Vazio() const { return jpg.isEmpty(); }
 };
 // The record's picture of a field. With avisar a refused value shows its
-// message.
+// message; without the data-images folder it is refused without a word.
 TImagemRegistro FuncImagemRegistro(const QString& campo, bool avisar);
 // The message, or empty when the value may be used.
 QString FuncRecusaValorImagem(const QString& valor);

@@ -7,6 +7,7 @@
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/imagens/EfeitosBitmap.h"
+#include "engine/projeto/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/VerificacaoProjeto.h"
@@ -59,6 +60,7 @@ std::optional<QString> CapturarUmaVez(const QString& nome) {
   TPropriedadesCampo* campo = FuncCampoCaptura(nome);
   if (!campo) return std::nullopt;
   ExibirCampo(campo->Nome);
+  if (!FuncConferirPastaImagensDados()) return std::nullopt;
   const TImagemRegistro registro = FuncImagemRegistro(campo->Nome, true);
   if (registro.recusado) return std::nullopt;
   if (registro.Vazio()) {
@@ -117,15 +119,21 @@ void ProcConferirRegistroCapturas() {
   EstadoCaptura.RegistroCapturado = Projeto.Conexao.NavegaDados;
 }
 
-void ProcRemoverImagemCampo(const QString& campo) {
-  if (!FuncCapturaExistente(campo).isEmpty()) {
-    ProcApagarCapturas(campo);
-    return;
+void ProcRemoverImagensCampos(const QStringList& campos) {
+  QStringList semCaptura;
+  for (const QString& campo : campos) {
+    if (FuncCapturaExistente(campo).isEmpty())
+      semCaptura << campo;
+    else
+      ProcApagarCapturas(campo);
   }
-  const TImagemRegistro registro = FuncImagemRegistro(campo, true);
-  if (registro.Vazio()) return;
-  QFile::remove(registro.jpg);
-  QFile::remove(registro.bmp);
+  if (semCaptura.isEmpty() || !FuncConferirPastaImagensDados()) return;
+  for (const QString& campo : semCaptura) {
+    const TImagemRegistro registro = FuncImagemRegistro(campo, true);
+    if (registro.Vazio()) continue;
+    QFile::remove(registro.jpg);
+    QFile::remove(registro.bmp);
+  }
 }
 
 void ProcRecarregarRegistroCaptura() {

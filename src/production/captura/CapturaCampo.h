@@ -15,7 +15,8 @@
 QStringList FuncCamposCaptura();
 
 // Captures one field (FuncCapturarCampo), again while the treatment asks to
-// recapture; true when a capture was saved.
+// recapture; true when a capture was saved. The data-images folder is
+// checked first, as "Capturar" does.
 bool FuncCapturarCampo(const QString& campo);
 
 // The treatment window on the field's current picture; its target is the
@@ -25,7 +26,7 @@ TResultadoTratamento FuncTratarCaptura(const QString& campo);
 
 // Commits the captures of every field (FuncAplicarCapturas): false, with
 // nothing committed, while a field still waits for its crop (the treatment
-// is opened on it) and false when a picture could not be written (that
+// is opened on it) or the data-images folder fails its check, and false when a picture could not be written (that
 // field's old pictures and its capture stay as they were).
 bool FuncAplicarCapturas();
 
@@ -34,9 +35,10 @@ void ProcApagarTodasCapturas();
 // Pending captures are dropped when the current record is no longer the
 // one they were taken for.
 void ProcConferirRegistroCapturas();
-// "Remover Imagem": the field's capture when it has one, else both of the
-// record's picture files.
-void ProcRemoverImagemCampo(const QString& campo);
+// "Remover Imagem" for these fields: each field's capture when it has one,
+// else both of the record's picture files; those only after the data-images
+// folder passed its check (one notice when it does not).
+void ProcRemoverImagensCampos(const QStringList& campos);
 
 // Asks for the current record to be read again and refreshes the windows
 // (everything reset when the picture filter is on), then checks the project.

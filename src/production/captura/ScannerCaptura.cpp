@@ -1,5 +1,8 @@
-// The scanner method: the device chosen with the selection (kept for the
-// run), one picture acquired from it. The library's failures become
+// The scanner method: the device chosen with the selection, which every
+// capture shows (the choice is kept for the run and offered first), then one
+// picture acquired from it. "Exibir interface do dispositivo" concerns the
+// device's own dialog, which SANE's devices do not have; it never hides the
+// list of devices. The library's failures become
 // "TWAIN ERROR ! (STATE=%D ERROR=%D)" with the step and the status; a
 // cancel ends the capture without a message.
 #include <QStringList>
@@ -13,9 +16,10 @@
 
 namespace {
 
-// The device to use: the selection's answer when a window asks, else the one
-// chosen before, else the first; nullopt on cancel or without any device.
-std::optional<QString> Escolher(bool perguntar) {
+// The device to use: the selection's answer, or without a selection window
+// the one chosen before, else the first; nullopt on cancel or without any
+// device.
+std::optional<QString> Escolher() {
   const QList<DispositivoScanner> lista = FuncDispositivosScanner();
   if (lista.isEmpty()) {
     ProcErro(QStringLiteral("TWAIN ERROR ! (STATE=%1 ERROR=%2)").arg(3).arg(0));
@@ -27,7 +31,7 @@ std::optional<QString> Escolher(bool perguntar) {
     descricoes << d.descricao;
   }
   const QString atual = nomes.contains(EstadoCaptura.Scanner) ? EstadoCaptura.Scanner : nomes.first();
-  if (!perguntar || !JanelasCaptura().EscolherScanner) return atual;
+  if (!JanelasCaptura().EscolherScanner) return atual;
   const auto escolhido = JanelasCaptura().EscolherScanner(nomes, descricoes, atual);
   if (escolhido) EstadoCaptura.Scanner = *escolhido;
   return escolhido;
@@ -35,10 +39,10 @@ std::optional<QString> Escolher(bool perguntar) {
 
 }  // namespace
 
-bool FuncSelecionarScanner() { return Escolher(true).has_value(); }
+bool FuncSelecionarScanner() { return Escolher().has_value(); }
 
-bool FuncCapturarScanner(TPropriedadesCampo& campo, QImage& imagem) {
-  const auto dispositivo = Escolher(campo.Imagem.Interfaces);
+bool FuncCapturarScanner(TPropriedadesCampo&, QImage& imagem) {
+  const auto dispositivo = Escolher();
   if (!dispositivo) return false;
   const ResultadoScanner r = FuncDigitalizar(*dispositivo);
   if (!r.carregou) {

@@ -12,7 +12,10 @@
 namespace {
 
 constexpr qint64 PrazoResposta = 2000;  // ms without a byte before the command goes out again
-constexpr int TimeoutsAntesDePerguntar = 3;
+static_assert(PrazoComandoLeitor == 3 * PrazoResposta, "a mute reader gets the command three times, then the question");
+// What the port's input queue holds: the drain reads no more than that, so a
+// line that never stops sending cannot keep the command from going out.
+constexpr qsizetype DrenagemMaxima = 4096;
 
 qint64 Agora(const TGanchosLeitor& g) {
   if (g.Relogio) return g.Relogio();
@@ -37,8 +40,8 @@ bool PerguntarNovamente(const TGanchosLeitor& g) {
 
 void Drenar() {
   QByteArray lido;
-  while (FuncLerPorta(SlotLeitorSmartCard, lido) > 0) {
-  }
+  qsizetype total = 0;
+  while (total < DrenagemMaxima && FuncLerPorta(SlotLeitorSmartCard, lido) > 0) total += lido.size();
 }
 
 bool Enviar(const QByteArray& bytes) { return FuncEscreverPorta(SlotLeitorSmartCard, bytes) == bytes.size(); }
@@ -52,30 +55,36 @@ QString FuncComandoLeitor(const QString& comando, const TGanchosLeitor& ganchos)
   if (ganchos.Registrar) ganchos.Registrar(u'>', FuncComandoParaRegistro(comando.toLower()));
   Enviar(bytes);
   QByteArray resposta;
-  qint64 ultimo = Agora(ganchos);
-  int timeouts = 0;
-  while (!resposta.contains('\r')) {
+  qint64 inicio = Agora(ganchos), ultimo = inicio;  // the count's start, the last byte or send
+  for (;;) {
     QByteArray parte;
     if (FuncLerPorta(SlotLeitorSmartCard, parte) > 0) {
       resposta += parte;
       ultimo = Agora(ganchos);
-      timeouts = 0;
-      continue;
+      if (resposta.left(TamanhoMaximoRespostaLeitor + 1).contains('\r')) break;
     }
-    if (Agora(ganchos) - ultimo < PrazoResposta) {
-      Esperar(ganchos);
-      continue;
-    }
-    ultimo = Agora(ganchos);
-    if (++timeouts >= TimeoutsAntesDePerguntar) {
+    const qint64 agora = Agora(ganchos);
+    const bool longa = resposta.size() > TamanhoMaximoRespostaLeitor;
+    if (longa || agora - inicio >= PrazoComandoLeitor) {
+      if (longa) resposta.truncate(TamanhoMaximoRespostaLeitor);
       if (!PerguntarNovamente(ganchos)) {
         ProcFecharPorta(SlotLeitorSmartCard);
         break;
       }
-      timeouts = 0;
-      ultimo = Agora(ganchos);
+      if (longa) {  // noise, not the beginning of a reply: dropped with what waits behind it
+        resposta.clear();
+        Drenar();
+      }
+      inicio = ultimo = Agora(ganchos);
+      if (resposta.isEmpty()) Enviar(bytes);
+    } else if (parte.isEmpty()) {
+      if (agora - ultimo < PrazoResposta) {
+        Esperar(ganchos);
+      } else {
+        ultimo = agora;
+        if (resposta.isEmpty()) Enviar(bytes);
+      }
     }
-    if (resposta.isEmpty()) Enviar(bytes);
   }
   const qsizetype fim = resposta.indexOf('\r');
   const QString texto = QString::fromLatin1(fim >= 0 ? resposta.left(fim) : resposta).toUpper();

@@ -10,6 +10,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/comum/Gancho.h"
 #include "engine/projeto/Projeto.h"
+#include "production/controle/DiarioControle.h"
 #include "production/controle/GravacaoControle.h"
 
 namespace {
@@ -44,6 +45,8 @@ void LimparVazios(const QString& projeto, const QString& atual) {
   const QDir pasta = p.absoluteDir();
   for (const QFileInfo& f : pasta.entryInfoList(QDir::Files | QDir::NoSymLinks)) {
     if (!f.fileName().startsWith(inicio, Qt::CaseInsensitive) || f.size() != 0) continue;
+    // Marks not yet merged make it no empty file.
+    if (FuncDiarioControlePendente(f.absoluteFilePath())) continue;
     if (Projeto.CtlImpExe && f.absoluteFilePath() == QFileInfo(atual).absoluteFilePath()) continue;
     QFile::remove(f.absoluteFilePath());
   }

@@ -15,6 +15,7 @@
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/projeto/Projeto.h"
 #include "production/controle/ArquivoControleImpressao.h"
+#include "production/controle/DiarioControle.h"
 #include "production/controle/GravacaoControle.h"
 #include "production/controle/ListaControle.h"
 #include "production/dados/EdicaoCampo.h"
@@ -109,6 +110,14 @@ void ProcCarregarControleImpressao() {
     }
     ProcInformacao(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> CRIADO VAZIO !\r\r%1").arg(FuncCaminhoMensagem(arquivo))));
   }
+  // A run that died before merging its journal left it: merged now, as
+  // the file is read anyway. Should the merge fail, the list still gets the
+  // journal's keys, and the next save merges them.
+  if (FuncDiarioControlePendente(arquivo)) {
+    QStringList gravada;
+    QString erro;
+    FuncGravarArquivoControle(arquivo, Projeto.CtlImpCpo, {}, gravada, erro);
+  }
   Carregar(arquivo);
 }
 
@@ -129,6 +138,36 @@ bool FuncGravarControleImpressao() {
 }
 
 void ProcGravarControleImpressao() { FuncGravarControleImpressao(); }
+
+bool FuncAnotarControleImpressao() {
+  if (!Projeto.CtlImpExe) return true;
+  // Unmarks are not journaled: with one waiting, the whole save.
+  if (!Alteracoes.Desmarcados.isEmpty()) return FuncGravarControleImpressao();
+  if (Alteracoes.Marcados.isEmpty()) return true;
+  const QString arquivo = FuncArquivoControleImpressao();
+  if (arquivo.isEmpty()) return true;
+  QString erro;
+  bool semDiario = false;
+  if (FuncAnotarArquivoControle(arquivo, Alteracoes.Marcados, erro, semDiario)) {
+    Alteracoes = {};
+    return true;
+  }
+  if (semDiario) return FuncGravarControleImpressao();
+  ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !\r\r%1\r\rErro: %2")
+                              .arg(FuncCaminhoMensagem(arquivo), erro)));
+  return false;
+}
+
+void ProcConsolidarControleImpressao() {
+  if (!Projeto.CtlImpExe) return;
+  const QString arquivo = FuncArquivoControleImpressao();
+  if (arquivo.isEmpty() || (Alteracoes.Vazio() && !FuncDiarioControlePendente(arquivo))) return;
+  QStringList gravada;
+  QString erro;
+  if (!FuncGravarArquivoControle(arquivo, Projeto.CtlImpCpo, Alteracoes, gravada, erro)) return;
+  Lista.Definir(gravada);
+  Alteracoes = {};
+}
 
 bool FuncControleImpressaoPendente() { return Projeto.CtlImpExe && !Alteracoes.Vazio(); }
 

@@ -46,6 +46,17 @@ void ProcCarregarControleImpressao();
 // form then gives false (print control off counts as saved).
 void ProcGravarControleImpressao();
 bool FuncGravarControleImpressao();
+// Keeps the marks made since the last save, as the print run does when a
+// job was delivered: appended to the file's journal, whatever the size of
+// the file (GravacaoControle.h), or saved where no journal can be kept, or
+// when an unmark is waiting too. A failure is reported ("FALHOU GRAVAR")
+// and gives false; the marks wait for the next save.
+bool FuncAnotarControleImpressao();
+// Merges the journal into the file, with the marks and unmarks waiting, as
+// the print run does when it ends; the list becomes the file's whole
+// content. A failure is not reported: the journal keeps what it holds, the
+// readers see it, and the next save or load merges it.
+void ProcConsolidarControleImpressao();
 // Marks or unmarks made since the last save are waiting for one (a failed
 // save leaves them waiting).
 bool FuncControleImpressaoPendente();

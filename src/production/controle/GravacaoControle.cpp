@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +16,9 @@
 #include "engine/comum/Descritor.h"
 #include "engine/comum/Ferramentas.h"
 #include "platform/Cp1252.h"
+#include "production/controle/DiarioControle.h"
 #include "production/controle/ListaControle.h"
+#include "production/controle/TravaArquivo.h"
 
 namespace {
 
@@ -37,10 +40,12 @@ bool LerTudo(int fd, QByteArray& dados, QString& erro) {
 }
 
 QStringList Linhas(const QByteArray& dados) {
+  const QString texto = DecodificarTextoDados(dados);
   QStringList linhas;
-  for (QString linha : DecodificarTextoDados(dados).split(u'\n')) {
+  linhas.reserve(texto.count(u'\n') + 1);
+  for (QStringView linha : QStringView(texto).split(u'\n')) {
     if (linha.endsWith(u'\r')) linha.chop(1);
-    if (!linha.trimmed().isEmpty()) linhas.append(linha);
+    if (!linha.trimmed().isEmpty()) linhas.append(linha.toString());
   }
   return linhas;
 }
@@ -54,30 +59,28 @@ QByteArray Codificar(const QStringList& linhas) {
   return QByteArray("\xEF\xBB\xBF", 3) + texto.toUtf8();
 }
 
-// The file opened and locked exclusively. A save replaces the file by a new
-// one: a lock won on the file it replaced is worth nothing, so the lock is
-// taken again until the file locked is the one the name leads to.
+// The file opened (created when missing) and locked exclusively.
 bool Travar(const QString& caminho, Descritor& fd, QString& erro) {
-  const QByteArray nome = QFile::encodeName(caminho);
-  for (;;) {
-    fd = Descritor(::open(nome.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666));
-    if (!fd.Valido()) {
-      erro = ErroSistema();
-      return false;
-    }
-    while (::flock(fd.fd(), LOCK_EX) != 0) {
-      if (errno == EINTR) continue;
-      erro = ErroSistema();
-      return false;
-    }
-    struct stat aberto {}, atual {};
-    if (::fstat(fd.fd(), &aberto) != 0) {
-      erro = ErroSistema();
-      return false;
-    }
-    if (::stat(nome.constData(), &atual) == 0 && atual.st_dev == aberto.st_dev && atual.st_ino == aberto.st_ino)
-      return true;
-  }
+  return FuncTravarArquivo(caminho, O_RDONLY | O_CREAT, LOCK_EX, fd, erro);
+}
+
+// The journal, locked as the operation asks, once the control file is
+// locked; absent is no failure.
+bool TravarDiario(const QString& caminho, int flags, int operacao, Descritor& fd, QString& erro, bool& presente,
+                  unsigned modo = 0666) {
+  bool ausente = false;
+  presente = FuncTravarArquivo(FuncDiarioControle(caminho), flags, operacao, fd, erro, &ausente, modo);
+  return presente || ausente;
+}
+
+// The journal's keys are in the file now: it goes (or, where the folder
+// takes no change, is emptied). Should neither work, a later merge takes
+// the same keys again, which changes nothing.
+void EsvaziarDiario(const QString& caminho) {
+  const QByteArray nome = QFile::encodeName(FuncDiarioControle(caminho));
+  if (::unlink(nome.constData()) == 0) return;
+  const Descritor fd(::open(nome.constData(), O_WRONLY | O_CLOEXEC));
+  if (fd.Valido() && ::ftruncate(fd.fd(), 0) == 0) ::fdatasync(fd.fd());
 }
 
 bool EscreverTudo(int fd, const QByteArray& dados, off_t inicio) {
@@ -154,43 +157,77 @@ bool Substituir(const QString& caminho, int fdAtual, const QByteArray& dados, QS
 
 bool FuncLerArquivoControle(const QString& caminho, QStringList& linhas, QString& erro) {
   linhas.clear();
-  const Descritor fd(::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC));
-  if (!fd.Valido()) {
-    erro = ErroSistema();
-    return false;
-  }
-  // A save that rewrites the file in place holds the lock meanwhile.
-  while (::flock(fd.fd(), LOCK_SH) != 0) {
-    if (errno == EINTR) continue;
-    erro = ErroSistema();
-    return false;
-  }
+  // A save that rewrites the file in place holds the lock meanwhile; the
+  // one that merges the journal holds it until the journal is gone.
+  Descritor fd;
+  if (!FuncTravarArquivo(caminho, O_RDONLY, LOCK_SH, fd, erro)) return false;
   QByteArray dados;
   const bool lido = LerTudo(fd.fd(), dados, erro);
   linhas = Linhas(dados);  // what came before a failure stays, as a partial list
-  return lido;
+  if (!lido) return false;
+  Descritor diario;
+  bool presente = false;
+  if (!TravarDiario(caminho, O_RDONLY, LOCK_SH, diario, erro, presente)) return false;
+  return !presente || FuncLerDiarioControle(diario.fd(), linhas, erro);
 }
 
-void ProcNormalizarListaControle(QStringList& entradas, const QString& campo) {
+void ProcNormalizarListaControle(QStringList& entradas, const QString& campo, qsizetype ordenadas) {
   const QString nome = campo.trimmed();
-  entradas.removeIf([&](const QString& e) { return e.compare(nome, Qt::CaseInsensitive) == 0; });
-  ProcOrdenarSemDuplicatas(entradas);
+  const auto cabecalho = [&](const QString& e) { return e.compare(nome, Qt::CaseInsensitive) == 0; };
+  ordenadas = std::clamp<qsizetype>(ordenadas, 0, entradas.size());
+  ordenadas -= std::count_if(entradas.cbegin(), entradas.cbegin() + ordenadas, cabecalho);
+  entradas.removeIf(cabecalho);
+  ProcOrdenarSemDuplicatas(entradas, ordenadas);
   entradas.prepend(FuncMaiusculas(nome));
 }
 
 bool FuncGravarArquivoControle(const QString& caminho, const QString& campo, const TAlteracoesControle& alteracoes,
                                QStringList& resultado, QString& erro) {
-  Descritor fd;
-  if (!Travar(caminho, fd, erro)) return false;
+  Descritor fd, diario;
+  bool comDiario = false;
+  if (!Travar(caminho, fd, erro) || !TravarDiario(caminho, O_RDONLY, LOCK_EX, diario, erro, comDiario)) return false;
   QByteArray dados;
   if (!LerTudo(fd.fd(), dados, erro)) return false;
-  QStringList entradas = Linhas(dados);
-  for (const QString& d : alteracoes.Desmarcados) entradas.removeAll(d);
-  entradas += alteracoes.Marcados;
-  ProcNormalizarListaControle(entradas, campo);
+  QStringList entradas = Linhas(dados), novas;
+  if (comDiario && !FuncLerDiarioControle(diario.fd(), novas, erro)) return false;
+  for (const QString& d : alteracoes.Desmarcados) {
+    entradas.removeAll(d);
+    novas.removeAll(d);
+  }
+  novas += alteracoes.Marcados;
+  // The file as saved is in order: only what is new to it is sorted.
+  const qsizetype doArquivo = entradas.size();
+  entradas += novas;
+  ProcNormalizarListaControle(entradas, campo, doArquivo);
   if (!Substituir(caminho, fd.fd(), Codificar(entradas), erro)) return false;
+  // Still under both locks: nobody appends to the journal before it is gone.
+  if (comDiario) EsvaziarDiario(caminho);
   resultado = entradas;
   return true;
+}
+
+bool FuncAnotarArquivoControle(const QString& caminho, const QStringList& chaves, QString& erro, bool& semDiario) {
+  semDiario = false;
+  Descritor fd, diario;
+  if (!Travar(caminho, fd, erro)) return false;
+  struct stat arquivo {};
+  const unsigned modo = ::fstat(fd.fd(), &arquivo) == 0 ? unsigned(arquivo.st_mode & 0666) : 0666u;
+  bool presente = false;
+  if (!TravarDiario(caminho, O_RDWR | O_CREAT, LOCK_EX, diario, erro, presente, modo) || !presente) {
+    semDiario = true;
+    return false;
+  }
+  return FuncAcrescentarDiarioControle(diario.fd(), chaves, erro);
+}
+
+bool FuncExcluirArquivoControle(const QString& caminho) {
+  Descritor fd, diario;
+  QString erro;
+  bool comDiario = false;
+  if (!Travar(caminho, fd, erro)) return false;
+  TravarDiario(caminho, O_RDONLY, LOCK_EX, diario, erro, comDiario);
+  if (comDiario) ::unlink(QFile::encodeName(FuncDiarioControle(caminho)).constData());
+  return ::unlink(QFile::encodeName(caminho).constData()) == 0;
 }
 
 bool FuncControleTravadoPorOutraTarefa(const QString& caminho) {

@@ -15,6 +15,14 @@
 // has the file rewritten in place instead, still under the lock, which the
 // readers take as well. A file that cannot be read whole is never written;
 // every failure gives the system's own reason.
+//
+// A print run does not rewrite the file for every job: the keys of a job
+// delivered go to the file's journal (DiarioControle.h), appended and
+// flushed under the lock, which costs the same whatever the file holds. A
+// save merges the journal into the file and removes it, under the file's
+// lock and the journal's, so that no job is appended to a journal already
+// merged; the readers read both, so journaled keys count as printed at
+// once, and a run that died before its merge leaves nothing lost.
 
 #include <QString>
 #include <QStringList>
@@ -26,20 +34,32 @@ struct TAlteracoesControle {
   bool Vazio() const { return Marcados.isEmpty() && Desmarcados.isEmpty(); }
 };
 
-// The file's lines without their line ends, blank lines left out; false
-// with the system's message when it cannot be read whole.
+// The file's lines without their line ends, blank lines left out, then the
+// keys of its journal; false with the system's message when either cannot
+// be read whole.
 bool FuncLerArquivoControle(const QString& caminho, QStringList& linhas, QString& erro);
 
 // The saving rule for a list: entries equal to the control field's name
 // (case ignored) removed, sorted, equal entries dropped, and the name
-// upper-cased put first.
-void ProcNormalizarListaControle(QStringList& entradas, const QString& campo);
+// upper-cased put first. The first ordenadas entries may be the file as it
+// was saved, in order already (ProcOrdenarSemDuplicatas).
+void ProcNormalizarListaControle(QStringList& entradas, const QString& campo, qsizetype ordenadas = 0);
 
-// Saves the changes into the file as described above; resultado gets the
-// list as written (the header first). False with the reason, and the file
-// untouched, when it could not be read or written.
+// Saves the changes into the file as described above, the journal merged
+// in; resultado gets the list as written (the header first). False with
+// the reason, and the file and the journal untouched, when they could not
+// be read or the file not written.
 bool FuncGravarArquivoControle(const QString& caminho, const QString& campo, const TAlteracoesControle& alteracoes,
                                QStringList& resultado, QString& erro);
+
+// Appends keys marked printed to the file's journal. False with the reason
+// when the file could not be locked or the journal not written (left as it
+// was); semDiario when no journal could be opened beside the file (a
+// read-only folder), where a save must do instead.
+bool FuncAnotarArquivoControle(const QString& caminho, const QStringList& chaves, QString& erro, bool& semDiario);
+
+// Deletes the file and its journal, under their locks.
+bool FuncExcluirArquivoControle(const QString& caminho);
 
 // True while another instance holds the file's lock (a save in progress).
 bool FuncControleTravadoPorOutraTarefa(const QString& caminho);

@@ -32,10 +32,17 @@ std::optional<QString> TListaControle::RemoverPrimeira(const QString& chave) {
   return std::nullopt;
 }
 
-void ProcOrdenarSemDuplicatas(QStringList& entradas) {
-  std::sort(entradas.begin(), entradas.end(), [](const QString& a, const QString& b) {
+void ProcOrdenarSemDuplicatas(QStringList& entradas, qsizetype ordenadas) {
+  const auto antes = [](const QString& a, const QString& b) {
     const int semCaixa = a.compare(b, Qt::CaseInsensitive);
     return semCaixa != 0 ? semCaixa < 0 : a < b;
-  });
+  };
+  const auto meio = entradas.begin() + std::clamp<qsizetype>(ordenadas, 0, entradas.size());
+  if (std::is_sorted(entradas.begin(), meio, antes)) {
+    std::sort(meio, entradas.end(), antes);
+    std::inplace_merge(entradas.begin(), meio, entradas.end(), antes);
+  } else {
+    std::sort(entradas.begin(), entradas.end(), antes);
+  }
   entradas.erase(std::unique(entradas.begin(), entradas.end()), entradas.end());
 }

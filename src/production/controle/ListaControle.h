@@ -31,5 +31,7 @@ class TListaControle {
 
 // The save order of the file: sorted without regard to case, entries that
 // differ only in case next to each other in code order, so equal entries
-// meet and one of them is dropped.
-void ProcOrdenarSemDuplicatas(QStringList& entradas);
+// meet and one of them is dropped. When the first ordenadas entries are in
+// that order already (the file as it was saved), only the rest is sorted
+// and merged into them, which gives the same list.
+void ProcOrdenarSemDuplicatas(QStringList& entradas, qsizetype ordenadas = 0);

@@ -1,12 +1,11 @@
 #include "production/controle/MenuControleImpressao.h"
 
-#include <QFile>
-
 #include "engine/ambiente/Shell.h"
 #include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "production/controle/ArquivoControleImpressao.h"
 #include "production/controle/ControleImpressao.h"
+#include "production/controle/GravacaoControle.h"
 #include "production/dados/ListasRegistros.h"
 
 namespace {
@@ -34,10 +33,15 @@ void Atual(void (*operacao)()) {
 
 }  // namespace
 
-void ProcAbrirArquivoControleImpressao() { FuncShellExecute(FuncArquivoControleImpressao(), QString(), true); }
+// The file shown holds the journaled marks too.
+void ProcAbrirArquivoControleImpressao() {
+  ProcConsolidarControleImpressao();
+  FuncShellExecute(FuncArquivoControleImpressao(), QString(), true);
+}
 
+// Its journal goes with it, or its marks would come back.
 void ProcExcluirArquivoControleImpressao() {
-  QFile::remove(FuncArquivoControleImpressao());
+  FuncExcluirArquivoControle(FuncArquivoControleImpressao());
   ReiniciarDados();
 }
 

@@ -47,7 +47,7 @@ void ProcAnotarRegistroImpresso(bool atualizarSql) {
 bool FuncConfirmarTrabalhoImpresso() {
   const std::vector<TDocumentoPendente> trabalho = std::exchange(Pendencias().Documentos, {});
   // The database first, the job's commands committed together; the
-  // print-control file, saved last, then tells that everything of the job
+  // print-control marks, kept last, then tell that everything of the job
   // is done.
   std::vector<TAtualizacaoSql> atualizacoes;
   for (const TDocumentoPendente& d : trabalho) {
@@ -56,7 +56,7 @@ bool FuncConfirmarTrabalhoImpresso() {
   }
   ProcExecutarAtualizacoesSql(atualizacoes);
   if (!trabalho.empty()) Pendencias().UltimoEntregue = trabalho.back().Entrada;
-  return FuncGravarControleImpressao();
+  return FuncAnotarControleImpressao();
 }
 
 void ProcDescartarTrabalhoImpresso() {

@@ -13,8 +13,8 @@
 //                                  did not fail, with the record still
 //                                  current;
 //   FuncConfirmarTrabalhoImpresso  when the job was delivered: the write-backs
-//                                  run, the notes become marks and the
-//                                  print-control list is saved;
+//                                  run, the notes become marks and they
+//                                  are kept (FuncAnotarControleImpressao);
 //   ProcDescartarTrabalhoImpresso  when it was not: the notes are dropped and
 //                                  the last printed record goes back to the
 //                                  last one delivered.
@@ -27,7 +27,7 @@ void ProcIniciarTrabalhosImpressos();
 // document), its write-back command made now, with the record's and the
 // variables' values of this document.
 void ProcAnotarRegistroImpresso(bool atualizarSql);
-// False when the print-control list could not be saved (the error box said
+// False when the print-control marks could not be kept (the error box said
 // why): the job is out, but the run should not pile up more output whose
 // marks cannot be kept.
 bool FuncConfirmarTrabalhoImpresso();

@@ -10,6 +10,7 @@
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/RegistrosEdicao.h"
+#include "production/controle/ControleImpressao.h"
 #include "production/dados/ListasRegistros.h"
 #include "production/impressao/ControleSmartCard.h"
 #include "production/impressao/JanelasImpressao.h"
@@ -174,6 +175,8 @@ void ProcImprimir(const QString& modo, bool somenteAtual, bool controleCartao) {
     if (d == Desfecho::Terminar) return;
     if (d == Desfecho::Voltar) continue;
     const TResultadoPassagens r = FuncExecutarPassagens(controleCartao);
+    // The jobs journaled their marks; the file takes them all at once.
+    ProcConsolidarControleImpressao();
     Falhou = Falhou || r.Falhou;
     Projeto.MPosAtual = 1;
     FlagImprimindo = false;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -23,6 +24,7 @@
 #include "production/impressao/CalibracaoImpressora.h"
 #include "production/impressao/ControleSmartCard.h"
 #include "production/impressao/DocumentoQuebra.h"
+#include "production/impressao/ImagensAdiante.h"
 #include "production/impressao/ExecucaoImpressao.h"
 #include "production/impressao/JanelasImpressao.h"
 #include "production/impressao/PrevisaoImprimir.h"
@@ -64,6 +66,7 @@ class TPassagens {
 
  private:
   bool IniciarPassagemLado();
+  void IniciarAdiante();
   bool Documento();
   // False when the pass has no entry left to print.
   bool ProcurarEntrada(TCtl& c);
@@ -94,6 +97,7 @@ class TPassagens {
   int metodo_ = 0;
   QStringList entradas_;
   QStringList guardadas_;
+  TImagensAdiante adiante_;
 };
 
 TResultadoPassagens TPassagens::Executar() {
@@ -125,8 +129,10 @@ TResultadoPassagens TPassagens::Executar() {
     documentos_ = 0;
     Projeto.PaginaAtual = 0;
     ProcIniciarImprimindo(0, previsaoPassagem_);
+    IniciarAdiante();
     while (documentos_ < previsaoPassagem_ && !cancelado_ && Documento()) {
     }
+    adiante_.Terminar();
     // A pass of one side always ends on it, also when its entries ran out
     // before the forecast, which counts the filled-out last sheet.
     if (ladoOposto_ && lado_ == ladoPassagem) lado_ = Outro(lado_);
@@ -164,6 +170,15 @@ bool TPassagens::IniciarPassagemLado() {
                                  imp.ExibirCfgImpAposVer, imp.ExibirOpcImpAposVer);
 }
 
+// The photos of the next records are decoded ahead, in the order this pass
+// prints its entries, for the sides it prints.
+void TPassagens::IniciarAdiante() {
+  QStringList ordem = Entradas();
+  if (FuncVersoReverso(lado_)) std::reverse(ordem.begin(), ordem.end());
+  const int lados = ladoOposto_ ? lado_ : (FuncVersoTemComponentes() ? Frente | Verso : Frente);
+  adiante_.Iniciar(ordem, lados);
+}
+
 // The variables stepped by no side's own event ("NÃO" and the "FRENTE+VERSO"
 // events) are kept at each front page start and put back for the back, so
 // both faces of a sheet show the same values.
@@ -190,6 +205,7 @@ bool TPassagens::ProcurarEntrada(TCtl& c) {
     const QString entrada = Entradas().at(FuncVersoReverso(lado_) ? n - 1 - i : i);
     Projeto.UltRegImp = entrada;
     if (entrada != c.Registro) {
+      adiante_.Avancar(i);
       c.Registro = entrada;
       c.Vezes = FuncCampoQuantidadeAtivo() ? FuncQuantidadeRegistro(entrada) : Projeto.Imprimir.VezesPerfil;
       const int folha = Posicoes(lado_);

@@ -1,7 +1,6 @@
 #include "production/macros/AmbienteMacro.h"
 
 #include <QDeadlineTimer>
-#include <QThread>
 
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/EstadoExecucao.h"
@@ -28,15 +27,14 @@ TAmbienteMacro Completar(TAmbienteMacro a) {
   if (!a.ParametroValido) a.ParametroValido = [](int, const QString&) { return true; };
   if (!a.TeclasAbortar) a.TeclasAbortar = [] { return FuncTeclasCtrlShift(); };
   if (!a.ProcessarMensagens) a.ProcessarMensagens = [] { ProcProcessarMensagens(); };
+  if (!a.AguardarMensagens) a.AguardarMensagens = [](int ms) { ProcAguardarMensagens(ms); };
   if (!a.Aguardar) {
     // Through the hooks in force, so a test's keys and message loop apply.
     a.Aguardar = [](int segundos) {
       const TAmbienteMacro& h = FuncAmbienteMacro();
       QDeadlineTimer prazo(qint64(segundos) * 1000);
-      while (!prazo.hasExpired() && !h.TeclasAbortar()) {
-        h.ProcessarMensagens();
-        QThread::msleep(10);  // the keys are polled, not waited for
-      }
+      while (!prazo.hasExpired() && !h.TeclasAbortar())  // the keys are polled, not waited for
+        h.AguardarMensagens(int(qMin<qint64>(prazo.remainingTime(), IntervaloEsperaMacro)));
     };
   }
   return a;

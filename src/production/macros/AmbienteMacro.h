@@ -34,9 +34,15 @@ struct TAmbienteMacro {
   std::function<bool(int codigo, const QString& parametro)> ParametroValido;
   std::function<bool()> TeclasAbortar;  // Ctrl and Shift both held
   std::function<void()> ProcessarMensagens;
+  // One poll of a wait: processes messages, sleeping until one comes or the
+  // milliseconds pass.
+  std::function<void(int ms)> AguardarMensagens;
   // Waits the seconds processing messages, ending early on the abort keys.
   std::function<void(int segundos)> Aguardar;
 };
+
+// How often a wait looks at what it waits for and at the abort keys.
+constexpr int IntervaloEsperaMacro = 50;  // ms
 
 void DefinirAmbienteMacro(TAmbienteMacro ambiente);
 // The hooks in force, each unset one replaced by its fallback.

@@ -167,13 +167,21 @@ class ExecucaoMacro {
     else Abortar(falta, true);
   }
 
+  // Waits while the condition holds, until the abort keys are held or the
+  // macro is aborted from outside; each poll sleeps until a message comes or
+  // the interval passes.
+  template <typename Condicao>
+  void EsperarEnquanto(Condicao condicao) {
+    while (!Abortada() && !h_.TeclasAbortar() && condicao()) h_.AguardarMensagens(IntervaloEsperaMacro);
+  }
+
   // Waits while the card status is (lima false) or is not (lima true) lime,
   // or until the abort keys are held.
   void EsperarCartao(int codigo, bool lima, bool progresso) {
     if (!ControleVisivel()) return;
     const auto falta = [&] { return (FuncCorStatusSmartCard() == CorSmartCard::Lima) != lima; };
     if (progresso && falta() && !h_.TeclasAbortar()) ProcProgressoExibir(FuncNomeComandoMacro(codigo, {}), true);
-    while (!h_.TeclasAbortar() && falta()) h_.ProcessarMensagens();
+    EsperarEnquanto(falta);
     if (progresso) ProcProgressoOcultar();
   }
 
@@ -181,8 +189,8 @@ class ExecucaoMacro {
     const TPassoMacro* p = FuncPassoMacro(codigo);
     if (!p) return;
     switch (p->espera) {
-      case EsperaPassoMacro::Captura: while (h_.CapturaVisivel()) h_.ProcessarMensagens(); break;
-      case EsperaPassoMacro::Caminhos: while (h_.CaminhosVisivel()) h_.ProcessarMensagens(); break;
+      case EsperaPassoMacro::Captura: EsperarEnquanto(h_.CapturaVisivel); break;
+      case EsperaPassoMacro::Caminhos: EsperarEnquanto(h_.CaminhosVisivel); break;
       case EsperaPassoMacro::CartaoLima: EsperarCartao(30, true, false); break;
       case EsperaPassoMacro::Nenhuma: break;
     }

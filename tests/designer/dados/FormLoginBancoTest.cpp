@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "designer/ServicosJanela.h"
+#include "designer/aplicacao/ServicosJanela.h"
 #include "designer/dados/FormLoginBanco.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/projeto/Projeto.h"

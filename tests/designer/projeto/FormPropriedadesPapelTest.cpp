@@ -28,7 +28,7 @@
 
 #include "designer/RespostaDialogo.h"
 #include "designer/comum/CoresControles.h"
-#include "designer/componentes/DialogoFonte.h"
+#include "designer/comum/DialogoFonte.h"
 #include "designer/projeto/FiguraPapel.h"
 #include "designer/projeto/FormPropriedadesPapel.h"
 #include "designer/projeto/FormTamanhosPadroes.h"

@@ -27,7 +27,7 @@
 
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/ListaComponentes.h"
-#include "designer/componentes/DialogoFonte.h"
+#include "designer/comum/DialogoFonte.h"
 #include "designer/projeto/ProjetoSalvoTeste.h"
 #include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"

@@ -29,6 +29,16 @@ TEST(Escalas, Pixels) {
       {false, 1, 3.5, 4},
       {false, 4, -1.3, -5},
       {true, 11.797, 85.6, 1010},
+      // Lengths far beyond any canvas (a repetition of 200,000,000 copies
+      // of 10 mm, a factor gone wild) stop at the limit, either way.
+      {false, 4, 2e9, LimitePixels},
+      {true, 4, -2e9, -LimitePixels},
+      {false, 1e300, 1e300, LimitePixels},
+      {false, 1, std::numeric_limits<double>::infinity(), LimitePixels},
+      {true, 1, -std::numeric_limits<double>::infinity(), -LimitePixels},
+      {true, 1, std::numeric_limits<double>::quiet_NaN(), 0},
+      {true, 0, std::numeric_limits<double>::infinity(), 0},  // 0 x infinity is not a number
+      {false, 1, LimitePixels - 0.5, LimitePixels},          // the limit itself still rounds
   };
   for (const Caso& c : casos)
     EXPECT_EQ(FuncPixels(c.peloMenosUm, c.escala, c.mm), c.pixels) << c.escala << " x " << c.mm;

@@ -3,6 +3,8 @@
 // the expected millimetres and pixels were worked out from the rules by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/Geometria.h"
 #include "engine/desenho/LayoutComponentes.h"
@@ -235,5 +237,35 @@ TEST(GeometriaRepeticao, PassoSemPixelNaoDivide) {
     linha.RepeticaoY = {4, somar, "Caixa", 0};
     DisporLado(0.3937, 7, 0);
     EXPECT_GT(Projeto.Lados[1].Componentes[3].RepeticaoY.Vezes, 0) << somar;
+  }
+}
+
+// Which copies of a repetition can reach an area: copy i starts at
+// inicio + (i - 1) x passo pixels, as wide as largura, and a start beyond
+// the drawing's limit stops there as FuncPixels does.
+TEST(GeometriaRepeticao, CopiasQueAlcancamAArea) {
+  struct Caso {
+    const char* nome;
+    int n, inicio, passo, largura, minimo, maximo;
+    TIntervaloCopias esperado;
+  } casos[] = {
+      {"all inside", 5, 0, 10, 10, 0, 100, {1, 5}},
+      {"cut at the far edge", 200000000, 0, 10, 10, 0, 100, {1, 10}},
+      {"a copy touching the edge from outside is out", 20, 100, 10, 10, 0, 100, {1, 0}},
+      {"starting far before the area", 200000000, -1000, 10, 10, 0, 100, {101, 110}},
+      {"backwards", 1000000000, 90, -10, 10, 0, 100, {1, 10}},
+      {"backwards from beyond the area", 1000000000, 1000, -10, 10, 0, 100, {92, 101}},
+      {"no step, on the area", 1000000000, 50, 0, 10, 0, 100, {1, 1000000000}},
+      {"no step, off the area", 1000000000, 200, 0, 10, 0, 100, {1, 0}},
+      {"steps beyond the limit", 2000000000, 0, 1000, 10, 0, 100, {1, 1}},
+      {"one copy", 1, 95, 10, 10, 0, 100, {1, 1}},
+      {"no area", 10, 0, 10, 10, 50, 50, {1, 0}},
+  };
+  for (const Caso& c : casos) {
+    const auto extensao = [&](int i) {
+      const qint64 inicio = std::clamp<qint64>(c.inicio + qint64(i - 1) * c.passo, -LimitePixels, LimitePixels);
+      return std::pair{int(inicio), int(inicio) + c.largura};
+    };
+    EXPECT_EQ(FuncCopiasAlcancam(c.n, extensao, c.minimo, c.maximo), c.esperado) << c.nome;
   }
 }

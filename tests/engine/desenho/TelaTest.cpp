@@ -272,3 +272,58 @@ TEST(Tela, FonteNaoInstaladaAvisadaUmaVez) {
   EXPECT_EQ(mensagens->caixas.size(), 1);
   ProcZerarProjeto();
 }
+
+// The metrics kept per font answer as the font's own metrics do, whichever
+// font was measured before: every part of a font (face, size, each style,
+// the resolution and the device's) tells it from another.
+TEST(Tela, MedidasGuardadasPorFonte) {
+  ProcZerarProjeto();
+  RoteiroMensagens mensagens;
+  QImage tela96(10, 10, QImage::Format_RGB32);
+  QImage folha300(10, 10, QImage::Format_RGB32);
+  folha300.setDotsPerMeterX(11811);
+  folha300.setDotsPerMeterY(11811);
+  FonteTela base;
+  base.Nome = "DejaVu Sans";
+  base.Tamanho = 9;
+  std::vector<FonteTela> fontes(7, base);
+  fontes[1].Nome = "Liberation Serif";
+  fontes[2].Tamanho = 10;
+  fontes[3].Negrito = true;
+  fontes[4].Italico = true;
+  fontes[5].Sublinhado = true;
+  fontes[6].Riscado = true;
+  const QString texto = QStringLiteral("Conceição Magalhães 00042");
+  for (QImage* dispositivo : {static_cast<QImage*>(nullptr), &tela96, &folha300})
+    for (const int ppi : {96, 300}) {
+      MedidorFonte medidor(ppi, dispositivo);
+      // Twice over, so the second round is answered from what was kept.
+      for (int volta = 0; volta < 2; ++volta)
+        for (std::size_t i = 0; i < fontes.size(); ++i) {
+          SCOPED_TRACE(testing::Message() << "font " << i << " at " << ppi << " ppi, device "
+                                          << (dispositivo ? dispositivo->logicalDpiY() : 0) << ", round " << volta);
+          medidor.DefinirFonte(fontes[i]);
+          const QFont esperada = FuncFonteQt(fontes[i], ppi);
+          const QFontMetrics metricas = dispositivo ? QFontMetrics(esperada, dispositivo) : QFontMetrics(esperada);
+          EXPECT_EQ(medidor.FonteQt(), esperada);
+          EXPECT_EQ(medidor.LarguraTexto(texto), metricas.horizontalAdvance(texto));
+          EXPECT_EQ(medidor.LarguraTexto(QStringLiteral("ç")), metricas.horizontalAdvance(QStringLiteral("ç")));
+          EXPECT_EQ(medidor.AlturaTexto(texto), metricas.height());
+          EXPECT_EQ(medidor.Ascendente(), metricas.ascent());
+        }
+    }
+  EXPECT_TRUE(mensagens->caixas.empty());
+
+  // A font that is not installed is told again after the notices are
+  // cleared (a new project), though its metrics were kept.
+  FonteTela ausente = base;
+  ausente.Nome = "Fonte Que Ninguem Instalou";
+  for (int projeto = 1; projeto <= 2; ++projeto) {
+    MedidorFonte medidor(96);
+    medidor.DefinirFonte(ausente);
+    medidor.DefinirFonte(base);
+    medidor.DefinirFonte(ausente);
+    EXPECT_EQ(mensagens->caixas.size(), std::size_t(projeto));
+    ProcZerarProjeto();
+  }
+}

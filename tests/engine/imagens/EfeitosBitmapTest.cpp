@@ -2,6 +2,8 @@
 // -rotate (clockwise) and -flop/-flip of the same file, by both methods.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include "AmbienteImagens.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/EfeitosBitmap.h"
@@ -60,4 +62,25 @@ TEST(EfeitosBitmap, MesmaOrigemMesmoResultado) {
   ProcRedimensionarBitmap(e, 12, 3);
   EXPECT_EQ(e.size(), QSize(12, 3));
   EXPECT_EQ(e.pixel(11, 2), origem.pixel(5, 3));
+}
+
+// Drawing through the effects' transform gives the turned and mirrored
+// bitmap itself, pixel for pixel (what a barcode drawn as shapes relies on).
+TEST(EfeitosBitmap, TransformacaoComoOBitmap) {
+  const QImage origem = ImagemPadrao(7, 5);
+  for (int rotacao = 0; rotacao <= 3; ++rotacao)
+    for (int espelho = 0; espelho <= 2; ++espelho) {
+      QImage esperada = origem;
+      ProcEfeitosBitmap(esperada, rotacao, 0, espelho);
+      const QSize tamanho = FuncTamanhoEfeitos(origem.size(), rotacao);
+      ASSERT_EQ(tamanho, esperada.size()) << rotacao << " " << espelho;
+      QImage desenhada(tamanho, QImage::Format_RGB32);
+      desenhada.fill(Qt::black);
+      {
+        QPainter p(&desenhada);
+        p.setTransform(FuncTransformacaoEfeitos(origem.size(), rotacao, espelho));
+        p.drawImage(QPoint(0, 0), origem);
+      }
+      EXPECT_TRUE(MesmosPixels(desenhada, esperada)) << "rotation " << rotacao << " mirror " << espelho;
+    }
 }

@@ -99,6 +99,31 @@ TEST(Jpeg, PixelsComoImageMagickOsLe) {
   EXPECT_TRUE(MesmosPixels(r.Imagem, QImage(reduzido)));
 }
 
+// A photo decoded reduced by 2, 4 or 8 is the picture that decoding it whole
+// and scaling it down gives, within JPEG's loss: same size as the header
+// says for the target, no shift, no swapped channels, no lost rows.
+TEST(Jpeg, ReduzidaEAInteiraDiminuida) {
+  AmbienteImagens amb;
+  const QString jpg = amb.Gravar("retrato.jpg", Foto(600, 800));
+  const TBitmap inteira = Ler(jpg);
+  QFile arquivo(jpg);
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  const QByteArray dados = arquivo.readAll();
+  struct {
+    QSize alvo, tamanho;
+  } casos[] = {{{300, 400}, {300, 400}}, {{150, 200}, {150, 200}}, {{75, 100}, {75, 100}}, {{76, 100}, {150, 200}}};
+  for (const auto& c : casos) {
+    const TBitmap r = Ler(jpg, c.alvo);
+    ASSERT_EQ(r.Imagem.size(), c.tamanho) << c.alvo.width();
+    EXPECT_EQ(r.Natural, QSize(600, 800));
+    EXPECT_EQ(FuncTamanhoDecodificadoJpeg(dados, c.alvo), c.tamanho) << c.alvo.width();
+    const QImage diminuida = inteira.Imagem.scaled(c.tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const Diferenca d = Comparar(r.Imagem, diminuida);
+    EXPECT_LE(d.media, 1.5) << c.alvo.width();
+    EXPECT_LE(d.maior, 12) << c.alvo.width();
+  }
+}
+
 TEST(Jpeg, CmykECinzaViramRgb) {
   AmbienteImagens amb;
   const QString origem = amb.Gravar("origem.png", Foto(64, 48));

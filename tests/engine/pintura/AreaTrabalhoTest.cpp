@@ -192,6 +192,32 @@ TEST(AreaTrabalho, RepeticoesELayout) {
   }
 }
 
+// Copies that cannot reach the canvas are not drawn, and nothing shows it: a
+// small canvas holds exactly the corner of a large one that holds every
+// copy, the text that runs out of its narrowed boxes to their left included,
+// and the layout entry is the same.
+TEST(AreaTrabalho, CopiasForaDaTelaNaoMudamOQueAparece) {
+  AmbientePintura ambiente;
+  ProcMontarCracha();
+  ProcRegistroAna();
+  TPropriedadesComponente& nome = Projeto.Lados[1].Componentes[Nome];
+  nome.Largura.Estilo = 2;  // "Origem": 5% of the card, far narrower than the name
+  nome.Largura.Fator = 0.05;
+  nome.Fonte.Justificar = 1;  // "Direita": the name runs out to the left
+  nome.RepeticaoX.Vezes = 12;
+  nome.RepeticaoX.Somar = 2;
+  nome.RepeticaoY.Vezes = 3;
+  nome.RepeticaoY.Somar = 1;
+  const QImage inteira = Desenhar(ModoPinturaExportar);
+  const TLayoutComponente entrada = LayoutComponentes[Nome];
+  const QSize canto(400, 250);
+  const QImage pequena = FuncDesenharLado(1, ModoPinturaExportar, canto, Escala, Projeto.Conexao.NavegaDados);
+  ProcGuardarTela(pequena, QStringLiteral("pintura-copias-canto"));
+  EXPECT_EQ(LayoutComponentes[Nome], entrada);
+  EXPECT_GT(FuncPixelsNaoBrancos(pequena, QRect(QPoint(0, 0), canto)), 0);
+  EXPECT_TRUE(pequena == inteira.copy(QRect(QPoint(0, 0), canto)));
+}
+
 // Without a record, outside design editing, a text naming a field has no
 // content and draws nothing (nor its frame lines); a side whose components
 // draw nothing gets the cross, 2 mm wide.

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <vector>
+
 #include "AmbientePintura.h"
 #include "engine/comum/Medidas.h"
 #include "engine/desenho/Escalas.h"
@@ -119,5 +121,82 @@ TEST(ImpressaoPdf, PaginaComoNaImagem) {
                                   QStringLiteral("Matrícula: 004217")})
     EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString() << "\n" << textos.toStdString();
   EXPECT_FALSE(textos.contains(QStringLiteral("RASCUNHO")));
+  EXPECT_TRUE(mensagens->caixas.empty());
+}
+
+// Every raster operation that combines the photo with what lies under it,
+// one page each, the photo laid over the blue band, the company's name and
+// the white card (nothing drawn after it covers it): each page's photo area
+// equals the same drawing on an image but for the smoothing of edges
+// ("Função Windows" applies the operation too).
+TEST(ImpressaoPdf, OperacoesQueUsamOFundoComoNaImagem) {
+  AmbientePintura ambiente;
+  RoteiroMensagens mensagens;
+  ProcMontarCracha();
+  ProcRegistroAna();
+  TPropriedadesComponente& foto = Projeto.Lados[1].Componentes[Foto];
+  foto.AlinhamentoX.Valor = 16;
+  foto.AlinhamentoY.Valor = 2;
+  Projeto.Lados[1].Componentes[Nome].AlinhamentoX.Valor = 40;
+  Projeto.Lados[1].Componentes[Matricula].AlinhamentoX.Valor = 40;
+  foto.Moldura.Superior = foto.Moldura.Inferior = foto.Moldura.Esquerda = foto.Moldura.Direita = false;
+  const struct {
+    int modo;
+    int metodo;
+  } casos[] = {{2, 0}, {4, 0}, {6, 0}, {8, 0}, {10, 0}, {12, 0}, {13, 0}, {14, 0}, {13, 3}};
+  QTemporaryDir pasta;
+  const QString pdf = pasta.filePath(QStringLiteral("modos.pdf"));
+  VariavelAmbiente saida("DRAVELT_PDF", pdf.toUtf8());
+  VariavelAmbiente comPdf("DRAVELT_SEM_PDF", std::nullopt);
+  const double escala = PontosPorMm();
+  const int largura = FuncPixels(true, escala, 86.1) + 1;
+  const int altura = FuncPixels(true, escala, 54.7) + 1;
+  std::vector<QImage> imagens;
+  QRect area;
+  {
+    std::unique_ptr<QPrinter> impressora = CriarImpressora(QStringLiteral("PDF"), QStringLiteral("Modos"));
+    ASSERT_NE(impressora, nullptr);
+    QPainter p(impressora.get());
+    for (const auto& c : casos) {
+      foto.Efeitos.CopyMode = quint8(c.modo);
+      foto.Efeitos.Metodo = quint8(c.metodo);
+      if (!imagens.empty()) ASSERT_TRUE(impressora->newPage());
+      Tela tela(p, impressora->resolution());
+      ProcExibirAreaTrabalho(tela, 1, 1, 0, 0, Canto.x(), Canto.y(), escala, escala, ModoPinturaImpressora,
+                             Projeto.Conexao.NavegaDados, false, false);
+      QImage imagem(largura, altura, QImage::Format_RGB32);
+      imagem.fill(Qt::white);
+      QPainter pi(&imagem);
+      Tela telaImagem(pi, ResolucaoPdf);
+      ProcExibirAreaTrabalho(telaImagem, 1, 1, 0, 0, 0, 0, escala, escala, ModoPinturaImpressora,
+                             Projeto.Conexao.NavegaDados, false, false);
+      imagens.push_back(imagem);
+      const TLayoutComponente& l = LayoutComponentes[Foto];
+      area = QRect(l.Left, l.Top, l.Width, l.Height);
+    }
+  }
+  ASSERT_GT(area.width(), 100);
+  QProcess raster;
+  raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(ResolucaoPdf),
+                                            QStringLiteral("-png"), pdf, pasta.filePath(QStringLiteral("modo"))});
+  ASSERT_TRUE(raster.waitForFinished(60000));
+  for (size_t i = 0; i < std::size(casos); ++i) {
+    const QImage pagina =
+        QImage(pasta.filePath(QStringLiteral("modo-%1.png").arg(i + 1))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(pagina.isNull()) << i;
+    const QImage impressa = pagina.copy(area.translated(Canto));
+    const QImage esperada = imagens[i].copy(area);
+    // poppler smooths the edges of a picture a little when it draws it (its
+    // placement in points is not exactly whole pixels): the flat areas are
+    // equal, the edges of the letters, the band and the face differ by a
+    // shade. A plain copy or a wrong operation differs everywhere.
+    const auto [fracao, blocos] = FracoesDiferentes(esperada, impressa);
+    EXPECT_LT(fracao, FracaoMaxima) << "mode " << casos[i].modo << ", method " << casos[i].metodo;
+    EXPECT_LT(blocos, 0.0005) << "mode " << casos[i].modo << ", method " << casos[i].metodo;
+    if (casos[i].modo == 13 && casos[i].metodo == 0) {
+      ProcGuardarTela(esperada, QStringLiteral("srcinvert-300dpi-imagem"));
+      ProcGuardarTela(impressa, QStringLiteral("srcinvert-300dpi-pdf"));
+    }
+  }
   EXPECT_TRUE(mensagens->caixas.empty());
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "AmbientePintura.h"
+#include "engine/comum/EstadoExecucao.h"
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/Tela.h"
 #include "engine/papel/Papel.h"
@@ -221,4 +222,41 @@ TEST(MobiliaPagina, CabecalhoNoRelatorio) {
   ASSERT_EQ(relatados.size(), 1u);
   EXPECT_EQ(relatados[0].first, 1);
   EXPECT_EQ(relatados[0].second, "Folha de etiquetas - Frente");
+}
+
+// Each label of a page writes the header again, here with a shorter text
+// after a longer one, as a header holding a record's name does: the page's
+// header strip then shows the last text alone, as a page with that label
+// only does; nothing of the longer text is left beside it.
+TEST(MobiliaPagina, CabecalhoSoDoUltimoDocumentoDaPagina) {
+  AmbientePintura ambiente;
+  RoteiroMensagens mensagens;
+  ProcMontarFolha3x4();
+  Projeto.Papel.LadosMarcas = 0;  // the outer cut marks reach into the top margin
+  ProcAjustarPapelLados();
+  TLado& frente = Projeto.Lados[1];
+  auto desenhar = [&](QImage& pagina, int posicao, const QString& cabecalho) {
+    frente.CabPagTxt = cabecalho;
+    QPainter p(&pagina);
+    Tela tela(p, int(Escala * 25.5));
+    ProcExibirAreaTrabalho(tela, 1, posicao, ClipEsq, ClipSup, Px(frente.Posicoes[posicao].X, ClipEsq),
+                           Px(frente.Posicoes[posicao].Y, ClipSup), Escala, Escala, ModoPinturaModelo, QString(),
+                           false, false);
+  };
+  auto pagina = [] {
+    QImage i(Px(210, 2 * ClipEsq), Px(297, 2 * ClipSup), QImage::Format_RGB32);
+    i.fill(Qt::white);
+    return i;
+  };
+  QImage duas = pagina();
+  FlagNovaPagina = true;
+  desenhar(duas, 1, QStringLiteral("MARIA DA CONCEIÇÃO ARAÚJO"));
+  desenhar(duas, 2, QStringLiteral("CECÍLIA"));
+  QImage uma = pagina();
+  FlagNovaPagina = true;
+  desenhar(uma, 2, QStringLiteral("CECÍLIA"));
+  const QRect faixa(0, 0, uma.width(), Px(18, ClipSup) - 1);  // above the first row of labels
+  ProcGuardarTela(duas.copy(faixa), QStringLiteral("cabecalho-ultimo-documento"));
+  EXPECT_EQ(duas.copy(faixa), uma.copy(faixa));
+  EXPECT_TRUE(mensagens->caixas.empty());
 }

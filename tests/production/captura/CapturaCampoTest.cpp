@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include "engine/ambiente/Tarefa.h"
 #include "engine/comum/Arquivos.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/projeto/RastreioImagem.h"
 #include "platform/IniFile.h"
 #include "platform/video/CatalogoVideo.h"
 #include "production/captura/ApoioCaptura.h"
@@ -148,24 +150,52 @@ TEST(CapturaCampo, ComandoRecebeCadaArgumentoExpandidoSozinho) {
   EXPECT_FALSE(QFile::exists(p.Caminho("invadido")));
 }
 
+// SANE's test backend set up as a scanner: its colour pattern (grey grid
+// lines around boxes in bands of black, red, black, green, black and blue,
+// five pixels each) over 40 x 50 mm at 50 dpi, which is 78 x 98 pixels. The
+// device starts in grey, so the bands come out only when the capture asks
+// for colour. The list of devices is offered although the device's
+// interface is off.
 TEST(CapturaCampo, ScannerDeTesteDoSane) {
   ProjetoCaptura p;
   RoteiroMensagens r;
   QDir().mkpath(p.Caminho("sane"));
   GravarArquivo(p.Caminho("sane/dll.conf"), "test\n");
+  GravarArquivo(p.Caminho("sane/test.conf"), "number_of_devices 1\nmode Gray\ndepth 8\nresolution 50.0\n"
+                                             "test-picture \"Color pattern\"\n"
+                                             "tl_x 0.0\ntl_y 0.0\nbr_x 40.0\nbr_y 50.0\n");
   VariavelAmbiente config("SANE_CONFIG_DIR", p.Caminho("sane").toUtf8());
   ManterBackendDeTeste();
+  QStringList oferecidos;
+  TJanelasCaptura janelas;
+  janelas.EscolherScanner = [&](const QStringList& nomes, const QStringList& descricoes,
+                                const QString& atual) -> std::optional<QString> {
+    for (int i = 0; i < nomes.size(); ++i) oferecidos << nomes[i] + " : " + descricoes.value(i);
+    return atual;
+  };
+  DefinirJanelasCaptura(janelas);
   TPropriedadesCampo& c = p.Campo();
   c.Imagem.Metodo = 3;
   c.Imagem.Tipo = 0;
-  c.Imagem.Tamanho = 1;
-  c.Imagem.LarAlt = 120;
+  c.Imagem.Interfaces = false;
   if (!FuncCapturarCampo("Foto")) {
     const QString motivo = r.Textos().join(" | ");
     if (motivo.contains("TWAIN ERROR ! (STATE=3")) GTEST_SKIP() << "SANE's test backend is not available here";
     FAIL() << motivo.toStdString();
   }
-  EXPECT_EQ(TamanhoArquivo(Capturado(0)).width(), 120);
+  EXPECT_EQ(oferecidos, QStringList{"test:0 : Noname frontend-tester"});
+  const QImage capturada(Capturado(0));
+  ASSERT_EQ(capturada.size(), QSize(78, 98));
+  const struct {
+    QPoint ponto;
+    QRgb cor;
+  } amostras[] = {
+      {{0, 0}, qRgb(85, 85, 85)},  {{2, 2}, qRgb(0, 0, 0)},     {{2, 7}, qRgb(255, 0, 0)},
+      {{5, 7}, qRgb(85, 85, 85)},  {{2, 17}, qRgb(0, 255, 0)},  {{2, 27}, qRgb(0, 0, 255)},
+      {{2, 37}, qRgb(255, 0, 0)},  {{2, 32}, qRgb(0, 0, 0)},
+  };
+  for (const auto& a : amostras)
+    EXPECT_EQ(capturada.pixel(a.ponto) & 0xFFFFFF, a.cor & 0xFFFFFF) << a.ponto.x() << "," << a.ponto.y();
 }
 
 // Fenwisp is given the task work folder and its photo is read from there.
@@ -282,4 +312,82 @@ TEST(AplicarCapturas, RecortePendenteEAlturaMinima) {
                                "DESEJA CONTINUAR ALERTANDO SOBRE ESTE PROBLEMA ?");
   EXPECT_TRUE(EstadoCaptura.AvisoAlturaMinimaDesligado);
   EXPECT_EQ(TamanhoArquivo(p.Caminho("imagens/00123.bmp")), QSize(400, 300));
+}
+
+// The record's picture is named as the picture search looks for it: only a
+// final ".bmp" or ".jpg" is the picture's extension and is replaced; any
+// other ending (a document number with dots, a ".png") stays in the name and
+// the extension is appended, so records that differ after a dot never share
+// one picture, and the card shows what was captured.
+TEST(AplicarCapturas, NomeDaImagemDoRegistroEOQueAPesquisaEncontra) {
+  const struct {
+    const char* valor;
+    const char* gravado;
+  } casos[] = {
+      {"00123", "00123.jpg"},
+      {"00123.jpg", "00123.jpg"},
+      {"00123.BMP", "00123.jpg"},
+      {"123.456.789-00", "123.456.789-00.jpg"},
+      {"foto.png", "foto.png.jpg"},
+      {"fotos/00123", "fotos/00123.jpg"},
+  };
+  for (const auto& caso : casos) {
+    ProjetoCaptura p;
+    RoteiroMensagens r;
+    TPropriedadesCampo& c = p.Campo();
+    c.ValorEditado = QString::fromUtf8(caso.valor);
+    c.Imagem.Metodo = 1;
+    c.Imagem.Tipo = 1;
+    c.Imagem.Arquivo = p.GravarImagem("origem.bmp", {40, 30});
+    ASSERT_TRUE(FuncCapturarCampo("Foto")) << caso.valor << " " << r.Textos().join(" | ").toStdString();
+    ASSERT_TRUE(FuncAplicarCapturas()) << caso.valor << " " << r.Textos().join(" | ").toStdString();
+    QStringList gravados;
+    const QDir imagens(p.Caminho("imagens"));
+    for (QDirIterator i(imagens.path(), QDir::Files, QDirIterator::Subdirectories); i.hasNext();)
+      gravados << imagens.relativeFilePath(i.next());
+    EXPECT_EQ(gravados, QStringList{QString::fromUtf8(caso.gravado)}) << caso.valor;
+    if (QString::fromUtf8(caso.valor).endsWith(".bmp", Qt::CaseInsensitive)) continue;  // looked for as it is
+    Projeto.EstiloProjetoDados = 1;  // the search looks in the data-images folder for connected data
+    Projeto.Conexao.Conectar = true;
+    EXPECT_EQ(FuncRastrearImagem(QString::fromUtf8(caso.valor), nullptr, true, nullptr),
+              p.Caminho(QStringLiteral("imagens/") + caso.gravado))
+        << caso.valor;
+  }
+}
+
+// A data-images folder that is blank (it may stay so with the folders not
+// assumed) or missing stops the commit and "Remover Imagem" with the notice
+// that "Capturar" gives: the record's pictures would otherwise be written
+// and deleted at the file system's root.
+TEST(AplicarCapturas, SemPastaImagensDadosNadaSaiDaPasta) {
+  const struct {
+    const char* pasta;
+    const char* aviso;
+  } casos[] = {
+      {"", "NOME DA PASTA VAZIO -> PASTA IMAGENS DADOS (FOTOS, DIGITAIS, ASSINATURAS, ETC) !"},
+      {"nao-existe", "PASTA NÃO EXISTE -> PASTA IMAGENS DADOS (FOTOS, DIGITAIS, ASSINATURAS, ETC) !\r\r"},
+  };
+  for (const auto& caso : casos) {
+    ProjetoCaptura p;
+    RoteiroMensagens r;
+    TPropriedadesCampo& c = p.Campo();
+    c.ValorEditado = QStringLiteral("dravelt-sem-pasta-00123");
+    c.Imagem.Metodo = 1;
+    c.Imagem.Arquivo = p.GravarImagem("origem.bmp", {40, 30});
+    ASSERT_TRUE(FuncCapturarCampo("Foto"));
+    const QString pasta = QString::fromUtf8(caso.pasta);
+    Projeto.Conexao.ImagensDadosPasta = pasta.isEmpty() ? pasta : p.Caminho(pasta);
+    const QString aviso = QString::fromUtf8(caso.aviso) + (pasta.isEmpty() ? QString() : p.Caminho(pasta));
+
+    EXPECT_FALSE(FuncAplicarCapturas()) << caso.pasta;
+    EXPECT_EQ(r.Textos(), QStringList{aviso}) << caso.pasta;
+    EXPECT_FALSE(FuncCapturaExistente("Foto").isEmpty()) << "the capture waits for the folder";
+    EXPECT_FALSE(QFile::exists("/dravelt-sem-pasta-00123.bmp"));
+    EXPECT_FALSE(QFile::exists(p.Caminho("nao-existe")));
+
+    r->caixas.clear();
+    ProcApagarCapturas("Foto");
+    ProcRemoverImagensCampos({"Foto"});
+    EXPECT_EQ(r.Textos(), QStringList{aviso}) << caso.pasta;
+  }
 }

@@ -1,10 +1,18 @@
 // One reader command and its reply over a pseudo-terminal, on a clock of the
 // test's own: stale bytes are drained first, a silent reader gets the command
 // at 0, 2 and 4 seconds and the question at 6, a reply begun is awaited
-// without resending, and the log never holds key digits.
+// without resending, a line that keeps sending without a carriage return
+// gets the question at the command's deadline or the reply's length limit,
+// and the log never holds key digits.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
+
+#include <atomic>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 
 #include "engine/projeto/Projeto.h"
 #include "platform/PortaSerial.h"
@@ -89,6 +97,57 @@ TEST_F(TransacaoLeitor, DrenaAntesERespostaComecadaNaoReenvia) {
   EXPECT_EQ(FuncComandoLeitor(QStringLiteral("S"), ganchos), QStringLiteral("1A2B3C4D"));
   EXPECT_EQ(envios, QStringList({"s"}));
   EXPECT_TRUE(perguntas.isEmpty());
+}
+
+// A noisy line, or another device on the reader's port, sends bytes without
+// a carriage return for 10 seconds: slowly, the command gives up at its
+// 6-second deadline; fast, at the reply's length limit, long before it.
+// Either way the operator was asked, and No ends the command with at most 64
+// of the bytes. The command's clock runs ten times faster than the real one,
+// so the 10 seconds of streaming take one.
+TEST_F(TransacaoLeitor, LinhaQueNaoTerminaARespostaPergunta) {
+  constexpr qint64 Escala = 10;
+  struct {
+    const char* linha;
+    int pausaMs;            // real time between two writes
+    qint64 desde, ate;      // when the command ends, on its clock
+    qsizetype tamanho;      // of the reply; 0: some, but less than the limit
+  } casos[] = {
+      {"lenta", 20, 6000, 8000, 0},
+      {"rapida", 0, 0, 6000, 64},
+  };
+  ASSERT_EQ(::fcntl(pty.Mestre(), F_SETFL, ::fcntl(pty.Mestre(), F_GETFL) | O_NONBLOCK), 0);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.linha);
+    ASSERT_TRUE(FuncAbrirPorta(SlotLeitorSmartCard, pty.Terminal(), 4096, 4096, 9600, 8, ParidadeNenhuma, UmBitParada));
+    RoteiroMensagens roteiro;
+    roteiro->Responder(BotaoMensagem::Nao);
+    QElapsedTimer real;
+    real.start();
+    TGanchosLeitor g;  // the program's own waits and question
+    g.Relogio = [&real] { return real.elapsed() * Escala; };
+    std::atomic<bool> parar = false;
+    std::thread escritor([&] {
+      const char ruido[] = "7777777777777777777777777777777777777777777777777777777777777777";
+      while (!parar && real.elapsed() * Escala < 10000) {
+        if (::write(pty.Mestre(), ruido, c.pausaMs ? 1 : sizeof ruido - 1) < 0) ::usleep(200);
+        if (c.pausaMs) ::usleep(c.pausaMs * 1000);
+      }
+    });
+    const QString resposta = FuncComandoLeitor(QStringLiteral("S"), g);
+    const qint64 fim = g.Relogio();
+    parar = true;
+    escritor.join();
+    pty.Pendente();  // what the command sent
+    EXPECT_GE(fim, c.desde);
+    EXPECT_LT(fim, c.ate);
+    EXPECT_EQ(roteiro.Textos(), QStringList({QStringLiteral("LEITOR SMARTCARD NÃO RESPONDE ! (PORTA COM1 : BAUDRATE "
+                                                            "9600)\r\rDESEJA TENTAR COMUNICAR NOVAMENTE ?")}));
+    EXPECT_FALSE(FuncPortaAberta(SlotLeitorSmartCard));
+    EXPECT_EQ(resposta, QString(resposta.size(), u'7'));
+    if (c.tamanho) EXPECT_EQ(resposta.size(), c.tamanho);
+    else EXPECT_TRUE(!resposta.isEmpty() && resposta.size() < 64) << resposta.size();
+  }
 }
 
 // Against the scripted reader: a login with a key, logged without its digits.

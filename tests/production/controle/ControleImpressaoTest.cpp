@@ -1,8 +1,9 @@
 // Print control over a project with a text data file: the record keys, the
 // file the print run's marks leave (header, CRLF, sorted, no two equal), the
 // records "Selecionar Não Impressos" takes, cancelled pages, files that did
-// not load or could not be written, the dated and legacy files, and several
-// instances printing the same project at once.
+// not load or could not be written, the dated and legacy files, the journal
+// of the jobs delivered, and several instances printing the same project at
+// once.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -20,6 +21,8 @@
 #include "engine/sessao/AberturaProjeto.h"
 #include "production/controle/ArquivoControleImpressao.h"
 #include "production/controle/ControleImpressao.h"
+#include "production/controle/DiarioControle.h"
+#include "production/controle/GravacaoControle.h"
 #include "production/controle/MenuControleImpressao.h"
 #include "production/controle/ProjetoControle.h"
 #include "production/controle/SelecaoImpressao.h"
@@ -191,19 +194,41 @@ TEST_F(ControleImpressaoTest, ArquivoQueNaoCarregouNuncaESobrescrito) {
 }
 
 TEST_F(ControleImpressaoTest, DiscoCheioDeixaOArquivoComoEstava) {
-  GravarArquivo(FuncArquivoControleTeste(pasta), "MATRICULA\r\nX1\r\n");
+  const QString arquivo = FuncArquivoControleTeste(pasta);
+  const QString diario = FuncDiarioControle(arquivo);
+  GravarArquivo(arquivo, "MATRICULA\r\nX1\r\n");
   Abrir();
   {
-    LimiteDeTamanho limite(8);
+    // No room even for the journal's block: the mark cannot be kept, which
+    // is said, and waits.
+    LimiteDeTamanho limite(2);
     ASSERT_TRUE(limite.ok());
     Imprimir({Ana});
   }
   ASSERT_EQ(roteiro.Textos().size(), 1);
   EXPECT_TRUE(roteiro.Textos()[0].startsWith(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !")));
   EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\nX1\r\n"));
+  EXPECT_EQ(LerArquivo(diario), QByteArray());
+  {
+    // Room for the block (both marks) but not for the merged file: the
+    // marks are kept in the journal, the readers see them, and nothing is
+    // said; the file stays as it was.
+    LimiteDeTamanho limite(20);
+    ASSERT_TRUE(limite.ok());
+    Imprimir({Bia});
+  }
+  EXPECT_EQ(roteiro.Textos().size(), 1);
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\nX1\r\n"));
+  EXPECT_EQ(LerArquivo(diario), QByteArray("123\nJose Silva\n\n"));
+  QStringList linhas;
+  QString erro;
+  ASSERT_TRUE(FuncLerArquivoControle(arquivo, linhas, erro)) << erro.toStdString();
+  EXPECT_EQ(linhas, (QStringList{"MATRICULA", "X1", "123", "Jose Silva"}));
   EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::Hidden).filter(".controle-impressao"), QStringList{});
-  Imprimir({Bia});
-  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\nJose Silva\r\nX1\r\n"));
+  // With room again, the next run's end merges it all.
+  Imprimir({Hugo});
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\nJose Silva\r\nX1\r\nZe9\r\n"));
+  EXPECT_FALSE(QFile::exists(diario));
 }
 
 TEST_F(ControleImpressaoTest, DesmarcarTiraSoOQueEstaInstanciaDesmarcou) {
@@ -221,6 +246,47 @@ TEST_F(ControleImpressaoTest, DesmarcarTiraSoOQueEstaInstanciaDesmarcou) {
   ProcDesmarcarRegistroImpresso();
   ProcGravarControleImpressao();
   EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\nJose Silva\r\nX9\r\n"));
+}
+
+TEST_F(ControleImpressaoTest, DiarioDosTrabalhosEntreguesLidoPorTodosEJuntadoNaAbertura) {
+  Abrir();
+  const QString arquivo = FuncArquivoControleTeste(pasta);
+  const QString diario = FuncDiarioControle(arquivo);
+  // Jobs of a run that has not ended: their marks are journaled, the file
+  // is not rewritten for them.
+  ProcImprimirPagina(Entrada(Ana));
+  ProcImprimirPagina(Entrada(Bia));
+  EXPECT_EQ(Arquivo(), QByteArray());
+  EXPECT_EQ(LerArquivo(diario), QByteArray("123\n\nJose Silva\n\n"));
+  // A run killed while it wrote its next block left part of it.
+  {
+    QFile f(diario);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("abc\nZe");
+  }
+  // What another instance reads: the file and the journal's whole blocks.
+  QStringList linhas;
+  QString erro;
+  ASSERT_TRUE(FuncLerArquivoControle(arquivo, linhas, erro)) << erro.toStdString();
+  EXPECT_EQ(linhas, (QStringList{"123", "Jose Silva"}));
+  // The next block takes the place of the part.
+  ProcImprimirPagina(Entrada(Hugo));
+  EXPECT_EQ(LerArquivo(diario), QByteArray("123\n\nJose Silva\n\nZe9\n\n"));
+
+  // The run died before its end: the next opening merges the journal.
+  Reabrir();
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\nJose Silva\r\nZe9\r\n"));
+  EXPECT_FALSE(QFile::exists(diario));
+  ProcRenovarDados(Entrada(Caio), false);
+  EXPECT_TRUE(FuncRegistroImpresso());
+
+  // Deleting the file takes its journal along: no mark comes back.
+  ProcImprimirPagina(Entrada(Eva));
+  ASSERT_TRUE(QFile::exists(diario));
+  ProcExcluirArquivoControleImpressao();
+  EXPECT_FALSE(QFile::exists(diario));
+  ProcRenovarDados(Entrada(Eva), false);
+  EXPECT_TRUE(FuncRegistroNaoImpresso());
 }
 
 TEST_F(ControleImpressaoTest, UmArquivoPorDia) {
@@ -259,9 +325,12 @@ TEST_F(ControleImpressaoTest, DialogoDeDadosApagaArquivosVaziosDoProjeto) {
   const QString vazio = QDir(pasta).filePath("crachas (Controle de Impressão 2020-01-01).csv");
   const QString cheio = QDir(pasta).filePath("crachas (Controle de Impressão 2020-01-02).csv");
   const QString outro = QDir(pasta).filePath("outro (Controle de Impressão).csv");
+  const QString soDiario = QDir(pasta).filePath("crachas (Controle de Impressão 2020-01-03).csv");
   GravarArquivo(vazio, "");
   GravarArquivo(cheio, "MATRICULA\r\n1\r\n");
   GravarArquivo(outro, "");
+  GravarArquivo(soDiario, "");  // its marks still in its journal
+  GravarArquivo(FuncDiarioControle(soDiario), "7\n\n");
   FuncArquivoControleImpressao();
   EXPECT_TRUE(QFile::exists(vazio));  // only while the data dialog is visible
   DefinirDialogoDadosVisivel([] { return true; });
@@ -269,6 +338,7 @@ TEST_F(ControleImpressaoTest, DialogoDeDadosApagaArquivosVaziosDoProjeto) {
   EXPECT_FALSE(QFile::exists(vazio));
   EXPECT_TRUE(QFile::exists(cheio));
   EXPECT_TRUE(QFile::exists(outro));
+  EXPECT_TRUE(QFile::exists(soDiario));
   EXPECT_TRUE(QFile::exists(FuncArquivoControleTeste(pasta)));
 }
 

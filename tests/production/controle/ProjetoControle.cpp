@@ -7,6 +7,7 @@
 #include "engine/edicao/FuncoesEdicao.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/RenovacaoDados.h"
+#include "production/controle/ControleImpressao.h"
 #include "production/controle/InstalacaoControle.h"
 #include "production/controle/TrabalhoImpresso.h"
 #include "production/dados/InstalacaoDados.h"
@@ -56,8 +57,13 @@ void ProcAbrirProjetoControle(const QString& pasta) {
   ProcRenovarDados(QString(), false);
 }
 
-void ProcImprimirEntrada(const QString& entrada) {
+void ProcImprimirPagina(const QString& entrada) {
   ProcRenovarDados(entrada, false);
   ProcAnotarRegistroImpresso(false);
   FuncConfirmarTrabalhoImpresso();
+}
+
+void ProcImprimirEntrada(const QString& entrada) {
+  ProcImprimirPagina(entrada);
+  ProcConsolidarControleImpressao();
 }

@@ -26,5 +26,8 @@ QString FuncProjetoControle(const QString& pasta);
 QString FuncArquivoControleTeste(const QString& pasta);
 
 // As the print run does for each document on its own page: the record made
-// current, noted, and the page confirmed.
+// current, noted, and the page confirmed (its mark journaled).
+void ProcImprimirPagina(const QString& entrada);
+// A run of that one page: the page, then the run's end, which merges the
+// journal into the print-control file.
 void ProcImprimirEntrada(const QString& entrada);

@@ -5,8 +5,11 @@
 // keys ending a wait.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <ctime>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -57,6 +60,7 @@ class ExecucaoMacroTest : public ::testing::Test {
       if (nome == "ActionImprimirAtual") ProcImprimir(QStringLiteral("/C:IE1"), true, false);
     };
     a.ProcessarMensagens = [this] { ++mensagens; };
+    a.AguardarMensagens = [this](int) { ++mensagens; };
     a.TeclasAbortar = [this] { return teclasDesde > 0 && mensagens >= teclasDesde; };
     return a;
   }
@@ -177,6 +181,7 @@ TEST_F(ExecucaoMacroTest, EsperasDoCartao) {
     if (mensagens == 4) ProcStatusSmartCard(QStringLiteral("CARTÃO LIDO"), CorSmartCard::Lima);
     if (mensagens == 8) ProcStatusSmartCard(QStringLiteral("EJETADO"), CorSmartCard::Cinza);
   };
+  a.AguardarMensagens = [processar = a.ProcessarMensagens](int) { processar(); };
   DefinirAmbienteMacro(a);
   Macro({{20, ""}, {31, ""}, {3, ""}});
   ProcExecutarMacro(1);
@@ -184,6 +189,56 @@ TEST_F(ExecucaoMacroTest, EsperasDoCartao) {
   EXPECT_EQ(executadas, QStringList{"ActionRegistroPosterior"});
   EXPECT_GE(mensagens, 8) << "both waits polled until the status changed";
   EXPECT_EQ(roteiro.Textos().last(), Concluida);
+  DefinirJanelaSmartCard({});
+}
+
+// The runner's own waits, with the program's message processing: after the
+// capture and folder-paths steps while their window is open, and for the
+// card to turn lime. Each sleeps between polls (under 5% of a core over half
+// a second of it) and ends when Ctrl+Shift is held; the next step check
+// aborts.
+// The windows close by themselves after 5 s, so a wait that ignores the
+// keys fails rather than hangs.
+TEST_F(ExecucaoMacroTest, EsperasDormemETerminamComCtrlShift) {
+  TJanelaSmartCard cartao;
+  cartao.Visivel = [] { return true; };
+  DefinirJanelaSmartCard(cartao);
+  ProcStatusSmartCard(QStringLiteral("LEITOR OK"), CorSmartCard::Amarelo);
+  const auto cpuMs = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+  };
+  for (int codigo : {6, 17, 30}) {
+    SCOPED_TRACE(codigo);
+    Projeto.MacPrd[1] = TMacPrd{};
+    Macro({{codigo, ""}, {3, ""}});
+    QElapsedTimer relogio;
+    // Processor and wall time at 100 ms into the wait and when the keys come down.
+    double cpu0 = -1, cpu1 = -1;
+    qint64 t0 = 0, t1 = 0;
+    TAmbienteMacro a = Ambiente();
+    a.AcaoHabilitada = [](const QString&) { return true; };
+    a.ProcessarMensagens = nullptr;  // the program's own
+    a.AguardarMensagens = nullptr;
+    a.CapturaVisivel = a.CaminhosVisivel = [&] { return relogio.elapsed() < 5000; };
+    a.TeclasAbortar = [&] {
+      if (!relogio.isValid()) relogio.start();
+      if (cpu0 < 0 && relogio.elapsed() >= 100) std::tie(cpu0, t0) = std::pair(cpuMs(), relogio.elapsed());
+      if (relogio.elapsed() < 600) return false;
+      if (cpu1 < 0) std::tie(cpu1, t1) = std::pair(cpuMs(), relogio.elapsed());
+      return true;
+    };
+    DefinirAmbienteMacro(a);
+    roteiro->caixas.clear();
+    executadas.clear();
+    ProcExecutarMacro(1);
+    EXPECT_LT(relogio.elapsed(), 5000) << "the keys did not end the wait";
+    EXPECT_LT(cpu1 - cpu0, 0.05 * double(t1 - t0)) << "ms of processor time in " << t1 - t0 << " ms";
+    EXPECT_EQ(roteiro.Textos().value(1),
+              QStringLiteral("ABORTADA MACRO \"LOTE\" !\r\rTECLAS CTRL+SHIFT ESTÃO PRESSIONADAS !"));
+    EXPECT_FALSE(executadas.contains(QStringLiteral("ActionRegistroPosterior")));
+  }
   DefinirJanelaSmartCard({});
 }
 

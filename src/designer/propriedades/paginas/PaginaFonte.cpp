@@ -13,17 +13,17 @@
 
 #include <array>
 
-#include "designer/comandos/TextosInformacoesSistema.h"
 #include "designer/comum/ControlesListas.h"
 #include "designer/comum/CoresControles.h"
-#include "designer/componentes/DialogoFonte.h"
-#include "designer/componentes/EstiloFonteDialogo.h"
+#include "designer/comum/DialogoFonte.h"
+#include "designer/comum/EstiloFonteDialogo.h"
 #include "designer/propriedades/ListasOrigem.h"
 #include "designer/propriedades/CaixaInteira.h"
 #include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/projeto/Componente.h"
 #include "engine/sessao/PaginasComponente.h"
+#include "platform/FontesSistema.h"
 
 namespace {
 
@@ -42,13 +42,20 @@ constexpr std::array<TEstiloFonte, 4> EstilosFonte = {{
     {"CheckBoxFonteRiscado", "Riscado", &TComponenteFonte::Riscado},
 }};
 
+// The screen's font families, sorted as the machine's lists are.
+QStringList FontesInstaladas() {
+  QStringList fontes = FuncFamiliasFontesSistema();
+  fontes.sort(Qt::CaseInsensitive);
+  return fontes;
+}
+
 class TPaginaFonte : public TPaginaComponentes {
  public:
   TPaginaFonte() : TPaginaComponentes(QStringLiteral("&Fonte"), PaginaFonte) {
     ComboBoxFonteOrigem = Linha("Origem da Fonte", Combo("ComboBoxFonteOrigem", {}));
     ComboBoxFontePintar = Linha("Colar Cor", Combo("ComboBoxFontePintar", {}));
     PanelFonteCor = Linha("Cor", PainelCor("PanelFonteCor"));
-    ComboBoxFonteNome = Linha("Nome", Combo("ComboBoxFonteNome", FuncListaFontesInstaladas(), true));
+    ComboBoxFonteNome = Linha("Nome", Combo("ComboBoxFonteNome", FontesInstaladas(), true));
     EditFonteTamInfo = LinhaInteira("EditFonteTamInfo", "Tamanho", 1, 999);
     UpDownFonteTamInfo = FuncUpDownCaixa(EditFonteTamInfo);
     LabelFonteTamInfo = findChild<QLabel*>(QStringLiteral("LabelFonteTamInfo"));

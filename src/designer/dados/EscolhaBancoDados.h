@@ -18,3 +18,7 @@ std::optional<QString> FuncEscolherPastaDBF(const QString& atual, const QString&
 // 2 Excel: the file or an ".ini" configurator; 3 text: a folder), starting
 // at the current one.
 std::optional<QString> FuncEscolherArquivoBancoDados(int tipo, const QString& atual);
+// A new data source's folder applied to the picture folders, as the folder
+// options say (assumed, or translated by the preferences' term lists), and
+// the folder paths window refreshed or shown as the project asks.
+void ProcAplicarPastasNovosDados(const QString& pasta);

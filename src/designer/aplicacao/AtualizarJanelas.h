@@ -14,12 +14,6 @@ void ProcInstalarAtualizarJanelas();
 // The refresh (the engine's ProcAtualizarJanelas calls it).
 void ProcAtualizarJanelasDesigner(bool reabastecer);
 
-// The main window's state: caption, status panels, actions, menus, reopen
-// and macro items, side tabs and page buttons (principal/).
-void ProcAtualizarJanelaPrincipal();
-// The print dialog refilled after a full refresh.
-void ProcAtualizarJanelasImprimir();
-
 // Passes of one refresh at most: a pass may ask for another when a panel
 // appears or disappears, never for ever.
 constexpr int MaxPassesAtualizacao = 8;

@@ -1,4 +1,4 @@
-#include "designer/AplicacaoDravelt.h"
+#include "designer/aplicacao/AplicacaoDravelt.h"
 
 #include <exception>
 

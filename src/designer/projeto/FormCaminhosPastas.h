@@ -45,7 +45,3 @@ class TFormCaminhosPastas : public TJanelaLonga {
 
 // The window of the program (null before start-up).
 TFormCaminhosPastas* FuncFormCaminhosPastas();
-
-// Forgets the notices already shown and checks the data-images folder,
-// named by its label, without offering to create it: true when it exists.
-bool FuncConferirPastaImagensDados();

@@ -1,4 +1,4 @@
-#include "designer/FormProgresso.h"
+#include "designer/comum/FormProgresso.h"
 
 #include <QGuiApplication>
 #include <QProgressBar>

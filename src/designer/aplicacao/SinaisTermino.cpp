@@ -1,4 +1,4 @@
-#include "designer/SinaisTermino.h"
+#include "designer/aplicacao/SinaisTermino.h"
 
 #include "engine/comum/PedidoTermino.h"
 

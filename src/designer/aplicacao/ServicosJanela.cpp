@@ -1,4 +1,4 @@
-#include "designer/ServicosJanela.h"
+#include "designer/aplicacao/ServicosJanela.h"
 
 #include <QApplication>
 #include <QDir>

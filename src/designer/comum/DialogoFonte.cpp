@@ -1,4 +1,4 @@
-#include "designer/componentes/DialogoFonte.h"
+#include "designer/comum/DialogoFonte.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "designer/comum/CoresControles.h"
-#include "designer/componentes/BotoesOkCancelar.h"
+#include "designer/comum/BotoesOkCancelar.h"
 #include "engine/desenho/Tela.h"
 
 namespace {

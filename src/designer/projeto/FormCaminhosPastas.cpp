@@ -1,4 +1,4 @@
-#include "designer/comandos/FormCaminhosPastas.h"
+#include "designer/projeto/FormCaminhosPastas.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -8,9 +8,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "designer/comandos/DialogoModal.h"
-#include "designer/comandos/PastasProjeto.h"
-#include "designer/comum/AtualizarJanelas.h"
+#include "designer/comum/DialogoModal.h"
+#include "designer/projeto/PastasProjeto.h"
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/CoresControles.h"
 #include "engine/ambiente/DialogoArquivo.h"
@@ -146,10 +145,5 @@ void TFormCaminhosPastas::Selecionar(QLineEdit* edit, QLabel* rotulo) {
 }
 
 TFormCaminhosPastas* FuncFormCaminhosPastas() { return qobject_cast<TFormCaminhosPastas*>(FormCaminhosPastas); }
-
-bool FuncConferirPastaImagensDados() {
-  Projeto.AvisosExibidos.clear();
-  return FuncVerificarPasta(Projeto.Conexao.ImagensDadosPasta, FuncRotuloPastaImagensDados(), false);
-}
 
 TFormCaminhosPastas::~TFormCaminhosPastas() { ProcDesligarControlesJanela(this); }

@@ -1,4 +1,4 @@
-#include "designer/Inicializacao.h"
+#include "designer/aplicacao/Inicializacao.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,16 +9,17 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "designer/AplicacaoDravelt.h"
-#include "designer/comum/AtualizarJanelas.h"
-#include "designer/impressao/InstalacaoImpressao.h"
+#include "designer/aplicacao/AplicacaoDravelt.h"
+#include "designer/aplicacao/AtualizarJanelas.h"
+#include "designer/aplicacao/CriacaoJanelasLongas.h"
+#include "designer/aplicacao/InstalacaoImpressao.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
 #include "designer/principal/FormPrincipal.h"
-#include "designer/comandos/Comandos.h"
+#include "designer/comandos/ComandosPrincipal.h"
 #include "designer/janelas/JanelasLongas.h"
-#include "designer/FormProgresso.h"
-#include "designer/ServicosJanela.h"
-#include "designer/SinaisTermino.h"
+#include "designer/comum/FormProgresso.h"
+#include "designer/aplicacao/ServicosJanela.h"
+#include "designer/aplicacao/SinaisTermino.h"
 #include "engine/papel/TamanhosPadroes.h"
 #include "engine/pintura/AreaTrabalho.h"
 #include "engine/ambiente/Shell.h"
@@ -138,6 +139,7 @@ static int Executar() {
   ProcInstalarAtualizarJanelas();
   TFormPrincipal principal;
   FormPrincipal = &principal;
+  JanelaPrincipal = &principal;
   ProcCriarJanelasLongas();
   ProcCriarJanelasImpressao();
   struct Liberar {

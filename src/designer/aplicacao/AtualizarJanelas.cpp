@@ -1,9 +1,10 @@
-#include "designer/comum/AtualizarJanelas.h"
+#include "designer/aplicacao/AtualizarJanelas.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
 #include "designer/comum/Lados.h"
+#include "designer/comum/ListaComponentes.h"
 #include "designer/navegacao/FormVisualizarDados.h"
 #include "designer/impressao/FormImprimir.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
@@ -21,6 +22,7 @@
 #include "engine/papel/Papel.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
+#include "engine/sessao/ArrasteComponentes.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 
 namespace {
@@ -56,6 +58,9 @@ void ProcAtualizarJanelasDesigner(bool reabastecer) {
   // While a project file is read nothing is refreshed: its data are renewed
   // and its windows refilled once the opening has checked it.
   if (FlagAtualizandoJanela || FlagImprimindoPagina || FlagAbrindoProjeto || QCoreApplication::closingDown()) return;
+  // Asked before the refresh takes the apply lock itself: its own lock says
+  // nothing of whether the selection may still change the project.
+  const bool selecaoAtiva = FuncSelecaoAtiva();
   const Passagem passagem;
   if (FormPrincipal) FormPrincipal->ProcOrganizarAreaTrabalho();
   ProcInicializarVarPrjEvento(EventoVarPrjAtualizarJanelas);
@@ -71,6 +76,9 @@ void ProcAtualizarJanelasDesigner(bool reabastecer) {
                                    FormPropriedadesDados, FormPropriedadesSmartCard})
         Atualizar(j);
     }
+    // A drag left behind (its release came with no project, outside edit
+    // mode, or while changes were refused) never moves the next component.
+    if (!selecaoAtiva) ProcLimparSelecao();
     if (FormPrincipal) FormPrincipal->ProcRedesenharAreaTrabalho();
     if (reabastecer)
       for (TJanelaLonga* j : {FormPropriedadesCampos, FormPropriedadesVariaveis, FormPropriedadesComponentes})
@@ -91,11 +99,6 @@ void ProcAtualizarJanelasDesigner(bool reabastecer) {
   ProcProgressoReiniciar();
 }
 
-void ProcAtualizarJanelasImprimir() {
-  ProcAtualizarJanelas(true);
-  if (FormImprimir) FormImprimir->Atualizar();
-}
-
 void ProcInstalarAtualizarJanelas() {
   DefinirAtualizarJanelas(ProcAtualizarJanelasDesigner);
   DefinirAtualizarAcaoSalvar([] {
@@ -103,4 +106,8 @@ void ProcInstalarAtualizarJanelas() {
   });
   DefinirBipe([] { QApplication::beep(); });
   DefinirSelecionarLado(ProcSelecionarLado);
+  // The design view's selection that a reset clears is its drag; the marks
+  // belong to the component list and survive it.
+  DefinirLimparSelecaoDesenho([] { EstadoArraste = TEstadoArraste(); });
+  DefinirQtdComponentesMarcados([] { return ListaComponentes.QtdMarcados(); });
 }

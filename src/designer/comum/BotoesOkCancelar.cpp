@@ -1,4 +1,4 @@
-#include "designer/componentes/BotoesOkCancelar.h"
+#include "designer/comum/BotoesOkCancelar.h"
 
 #include <QBoxLayout>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "designer/principal/TabelaAcoes.h"
+#include "designer/comum/TabelaAcoes.h"
 
 #include "engine/comum/Ferramentas.h"
 #include "engine/sessao/RegistrosEdicao.h"

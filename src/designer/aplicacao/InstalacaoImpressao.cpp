@@ -1,4 +1,4 @@
-#include "designer/impressao/InstalacaoImpressao.h"
+#include "designer/aplicacao/InstalacaoImpressao.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 #include "designer/impressao/DialogosImpressora.h"
 #include "designer/impressao/FormImprimindo.h"
 #include "designer/impressao/FormImprimir.h"
-#include "designer/comandos/Comandos.h"
+#include "designer/comandos/ComandosPrincipal.h"
 #include "engine/projeto/Projeto.h"
 #include "platform_ui/Impressoras.h"
 #include "production/impressao/JanelasImpressao.h"

@@ -1,4 +1,4 @@
-#include "designer/componentes/EstiloFonteDialogo.h"
+#include "designer/comum/EstiloFonteDialogo.h"
 
 #include <array>
 

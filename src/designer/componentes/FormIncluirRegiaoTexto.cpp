@@ -1,4 +1,4 @@
-#include "designer/comandos/FormIncluirRegiaoTexto.h"
+#include "designer/componentes/FormIncluirRegiaoTexto.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "designer/PosicaoJanela.h"
+#include "designer/comum/PosicaoJanela.h"
 
 namespace {
 QGroupBox* Grupo(QWidget* pai, const QString& titulo, const QStringList& itens, QButtonGroup*& botoes) {

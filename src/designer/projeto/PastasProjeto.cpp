@@ -1,4 +1,4 @@
-#include "designer/comandos/PastasProjeto.h"
+#include "designer/projeto/PastasProjeto.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
-#include "designer/comandos/AuxiliaresComandos.h"
+#include "designer/comum/AuxiliaresComandos.h"
 
 #include <QAction>
 
 #include "designer/comum/PerguntaTexto.h"
-#include "designer/principal/FormPrincipal.h"
-#include "designer/principal/TabelaAcoes.h"
+#include "designer/comum/JanelaPrincipal.h"
+#include "designer/comum/TabelaAcoes.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 
 QString FuncDicaAcao(const QString& nome) {
-  QAction* a = FormPrincipal ? FormPrincipal->Acao(nome) : nullptr;
+  QAction* a = JanelaPrincipal ? JanelaPrincipal->Acao(nome) : nullptr;
   if (a) return FuncDicaLegenda(a->text());
   const TDefinicaoAcao* d = FuncDefinicaoAcao(nome);
   return d ? FuncDicaLegenda(QString::fromUtf8(d->legenda)) : QString();

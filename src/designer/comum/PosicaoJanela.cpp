@@ -1,11 +1,11 @@
-#include "designer/PosicaoJanela.h"
+#include "designer/comum/PosicaoJanela.h"
 
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-#include "designer/LayoutNatural.h"
+#include "designer/comum/LayoutNatural.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/ambiente/Tarefa.h"
 #include "platform/IniFile.h"

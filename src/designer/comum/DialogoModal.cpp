@@ -1,4 +1,4 @@
-#include "designer/comandos/DialogoModal.h"
+#include "designer/comum/DialogoModal.h"
 
 #include <QDialog>
 

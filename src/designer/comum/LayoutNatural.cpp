@@ -1,4 +1,4 @@
-#include "designer/LayoutNatural.h"
+#include "designer/comum/LayoutNatural.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>

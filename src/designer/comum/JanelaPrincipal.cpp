@@ -1,0 +1,3 @@
+#include "designer/comum/JanelaPrincipal.h"
+
+TJanelaPrincipal* JanelaPrincipal = nullptr;

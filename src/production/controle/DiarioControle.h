@@ -1,0 +1,28 @@
+#pragma once
+// The journal of the print-control file: the keys of the jobs delivered
+// since the file was last merged, kept beside it so that a job costs the
+// same whatever the size of the file. It is hidden, named after the file
+// (".<file name>.diario"), UTF-8 text; each job appends one block: its keys,
+// one per line ended by LF, then an empty line. A block cut short (the
+// program killed while writing it) has no empty line yet and counts for
+// nothing; the next block is written in its place. A key is never blank, so
+// no block holds an empty line of its own.
+//
+// The journal is written under the locks of GravacaoControle.h: the
+// functions here take a descriptor the caller has locked.
+
+#include <QString>
+#include <QStringList>
+
+QString FuncDiarioControle(const QString& arquivo);
+
+// The journal holds something (a merge is owed).
+bool FuncDiarioControlePendente(const QString& arquivo);
+
+// The keys of the journal's whole blocks, in the order they were written.
+// False with the system's message when it cannot be read whole.
+bool FuncLerDiarioControle(int fd, QStringList& chaves, QString& erro);
+
+// Appends one block of keys and flushes it to the disk. A failure leaves
+// the journal as it was and gives the system's message.
+bool FuncAcrescentarDiarioControle(int fd, const QStringList& chaves, QString& erro);

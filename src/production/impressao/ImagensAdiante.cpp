@@ -1,0 +1,144 @@
+#include "production/impressao/ImagensAdiante.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/desenho/Impressora.h"
+#include "engine/imagens/CacheImagens.h"
+#include "engine/imagens/CargaImagem.h"
+#include "engine/imagens/DecodificacaoAdiante.h"
+#include "engine/imagens/RastreiosAdiante.h"
+#include "engine/pintura/ConteudoComponente.h"
+#include "engine/pintura/ConteudoPorTipo.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/projeto/RastreioImagem.h"
+#include "engine/projeto/RenovacaoDados.h"
+#include "engine/sessao/VarPrjEventos.h"
+#include "platform/Mensagens.h"
+
+namespace {
+
+// After this many records in a row whose photos were all in the cache
+// already, only every Sondagem-th record is looked at.
+constexpr int Sondagem = 16;
+
+int Janela() { return std::clamp(2 * DecodificacaoAdiante.Trabalhadores(), 2, 16); }
+
+// Counts the boxes that would have been shown, and shows none.
+class ServicoRetido : public ServicoMensagens {
+ public:
+  BotaoMensagem Mostrar(const CaixaMensagem& caixa) override {
+    ++retidas;
+    return caixa.botaoPadrao();
+  }
+  int retidas = 0;
+};
+
+// Holds the boxes back for its lifetime; puts back what a held box may
+// have changed when one was held.
+class Retencao {
+ public:
+  Retencao()
+      : avisos_(Projeto.AvisosExibidos), resposta_(Projeto.RespostaImagemRecente),
+        anterior_(DefinirServicoMensagens(std::make_unique<ServicoRetido>())) {}
+  ~Retencao() {
+    const std::unique_ptr<ServicoMensagens> retido = DefinirServicoMensagens(std::move(anterior_));
+    if (static_cast<ServicoRetido&>(*retido).retidas == 0) return;
+    Projeto.AvisosExibidos = avisos_;
+    Projeto.RespostaImagemRecente = resposta_;
+  }
+  Retencao(const Retencao&) = delete;
+  Retencao& operator=(const Retencao&) = delete;
+  bool Retidas() const { return static_cast<const ServicoRetido&>(ServicoMensagensAtual()).retidas > 0; }
+
+ private:
+  QString avisos_;
+  qint32 resposta_;
+  std::unique_ptr<ServicoMensagens> anterior_;
+};
+
+bool VariavelPorRegistro() {
+  for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i) {
+    const TVarPrj& v = Projeto.VarPrj[i];
+    if (v.PrcsInicializacao == EventoRegistroCarregado && v.ConteudoInicio.contains(u'$')) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TImagensAdiante::Possivel() const {
+  if (qEnvironmentVariableIntValue("DRAVELT_SEM_DECODIFICACAO_ADIANTE") == 1) return false;
+  return !FuncDadosFixos() && entradas_.size() > 1 && !VariavelPorRegistro();
+}
+
+void TImagensAdiante::Iniciar(const QStringList& entradas, int lados) {
+  Terminar();
+  entradas_ = entradas;
+  lados_ = lados;
+  proximo_ = 0;
+  inuteis_ = 0;
+  ligado_ = Possivel();
+}
+
+void TImagensAdiante::Avancar(int indice) {
+  if (!ligado_) return;
+  const int ultimo = std::min<int>(indice + Janela(), int(entradas_.size()) - 1);
+  for (int i = std::max(proximo_, indice + 1); i <= ultimo && ligado_; ++i) {
+    if (inuteis_ >= 2 * Janela() && i % Sondagem != 0) continue;
+    inuteis_ = Resolver(i) ? 0 : inuteis_ + 1;
+  }
+  proximo_ = std::max(proximo_, ultimo + 1);
+}
+
+bool TImagensAdiante::Resolver(int indice) {
+  const QString& entrada = entradas_.at(indice);
+  const double mmX = FuncImpressoraPixelsMmX(), mmY = FuncImpressoraPixelsMmY();
+  struct Rastreio {
+    QString nome, achado;
+    bool somenteDados;
+    int lado, k;
+  };
+  QList<Rastreio> rastreios;
+  bool retidas = false;
+  {
+    Retencao retencao;
+    ProcRenovarDados(entrada, false);
+    for (int lado = 1; lado <= 2; ++lado) {
+      if (!(lados_ & lado)) continue;
+      const int final = std::min<int>(Projeto.Lados[lado].ComponenteFinal, MaxComponentesLado);
+      for (int k = 1; k <= final; ++k) {
+        const TPropriedadesComponente& c = Projeto.Lados[lado].Componentes[k];
+        if (c.Tipo != TipoComponenteImagem || c.Imagem.Arquivo.contains(u'$')) continue;
+        const QString nome = FuncConteudoComponente(c, c.Imagem.Arquivo, false, entrada);
+        rastreios.append({nome, FuncRastrearImagem(nome, nullptr, c.Imagem.SomenteDados, nullptr),
+                          c.Imagem.SomenteDados, lado, k});
+      }
+    }
+    retidas = retencao.Retidas();
+  }
+  if (retidas) {
+    // The drawing shows it, and everything after it, in its own order.
+    ligado_ = false;
+    ProcEsvaziarRastreiosAdiante();
+    return false;
+  }
+  bool pedida = false;
+  for (const Rastreio& r : rastreios) {
+    ProcGuardarRastreioAdiante(r.nome, r.somenteDados, r.achado);
+    const QString arquivo = FuncImagemParaCarregar(r.achado);
+    if (arquivo != r.achado.trimmed()) continue;  // a placeholder, in the cache after its first use
+    const QSize alvo = FuncAlvoImagem(r.lado, r.k, mmX, mmY);
+    if (CacheImagens.Contem(arquivo, alvo)) continue;
+    DecodificacaoAdiante.Pedir(arquivo, alvo, indice);
+    pedida = true;
+  }
+  return pedida;
+}
+
+void TImagensAdiante::Terminar() {
+  DecodificacaoAdiante.Esvaziar();
+  ProcEsvaziarRastreiosAdiante();
+  entradas_.clear();
+  ligado_ = false;
+}

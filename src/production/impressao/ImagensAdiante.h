@@ -1,0 +1,46 @@
+#pragma once
+// The print run's look ahead: while a record is drawn, the photos of the
+// next few records are decoded on worker threads (DecodificacaoAdiante),
+// so the drawing finds them decoded. For each record ahead the run makes it
+// current, expands the picture contents of the sides it prints and runs the
+// picture search, all on this thread and by the same routines the drawing
+// uses; only reading and decoding the files goes to the workers.
+//
+// Looking ahead changes nothing that the run prints or says:
+// - a record is looked at ahead only when the run moves to another record
+//   (copies of one record are not disturbed), and every later step makes
+//   its own record current again, as it does anyway;
+// - a picture content with a text call ("$"), which may keep variables
+//   between calls, is not expanded ahead, nor anything when a project
+//   variable is set up from its content at every record;
+// - boxes are held back while looking ahead: when one would have been
+//   shown, the notices and answers it touched are put back, its search is
+//   not kept, and the run stops looking ahead, so every box comes from the
+//   drawing in its own order.
+// A run of shared photos, whose pictures stay in the cache, soon looks
+// ahead only now and then.
+
+#include <QStringList>
+
+class TImagensAdiante {
+ public:
+  // entradas in the order the pass prints them; lados: the sides it prints
+  // (1 front, 2 back, 3 both).
+  void Iniciar(const QStringList& entradas, int lados);
+  // The pass moves to entradas[indice]: looks at the next records.
+  void Avancar(int indice);
+  // Drops what was decoded or searched ahead and not used.
+  void Terminar();
+  ~TImagensAdiante() { Terminar(); }
+
+ private:
+  // True when some picture was asked for.
+  bool Resolver(int indice);
+  bool Possivel() const;
+
+  QStringList entradas_;
+  int lados_ = 0;
+  int proximo_ = 0;   // the first entry not looked at yet
+  int inuteis_ = 0;   // entries in a row that asked for nothing
+  bool ligado_ = false;
+};

@@ -1,20 +1,28 @@
 #!/usr/bin/env python3
 """Print benchmark of the real dravelt binary: badge records to PDF.
 
-  python3 bench/impressao/bench_impressao.py [--dravelt PATH] [--tamanhos 1000 10000] [--pasta DIR]
+  python3 bench/impressao/bench_impressao.py [--dravelt PATH] [--tamanhos 1000 10000]
+      [--corridas compartilhadas proprias] [--glabels-ate N] [--pasta DIR]
 
-For each size N it writes N badge records (glabels/gen.py: name with accents,
-job title, 8-digit registration number, one of five photos), a copy of the
-shipped badge example (data/Exemplos/Crachá) over them, prints every record
-with "dravelt /C:IE2" to the built-in "PDF" printer (DRAVELT_PDF) under
-/usr/bin/time -v, and reports records per second, how the time per record
+Two runs for each size N, on the same badge records (glabels/gen.py: name
+with accents, job title, 8-digit registration number, a photo):
+
+  compartilhadas  each record names one of five photos, in a folder of five;
+  proprias        each record names its own photo, in a folder of 10,000
+                  (distinct JPEGs made from the five, generated once).
+
+The photos' folder is the data-images folder of a copy of the shipped badge
+example (data/Exemplos/Crachá); every record is printed with "dravelt /C:IE2"
+to the built-in "PDF" printer (DRAVELT_PDF) under /usr/bin/time -v, and the
+script reports badges per second (start-up included), how the time per badge
 grows with N, the peak memory, the PDF's size, its pages and how many times
 the photos are embedded (pdfimages -list: the portrait images are the
 photos, the wide ones the barcodes). Where glabels-3-batch is installed the
 same records go through glabels/badge.glabels too, and the ratio is shown.
 
-Goals: at least 1,000 records per second at every size, peak memory below
-300 MB, each photo embedded once. The exit code is 1 when a goal is missed.
+Goals: at least 2,000 badges per second with shared photos and 1,000 with own
+photos at every size, peak memory below 300 MB, each photo embedded once. The
+exit code is 1 when a goal is missed ("GOAL MISSED").
 
 With --controle K the smallest size is printed again with print control on
 and a job per sheet, once over an empty control file and once over one that
@@ -34,10 +42,10 @@ AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.dirname(os.path.dirname(AQUI))
 EXEMPLO = os.path.join(RAIZ, "data", "Exemplos", "Crachá")
 GLABELS = os.path.join(AQUI, "glabels")
-FOTOS = 5
 POR_FOLHA = 10  # the example's A4 sheet holds 2 x 5 badges
 
-META_REGISTROS_POR_SEGUNDO = 1000
+# Badges per second that each run must reach, at every size.
+METAS = {"compartilhadas": 2000, "proprias": 1000}
 META_MEMORIA_MB = 300
 
 sys.path.insert(0, GLABELS)
@@ -52,24 +60,51 @@ def dravelt_padrao():
     return None
 
 
-def preparar(pasta, n):
-    """The records, the five photos and the badge project over them."""
-    os.makedirs(os.path.join(pasta, "fotos"), exist_ok=True)
-    for k in range(1, FOTOS + 1):
-        shutil.copy(os.path.join(EXEMPLO, "Fotos", "foto%d.jpg" % k), os.path.join(pasta, "fotos"))
-    dados = "dados%d.csv" % n
-    gen.write_csv(n, os.path.join(pasta, dados))
+def datar_antes(pasta):
+    """Dates the folder an hour back, as a photo folder filled before the
+    print run is: the program reads a folder that changed less than two
+    seconds before at each lookup (a later change within the same step of its
+    modification time would not show), which would measure the generation,
+    not the run."""
+    antes = time.time() - 3600
+    os.utime(pasta, (antes, antes))
+
+
+def fotos_proprias(base):
+    """The folder of the 10,000 own photos, made once for all the sizes."""
+    pasta = os.path.join(base, "fotos-proprias")
+    if len(os.listdir(pasta) if os.path.isdir(pasta) else []) != gen.NOWN:
+        gen.write_own_photos(os.path.join(EXEMPLO, "Fotos"), pasta)
+    datar_antes(pasta)
+    return pasta
+
+
+def preparar(pasta, n, corrida, proprias):
+    """The records, their photos' folder and the badge project over them;
+    returns the project, the data file and the photos' folder."""
+    if corrida == "proprias":
+        fotos = proprias
+    else:
+        fotos = os.path.join(pasta, "fotos")
+        os.makedirs(fotos, exist_ok=True)
+        for k in range(1, gen.NPHOTOS + 1):
+            shutil.copy(os.path.join(EXEMPLO, "Fotos", "foto%d.jpg" % k), fotos)
+        datar_antes(fotos)
+    dados = os.path.join(pasta, "dados%d.csv" % n)
+    gen.write_csv(n, dados, own=corrida == "proprias")
     projeto = os.path.join(pasta, "Crachá.vqp")
     shutil.copy(os.path.join(EXEMPLO, "Crachá.vqp"), projeto)
-    # The example's companion file, naming these records and their folder:
-    # the records name their photos as "fotos/fotoK.jpg", relative to it.
+    # The example's companion file, naming these records and, as the
+    # data-images folder, their photos' folder.
     with open(os.path.join(EXEMPLO, "Crachá.ini"), "rb") as f:
         companheiro = f.read().decode("cp1252")
-    companheiro = re.sub(r"(?m)^Conexao\.Arquivo=.*$", "Conexao.Arquivo=[PP]/" + dados, companheiro)
-    companheiro = re.sub(r"(?m)^Conexao\.ImagensDadosPasta=.*$", "Conexao.ImagensDadosPasta=[PP]", companheiro)
+    companheiro = re.sub(r"(?m)^Conexao\.Arquivo=.*$", lambda _: "Conexao.Arquivo=[PP]/" + os.path.basename(dados),
+                         companheiro)
+    companheiro = re.sub(r"(?m)^Conexao\.ImagensDadosPasta=.*$", lambda _: "Conexao.ImagensDadosPasta=" + fotos,
+                         companheiro)
     with open(os.path.join(pasta, "Crachá.ini"), "wb") as f:
         f.write(companheiro.encode("cp1252"))
-    return projeto, dados
+    return projeto, dados, fotos
 
 
 def medir(comando, ambiente, pasta):
@@ -131,11 +166,13 @@ def rodar_dravelt(dravelt, pasta, projeto):
     return codigo, segundos, memoria, pdf, caixas
 
 
-def rodar_glabels(pasta, dados):
+def rodar_glabels(pasta, dados, fotos):
+    """gLabels finds the records' photos relative to the folder it is run
+    from: it runs in the photos' folder, writing nothing there."""
     pdf = os.path.join(pasta, "glabels.pdf")
     shutil.copy(os.path.join(GLABELS, "badge.glabels"), pasta)
     codigo, segundos, memoria, _ = medir(
-        ["glabels-3-batch", "-o", pdf, "-i", dados, "badge.glabels"], dict(os.environ), pasta)
+        ["glabels-3-batch", "-o", pdf, "-i", dados, os.path.join(pasta, "badge.glabels")], dict(os.environ), fotos)
     return codigo, segundos, memoria, pdf
 
 
@@ -162,7 +199,7 @@ def medir_controle(dravelt, base, n, chaves):
     one; a missed goal as text, or None."""
     pasta = os.path.join(base, "controle-%d" % n)
     os.makedirs(pasta, exist_ok=True)
-    projeto, _ = preparar(pasta, n)
+    projeto, _, _ = preparar(pasta, n, "compartilhadas", None)
     tempos = []
     for k in (0, chaves):
         com_controle(pasta, projeto, k)
@@ -185,10 +222,41 @@ def mb(caminho):
     return os.path.getsize(caminho) / 1e6 if os.path.exists(caminho) else float("nan")
 
 
+def medir_dravelt(dravelt, pasta, n, corrida, proprias, falhas):
+    projeto, dados, fotos = preparar(pasta, n, corrida, proprias)
+    codigo, segundos, memoria, pdf, caixas = rodar_dravelt(dravelt, pasta, projeto)
+    por_segundo = n / segundos
+    pags = paginas(pdf) if os.path.exists(pdf) else 0
+    objetos, usos, outras = imagens(pdf) if os.path.exists(pdf) else (0, 0, 0)
+    r = dict(n=n, corrida=corrida, segundos=segundos, por_segundo=por_segundo, memoria=memoria, pdf=mb(pdf),
+             dados=dados, fotos=fotos)
+    print("dravelt  %-14s N=%-6d %7.2f s  %8.0f badges/s  peak %6.1f MB  PDF %7.2f MB  %d pages"
+          "  %d photo images for %d photos drawn, %d other images  (exit code %d)"
+          % (corrida, n, segundos, por_segundo, memoria, r["pdf"], pags, objetos, usos, outras, codigo), flush=True)
+    for c in caixas[:5]:
+        print("         box: %s" % c)
+    onde = "%s N=%d" % (corrida, n)
+    distintas = gen.NPHOTOS if corrida == "compartilhadas" else min(n, gen.NOWN)
+    if codigo != 0:
+        falhas.append("%s: exit code %d" % (onde, codigo))
+    if pags != math.ceil(n / POR_FOLHA):
+        falhas.append("%s: %d pages, %d expected" % (onde, pags, math.ceil(n / POR_FOLHA)))
+    if por_segundo < METAS[corrida]:
+        falhas.append("%s: %.0f badges/s < %d" % (onde, por_segundo, METAS[corrida]))
+    if memoria >= META_MEMORIA_MB:
+        falhas.append("%s: peak memory %.1f MB >= %d" % (onde, memoria, META_MEMORIA_MB))
+    if objetos != distintas or usos != n:
+        falhas.append("%s: %d photo images for %d photos drawn, %d and %d expected" % (onde, objetos, usos, distintas, n))
+    return r
+
+
 def main():
     a = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     a.add_argument("--dravelt", default=dravelt_padrao(), help="the dravelt binary of a runnable tree")
     a.add_argument("--tamanhos", type=int, nargs="+", default=[1000, 10000])
+    a.add_argument("--corridas", nargs="+", choices=sorted(METAS), default=["compartilhadas", "proprias"])
+    a.add_argument("--glabels-ate", type=int, default=None, metavar="N",
+                   help="run glabels-3-batch only up to N records (its 10,000-record runs take minutes)")
     a.add_argument("--pasta", help="work folder, kept (default: a temporary folder, removed)")
     a.add_argument("--controle", type=int, metavar="K",
                    help="also print the smallest size over an empty control file and one of K keys")
@@ -198,45 +266,30 @@ def main():
     dravelt = os.path.abspath(args.dravelt)  # each run starts in its own work folder
     glabels = shutil.which("glabels-3-batch")
 
-    base = args.pasta or tempfile.mkdtemp(prefix="bench-impressao-")
+    base = os.path.abspath(args.pasta or tempfile.mkdtemp(prefix="bench-impressao-"))
     falhas = []
     resultados = []
     try:
+        proprias = fotos_proprias(base) if "proprias" in args.corridas else None
         for n in args.tamanhos:
-            pasta = os.path.join(base, str(n))
-            os.makedirs(pasta, exist_ok=True)
-            projeto, dados = preparar(pasta, n)
-            codigo, segundos, memoria, pdf, caixas = rodar_dravelt(dravelt, pasta, projeto)
-            por_segundo = n / segundos
-            pags = paginas(pdf) if os.path.exists(pdf) else 0
-            fotos, usos, outras = imagens(pdf) if os.path.exists(pdf) else (0, 0, 0)
-            r = dict(n=n, segundos=segundos, por_segundo=por_segundo, memoria=memoria, pdf=mb(pdf),
-                     paginas=pags, codigo=codigo)
-            print("dravelt  N=%-6d %7.2f s  %8.0f records/s  peak %6.1f MB  PDF %7.2f MB  %d pages"
-                  "  %d photo images for %d photos drawn, %d other images  (exit code %d)"
-                  % (n, segundos, por_segundo, memoria, r["pdf"], pags, fotos, usos, outras, codigo))
-            for c in caixas[:5]:
-                print("         box: %s" % c)
-            if codigo != 0:
-                falhas.append("N=%d: exit code %d" % (n, codigo))
-            if pags != math.ceil(n / POR_FOLHA):
-                falhas.append("N=%d: %d pages, %d expected" % (n, pags, math.ceil(n / POR_FOLHA)))
-            if por_segundo < META_REGISTROS_POR_SEGUNDO:
-                falhas.append("N=%d: %.0f records/s < %d" % (n, por_segundo, META_REGISTROS_POR_SEGUNDO))
-            if memoria >= META_MEMORIA_MB:
-                falhas.append("N=%d: peak memory %.1f MB >= %d" % (n, memoria, META_MEMORIA_MB))
-            if fotos != FOTOS or usos != n:
-                falhas.append("N=%d: %d photo images for %d photos drawn, %d and %d expected" % (n, fotos, usos, FOTOS, n))
-            if glabels:
-                gc, gs, gm, gpdf = rodar_glabels(pasta, dados)
-                r["glabels"] = gs
-                print("glabels  N=%-6d %7.2f s  %8.0f records/s  peak %6.1f MB  PDF %7.2f MB  (exit code %d)"
-                      "  -> dravelt %.1f x as fast" % (n, gs, n / gs, gm, mb(gpdf), gc, gs / segundos))
-            resultados.append(r)
-        if len(resultados) > 1:
-            p, u = resultados[0], resultados[-1]
-            crescimento = (u["segundos"] / u["n"]) / (p["segundos"] / p["n"])
-            print("time per record from N=%d to N=%d: x %.2f (1.00 = linear)" % (p["n"], u["n"], crescimento))
+            for corrida in args.corridas:
+                pasta = os.path.join(base, "%s-%d" % (corrida, n))
+                os.makedirs(pasta, exist_ok=True)
+                r = medir_dravelt(dravelt, pasta, n, corrida, proprias, falhas)
+                if glabels and (args.glabels_ate is None or n <= args.glabels_ate):
+                    gc, gs, gm, gpdf = rodar_glabels(pasta, r["dados"], r["fotos"])
+                    r["glabels"] = gs
+                    print("glabels  %-14s N=%-6d %7.2f s  %8.0f badges/s  peak %6.1f MB  PDF %7.2f MB  (exit code %d)"
+                          "  -> dravelt %.1f x as fast"
+                          % (corrida, n, gs, n / gs, gm, mb(gpdf), gc, gs / r["segundos"]), flush=True)
+                resultados.append(r)
+        for corrida in args.corridas:
+            rs = [r for r in resultados if r["corrida"] == corrida]
+            if len(rs) > 1:
+                p, u = rs[0], rs[-1]
+                crescimento = (u["segundos"] / u["n"]) / (p["segundos"] / p["n"])
+                print("%s: time per badge from N=%d to N=%d: x %.2f (1.00 = linear)"
+                      % (corrida, p["n"], u["n"], crescimento))
         if not glabels:
             print("glabels-3-batch is not installed: no comparison")
         if args.controle:

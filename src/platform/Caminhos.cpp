@@ -1,16 +1,15 @@
 #include "platform/Caminhos.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+
+#include "platform/IndicePastas.h"
 
 QString FuncEntradaNaPasta(const QString& pasta, const QString& nome) {
   const QString escrito = pasta + QLatin1Char('/') + nome;
   if (QFileInfo::exists(escrito)) return escrito;
-  const QStringList entradas = QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  for (const QString& e : entradas)
-    if (e.compare(nome, Qt::CaseInsensitive) == 0) return pasta + QLatin1Char('/') + e;
-  return escrito;
+  const QString real = FuncNomeIgnorandoCaixa(pasta, nome);
+  return real.isEmpty() ? escrito : pasta + QLatin1Char('/') + real;
 }
 
 QString FuncCaminhoReal(const QString& caminho) {

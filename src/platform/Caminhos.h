@@ -7,7 +7,8 @@
 
 // `pasta` + "/" + `nome`, where `nome` is the entry of the folder whose name
 // equals it ignoring case when no entry is spelled exactly so; the name as
-// written when neither exists.
+// written when neither exists. Folders are read through their index
+// (IndicePastas.h), so a lookup costs a few file-status calls.
 QString FuncEntradaNaPasta(const QString& pasta, const QString& nome);
 
 // The path with "\" turned into "/" and each folder and file looked up

@@ -1,11 +1,34 @@
 // Windows-written paths found on a case-sensitive file system.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <ctime>
+#include <functional>
+#include <thread>
+#include <vector>
 
 #include "platform/Caminhos.h"
+#include "platform/IndicePastas.h"
 #include "support/TestSupport.h"
+
+namespace {
+
+// Puts the folder's modification time an hour back, as a photo folder filled
+// long before the print run: its index is then kept until the folder changes.
+void Envelhecer(const QString& pasta) {
+  timespec tempos[2] = {};
+  ::clock_gettime(CLOCK_REALTIME, &tempos[0]);
+  tempos[0].tv_sec -= 3600;
+  tempos[1] = tempos[0];
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pasta).constData(), tempos, 0), 0);
+}
+
+}  // namespace
 
 TEST(Caminhos, AchaCadaParteIgnorandoACaixa) {
   QTemporaryDir dir;
@@ -18,4 +41,136 @@ TEST(Caminhos, AchaCadaParteIgnorandoACaixa) {
   EXPECT_EQ(FuncCaminhoReal(dir.path() + "\\dados\\falta\\ana.jpg"), dir.path() + "/dados/falta/ana.jpg");
   EXPECT_EQ(FuncEntradaNaPasta(dir.filePath("Dados"), "fotos 2026"), dir.filePath("Dados/Fotos 2026"));
   EXPECT_EQ(FuncEntradaNaPasta(dir.filePath("Dados"), "nada"), dir.filePath("Dados/nada"));
+}
+
+TEST(Caminhos, EntradaIgualIgnorandoACaixaComoOQtCompara) {
+  QTemporaryDir dir;
+  const QString p = dir.path();
+  for (const char* e : {"Ana.JPG", "JOÃO.jpg", "ΟΔΟΣ.jpg", "straße.bmp", "𐐀.jpg", "foto.jpg", "FOTO.JPG"})
+    ASSERT_TRUE(GravarArquivo(p + '/' + QString::fromUtf8(e), "x"));
+  ASSERT_TRUE(QDir().mkdir(p + "/Pasta"));
+  Envelhecer(p);
+  struct Caso {
+    const char* nome;
+    const char* entrada;  // the real name found, empty for none
+    const char* regra;
+  };
+  const Caso casos[] = {
+      {"ana.jpg", "Ana.JPG", "ASCII letters"},
+      {"joão.JPG", "JOÃO.jpg", "accented letters"},
+      {"οδος.jpg", "ΟΔΟΣ.jpg", "the final sigma folds as the capital does, which lower-casing would not give"},
+      {"STRAẞE.BMP", "straße.bmp", "the capital sharp s folds to ß"},
+      {"STRASSE.bmp", "", "simple folding: ß is not \"ss\""},
+      {"𐐨.JPG", "𐐀.jpg", "a letter outside the BMP, two UTF-16 units"},
+      {"PASTA", "Pasta", "folders as well as files"},
+      {"ana.jpg.jpg", "", "no entry"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.regra);
+    EXPECT_EQ(FuncNomeIgnorandoCaixa(p, QString::fromUtf8(c.nome)), QString::fromUtf8(c.entrada));
+    const QString esperado = *c.entrada ? p + '/' + QString::fromUtf8(c.entrada) : p + '/' + QString::fromUtf8(c.nome);
+    EXPECT_EQ(FuncEntradaNaPasta(p, QString::fromUtf8(c.nome)), esperado);
+  }
+  // The name as written wins over entries that differ from it in case only;
+  // among those, the first of the folder's listing.
+  EXPECT_EQ(FuncEntradaNaPasta(p, "foto.jpg"), p + "/foto.jpg");
+  EXPECT_EQ(FuncEntradaNaPasta(p, "FOTO.JPG"), p + "/FOTO.JPG");
+  QString primeira;
+  for (const QString& e : QDir(p).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+    if (primeira.isEmpty() && e.compare("Foto.jpg", Qt::CaseInsensitive) == 0) primeira = e;
+  EXPECT_EQ(FuncEntradaNaPasta(p, "Foto.jpg"), p + '/' + primeira);
+  EXPECT_EQ(FuncNomeIgnorandoCaixa(p + "/falta", "ana.jpg"), QString());
+}
+
+TEST(Caminhos, NomeDobradoIgualExatamenteQuandoOQtIgnoraACaixa) {
+  // Every letter of the planes that have case, against its other cases.
+  int diferencas = 0;
+  for (char32_t c = 0; c < 0x20000; ++c) {
+    if (c >= 0xD800 && c < 0xE000) continue;
+    const QString a = QString::fromUcs4(&c, 1);
+    for (const char32_t d : {QChar::toUpper(c), QChar::toLower(c), QChar::toTitleCase(c), QChar::toCaseFolded(c)}) {
+      if (d == c) continue;
+      const QString b = QString::fromUcs4(&d, 1);
+      const bool iguais = a.compare(b, Qt::CaseInsensitive) == 0;
+      if (iguais != (FuncNomeDobrado(a) == FuncNomeDobrado(b)) && ++diferencas <= 5)
+        ADD_FAILURE() << std::hex << "U+" << quint32(c) << " and U+" << quint32(d);
+    }
+  }
+  EXPECT_EQ(diferencas, 0);
+}
+
+TEST(Caminhos, VeEntradaNovaRemovidaOuRenomeadaNaBuscaSeguinte) {
+  // A folder changed long ago keeps its index until its times change; one
+  // changed a moment ago may change again within the same tick of its
+  // modification time, and must be seen all the same.
+  for (const bool envelhecida : {true, false}) {
+    SCOPED_TRACE(envelhecida ? "folder changed long ago" : "folder changed a moment ago");
+    QTemporaryDir dir;
+    const QString p = dir.path();
+    ASSERT_TRUE(GravarArquivo(p + "/Ana.jpg", "x"));
+    struct Passo {
+      const char* mudanca;
+      std::function<bool()> mudar;
+      const char* nome;
+      const char* antes;
+      const char* depois;
+    };
+    const Passo passos[] = {
+        {"a file added", [&] { return GravarArquivo(p + "/Bia.JPG", "x"); }, "bia.jpg", "", "Bia.JPG"},
+        {"a file removed", [&] { return QFile::remove(p + "/Ana.jpg"); }, "ANA.JPG", "Ana.jpg", ""},
+        {"a file renamed", [&] { return QFile::rename(p + "/Bia.JPG", p + "/Caio.jpg"); }, "caio.JPG", "", "Caio.jpg"},
+        {"the old name gone", [&] { return QFile::rename(p + "/Caio.jpg", p + "/Davi.jpg"); }, "CAIO.jpg", "Caio.jpg", ""},
+        {"renamed in case only", [&] { return QFile::rename(p + "/Davi.jpg", p + "/DAVI.JPG"); }, "davi.jpg", "Davi.jpg",
+         "DAVI.JPG"},
+        {"a folder added", [&] { return QDir().mkdir(p + "/Fotos"); }, "FOTOS", "", "Fotos"},
+    };
+    for (const Passo& passo : passos) {
+      SCOPED_TRACE(passo.mudanca);
+      if (envelhecida) Envelhecer(p);
+      EXPECT_EQ(FuncNomeIgnorandoCaixa(p, passo.nome), passo.antes);
+      ASSERT_TRUE(passo.mudar());
+      EXPECT_EQ(FuncNomeIgnorandoCaixa(p, passo.nome), passo.depois);
+    }
+  }
+}
+
+TEST(Caminhos, PastaQueNaoMudaLidaUmaSoVez) {
+  // The search of a picture tries names that do not exist (the other
+  // extension, a doubled one): each of them must not read the folder again.
+  QTemporaryDir dir;
+  const QString p = dir.path();
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(GravarArquivo(p + QStringLiteral("/Foto%1.JPG").arg(i), "x"));
+  Envelhecer(p);
+  const quint64 antes = FuncLeiturasPastas();
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(FuncEntradaNaPasta(p, QStringLiteral("foto%1.jpg").arg(i)), p + QStringLiteral("/Foto%1.JPG").arg(i));
+    EXPECT_EQ(FuncCaminhoReal(p + QStringLiteral("/FOTO%1.jpg.bmp").arg(i)), p + QStringLiteral("/FOTO%1.jpg.bmp").arg(i));
+  }
+  EXPECT_EQ(FuncLeiturasPastas() - antes, 1u);
+}
+
+TEST(Caminhos, IndicesDeMaisPastasQueOLimiteEmVariasTarefas) {
+  // More folders than the indexes kept, looked up from several threads at
+  // once, as the print run's workers do: each answer stays right while the
+  // oldest indexes are dropped.
+  QTemporaryDir dir;
+  constexpr int Pastas = 70;
+  for (int k = 0; k < Pastas; ++k) {
+    ASSERT_TRUE(QDir().mkdir(dir.filePath(QStringLiteral("P%1").arg(k))));
+    ASSERT_TRUE(GravarArquivo(dir.filePath(QStringLiteral("P%1/Foto%1.JPG").arg(k)), "x"));
+    Envelhecer(dir.filePath(QStringLiteral("P%1").arg(k)));
+  }
+  std::atomic<int> erradas{0};
+  std::vector<std::thread> tarefas;
+  for (int t = 0; t < 4; ++t)
+    tarefas.emplace_back([&, t] {
+      for (int i = 0; i < Pastas; ++i) {
+        const int k = (i * (2 * t + 1)) % Pastas;
+        const QString pasta = dir.filePath(QStringLiteral("P%1").arg(k));
+        if (FuncNomeIgnorandoCaixa(pasta, QStringLiteral("FOTO%1.jpg").arg(k)) != QStringLiteral("Foto%1.JPG").arg(k))
+          ++erradas;
+      }
+    });
+  for (std::thread& t : tarefas) t.join();
+  EXPECT_EQ(erradas, 0);
 }

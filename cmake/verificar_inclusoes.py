@@ -2,7 +2,10 @@
 """Checks that includes between the engine's folders point one way.
 
 Each folder of src/engine may include its own headers and those of the
-folders before it in ORDEM; an include of a later folder is an error. The
+folders PERMITIDAS gives it; any other engine include is an error, and so is
+a link in src/engine/CMakeLists.txt that differs from that map, so each
+folder is linked as the graph of its includes (the barcode layer, on comum
+alone, can be used and tested alone). The
 layers above the engine (production, designer) may include any engine
 folder, and the engine never includes them; production never includes the
 designer, and the photo program (fenwisp) includes only the platform layer.
@@ -17,8 +20,24 @@ import pathlib
 import re
 import sys
 
-ORDEM = ["comum", "ambiente", "projeto", "papel", "arquivo", "linguagem", "edicao",
-         "desenho", "texto", "imagens", "barras", "pintura", "sessao"]
+PERMITIDAS = {
+    "comum": [],
+    "ambiente": ["comum"],
+    "projeto": ["ambiente", "comum"],
+    "papel": ["ambiente", "comum", "projeto"],
+    "arquivo": ["ambiente", "comum", "papel", "projeto"],
+    "linguagem": ["ambiente", "comum", "projeto"],
+    "edicao": ["ambiente", "comum", "linguagem", "projeto"],
+    "desenho": ["ambiente", "arquivo", "comum", "linguagem", "papel", "projeto"],
+    "texto": ["arquivo", "comum", "desenho", "projeto"],
+    "imagens": ["ambiente", "comum", "desenho", "edicao", "projeto"],
+    "barras": ["comum"],
+    "pintura": ["ambiente", "arquivo", "barras", "comum", "desenho", "edicao", "imagens", "linguagem", "projeto",
+                "texto"],
+    "sessao": ["ambiente", "arquivo", "comum", "desenho", "edicao", "imagens", "linguagem", "papel", "projeto",
+               "texto"],
+}
+ORDEM = list(PERMITIDAS)
 ORDEM_DESIGNER = [
     ["comum"],
     ["janelas"],
@@ -73,8 +92,24 @@ def erros_de(raiz: pathlib.Path):
             if alvo_pasta not in ORDEM:
                 yield f"{onde}  (include names no engine folder)"
                 continue
-            if ORDEM.index(alvo_pasta) > ORDEM.index(pasta):
+            if alvo_pasta != pasta and alvo_pasta not in PERMITIDAS[pasta]:
                 yield f"{onde}  ({pasta} may not include {alvo_pasta})"
+
+
+LIGACAO = re.compile(r"^dravelt_pasta_motor\((\w+)([^)]*)\)", re.M)
+
+
+def erros_ligacao(raiz: pathlib.Path):
+    """Each engine folder's library links exactly the folders it may include."""
+    cmake = raiz / "src/engine/CMakeLists.txt"
+    if not cmake.exists():
+        return
+    for m in LIGACAO.finditer(cmake.read_text(encoding="utf-8")):
+        pasta = m.group(1)
+        ligadas = sorted(re.findall(r"dravelt_engine_(\w+)", m.group(2)))
+        if pasta in PERMITIDAS and ligadas != sorted(PERMITIDAS[pasta]):
+            yield (f"src/engine/CMakeLists.txt: {pasta} links {', '.join(ligadas) or 'no engine folder'}, "
+                   f"its includes allow {', '.join(sorted(PERMITIDAS[pasta])) or 'none'}")
 
 
 def erro_designer(partes, alvo_pasta, onde):
@@ -162,6 +197,13 @@ def autoteste():
         if not any("dados -> projeto -> dados" in c for c in circulos):
             print("autoteste: the circle between two folders was not reported:", circulos)
             return 1
+        # A barcode library linked on the pictures' is refused.
+        (raiz / "src/engine/CMakeLists.txt").write_text(
+            "dravelt_pasta_motor(barras dravelt_engine_comum dravelt_engine_imagens)\n")
+        ligacoes = list(erros_ligacao(raiz))
+        if len(ligacoes) != 1 or "barras links comum, imagens" not in ligacoes[0]:
+            print("autoteste: a link outside the map was not reported:", ligacoes)
+            return 1
     print("autoteste: ok")
     return 0
 
@@ -170,16 +212,15 @@ def main():
     if sys.argv[1:] == ["--autoteste"]:
         return autoteste()
     raiz = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
-    erros = list(erros_de(raiz))
+    erros = list(erros_de(raiz)) + list(erros_ligacao(raiz))
     circulos = list(circulos_designer(raiz)) if (raiz / "src/designer").is_dir() else []
     for e in erros + circulos:
         print(e)
     niveis = " < ".join("{" + ", ".join(n) + "}" if len(n) > 1 else n[0] for n in ORDEM_DESIGNER)
     if erros or circulos:
-        print(f"{len(erros)} include(s) point up the order, {len(circulos)} circle(s): engine "
-              + " < ".join(ORDEM) + "; designer " + niveis)
+        print(f"{len(erros)} include(s) or link(s) outside the map, {len(circulos)} circle(s); designer " + niveis)
         return 1
-    print("includes point one way: engine " + " < ".join(ORDEM) + "; designer " + niveis)
+    print(f"includes and links point one way: {len(PERMITIDAS)} engine folders as their map allows; designer " + niveis)
     return 0
 
 

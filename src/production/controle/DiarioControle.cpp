@@ -9,27 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "production/controle/TravaArquivo.h"
+
 namespace {
 
 const QByteArray FimBloco("\n\n", 2);
-
-QString ErroSistema() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
-bool LerTudo(int fd, QByteArray& dados, QString& erro) {
-  char bloco[65536];
-  for (off_t lido = 0;;) {
-    const ssize_t n = ::pread(fd, bloco, sizeof bloco, lido);
-    if (n > 0) {
-      dados.append(bloco, n);
-      lido += n;
-    } else if (n == 0) {
-      return true;
-    } else if (errno != EINTR) {
-      erro = ErroSistema();
-      return false;
-    }
-  }
-}
 
 // The length of the whole blocks at the start of the data.
 qsizetype Inteiros(const QByteArray& dados) {
@@ -41,7 +25,7 @@ qsizetype Inteiros(const QByteArray& dados) {
 bool FimDosInteiros(int fd, off_t& fim, QString& erro) {
   struct stat s {};
   if (::fstat(fd, &s) != 0) {
-    erro = ErroSistema();
+    erro = FuncErroSistema();
     return false;
   }
   fim = s.st_size;
@@ -49,21 +33,8 @@ bool FimDosInteiros(int fd, off_t& fim, QString& erro) {
   char cauda[2] = {};
   if (fim >= 2 && ::pread(fd, cauda, 2, fim - 2) == 2 && QByteArray(cauda, 2) == FimBloco) return true;
   QByteArray dados;
-  if (!LerTudo(fd, dados, erro)) return false;
+  if (!FuncLerTudo(fd, dados, erro)) return false;
   fim = off_t(Inteiros(dados));
-  return true;
-}
-
-bool Escrever(int fd, const QByteArray& dados, off_t inicio) {
-  for (qsizetype feito = 0; feito < dados.size();) {
-    const ssize_t n = ::pwrite(fd, dados.constData() + feito, size_t(dados.size() - feito), inicio + feito);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    feito += n;
-  }
   return true;
 }
 
@@ -81,7 +52,7 @@ bool FuncDiarioControlePendente(const QString& arquivo) {
 
 bool FuncLerDiarioControle(int fd, QStringList& chaves, QString& erro) {
   QByteArray dados;
-  if (!LerTudo(fd, dados, erro)) return false;
+  if (!FuncLerTudo(fd, dados, erro)) return false;
   dados.truncate(Inteiros(dados));
   for (const QByteArray& linha : dados.split('\n'))
     if (!linha.isEmpty() && !linha.contains('\0')) chaves.append(QString::fromUtf8(linha));
@@ -97,8 +68,8 @@ bool FuncAcrescentarDiarioControle(int fd, const QStringList& chaves, QString& e
   bloco += '\n';
   // A block cut short goes first; on any failure the journal ends again
   // where its whole blocks end.
-  if (::ftruncate(fd, fim) != 0 || !Escrever(fd, bloco, fim) || ::fdatasync(fd) != 0) {
-    erro = ErroSistema();
+  if (::ftruncate(fd, fim) != 0 || !FuncEscreverTudo(fd, bloco, fim) || ::fdatasync(fd) != 0) {
+    erro = FuncErroSistema();
     if (::ftruncate(fd, fim) == 0) ::fdatasync(fd);
     return false;
   }

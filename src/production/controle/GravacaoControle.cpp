@@ -22,23 +22,6 @@
 
 namespace {
 
-QString ErroSistema() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
-bool LerTudo(int fd, QByteArray& dados, QString& erro) {
-  char bloco[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, bloco, sizeof bloco);
-    if (n > 0) {
-      dados.append(bloco, n);
-    } else if (n == 0) {
-      return true;
-    } else if (errno != EINTR) {
-      erro = ErroSistema();
-      return false;
-    }
-  }
-}
-
 QStringList Linhas(const QByteArray& dados) {
   const QString texto = DecodificarTextoDados(dados);
   QStringList linhas;
@@ -83,20 +66,6 @@ void EsvaziarDiario(const QString& caminho) {
   if (fd.Valido() && ::ftruncate(fd.fd(), 0) == 0) ::fdatasync(fd.fd());
 }
 
-bool EscreverTudo(int fd, const QByteArray& dados, off_t inicio) {
-  qsizetype feito = 0;
-  while (feito < dados.size()) {
-    const ssize_t n = ::pwrite(fd, dados.constData() + feito, size_t(dados.size() - feito), inicio + feito);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    feito += n;
-  }
-  return true;
-}
-
 enum class Substituicao { Feita, Falhou, SemTemporario };
 
 // Writes the bytes beside the file and renames them over it, keeping its
@@ -107,12 +76,12 @@ Substituicao PorTemporario(const QString& caminho, mode_t modo, const QByteArray
   QByteArray temporario = QFile::encodeName(QFileInfo(caminho).absolutePath() + QStringLiteral("/.controle-impressao-XXXXXX"));
   const Descritor fd(::mkostemp(temporario.data(), O_CLOEXEC));
   if (!fd.Valido()) {
-    erro = ErroSistema();
+    erro = FuncErroSistema();
     return Substituicao::SemTemporario;
   }
-  if (!EscreverTudo(fd.fd(), dados, 0) || ::fchmod(fd.fd(), modo) != 0 || ::fsync(fd.fd()) != 0 ||
+  if (!FuncEscreverTudo(fd.fd(), dados, 0) || ::fchmod(fd.fd(), modo) != 0 || ::fsync(fd.fd()) != 0 ||
       ::rename(temporario.constData(), QFile::encodeName(caminho).constData()) != 0) {
-    erro = ErroSistema();
+    erro = FuncErroSistema();
     ::unlink(temporario.constData());
     return Substituicao::Falhou;
   }
@@ -129,16 +98,16 @@ bool NoLugar(const QString& caminho, const QByteArray& dados, QString& erro) {
   const bool ok = fd.Valido() &&
                   (dados.isEmpty() || ::fallocate(fd.fd(), 0, 0, off_t(dados.size())) == 0 || errno == EOPNOTSUPP ||
                    errno == ENOSYS) &&
-                  EscreverTudo(fd.fd(), dados, 0) && ::ftruncate(fd.fd(), off_t(dados.size())) == 0 &&
+                  FuncEscreverTudo(fd.fd(), dados, 0) && ::ftruncate(fd.fd(), off_t(dados.size())) == 0 &&
                   ::fsync(fd.fd()) == 0;
-  if (!ok) erro = ErroSistema();
+  if (!ok) erro = FuncErroSistema();
   return ok;
 }
 
 bool Substituir(const QString& caminho, int fdAtual, const QByteArray& dados, QString& erro) {
   struct stat atual {};
   if (::fstat(fdAtual, &atual) != 0) {
-    erro = ErroSistema();
+    erro = FuncErroSistema();
     return false;
   }
   switch (PorTemporario(caminho, atual.st_mode & 07777, dados, erro)) {
@@ -162,7 +131,7 @@ bool FuncLerArquivoControle(const QString& caminho, QStringList& linhas, QString
   Descritor fd;
   if (!FuncTravarArquivo(caminho, O_RDONLY, LOCK_SH, fd, erro)) return false;
   QByteArray dados;
-  const bool lido = LerTudo(fd.fd(), dados, erro);
+  const bool lido = FuncLerTudo(fd.fd(), dados, erro);
   linhas = Linhas(dados);  // what came before a failure stays, as a partial list
   if (!lido) return false;
   Descritor diario;
@@ -187,7 +156,7 @@ bool FuncGravarArquivoControle(const QString& caminho, const QString& campo, con
   bool comDiario = false;
   if (!Travar(caminho, fd, erro) || !TravarDiario(caminho, O_RDONLY, LOCK_EX, diario, erro, comDiario)) return false;
   QByteArray dados;
-  if (!LerTudo(fd.fd(), dados, erro)) return false;
+  if (!FuncLerTudo(fd.fd(), dados, erro)) return false;
   QStringList entradas = Linhas(dados), novas;
   if (comDiario && !FuncLerDiarioControle(diario.fd(), novas, erro)) return false;
   for (const QString& d : alteracoes.Desmarcados) {

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 bool FuncTravarArquivo(const QString& caminho, int flags, int operacao, Descritor& fd, QString& erro, bool* ausente,
                        unsigned modo) {
@@ -16,21 +17,52 @@ bool FuncTravarArquivo(const QString& caminho, int flags, int operacao, Descrito
     fd = Descritor(::open(nome.constData(), flags | O_CLOEXEC, mode_t(modo)));
     if (!fd.Valido()) {
       if (ausente) *ausente = errno == ENOENT;
-      erro = QString::fromLocal8Bit(std::strerror(errno));
+      erro = FuncErroSistema();
       return false;
     }
     while (::flock(fd.fd(), operacao) != 0) {
       if (errno == EINTR) continue;
-      erro = QString::fromLocal8Bit(std::strerror(errno));
+      erro = FuncErroSistema();
       return false;
     }
     struct stat aberto {}, atual {};
     if (::fstat(fd.fd(), &aberto) != 0) {
-      erro = QString::fromLocal8Bit(std::strerror(errno));
+      erro = FuncErroSistema();
       return false;
     }
     if (::stat(nome.constData(), &atual) == 0 && atual.st_dev == aberto.st_dev && atual.st_ino == aberto.st_ino)
       return true;
     // Replaced or removed meanwhile: the name's file now, or none.
   }
+}
+
+QString FuncErroSistema() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+bool FuncLerTudo(int fd, QByteArray& dados, QString& erro) {
+  char bloco[65536];
+  for (off_t lido = 0;;) {
+    const ssize_t n = ::pread(fd, bloco, sizeof bloco, lido);
+    if (n > 0) {
+      dados.append(bloco, n);
+      lido += n;
+    } else if (n == 0) {
+      return true;
+    } else if (errno != EINTR) {
+      erro = FuncErroSistema();
+      return false;
+    }
+  }
+}
+
+bool FuncEscreverTudo(int fd, const QByteArray& dados, off_t inicio) {
+  for (qsizetype feito = 0; feito < dados.size();) {
+    const ssize_t n = ::pwrite(fd, dados.constData() + feito, size_t(dados.size() - feito), inicio + feito);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    feito += n;
+  }
+  return true;
 }

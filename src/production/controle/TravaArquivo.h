@@ -3,9 +3,13 @@
 // for it. A save renames a new control file over the old one and a merge
 // removes the journal: a lock won on the file that was there before is worth
 // nothing, so the file is opened and locked again until the file locked is
-// the one its name leads to.
+// the one its name leads to. The whole-file reads and writes of the control
+// file and its journal are here too.
 
+#include <QByteArray>
 #include <QString>
+
+#include <sys/types.h>
 
 #include "engine/comum/Descritor.h"
 
@@ -14,3 +18,12 @@
 // message; ausente then tells that the file is not there (without O_CREAT).
 bool FuncTravarArquivo(const QString& caminho, int flags, int operacao, Descritor& fd, QString& erro,
                        bool* ausente = nullptr, unsigned modo = 0666);
+
+// The system's message for errno.
+QString FuncErroSistema();
+// The whole file behind fd, read from its start whatever its offset; false
+// with the system's message, what was read before a failure kept in dados.
+bool FuncLerTudo(int fd, QByteArray& dados, QString& erro);
+// All of dados written at inicio; false with errno set (EIO for a write
+// that wrote nothing).
+bool FuncEscreverTudo(int fd, const QByteArray& dados, off_t inicio);

@@ -29,6 +29,10 @@ void AtualizarImprimindo(int valor, int lado) {
   if (Imprimindo()) Imprimindo()->Atualizar(valor, lado, Projeto.PaginaAtual, PrevisaoPaginas());
 }
 
+void AtualizarImprimindoSeDevido(int valor, int lado) {
+  if (Imprimindo() && Imprimindo()->AtualizacaoDevida(valor, lado)) AtualizarImprimindo(valor, lado);
+}
+
 TJanelaImprimindo JanelaImprimindo() {
   TJanelaImprimindo j;
   j.Criar = [] {
@@ -42,7 +46,7 @@ TJanelaImprimindo JanelaImprimindo() {
     Imprimindo()->show();
     Imprimindo()->raise();
   };
-  j.Atualizar = AtualizarImprimindo;
+  j.Atualizar = AtualizarImprimindoSeDevido;
   j.Cancelado = [] { return Imprimindo() && Imprimindo()->Cancelado(); };
   j.Ocultar = [] {
     if (Imprimindo()) Imprimindo()->hide();

@@ -77,6 +77,17 @@ void TFormImprimindo::Iniciar(int primeiro, int ultimo) {
   ProgressBarImprimindo->setRange(primeiro, qMax(primeiro, ultimo));
   ButtonCancelar->setEnabled(true);
   setWindowTitle(QString::fromUtf8(TituloJanela));
+  mostrada_.invalidate();
+}
+
+bool TFormImprimindo::AtualizacaoDevida(int valor, int lado) {
+  constexpr qint64 IntervaloMs = 100;
+  if (mostrada_.isValid() && lado == ladoMostrado_ && valor < ProgressBarImprimindo->maximum() &&
+      !mostrada_.hasExpired(IntervaloMs))
+    return false;
+  mostrada_.start();
+  ladoMostrado_ = lado;
+  return true;
 }
 
 void TFormImprimindo::Atualizar(int valor, int lado, int pagina, const QString& previsaoPaginas) {

@@ -6,6 +6,7 @@
 // and the run sees it at its next progress update.
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDialog>
 
 class QLabel;
@@ -24,6 +25,12 @@ class TFormImprimindo : public QDialog {
   // ProcAtualizarImprimindo: side 1 front, 2 back, 0 none; pagina is the
   // job's page counter, previsaoPaginas the print dialog's page forecast.
   void Atualizar(int valor, int lado, int pagina, const QString& previsaoPaginas);
+  // Whether a print run's update to valor on lado is worth showing: the
+  // first one after Iniciar, one of another side, the last record and
+  // otherwise a few a second, so that a
+  // run of thousands of records does not spend its time repainting a
+  // counter faster than anyone can read it.
+  bool AtualizacaoDevida(int valor, int lado);
   // The operator confirmed "&Cancelar".
   bool Cancelado() const;
   // "DESEJA CANCELAR IMPRESSÃO ?"; Yes marks the run as cancelled.
@@ -43,4 +50,6 @@ class TFormImprimindo : public QDialog {
   void AjustarAltura(int lentos);
 
   QDateTime inicio_;
+  QElapsedTimer mostrada_;
+  int ladoMostrado_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/barras/DesenhoBarras.h"
 
 #include <QFontMetrics>
+#include <QList>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
@@ -158,15 +159,18 @@ void ProcDesenharPlanoCodigoBarras(QPainter& pintor, const PlanoCodigoBarras& pl
     // As on the image: the symbol clipped to the plan, short bars 2/5 of
     // the height standing on the baseline, neighbouring bars of one height
     // one rectangle.
+    // All the bars are one fill: on a PDF page that is one colour and one
+    // rectangle per bar, not a graphics state each.
     const int altura = plano.tamanho.height();
     const int baixa = altura * 2 / 5;
     qint64 x = plano.esquerda, inicio = 0;
     const ElementoBarras* aberto = nullptr;
+    QList<QRect> barras;
     const auto fechar = [&]() {
       if (!aberto) return;
       const QRect barra = aberto->curta ? QRect(int(inicio), altura - baixa, int(x - inicio), baixa)
                                         : QRect(int(inicio), 0, int(x - inicio), altura);
-      pintor.fillRect(barra & todo, plano.corBarras);
+      if (const QRect dentro = barra & todo; !dentro.isEmpty()) barras.append(dentro);
       aberto = nullptr;
     };
     for (const ElementoBarras& e : plano.linhas) {
@@ -180,6 +184,10 @@ void ProcDesenharPlanoCodigoBarras(QPainter& pintor, const PlanoCodigoBarras& pl
     }
     x = std::min<qint64>(x, plano.tamanho.width());
     fechar();
+    if (!barras.isEmpty()) {
+      pintor.setBrush(plano.corBarras);
+      pintor.drawRects(barras.constData(), int(barras.size()));
+    }
   }
   DesenharLeitura(pintor, plano, omitir);
   pintor.restore();

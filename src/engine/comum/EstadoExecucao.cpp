@@ -1,6 +1,7 @@
 #include "engine/comum/EstadoExecucao.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 
@@ -17,6 +18,18 @@ bool FuncImpressaoAtiva() { return FlagImprimindo || FlagJanelaImprimindo || Fla
 
 void ProcProcessarMensagens() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+void ProcProcessarMensagensDesenho() {
+  // A side is drawn in a few milliseconds: events wait at most this long,
+  // which the operator does not notice, and a run of thousands of records
+  // does not spend a fifth of its time looking for events that are not
+  // there.
+  constexpr qint64 IntervaloNs = 20'000'000;
+  static QElapsedTimer ultima;
+  if (!QCoreApplication::instance() || (ultima.isValid() && ultima.nsecsElapsed() < IntervaloNs)) return;
+  QCoreApplication::processEvents();
+  ultima.start();
 }
 
 void ProcAguardarMensagens(int ms) {

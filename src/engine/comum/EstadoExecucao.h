@@ -33,6 +33,9 @@ void DefinirBipe(std::function<void()> bipe);
 // Lets the application process pending window messages, so long loops keep
 // the interface alive. Nothing happens without an application object.
 void ProcProcessarMensagens();
+// The events waiting while a page is drawn for the printer, at most every
+// few milliseconds however many components it draws.
+void ProcProcessarMensagensDesenho();
 // The same for a loop that polls a state (a window still open, a key held)
 // between messages: processes what is pending, or sleeps until a message
 // comes or ms pass, so the poll costs no processor time while nothing

@@ -1,6 +1,6 @@
+#include "engine/comum/EstadoExecucao.h"
 #include "engine/imagens/PinturaImagem.h"
 
-#include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -107,7 +107,7 @@ void CopiarEsticado(QPainter& pintor, const QImage& bitmap, const QRect& destino
 }
 
 void MensagensPendentes(bool impressora) {
-  if (impressora && QCoreApplication::instance()) QCoreApplication::processEvents();
+  if (impressora) ProcProcessarMensagensDesenho();
 }
 
 }  // namespace

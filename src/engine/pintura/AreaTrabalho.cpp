@@ -1,6 +1,6 @@
+#include "engine/comum/EstadoExecucao.h"
 #include "engine/pintura/AreaTrabalho.h"
 
-#include <QCoreApplication>
 #include <QRect>
 
 #include <algorithm>
@@ -29,7 +29,7 @@
 namespace {
 
 void MensagensPendentes(const TContextoPintura& ctx) {
-  if (ctx.Impressora() && QCoreApplication::instance()) QCoreApplication::processEvents();
+  if (ctx.Impressora()) ProcProcessarMensagensDesenho();
 }
 
 // A stop asked for from outside (SIGTERM) during a drawing of very many

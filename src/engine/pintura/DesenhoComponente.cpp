@@ -1,6 +1,6 @@
+#include "engine/comum/EstadoExecucao.h"
 #include "engine/pintura/DesenhoComponente.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ constexpr quint8 EstiloCanetaPontilhada = 2;
 constexpr quint8 EstiloCanetaMoldura = 6;  // "inside frame", drawn solid
 
 void MensagensPendentes(const TContextoPintura& ctx) {
-  if (ctx.Impressora() && QCoreApplication::instance()) QCoreApplication::processEvents();
+  if (ctx.Impressora()) ProcProcessarMensagensDesenho();
 }
 
 // Pen width of an outline or frame: its millimetres for a solid pen, one

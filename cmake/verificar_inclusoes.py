@@ -34,8 +34,8 @@ PERMITIDAS = {
     "barras": ["comum"],
     "pintura": ["ambiente", "arquivo", "barras", "comum", "desenho", "edicao", "imagens", "linguagem", "projeto",
                 "texto"],
-    "sessao": ["ambiente", "arquivo", "comum", "desenho", "edicao", "imagens", "linguagem", "papel", "projeto",
-               "texto"],
+    "sessao": ["ambiente", "arquivo", "comum", "edicao", "imagens", "linguagem", "papel", "projeto"],
+    "componentes": ["ambiente", "comum", "desenho", "linguagem", "projeto", "sessao", "texto"],
 }
 ORDEM = list(PERMITIDAS)
 ORDEM_DESIGNER = [

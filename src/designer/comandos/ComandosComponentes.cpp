@@ -13,7 +13,7 @@
 #include "engine/projeto/NomesImagem.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
-#include "engine/sessao/ReferenciasComponente.h"
+#include "engine/componentes/ReferenciasComponente.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
 namespace {

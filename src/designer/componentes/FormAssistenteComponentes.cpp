@@ -19,7 +19,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/CriacaoComponentes.h"
+#include "engine/componentes/CriacaoComponentes.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/CriacaoComponentes.h"
-#include "engine/sessao/ReferenciasComponente.h"
+#include "engine/componentes/CriacaoComponentes.h"
+#include "engine/componentes/ReferenciasComponente.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "engine/desenho/Geometria.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/CriacaoComponentes.h"
-#include "engine/sessao/OrdemComponentes.h"
+#include "engine/componentes/CriacaoComponentes.h"
+#include "engine/componentes/OrdemComponentes.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SituacaoProjeto.h"
 

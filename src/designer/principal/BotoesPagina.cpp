@@ -5,7 +5,7 @@
 #include "designer/principal/EstadoPrincipal.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 
 const std::vector<TBotaoPagina>& TabelaBotoesPagina() {
   static const std::vector<TBotaoPagina> tabela = {

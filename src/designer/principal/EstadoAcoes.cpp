@@ -6,7 +6,7 @@
 #include "designer/comum/TabelaAcoes.h"
 #include "engine/comum/Processamento.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 
 namespace {
 // Shown only in edit mode, and only in the modes that operate (edit and

@@ -14,7 +14,7 @@
 #include "engine/desenho/ObjetosTrabalho.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/RenovacaoDados.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SituacaoProjeto.h"
 #include "engine/texto/TextoDisposicao.h"

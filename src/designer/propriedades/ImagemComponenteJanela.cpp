@@ -17,7 +17,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/CaminhoImagem.h"
+#include "engine/componentes/CaminhoImagem.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/desenho/Predicados.h"
 #include "engine/projeto/EfeitosComponente.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SituacaoProjeto.h"
 

@@ -1,4 +1,4 @@
-#include "engine/sessao/CaminhoImagem.h"
+#include "engine/componentes/CaminhoImagem.h"
 
 #include <QFileInfo>
 

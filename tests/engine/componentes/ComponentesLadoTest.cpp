@@ -4,9 +4,9 @@
 
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/CriacaoComponentes.h"
-#include "engine/sessao/OrdemComponentes.h"
-#include "engine/sessao/ReferenciasComponente.h"
+#include "engine/componentes/CriacaoComponentes.h"
+#include "engine/componentes/OrdemComponentes.h"
+#include "engine/componentes/ReferenciasComponente.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/sessao/CriacaoComponentes.h"
+#include "engine/componentes/CriacaoComponentes.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
-#include "engine/sessao/ReferenciasComponente.h"
+#include "engine/componentes/ReferenciasComponente.h"
 
 namespace {
 const QString NomesTipos[] = {QString(),

@@ -1,4 +1,4 @@
-#include "engine/sessao/OrdemComponentes.h"
+#include "engine/componentes/OrdemComponentes.h"
 
 #include <algorithm>
 #include <utility>

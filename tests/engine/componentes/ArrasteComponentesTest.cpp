@@ -7,8 +7,8 @@
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/desenho/MedidorFalso.h"
-#include "engine/sessao/ArrasteComponentes.h"
-#include "engine/sessao/ReajusteFonteArraste.h"
+#include "engine/componentes/ArrasteComponentes.h"
+#include "engine/componentes/ReajusteFonteArraste.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 
 #include "engine/projeto/Projeto.h"
 

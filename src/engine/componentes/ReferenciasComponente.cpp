@@ -1,4 +1,4 @@
-#include "engine/sessao/ReferenciasComponente.h"
+#include "engine/componentes/ReferenciasComponente.h"
 
 #include <algorithm>
 #include <array>

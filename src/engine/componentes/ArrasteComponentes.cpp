@@ -1,4 +1,4 @@
-#include "engine/sessao/ArrasteComponentes.h"
+#include "engine/componentes/ArrasteComponentes.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
-#include "engine/sessao/ReajusteFonteArraste.h"
+#include "engine/componentes/ReajusteFonteArraste.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
 TEstadoArraste EstadoArraste;

@@ -1,9 +1,9 @@
-#include "engine/sessao/ReajusteFonteArraste.h"
+#include "engine/componentes/ReajusteFonteArraste.h"
 
 #include <cstdlib>
 
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/ArrasteComponentes.h"
+#include "engine/componentes/ArrasteComponentes.h"
 #include "engine/texto/TextoDisposicao.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
-#include "engine/sessao/AssistenteComponentes.h"
-#include "engine/sessao/CriacaoComponentes.h"
+#include "engine/componentes/AssistenteComponentes.h"
+#include "engine/componentes/CriacaoComponentes.h"
 #include "engine/sessao/SalvarProjeto.h"
 #include "support/TestSupport.h"
 

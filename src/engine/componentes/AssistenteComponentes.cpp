@@ -1,4 +1,4 @@
-#include "engine/sessao/AssistenteComponentes.h"
+#include "engine/componentes/AssistenteComponentes.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/CriacaoComponentes.h"
+#include "engine/componentes/CriacaoComponentes.h"
 
 namespace {
 int QtdCampos() { return std::clamp<int>(Projeto.CampoFinal, 0, MaxCampos); }

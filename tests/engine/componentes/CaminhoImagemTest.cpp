@@ -10,7 +10,7 @@
 
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/CaminhoImagem.h"
+#include "engine/componentes/CaminhoImagem.h"
 
 TEST(CaminhoImagemTest, CaminhoNormalizado) {
   const QStringList pastas = {QStringLiteral("/dados/fotos"), QStringLiteral("/fixas/"), QStringLiteral("/prj")};

@@ -2,7 +2,7 @@
 
 #include "engine/barras/DesenhoBarras.h"
 #include "engine/barras/GeracaoCodigoBarras.h"
-#include "engine/barras/KpBarcode.h"
+#include "engine/barras/codificacao/KpBarcode.h"
 #include "engine/barras/MensagensCodigoBarras.h"
 #include "engine/comum/DigitoVerificador.h"
 #include "engine/comum/Ferramentas.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LeitorExterno.h"
-#include "engine/barras/Simbologias.h"
+#include "engine/barras/codificacao/Simbologias.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/barras/SimboloBarras.h"
+#include "engine/barras/codificacao/SimboloBarras.h"
 
 // The narrow ("N") and wide ("W") pattern of a digit 0..9, two of five wide.
 std::string_view FuncPadrao2de5(int digito);

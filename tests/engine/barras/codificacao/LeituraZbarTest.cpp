@@ -5,7 +5,7 @@
 
 #include "LeitorExterno.h"
 #include "support/TestSupport.h"
-#include "engine/barras/Simbologias.h"
+#include "engine/barras/codificacao/Simbologias.h"
 
 namespace {
 

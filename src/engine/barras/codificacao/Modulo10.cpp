@@ -1,4 +1,4 @@
-#include "engine/barras/Modulo10.h"
+#include "engine/barras/codificacao/Modulo10.h"
 
 QChar FuncDigitoModulo10(const QString& digitos) {
   int soma = 0;

@@ -1,4 +1,4 @@
-#include "engine/barras/AsciiCompleto.h"
+#include "engine/barras/codificacao/AsciiCompleto.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "engine/barras/TiposBarcode.h"
+#include "engine/barras/codificacao/TiposBarcode.h"
 
 QChar FuncDigitoModulo10(const QString& digitos);
 // The text followed by its check digit, or unchanged for `csmNone`.

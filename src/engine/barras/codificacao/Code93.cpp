@@ -1,11 +1,11 @@
-#include "engine/barras/Code93.h"
+#include "engine/barras/codificacao/Code93.h"
 
 #include <array>
 #include <string_view>
 #include <vector>
 
-#include "engine/barras/AsciiCompleto.h"
-#include "engine/barras/MensagensBarcode.h"
+#include "engine/barras/codificacao/AsciiCompleto.h"
+#include "engine/barras/codificacao/MensagensBarcode.h"
 
 namespace {
 

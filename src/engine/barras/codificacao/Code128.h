@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/barras/SimboloBarras.h"
+#include "engine/barras/codificacao/SimboloBarras.h"
 
 enum class ConjuntoCode128 { A, B, C };
 

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "engine/barras/SimboloBarras.h"
+#include "engine/barras/codificacao/SimboloBarras.h"
 
 class QPainter;
 

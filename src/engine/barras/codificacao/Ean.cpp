@@ -1,10 +1,10 @@
-#include "engine/barras/Ean.h"
+#include "engine/barras/codificacao/Ean.h"
 
 #include <array>
 #include <string_view>
 
-#include "engine/barras/MensagensBarcode.h"
-#include "engine/barras/Modulo10.h"
+#include "engine/barras/codificacao/MensagensBarcode.h"
+#include "engine/barras/codificacao/Modulo10.h"
 
 namespace {
 

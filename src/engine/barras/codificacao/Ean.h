@@ -9,7 +9,7 @@
 // add-ons 2 and 5. Shorter texts are left-padded with "0"; any other length
 // is refused.
 
-#include "engine/barras/SimboloBarras.h"
+#include "engine/barras/codificacao/SimboloBarras.h"
 
 QString FuncNormalizarEan(TBarcodeType tipo, QString& texto, const OpcoesBarcode& opcoes);
 QString FuncCodificarEan(TBarcodeType tipo, const QString& texto, LinhasBarras& linhas);

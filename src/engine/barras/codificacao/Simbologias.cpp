@@ -1,18 +1,18 @@
-#include "engine/barras/Simbologias.h"
+#include "engine/barras/codificacao/Simbologias.h"
 
 #include <algorithm>
 #include <cmath>
 #include <array>
 
-#include "engine/barras/Codabar.h"
-#include "engine/barras/Code128.h"
-#include "engine/barras/Code25.h"
-#include "engine/barras/Code39.h"
-#include "engine/barras/Code93.h"
-#include "engine/barras/Ean.h"
-#include "engine/barras/MensagensBarcode.h"
-#include "engine/barras/Msi.h"
-#include "engine/barras/PostNet.h"
+#include "engine/barras/codificacao/Codabar.h"
+#include "engine/barras/codificacao/Code128.h"
+#include "engine/barras/codificacao/Code25.h"
+#include "engine/barras/codificacao/Code39.h"
+#include "engine/barras/codificacao/Code93.h"
+#include "engine/barras/codificacao/Ean.h"
+#include "engine/barras/codificacao/MensagensBarcode.h"
+#include "engine/barras/codificacao/Msi.h"
+#include "engine/barras/codificacao/PostNet.h"
 #include "engine/comum/Ferramentas.h"
 
 namespace {

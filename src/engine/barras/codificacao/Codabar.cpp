@@ -1,9 +1,9 @@
-#include "engine/barras/Codabar.h"
+#include "engine/barras/codificacao/Codabar.h"
 
 #include <array>
 #include <string_view>
 
-#include "engine/barras/MensagensBarcode.h"
+#include "engine/barras/codificacao/MensagensBarcode.h"
 
 namespace {
 

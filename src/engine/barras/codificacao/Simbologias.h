@@ -3,7 +3,7 @@
 // they share: trim and check a numeric text, normalise it (padding, check
 // digit), encode it into bars. The text the bars hold is the normalised one.
 
-#include "engine/barras/SimboloBarras.h"
+#include "engine/barras/codificacao/SimboloBarras.h"
 
 struct SimbologiaBarcode {
   TBarcodeType tipo;

@@ -7,8 +7,8 @@
 
 #include <string_view>
 
-#include "engine/barras/LinhasBarras.h"
-#include "engine/barras/TiposBarcode.h"
+#include "engine/barras/codificacao/LinhasBarras.h"
+#include "engine/barras/codificacao/TiposBarcode.h"
 
 struct SimboloBarras {
   QString erro;  // empty when the text was encoded

@@ -1,9 +1,9 @@
-#include "engine/barras/Code128.h"
+#include "engine/barras/codificacao/Code128.h"
 
 #include <array>
 
-#include "engine/barras/MensagensBarcode.h"
-#include "engine/barras/Modulo10.h"
+#include "engine/barras/codificacao/MensagensBarcode.h"
+#include "engine/barras/codificacao/Modulo10.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "engine/barras/Code39.h"
+#include "engine/barras/codificacao/Code39.h"
 
 #include <array>
 #include <string_view>
 
-#include "engine/barras/AsciiCompleto.h"
-#include "engine/barras/MensagensBarcode.h"
+#include "engine/barras/codificacao/AsciiCompleto.h"
+#include "engine/barras/codificacao/MensagensBarcode.h"
 
 namespace {
 

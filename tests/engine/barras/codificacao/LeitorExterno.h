@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "engine/barras/KpBarcode.h"
+#include "engine/barras/codificacao/KpBarcode.h"
 
 // What zbarimg reads in each image ("" when nothing, symbols joined by "|",
 // a GS1 symbol marked by its identifier "]C1"), with the given decoder

@@ -1,4 +1,4 @@
-#include "engine/barras/PostNet.h"
+#include "engine/barras/codificacao/PostNet.h"
 
 #include <array>
 #include <string_view>

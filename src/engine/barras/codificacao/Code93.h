@@ -4,6 +4,6 @@
 // final termination bar. The full ASCII form writes the other ASCII
 // characters with the shift characters.
 
-#include "engine/barras/SimboloBarras.h"
+#include "engine/barras/codificacao/SimboloBarras.h"
 
 QString FuncCodificarCode93(TBarcodeType tipo, const QString& texto, LinhasBarras& linhas);

@@ -1,4 +1,4 @@
-#include "engine/barras/Msi.h"
+#include "engine/barras/codificacao/Msi.h"
 
 QString FuncCodificarMsi(TBarcodeType, const QString& texto, LinhasBarras& linhas) {
   linhas.reserve(std::size_t(texto.size()) * 8 + 5);

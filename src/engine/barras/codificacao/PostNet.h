@@ -3,6 +3,6 @@
 // two tall frame bars. The check digit is not added here: it is the text's
 // own (the "CepNet" check-digit kind gives it).
 
-#include "engine/barras/SimboloBarras.h"
+#include "engine/barras/codificacao/SimboloBarras.h"
 
 QString FuncCodificarPostNet(TBarcodeType tipo, const QString& texto, LinhasBarras& linhas);

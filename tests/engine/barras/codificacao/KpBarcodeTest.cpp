@@ -2,8 +2,8 @@
 // the width read and write, the change event, the ratio each type takes.
 #include <gtest/gtest.h>
 
-#include "engine/barras/KpBarcode.h"
-#include "engine/barras/Simbologias.h"
+#include "engine/barras/codificacao/KpBarcode.h"
+#include "engine/barras/codificacao/Simbologias.h"
 #include "support/TestSupport.h"
 
 namespace {

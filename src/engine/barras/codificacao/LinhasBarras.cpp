@@ -1,8 +1,8 @@
-#include "engine/barras/LinhasBarras.h"
+#include "engine/barras/codificacao/LinhasBarras.h"
 
 #include <cmath>
 
-#include "engine/barras/MensagensBarcode.h"
+#include "engine/barras/codificacao/MensagensBarcode.h"
 
 void ProcAcrescentarElemento(LinhasBarras& linhas, bool barra, int classe, bool curta) {
   linhas.push_back({barra, static_cast<std::uint8_t>(classe), curta});

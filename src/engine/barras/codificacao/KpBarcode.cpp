@@ -1,10 +1,10 @@
-#include "engine/barras/KpBarcode.h"
+#include "engine/barras/codificacao/KpBarcode.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "engine/barras/MensagensBarcode.h"
-#include "engine/barras/Simbologias.h"
+#include "engine/barras/codificacao/MensagensBarcode.h"
+#include "engine/barras/codificacao/Simbologias.h"
 
 TKpBarcode::TKpBarcode() = default;
 

@@ -1,4 +1,4 @@
-#include "engine/barras/Code25.h"
+#include "engine/barras/codificacao/Code25.h"
 
 #include <array>
 

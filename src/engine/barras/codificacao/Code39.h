@@ -3,6 +3,6 @@
 // "*" start and stop characters and separated by a narrow space. The full
 // ASCII form writes the other ASCII characters as pairs of basic ones.
 
-#include "engine/barras/SimboloBarras.h"
+#include "engine/barras/codificacao/SimboloBarras.h"
 
 QString FuncCodificarCode39(TBarcodeType tipo, const QString& texto, LinhasBarras& linhas);

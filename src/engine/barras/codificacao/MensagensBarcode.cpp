@@ -1,4 +1,4 @@
-#include "engine/barras/MensagensBarcode.h"
+#include "engine/barras/codificacao/MensagensBarcode.h"
 
 namespace {
 

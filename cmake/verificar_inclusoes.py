@@ -30,7 +30,7 @@ PERMITIDAS = {
     "edicao": ["ambiente", "comum", "linguagem", "projeto"],
     "desenho": ["ambiente", "arquivo", "comum", "linguagem", "papel", "projeto"],
     "texto": ["arquivo", "comum", "desenho", "projeto"],
-    "imagens": ["ambiente", "comum", "desenho", "edicao", "projeto"],
+    "imagens": ["ambiente", "comum", "desenho", "projeto"],
     "barras": ["comum"],
     "pintura": ["ambiente", "arquivo", "barras", "comum", "desenho", "edicao", "imagens", "linguagem", "projeto",
                 "texto"],

@@ -27,15 +27,15 @@ PERMITIDAS = {
     "papel": ["ambiente", "comum", "projeto"],
     "arquivo": ["ambiente", "comum", "papel", "projeto"],
     "linguagem": ["ambiente", "comum", "projeto"],
-    "edicao": ["ambiente", "comum", "linguagem", "projeto"],
     "desenho": ["ambiente", "arquivo", "comum", "linguagem", "papel", "projeto"],
     "texto": ["arquivo", "comum", "desenho", "projeto"],
     "imagens": ["ambiente", "comum", "desenho", "projeto"],
+    "edicao": ["ambiente", "comum", "imagens", "linguagem", "projeto"],
     "barras": ["comum"],
     "pintura": ["ambiente", "arquivo", "barras", "comum", "desenho", "edicao", "imagens", "linguagem", "projeto",
                 "texto"],
     "sessao": ["ambiente", "arquivo", "comum", "edicao", "imagens", "linguagem", "papel", "projeto"],
-    "componentes": ["ambiente", "comum", "desenho", "linguagem", "projeto", "sessao", "texto"],
+    "componentes": ["ambiente", "comum", "desenho", "imagens", "linguagem", "projeto", "sessao", "texto"],
 }
 ORDEM = list(PERMITIDAS)
 ORDEM_DESIGNER = [

@@ -20,7 +20,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/ErroImagem.h"
-#include "engine/projeto/PastasImagens.h"
+#include "engine/imagens/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "production/captura/ArquivosCaptura.h"

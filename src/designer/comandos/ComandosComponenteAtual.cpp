@@ -10,7 +10,7 @@
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/desenho/BitmapDesenho.h"
-#include "engine/projeto/NomesImagem.h"
+#include "engine/imagens/NomesImagem.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/componentes/ReferenciasComponente.h"

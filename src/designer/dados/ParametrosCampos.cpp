@@ -30,7 +30,7 @@
 #include "engine/edicao/CatalogoFuncoes.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SelecaoArquivos.h"
 #include "platform/IniFile.h"

@@ -15,7 +15,7 @@
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
-#include "engine/projeto/PastasImagens.h"
+#include "engine/imagens/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/componentes/CaminhoImagem.h"
 #include "engine/sessao/SituacaoProjeto.h"

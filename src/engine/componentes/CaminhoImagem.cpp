@@ -5,7 +5,7 @@
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 
 namespace {
 // Both separators: project files written elsewhere hold "\" paths.

@@ -18,7 +18,7 @@
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 #include "engine/projeto/RenovacaoDados.h"
 #include "platform/Caminhos.h"
 #include "platform/Cp1252.h"

@@ -11,7 +11,7 @@
 #include "engine/imagens/ErroImagem.h"
 #include "engine/imagens/PesquisaZerosEsquerda.h"
 #include "engine/projeto/Avisos.h"
-#include "engine/projeto/NomesImagem.h"
+#include "engine/imagens/NomesImagem.h"
 #include "engine/projeto/Projeto.h"
 
 TSituacaoImagens SituacaoImagens;

@@ -7,8 +7,8 @@
 #include "engine/imagens/CargaImagem.h"
 #include "engine/imagens/EfeitosBitmap.h"
 #include "engine/imagens/RastreiosAdiante.h"
-#include "engine/projeto/NomesImagem.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/NomesImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 #include "platform/IniFile.h"
 
 namespace {

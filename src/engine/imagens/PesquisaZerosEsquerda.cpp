@@ -6,7 +6,7 @@
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Avisos.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/pintura/ConteudoComponente.h"
 #include "engine/pintura/ContextoPintura.h"
 #include "engine/projeto/Avisos.h"
-#include "engine/projeto/NomesImagem.h"
+#include "engine/imagens/NomesImagem.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/texto/TextoDisposicao.h"
 

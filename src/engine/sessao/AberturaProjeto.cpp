@@ -21,7 +21,7 @@
 #include "engine/ambiente/Pastas.h"
 #include "engine/comum/Processamento.h"
 #include "engine/comum/Progresso.h"
-#include "engine/projeto/PastasImagens.h"
+#include "engine/imagens/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/projeto/RenovacaoDados.h"

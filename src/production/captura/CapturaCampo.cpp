@@ -7,7 +7,7 @@
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/imagens/EfeitosBitmap.h"
-#include "engine/projeto/PastasImagens.h"
+#include "engine/imagens/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/VerificacaoProjeto.h"

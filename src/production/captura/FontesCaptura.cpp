@@ -12,7 +12,7 @@
 #include "engine/comum/Arquivos.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
-#include "engine/projeto/PastasImagens.h"
+#include "engine/imagens/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/video/CatalogoVideo.h"
 #include "production/captura/CarregarCaptura.h"

@@ -5,7 +5,7 @@
 #include "engine/comum/Processamento.h"
 #include "engine/pintura/ConteudoComponente.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/desenho/Fontes.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 #include "production/verificacao/ContextoErros.h"
 #include "production/verificacao/ItensVerificacao.h"
 

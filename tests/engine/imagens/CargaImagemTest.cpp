@@ -11,7 +11,7 @@
 #include "engine/imagens/CargaImagem.h"
 #include "engine/imagens/ErroImagem.h"
 #include "engine/imagens/Jpeg.h"
-#include "engine/projeto/NomesImagem.h"
+#include "engine/imagens/NomesImagem.h"
 #include "engine/projeto/Projeto.h"
 #include "support/TestSupport.h"
 

@@ -11,7 +11,7 @@
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/edicao/FuncoesEdicaoArquivos.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/comum/Arquivos.h"
-#include "engine/projeto/PastasImagens.h"
+#include "engine/imagens/PastasImagens.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "engine/projeto/NomesImagem.h"
+#include "engine/imagens/NomesImagem.h"
 
 #include <array>
 

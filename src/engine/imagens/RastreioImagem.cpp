@@ -1,5 +1,5 @@
 #include "engine/comum/Arquivos.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 
 #include <QFileInfo>
 
@@ -9,7 +9,7 @@
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Avisos.h"
-#include "engine/projeto/NomesImagem.h"
+#include "engine/imagens/NomesImagem.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/Caminhos.h"
 

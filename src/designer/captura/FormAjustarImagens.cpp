@@ -11,7 +11,7 @@
 
 #include "designer/comum/ControlesDialogo.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/comum/Medidas.h"
 #include "engine/imagens/NomesImagem.h"
 #include "engine/projeto/Projeto.h"

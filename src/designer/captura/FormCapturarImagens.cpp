@@ -17,7 +17,7 @@
 #include "engine/ambiente/AbrirArquivoComando.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/ErroImagem.h"
 #include "engine/imagens/PastasImagens.h"

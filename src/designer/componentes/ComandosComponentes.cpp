@@ -13,7 +13,7 @@
 #include "designer/tela/CaixaDesenho.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/projeto/ConteudoVarPrj.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/componentes/CriacaoComponentes.h"

@@ -16,7 +16,7 @@
 #include "designer/comum/DialogoFonte.h"
 #include "engine/barras/PadroesCodigoBarras.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/componentes/CriacaoComponentes.h"

@@ -16,7 +16,7 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/ListaComponentes.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/componentes/CriacaoComponentes.h"

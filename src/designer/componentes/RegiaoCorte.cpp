@@ -12,7 +12,7 @@
 #include "designer/componentes/FormIncluirRegiaoTexto.h"
 #include "designer/comum/JanelaPrincipal.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/desenho/Geometria.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"

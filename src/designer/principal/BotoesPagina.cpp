@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "designer/principal/EstadoPrincipal.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/componentes/PaginasComponente.h"
 

@@ -4,7 +4,7 @@
 
 #include "designer/principal/EstadoPrincipal.h"
 #include "designer/comum/TabelaAcoes.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/componentes/PaginasComponente.h"
 

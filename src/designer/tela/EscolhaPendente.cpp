@@ -5,7 +5,7 @@
 #include "designer/comum/AuxiliaresComandos.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/componentes/CriacaoComponentes.h"
 #include "engine/componentes/OrdemComponentes.h"

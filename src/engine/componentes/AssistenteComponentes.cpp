@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/componentes/CriacaoComponentes.h"

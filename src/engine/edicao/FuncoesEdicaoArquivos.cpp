@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "engine/edicao/DespachoFuncoes.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/comum/LeiturasArquivo.h"
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Pastas.h"

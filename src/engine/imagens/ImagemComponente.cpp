@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "engine/ambiente/InformacoesSistema.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/imagens/CargaImagem.h"
 #include "engine/imagens/EfeitosBitmap.h"
 #include "engine/imagens/RastreiosAdiante.h"

@@ -4,7 +4,8 @@
 #include <QFileInfo>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Avisos.h"
 #include "engine/projeto/Projeto.h"
 

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Avisos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/imagens/RastreioImagem.h"

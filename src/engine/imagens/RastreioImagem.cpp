@@ -7,7 +7,7 @@
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Avisos.h"
 #include "engine/imagens/NomesImagem.h"
 #include "engine/projeto/Projeto.h"

@@ -5,7 +5,7 @@
 #include "engine/barras/codificacao/KpBarcode.h"
 #include "engine/barras/MensagensCodigoBarras.h"
 #include "engine/comum/DigitoVerificador.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/desenho/Tela.h"
 #include "engine/imagens/EfeitosBitmap.h"
 #include "engine/projeto/Componente.h"

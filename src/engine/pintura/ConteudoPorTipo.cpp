@@ -1,6 +1,6 @@
 #include "engine/pintura/ConteudoPorTipo.h"
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/Geometria.h"
 #include "engine/desenho/ObjetosTrabalho.h"

@@ -5,7 +5,7 @@
 
 #include "engine/comum/Arquivos.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/imagens/EfeitosBitmap.h"
 #include "engine/imagens/PastasImagens.h"
 #include "engine/projeto/Projeto.h"

@@ -11,7 +11,7 @@
 #include "engine/ambiente/Tarefa.h"
 #include "engine/comum/Arquivos.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/imagens/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/video/CatalogoVideo.h"

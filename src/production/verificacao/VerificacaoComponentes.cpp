@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/barras/PadroesCodigoBarras.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/desenho/Fontes.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"

@@ -6,7 +6,6 @@
 
 #include "AmbienteImagens.h"
 #include "engine/ambiente/LinhaComando.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/edicao/FuncoesEdicaoTexto.h"
 #include "engine/imagens/CargaImagem.h"
 #include "engine/imagens/ErroImagem.h"

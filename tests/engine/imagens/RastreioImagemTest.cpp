@@ -7,7 +7,7 @@
 
 #include "AmbienteImagens.h"
 #include "engine/ambiente/InformacoesSistema.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/edicao/FuncoesEdicaoArquivos.h"
 #include "engine/projeto/Projeto.h"

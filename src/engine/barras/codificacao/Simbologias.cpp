@@ -13,7 +13,7 @@
 #include "engine/barras/codificacao/MensagensBarcode.h"
 #include "engine/barras/codificacao/Msi.h"
 #include "engine/barras/codificacao/PostNet.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 
 namespace {
 

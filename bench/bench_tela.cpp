@@ -18,7 +18,7 @@
 #include "engine/papel/Papel.h"
 #include "engine/pintura/AreaTrabalho.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/ArrasteComponentes.h"
+#include "engine/componentes/ArrasteComponentes.h"
 
 namespace {
 constexpr int Componentes = 200;

@@ -3,7 +3,8 @@
 
 Each folder of src/engine may include its own headers and those of the
 folders PERMITIDAS gives it; any other engine include is an error, and so is
-a link in src/engine/CMakeLists.txt that differs from that map, so each
+a link in src/engine/CMakeLists.txt that differs from that map, and so is a
+folder in the map that the folder's files do not include, so each
 folder is linked as the graph of its includes (the barcode layer, on comum
 alone, can be used and tested alone). The
 layers above the engine (production, designer) may include any engine
@@ -27,17 +28,20 @@ PERMITIDAS = {
     "papel": ["ambiente", "comum", "projeto"],
     "arquivo": ["ambiente", "comum", "papel", "projeto"],
     "linguagem": ["ambiente", "comum", "projeto"],
-    "edicao": ["ambiente", "comum", "linguagem", "projeto"],
     "desenho": ["ambiente", "arquivo", "comum", "linguagem", "papel", "projeto"],
     "texto": ["arquivo", "comum", "desenho", "projeto"],
-    "imagens": ["ambiente", "comum", "desenho", "edicao", "projeto"],
+    "imagens": ["ambiente", "comum", "desenho", "projeto"],
+    "edicao": ["ambiente", "comum", "imagens", "linguagem", "projeto"],
     "barras": ["comum"],
     "pintura": ["ambiente", "arquivo", "barras", "comum", "desenho", "edicao", "imagens", "linguagem", "projeto",
                 "texto"],
-    "sessao": ["ambiente", "arquivo", "comum", "desenho", "edicao", "imagens", "linguagem", "papel", "projeto",
-               "texto"],
+    "sessao": ["ambiente", "arquivo", "comum", "edicao", "imagens", "linguagem", "papel", "projeto"],
+    "componentes": ["ambiente", "comum", "desenho", "imagens", "linguagem", "projeto", "sessao", "texto"],
 }
 ORDEM = list(PERMITIDAS)
+# Sub-folders that stand below the rest of their folder: the barcode
+# encoder component includes none of the barcode layer built on it.
+SUBPASTAS_ABAIXO = {"barras": ["codificacao"]}
 ORDEM_DESIGNER = [
     ["comum"],
     ["janelas"],
@@ -94,6 +98,28 @@ def erros_de(raiz: pathlib.Path):
                 continue
             if alvo_pasta != pasta and alvo_pasta not in PERMITIDAS[pasta]:
                 yield f"{onde}  ({pasta} may not include {alvo_pasta})"
+                continue
+            sub = partes[2] if len(partes) > 3 else None
+            if alvo_pasta == pasta and sub in SUBPASTAS_ABAIXO.get(pasta, []) and \
+                    not m.group(0).split('"')[1].startswith(f"engine/{pasta}/{sub}/"):
+                yield f"{onde}  ({pasta}/{sub} may not include the rest of {pasta})"
+
+
+def erros_mapa_sobrando(raiz: pathlib.Path, mapa=None):
+    """A folder the map lets an engine folder include that none of its files
+    includes: the map, and so the links, are the real includes, no more."""
+    mapa = PERMITIDAS if mapa is None else mapa
+    reais = {}
+    for arquivo in sorted((raiz / "src/engine").rglob("*")):
+        partes = arquivo.relative_to(raiz / "src/engine").parts
+        if arquivo.suffix not in (".h", ".cpp") or len(partes) < 2:
+            continue
+        for m in INCLUDE.finditer(arquivo.read_text(encoding="utf-8", errors="replace")):
+            if m.group(1) == "engine" and m.group(2) != partes[0]:
+                reais.setdefault(partes[0], set()).add(m.group(2))
+    for pasta, permitidas in mapa.items():
+        for alvo in sorted(set(permitidas) - reais.get(pasta, set())):
+            yield f"cmake/verificar_inclusoes.py: the map lets {pasta} include {alvo}, which none of its files includes"
 
 
 LIGACAO = re.compile(r"^dravelt_pasta_motor\((\w+)([^)]*)\)", re.M)
@@ -204,6 +230,20 @@ def autoteste():
         if len(ligacoes) != 1 or "barras links comum, imagens" not in ligacoes[0]:
             print("autoteste: a link outside the map was not reported:", ligacoes)
             return 1
+        # The barcode encoder including the layer above it is refused.
+        (raiz / "src/engine/barras/codificacao").mkdir(parents=True)
+        (raiz / "src/engine/barras/codificacao/K.cpp").write_text(
+            '#include "engine/barras/codificacao/K.h"\n#include "engine/barras/Plano.h"\n')
+        (raiz / "src/engine/barras/G.cpp").write_text('#include "engine/barras/codificacao/K.h"\n')
+        erros = [e for e in erros_de(raiz) if "barras" in e]
+        if len(erros) != 1 or "src/engine/barras/codificacao/K.cpp:2" not in erros[0]:
+            print("autoteste: the encoder's include of the barcode layer was not reported:", erros)
+            return 1
+        # A map row wider than the folder's includes is refused too.
+        sobrando = list(erros_mapa_sobrando(raiz, {"comum": [], "sessao": ["comum", "projeto"]}))
+        if len(sobrando) != 1 or "sessao include projeto" not in sobrando[0]:
+            print("autoteste: a map row wider than the includes was not reported:", sobrando)
+            return 1
     print("autoteste: ok")
     return 0
 
@@ -213,6 +253,8 @@ def main():
         return autoteste()
     raiz = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     erros = list(erros_de(raiz)) + list(erros_ligacao(raiz))
+    if (raiz / "src/engine").is_dir():
+        erros += list(erros_mapa_sobrando(raiz))
     circulos = list(circulos_designer(raiz)) if (raiz / "src/designer").is_dir() else []
     for e in erros + circulos:
         print(e)

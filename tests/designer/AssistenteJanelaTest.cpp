@@ -17,7 +17,7 @@
 #include "designer/comum/DialogoFonte.h"
 #include "designer/componentes/FormAssistenteComponentes.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/CriacaoComponentes.h"
+#include "engine/componentes/CriacaoComponentes.h"
 
 namespace {
 class AssistenteJanelaTest : public JanelaPrincipalTeste {

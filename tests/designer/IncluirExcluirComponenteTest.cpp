@@ -21,7 +21,7 @@
 #include "designer/comum/PerguntaTexto.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
-#include "engine/sessao/CriacaoComponentes.h"
+#include "engine/componentes/CriacaoComponentes.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
 namespace {

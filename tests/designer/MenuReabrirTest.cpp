@@ -12,7 +12,6 @@
 #include "engine/ambiente/ListaReabrir.h"
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Preferencias.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
 

@@ -23,7 +23,7 @@
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
-#include "engine/sessao/ArrasteComponentes.h"
+#include "engine/componentes/ArrasteComponentes.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
 namespace {

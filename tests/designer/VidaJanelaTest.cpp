@@ -12,7 +12,6 @@
 #include "designer/JanelaTeste.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/ambiente/Pastas.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 

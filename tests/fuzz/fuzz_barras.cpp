@@ -10,11 +10,11 @@
 #include <cstdlib>
 
 #include "../engine/barras/ApoioBarras.h"
-#include "engine/barras/Code128.h"
+#include "engine/barras/codificacao/Code128.h"
 #include "engine/barras/Code128Segmentos.h"
 #include "engine/barras/DesenhoBarras.h"
 #include "engine/barras/GeracaoCodigoBarras.h"
-#include "engine/barras/Simbologias.h"
+#include "engine/barras/codificacao/Simbologias.h"
 
 namespace {
 

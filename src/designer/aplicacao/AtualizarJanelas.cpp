@@ -22,7 +22,7 @@
 #include "engine/papel/Papel.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
-#include "engine/sessao/ArrasteComponentes.h"
+#include "engine/componentes/ArrasteComponentes.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "engine/desenho/Impressora.h"
 #include "engine/edicao/CatalogoFuncoes.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/edicao/FuncoesEdicao.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/arquivo/IniProjeto.h"

@@ -24,5 +24,5 @@
 // Including and deleting components, the component wizard, and renaming a
 // component's references.
 #include "designer/componentes/ComandosComponentes.h"
-#include "engine/sessao/ReferenciasComponente.h"
+#include "engine/componentes/ReferenciasComponente.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/Preferencias.h"
 #include "engine/comum/FlagErguida.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/desenho/AjudasGeometria.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"

@@ -7,7 +7,7 @@
 #include "designer/comandos/ComandosPrincipal.h"
 #include "designer/navegacao/Navegacao.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "production/dados/EstadoDados.h"
 #include "production/dados/ListasRegistros.h"
 #include "production/navegacao/EntradaPorLinha.h"

@@ -2,7 +2,7 @@
 // The main window's commands that bring components in and take them out:
 // "Incluir Componente", "Excluir Componente", "Incluir Região de Texto",
 // "Incluir Desenho de Corte" and the component wizard. The work on the
-// project record is the engine's (engine/sessao/CriacaoComponentes.h); these
+// project record is the engine's (engine/componentes/CriacaoComponentes.h); these
 // ask, show the dialogs and refresh the windows.
 
 #include <QString>

@@ -16,10 +16,10 @@
 #include "designer/comum/DialogoFonte.h"
 #include "engine/barras/PadroesCodigoBarras.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/CriacaoComponentes.h"
+#include "engine/componentes/CriacaoComponentes.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QHash>
 
-#include "engine/sessao/AssistenteComponentes.h"
+#include "engine/componentes/AssistenteComponentes.h"
 
 class QCheckBox;
 class QComboBox;

@@ -16,11 +16,11 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/ListaComponentes.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/CriacaoComponentes.h"
-#include "engine/sessao/ReferenciasComponente.h"
+#include "engine/componentes/CriacaoComponentes.h"
+#include "engine/componentes/ReferenciasComponente.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
 namespace {

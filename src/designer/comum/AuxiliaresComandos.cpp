@@ -6,7 +6,7 @@
 #include "designer/comum/JanelaPrincipal.h"
 #include "designer/comum/TabelaAcoes.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 
 QString FuncDicaAcao(const QString& nome) {
   QAction* a = JanelaPrincipal ? JanelaPrincipal->Acao(nome) : nullptr;

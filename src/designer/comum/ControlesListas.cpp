@@ -7,8 +7,8 @@
 #include <QProcessEnvironment>
 
 #include "designer/comum/CoresControles.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/desenho/Tela.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 
 namespace {

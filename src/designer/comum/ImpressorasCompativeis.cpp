@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 
 #include "engine/ambiente/Pastas.h"
-#include "engine/sessao/ReferenciasComponente.h"
+#include "engine/componentes/ReferenciasComponente.h"
 #include "platform/IniFile.h"
 #include "production/tarja/ConfiguracaoTarja.h"
 

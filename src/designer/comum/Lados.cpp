@@ -7,8 +7,8 @@
 
 #include "designer/comum/JanelaPrincipal.h"
 #include "designer/comum/ListaComponentes.h"
-#include "engine/sessao/CriacaoComponentes.h"
-#include "engine/sessao/ReferenciasComponente.h"
+#include "engine/componentes/CriacaoComponentes.h"
+#include "engine/componentes/ReferenciasComponente.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/SituacaoProjeto.h"
 

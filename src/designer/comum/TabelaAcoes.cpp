@@ -1,6 +1,6 @@
 #include "designer/comum/TabelaAcoes.h"
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/sessao/RegistrosEdicao.h"
 
 using P = PortaoAcao;

@@ -8,7 +8,7 @@
 #include "engine/ambiente/AbrirArquivoComando.h"
 #include "engine/ambiente/IniciarPrograma.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "platform/AliasesBanco.h"
 #include "platform/Odbc.h"
 #include "platform/ProgramasDesktop.h"

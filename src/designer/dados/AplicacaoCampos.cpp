@@ -12,7 +12,6 @@
 #include "designer/dados/FormPropriedadesCampos.h"
 #include "designer/dados/InclusaoCampo.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Processamento.h"
 #include "engine/edicao/CatalogoFuncoes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"

@@ -15,7 +15,7 @@
 #include "designer/dados/FormPropriedadesDados.h"
 #include "designer/comum/JanelaPrincipal.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/MensagensComuns.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/ProtocoloDialogo.h"

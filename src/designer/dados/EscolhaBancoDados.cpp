@@ -10,7 +10,8 @@
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Preferencias.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/projeto/Projeto.h"
 

@@ -18,7 +18,7 @@
 #include "designer/dados/ControlesDados.h"
 #include "designer/navegacao/AcoesNavegacao.h"
 #include "designer/projeto/DialogoPropriedades.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/edicao/CatalogoFuncoes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"

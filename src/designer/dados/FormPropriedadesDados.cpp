@@ -19,7 +19,6 @@
 #include "designer/dados/ImportarCamposDados.h"
 #include "designer/projeto/DialogoPropriedades.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Componente.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"

@@ -5,7 +5,7 @@
 #include "designer/comum/PerguntaTexto.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "production/dados/EdicaoCampo.h"
 

@@ -16,7 +16,7 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/dados/ControlesDados.h"
 #include "designer/dados/FormPropriedadesCampos.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/comum/Medidas.h"
 #include "engine/projeto/Projeto.h"
 

@@ -19,7 +19,7 @@
 #include "designer/dados/ConsultaDados.h"
 #include "designer/dados/FormPropriedadesDados.h"
 #include "designer/dados/SecoesOdbc.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/RenovacaoDados.h"

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "platform/Cp1252.h"
 
 TSecoesOdbc FuncSecoesOdbc(const QString& arquivo, const QString& secao) {

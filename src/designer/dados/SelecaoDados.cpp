@@ -15,8 +15,7 @@
 #include "designer/dados/FormPropriedadesDados.h"
 #include "designer/navegacao/AcoesNavegacao.h"
 #include "engine/ambiente/DialogoArquivo.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SelecaoArquivos.h"
 

@@ -26,7 +26,8 @@
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Preferencias.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SelecaoArquivos.h"
 

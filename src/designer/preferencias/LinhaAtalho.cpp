@@ -1,6 +1,6 @@
 #include "designer/preferencias/LinhaAtalho.h"
 
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 
 QStringList FuncLinhaAtalho(const QString& programa, int modo, int tarefa, const QString& projeto) {
   QStringList linhas{QStringLiteral("\"%1\"").arg(programa), modo == 1 ? QStringLiteral("/C:IE1") : QStringLiteral("/C:PRC")};

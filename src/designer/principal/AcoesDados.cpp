@@ -8,7 +8,7 @@
 #include "designer/dados/Dados.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/comum/EstadoExecucao.h"
-#include "engine/projeto/PastasImagens.h"
+#include "engine/imagens/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 
 namespace {

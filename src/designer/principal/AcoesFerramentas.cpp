@@ -14,7 +14,7 @@
 #include "engine/comum/Arquivos.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "platform/ProgramasDesktop.h"
 #include "production/controle/MenuControleImpressao.h"

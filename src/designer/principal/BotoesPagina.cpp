@@ -3,9 +3,9 @@
 #include <QString>
 
 #include "designer/principal/EstadoPrincipal.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 
 const std::vector<TBotaoPagina>& TabelaBotoesPagina() {
   static const std::vector<TBotaoPagina> tabela = {

@@ -4,9 +4,9 @@
 
 #include "designer/principal/EstadoPrincipal.h"
 #include "designer/comum/TabelaAcoes.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 
 namespace {
 // Shown only in edit mode, and only in the modes that operate (edit and

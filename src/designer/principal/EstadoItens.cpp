@@ -4,8 +4,7 @@
 #include <QFileInfo>
 
 #include "designer/principal/EstadoPrincipal.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 
 #include "designer/principal/EstadoPrincipal.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/RegistrosEdicao.h"
 

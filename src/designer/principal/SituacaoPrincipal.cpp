@@ -23,7 +23,7 @@
 #include "engine/ambiente/Pastas.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 #include "engine/sessao/SenhaProjeto.h"
 #include "engine/sessao/SituacaoProjeto.h"
 

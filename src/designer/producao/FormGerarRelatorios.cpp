@@ -11,7 +11,8 @@
 #include <QVBoxLayout>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "production/relatorios/GeracaoRelatorio.h"
 #include "production/relatorios/TiposRelatorio.h"

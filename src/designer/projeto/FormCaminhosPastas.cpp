@@ -14,7 +14,7 @@
 #include "designer/comum/CoresControles.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/ambiente/Shell.h"
-#include "engine/projeto/PastasImagens.h"
+#include "engine/imagens/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 

@@ -21,7 +21,7 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/navegacao/AcoesNavegacao.h"
 #include "designer/projeto/FormPropriedadesVariaveis.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/sessao/ExibirCamposVariaveis.h"
 
 namespace {

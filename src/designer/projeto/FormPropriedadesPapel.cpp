@@ -28,7 +28,7 @@
 #include "designer/comum/CaixaPasso.h"
 #include "designer/comum/JanelaPrincipal.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/SituacaoProjeto.h"
 #include "engine/papel/ConferenciaPapel.h"

@@ -24,7 +24,8 @@
 #include "designer/projeto/ControlesProjeto.h"
 #include "designer/navegacao/AcoesNavegacao.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/VerificacaoProjeto.h"
 

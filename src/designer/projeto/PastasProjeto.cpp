@@ -5,7 +5,7 @@
 
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/Pastas.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "designer/comum/PerguntaTexto.h"
 #include "designer/projeto/FormPropriedadesVariaveis.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/ConteudoVarPrj.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"

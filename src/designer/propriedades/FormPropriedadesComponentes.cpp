@@ -33,7 +33,7 @@
 #include "designer/tela/Reguas.h"
 #include "engine/desenho/Escalas.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SituacaoProjeto.h"
 

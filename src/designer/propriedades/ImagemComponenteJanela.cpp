@@ -14,10 +14,11 @@
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/projeto/PastasImagens.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
+#include "engine/imagens/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/CaminhoImagem.h"
+#include "engine/componentes/CaminhoImagem.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
 namespace {

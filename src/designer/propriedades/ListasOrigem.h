@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "engine/sessao/ReferenciasComponente.h"
+#include "engine/componentes/ReferenciasComponente.h"
 
 class QComboBox;
 

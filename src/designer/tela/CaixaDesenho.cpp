@@ -19,7 +19,7 @@
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/Fontes.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/ArrasteComponentes.h"
+#include "engine/componentes/ArrasteComponentes.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SituacaoProjeto.h"
 

@@ -5,10 +5,10 @@
 #include "designer/comum/AuxiliaresComandos.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/CriacaoComponentes.h"
-#include "engine/sessao/OrdemComponentes.h"
+#include "engine/componentes/CriacaoComponentes.h"
+#include "engine/componentes/OrdemComponentes.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SituacaoProjeto.h"
 

@@ -13,7 +13,7 @@
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/desenho/AjudasGeometria.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/ArrasteComponentes.h"
+#include "engine/componentes/ArrasteComponentes.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SituacaoProjeto.h"
 

@@ -7,8 +7,8 @@
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/ArrasteComponentes.h"
-#include "engine/sessao/CriacaoComponentes.h"
+#include "engine/componentes/ArrasteComponentes.h"
+#include "engine/componentes/CriacaoComponentes.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ambiente/Preferencias.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/EstadoExecucao.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "platform/ProgramasDesktop.h"
 
 QStringList FuncArgumentosComando(const QString& parametros, const QString& arquivo) {

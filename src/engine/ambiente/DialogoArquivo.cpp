@@ -5,7 +5,8 @@
 #include <QFileInfo>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/comum/Gancho.h"
 
 namespace {

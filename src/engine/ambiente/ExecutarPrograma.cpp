@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/ambiente/IniciarPrograma.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "platform/ProgramasDesktop.h"
 
 void ProcErroInicioPrograma(const QString& programa, const QString& erro) {

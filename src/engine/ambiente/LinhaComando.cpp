@@ -11,10 +11,10 @@
 #include <unistd.h>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Pastas.h"
-#include "engine/comum/Processamento.h"
 #include "engine/ambiente/Tarefa.h"
 #include "platform/Caminhos.h"
 #include "platform/Cp1252.h"

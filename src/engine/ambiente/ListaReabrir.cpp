@@ -6,8 +6,7 @@
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Preferencias.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 
 std::array<QString, QtdReabrir> MenuItemReabrirProjeto;
 

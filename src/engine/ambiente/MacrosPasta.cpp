@@ -3,9 +3,8 @@
 #include <QDir>
 #include <QList>
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/ambiente/Pastas.h"
-#include "engine/comum/Processamento.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/ambiente/InformacoesSistema.h"
 
 extern char** environ;

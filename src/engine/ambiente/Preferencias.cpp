@@ -7,7 +7,6 @@
 #include "engine/ambiente/ListaReabrir.h"
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Tarefa.h"
-#include "engine/comum/Ferramentas.h"
 #include "platform/IniFile.h"
 
 TPreferencias Preferencias;

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "platform/ProgramasDesktop.h"
 
 namespace {

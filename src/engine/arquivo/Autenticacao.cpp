@@ -5,7 +5,8 @@
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/DigitoVerificador.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Numeros.h"
 
 QString FuncCrcBinario(const QString& caminho) {
   // Blocks of 4096 bytes; a byte at offset i of its block weighs (i mod 251)

@@ -8,8 +8,9 @@
 #include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Numeros.h"
+#include "engine/comum/Textos.h"
 #include "platform/IniFile.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The keys of [Geral].
 #include "engine/arquivo/ChavesProjeto.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/EmbaralhamentoSenha.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/Protecao.h"
 

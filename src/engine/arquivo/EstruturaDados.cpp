@@ -5,11 +5,10 @@
 
 #include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "platform/Caminhos.h"
 #include "engine/ambiente/Pastas.h"
-#include "engine/comum/Processamento.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/IniFile.h"
 

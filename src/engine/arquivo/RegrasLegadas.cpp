@@ -7,8 +7,8 @@
 
 #include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/MensagensComuns.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/IniFile.h"
 

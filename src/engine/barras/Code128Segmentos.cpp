@@ -1,6 +1,6 @@
 #include "engine/barras/Code128Segmentos.h"
 
-#include "engine/barras/Code128.h"
+#include "engine/barras/codificacao/Code128.h"
 #include "engine/barras/MensagensCodigoBarras.h"
 #include "engine/barras/PadroesCodigoBarras.h"
 

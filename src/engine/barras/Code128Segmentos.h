@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/barras/SegmentosCodigoBarras.h"
-#include "engine/barras/SimboloBarras.h"
+#include "engine/barras/codificacao/SimboloBarras.h"
 
 // The bars, and as `texto` the characters read (the markers left out), or
 // the layer's message naming the first character that cannot be encoded.

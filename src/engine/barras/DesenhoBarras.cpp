@@ -8,8 +8,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/barras/KpBarcode.h"
-#include "engine/barras/Simbologias.h"
+#include "engine/barras/codificacao/KpBarcode.h"
+#include "engine/barras/codificacao/Simbologias.h"
 
 namespace {
 

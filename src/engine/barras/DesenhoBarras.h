@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "engine/barras/LinhasBarras.h"
+#include "engine/barras/codificacao/LinhasBarras.h"
 #include "engine/barras/PlanoCodigoBarras.h"
 
 class QPainter;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/barras/Code25.h"
+#include "engine/barras/codificacao/Code25.h"
 
 SimboloBarras FuncCodificarDimep25(const QString& digitos) {
   SimboloBarras r;

@@ -5,7 +5,7 @@
 // so it begins and ends with a bar. It is drawn from the right edge
 // leftwards: the first element is the rightmost one on the page.
 
-#include "engine/barras/SimboloBarras.h"
+#include "engine/barras/codificacao/SimboloBarras.h"
 
 constexpr int PixelsModuloDimep25 = 4;
 

@@ -11,7 +11,7 @@
 #include "engine/barras/LeituraHumana.h"
 #include "engine/barras/MensagensCodigoBarras.h"
 #include "engine/barras/PadroesCodigoBarras.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 
 namespace {
 

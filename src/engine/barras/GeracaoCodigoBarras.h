@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "engine/barras/KpBarcode.h"
+#include "engine/barras/codificacao/KpBarcode.h"
 #include "engine/barras/PlanoCodigoBarras.h"
 #include "engine/barras/SegmentosCodigoBarras.h"
 

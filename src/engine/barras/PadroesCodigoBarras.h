@@ -8,8 +8,8 @@
 
 #include <optional>
 
-#include "engine/barras/Code128.h"
-#include "engine/barras/TiposBarcode.h"
+#include "engine/barras/codificacao/Code128.h"
+#include "engine/barras/codificacao/TiposBarcode.h"
 
 constexpr int QtdPadroesCodigoBarras = 19;
 constexpr int PadraoDimep25 = 13;

@@ -14,7 +14,7 @@
 
 #include <vector>
 
-#include "engine/barras/LinhasBarras.h"
+#include "engine/barras/codificacao/LinhasBarras.h"
 
 struct TextoPlanoCodigoBarras {
   QString texto;

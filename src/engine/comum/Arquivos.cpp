@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 
 QString FuncJuntarCaminho(const QString& pasta, const QString& nome) { return pasta + u'/' + nome; }
 

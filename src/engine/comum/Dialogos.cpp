@@ -1,6 +1,6 @@
 #include "engine/comum/Dialogos.h"
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 
 unsigned FuncBotaoPadrao(int numero) {
   if (numero == 1) return BotaoPadrao2;

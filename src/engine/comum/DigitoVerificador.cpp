@@ -3,7 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Numeros.h"
+#include "engine/comum/Textos.h"
 
 namespace {
 

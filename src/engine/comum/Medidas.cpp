@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Numeros.h"
+#include "engine/comum/Textos.h"
 
 QString FuncMedidaTexto(double mm) {
   // Two decimals with the locale's separator and no digit grouping.

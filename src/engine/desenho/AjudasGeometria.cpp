@@ -2,7 +2,7 @@
 
 #include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Numeros.h"
 #include "engine/comum/Medidas.h"
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/Predicados.h"

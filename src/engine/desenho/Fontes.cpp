@@ -8,7 +8,7 @@
 #include <QPaintDevice>
 #include <QThread>
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Avisos.h"
 
 namespace {

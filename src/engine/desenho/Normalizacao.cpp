@@ -6,8 +6,8 @@
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/DigitoVerificador.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/desenho/NormalizacaoEspecial.h"
 #include "engine/projeto/Projeto.h"

@@ -5,8 +5,7 @@
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/DigitoVerificador.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"

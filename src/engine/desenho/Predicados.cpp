@@ -1,9 +1,10 @@
 #include "engine/desenho/Predicados.h"
 
 #include "engine/ambiente/LinhaComando.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/CodigosProjeto.h"
+#include "engine/comum/Numeros.h"
+#include "engine/comum/Textos.h"
 #include "engine/comum/Gancho.h"
-#include "engine/comum/Processamento.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/linguagem/CondicoesProjeto.h"
 #include "engine/linguagem/Expansao.h"

@@ -5,7 +5,7 @@
 
 #include "engine/comum/ComandoSql.h"
 #include "engine/edicao/CatalogoFuncoes.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Projeto.h"
 
 namespace {

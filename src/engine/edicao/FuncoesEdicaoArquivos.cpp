@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "engine/edicao/DespachoFuncoes.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/comum/LeiturasArquivo.h"
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 #include "engine/projeto/RenovacaoDados.h"
 #include "platform/Caminhos.h"
 #include "platform/Cp1252.h"

@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "engine/edicao/DespachoFuncoes.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Numeros.h"
+#include "engine/comum/Textos.h"
 #include "engine/edicao/FuncoesEdicaoValores.h"
 
 namespace {

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/edicao/FuncoesEdicaoTextoInterno.h"
 
 // Positions in parameters count from 1, as the user types them; the code

@@ -8,7 +8,8 @@
 #include <array>
 
 #include "engine/comum/DigitoVerificador.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Numeros.h"
+#include "engine/comum/Textos.h"
 #include "engine/edicao/FuncoesEdicaoTextoInterno.h"
 #include "platform/Cp1252.h"
 

@@ -13,8 +13,9 @@
 #include "engine/linguagem/Expansao.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/comum/DigitoVerificador.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Numeros.h"
+#include "engine/comum/Textos.h"
 #include "platform/Cp1252.h"
 
 namespace {

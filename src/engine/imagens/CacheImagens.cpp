@@ -7,9 +7,10 @@
 #include <algorithm>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/DescricaoImagem.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/MensagensComuns.h"
 #include "engine/comum/FlagErguida.h"
-#include "engine/comum/Processamento.h"
 #include "engine/imagens/DecodificacaoAdiante.h"
 #include "engine/imagens/ErroImagem.h"
 #include "engine/imagens/Jpeg.h"

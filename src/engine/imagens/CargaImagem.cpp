@@ -6,12 +6,13 @@
 
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/ErroImagem.h"
 #include "engine/imagens/PesquisaZerosEsquerda.h"
 #include "engine/projeto/Avisos.h"
-#include "engine/projeto/NomesImagem.h"
+#include "engine/imagens/NomesImagem.h"
 #include "engine/projeto/Projeto.h"
 
 TSituacaoImagens SituacaoImagens;

@@ -15,7 +15,7 @@
 
 #include <sys/stat.h>
 
-#include "engine/comum/Processamento.h"
+#include "engine/comum/DescricaoImagem.h"
 #include "engine/imagens/ErroImagem.h"
 #include "engine/imagens/Jpeg.h"
 #include "engine/imagens/LeituraQt.h"

@@ -2,7 +2,7 @@
 
 #include <QTransform>
 
-#include "engine/comum/Processamento.h"
+#include "engine/comum/CodigosProjeto.h"
 #include "engine/imagens/MemoImagens.h"
 
 namespace {

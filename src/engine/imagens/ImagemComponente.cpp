@@ -3,12 +3,12 @@
 #include <QFileInfo>
 
 #include "engine/ambiente/InformacoesSistema.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/imagens/CargaImagem.h"
 #include "engine/imagens/EfeitosBitmap.h"
 #include "engine/imagens/RastreiosAdiante.h"
-#include "engine/projeto/NomesImagem.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/NomesImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 #include "platform/IniFile.h"
 
 namespace {

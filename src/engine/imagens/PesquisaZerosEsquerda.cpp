@@ -3,19 +3,16 @@
 #include <QFileInfo>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/edicao/DespachoFuncoes.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Avisos.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 
 namespace {
 
 constexpr qint32 ZerosLigada = 1;
 constexpr qint32 ZerosDesligada = 2;
 constexpr int TamanhoMaximo = 22;
-constexpr int FuncaoRetirarZeros = 15;
-constexpr int RetirarZerosEsquerda = 1;
 
 const QString& Titulo() {
   static const QString t = QStringLiteral("PESQUISA DE IMAGENS AUSENTES NOMEADAS COM ZEROS NA ESQUERDA !\r\r");
@@ -50,12 +47,20 @@ void AvisarSimilar(const QString& achado, int tamanhoPreenchido, bool maisLongo)
   ProcAvisarUmaVez(FuncMaiusculas(texto));
 }
 
+// The name without its leading zeros, as the edit function that removes
+// zeros on the left (code 15, the "ANTES REMOVER" the advice points to)
+// gives it.
+QString SemZerosEsquerda(const QString& nome) {
+  qsizetype inicio = 0;
+  while (inicio < nome.size() && nome.at(inicio) == u'0') ++inicio;
+  return nome.mid(inicio);
+}
+
 }  // namespace
 
 void ProcPesquisarZerosEsquerda(const QString& nome) {
   if (!Ligar()) return;
-  const QString semZeros =
-      FuncAplicarFuncaoEdicao(FuncaoRetirarZeros, nome, {}, {}, {}, {}, {}, {}, RetirarZerosEsquerda, 0, 0, 0, 0, 0);
+  const QString semZeros = SemZerosEsquerda(nome);
   for (int tamanho = int(semZeros.size()); tamanho <= TamanhoMaximo; ++tamanho) {
     const QString preenchido = semZeros.rightJustified(tamanho, u'0');
     const QString achado = FuncRastrearImagem(preenchido, nullptr, false, nullptr);

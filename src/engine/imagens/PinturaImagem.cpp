@@ -9,7 +9,6 @@
 
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/desenho/PinturaAmostrada.h"
 #include "engine/desenho/Tela.h"
 #include "engine/imagens/MemoImagens.h"

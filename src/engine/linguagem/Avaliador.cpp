@@ -1,7 +1,7 @@
 #include "engine/linguagem/Avaliador.h"
 
 #include "engine/linguagem/AvaliadorInterno.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Numeros.h"
 
 #include <cmath>
 #include <limits>

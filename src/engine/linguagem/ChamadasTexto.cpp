@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/linguagem/Avaliador.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/AcessoBanco.h"
 #include "platform/ConexaoBanco.h"

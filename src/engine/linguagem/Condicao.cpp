@@ -1,7 +1,7 @@
 #include "engine/linguagem/Condicao.h"
 
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 
 #include <QStringList>
 

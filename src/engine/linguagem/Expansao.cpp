@@ -14,10 +14,10 @@
 #include "engine/linguagem/ChamadasTexto.h"
 #include "engine/comum/ComandoSql.h"
 #include "engine/comum/DigitoVerificador.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Numeros.h"
+#include "engine/comum/Textos.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/Pastas.h"
-#include "engine/comum/Processamento.h"
 #include "engine/comum/Gancho.h"
 #include "engine/projeto/Projeto.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/EstadoExecucao.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 
 namespace {

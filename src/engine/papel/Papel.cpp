@@ -9,9 +9,7 @@
 #include <utility>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/ambiente/Pastas.h"
-#include "engine/comum/Processamento.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/IniFile.h"
 

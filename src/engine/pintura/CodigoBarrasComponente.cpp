@@ -2,10 +2,10 @@
 
 #include "engine/barras/DesenhoBarras.h"
 #include "engine/barras/GeracaoCodigoBarras.h"
-#include "engine/barras/KpBarcode.h"
+#include "engine/barras/codificacao/KpBarcode.h"
 #include "engine/barras/MensagensCodigoBarras.h"
 #include "engine/comum/DigitoVerificador.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/desenho/Tela.h"
 #include "engine/imagens/EfeitosBitmap.h"
 #include "engine/projeto/Componente.h"

@@ -4,8 +4,8 @@
 
 #include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/comum/DigitoVerificador.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/edicao/FuncoesEdicaoTexto.h"
 #include "engine/linguagem/Expansao.h"

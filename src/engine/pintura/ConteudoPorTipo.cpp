@@ -1,6 +1,6 @@
 #include "engine/pintura/ConteudoPorTipo.h"
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/Geometria.h"
 #include "engine/desenho/ObjetosTrabalho.h"
@@ -12,7 +12,7 @@
 #include "engine/pintura/ConteudoComponente.h"
 #include "engine/pintura/ContextoPintura.h"
 #include "engine/projeto/Avisos.h"
-#include "engine/projeto/NomesImagem.h"
+#include "engine/imagens/NomesImagem.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/texto/TextoDisposicao.h"
 

@@ -1,7 +1,8 @@
 #include "engine/pintura/TrilhasTarja.h"
 
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/CodigosProjeto.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/edicao/FuncoesEdicaoTexto.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"

@@ -2,7 +2,7 @@
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/EstadoExecucao.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Projeto.h"
 
 void ProcAvisarUmaVez(const QString& texto) {

@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Tarefa.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/ambiente/Pastas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/edicao/CatalogoFuncoes.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"

@@ -1,7 +1,7 @@
 #include "engine/sessao/MacroProducao.h"
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Projeto.h"
 
 void ProcAbortarMacro(const QString& motivo, bool comoErro) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Projeto.h"
 
 QString FuncNormalizarVariavelTexto(const QString& linha) {

@@ -5,7 +5,7 @@
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/comum/Gancho.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/MacroProducao.h"

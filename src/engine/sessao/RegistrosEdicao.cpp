@@ -2,7 +2,8 @@
 
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 
 QString FuncTextoQtdRegEdc(int qtdRegEdc) {

@@ -1,7 +1,6 @@
 #include "engine/sessao/RenomearReferencia.h"
 
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 
 void ProcRenomearReferencia(int tipo, const QString& nomeAntigo, const QString& nomeNovo,

@@ -5,7 +5,7 @@
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Pastas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 
 static bool PastaExiste(const QString& arquivo) {

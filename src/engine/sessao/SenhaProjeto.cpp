@@ -2,9 +2,9 @@
 #include "engine/sessao/SenhaProjeto.h"
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/ambiente/InformacoesSistema.h"
-#include "engine/comum/Processamento.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/comum/Gancho.h"
 #include "platform/Protecao.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/ConteudoVarPrj.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/RenomearReferencia.h"

@@ -1,7 +1,6 @@
 #include "engine/sessao/VerificacaoProjeto.h"
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/comum/Gancho.h"
 #include "engine/projeto/Projeto.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/arquivo/ArquivoProjeto.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/desenho/ObjetosTrabalho.h"
 #include "engine/texto/TextoLinhas.h"

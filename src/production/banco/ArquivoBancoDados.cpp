@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 
 #include "engine/ambiente/MacrosPasta.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/Caminhos.h"
 #include "platform/Cp1252.h"

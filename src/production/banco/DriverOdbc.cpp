@@ -4,8 +4,9 @@
 
 #include "engine/comum/Arquivos.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/MensagensComuns.h"
+#include "engine/comum/Textos.h"
 #include "engine/comum/Progresso.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/Caminhos.h"

@@ -6,7 +6,9 @@
 
 #include <charconv>
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Numeros.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 
 std::vector<int> FuncColunasDeCampos(const QStringList& colunas) {

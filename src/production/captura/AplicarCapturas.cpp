@@ -11,10 +11,9 @@
 
 #include "engine/comum/Arquivos.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/ErroImagem.h"
-#include "engine/projeto/PastasImagens.h"
+#include "engine/imagens/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "production/captura/ArquivosCaptura.h"
 #include "production/captura/CapturaCampo.h"

@@ -7,12 +7,13 @@
 #include "engine/ambiente/Tarefa.h"
 #include "engine/comum/Arquivos.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/linguagem/Expansao.h"
-#include "engine/projeto/NomesImagem.h"
-#include "engine/projeto/PastasImagens.h"
+#include "engine/imagens/NomesImagem.h"
+#include "engine/imagens/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 
 QString FuncArquivoCaptura(const QString& campo, const QString& extensao) {
   return FuncJuntarCaminho(FuncPastaTarefa(), FuncMaiusculas(campo) + extensao);

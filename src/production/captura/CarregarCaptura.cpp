@@ -5,7 +5,8 @@
 
 #include "engine/comum/Arquivos.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/imagens/ErroImagem.h"
 #include "engine/imagens/Jpeg.h"
 #include "engine/imagens/LeituraQt.h"

@@ -8,8 +8,8 @@
 
 #include <cmath>
 
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/DescricaoImagem.h"
+#include "engine/comum/Maiusculas.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "production/captura/EstadoCaptura.h"
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 
 TEstadoCaptura EstadoCaptura;
 

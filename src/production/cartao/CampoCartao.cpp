@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/edicao/FuncoesEdicaoTexto.h"
 #include "engine/linguagem/Expansao.h"
 #include "production/cartao/FormatosCartao.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "platform/Cp1252.h"
 #include "production/cartao/LayoutCartao.h"
 

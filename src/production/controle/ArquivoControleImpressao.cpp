@@ -7,7 +7,7 @@
 
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/comum/Gancho.h"
 #include "engine/projeto/Projeto.h"
 #include "production/controle/DiarioControle.h"

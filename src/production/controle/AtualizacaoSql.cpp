@@ -2,7 +2,7 @@
 
 #include "engine/comum/ComandoSql.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/ConexaoBanco.h"

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/VarPrjEventos.h"
 #include "platform/Cp1252.h"

@@ -11,7 +11,7 @@
 
 #include "engine/comum/Descritor.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/projeto/Projeto.h"
 #include "production/controle/ArquivoControleImpressao.h"

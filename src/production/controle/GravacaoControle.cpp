@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "engine/comum/Descritor.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "platform/Cp1252.h"
 #include "production/controle/DiarioControle.h"
 #include "production/controle/ListaControle.h"

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/comum/Progresso.h"
 #include "engine/projeto/RenovacaoDados.h"
 #include "production/controle/ControleImpressao.h"

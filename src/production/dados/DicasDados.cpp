@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 
 namespace {
 

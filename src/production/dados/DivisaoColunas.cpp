@@ -1,6 +1,7 @@
 #include "production/dados/DivisaoColunas.h"
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/comum/Ferramentas.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/projeto/Projeto.h"
 #include "production/dados/ChavesParametro.h"

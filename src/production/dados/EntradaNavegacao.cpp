@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Numeros.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "production/dados/DicasDados.h"
 #include "production/dados/EdicaoCampo.h"

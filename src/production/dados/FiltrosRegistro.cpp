@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/ambiente/LinhaComando.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "production/dados/CondicoesLinhas.h"
 #include "production/dados/DicasDados.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/pintura/ConteudoComponente.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include "engine/comum/Arquivos.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/comum/PedidoTermino.h"
 #include "engine/comum/Descritor.h"
 #include "production/dados/AberturaDados.h"

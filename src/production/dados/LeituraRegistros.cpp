@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/comum/Progresso.h"
 #include "engine/edicao/FuncoesEdicaoArquivos.h"
 #include "engine/projeto/Projeto.h"

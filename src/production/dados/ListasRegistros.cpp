@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Numeros.h"
+#include "engine/comum/Textos.h"
 #include "engine/comum/Gancho.h"
-#include "engine/comum/Processamento.h"
 #include "engine/projeto/Projeto.h"
 #include "production/dados/EdicaoCampo.h"
 

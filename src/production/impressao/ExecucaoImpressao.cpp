@@ -2,7 +2,7 @@
 
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/comum/Progresso.h"
 #include "engine/desenho/AjudasGeometria.h"
 #include "engine/desenho/Impressora.h"

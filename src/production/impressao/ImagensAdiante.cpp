@@ -11,7 +11,7 @@
 #include "engine/pintura/ConteudoComponente.h"
 #include "engine/pintura/ConteudoPorTipo.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 #include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/VarPrjEventos.h"
 #include "platform/Mensagens.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/comum/FlagErguida.h"
 #include "engine/imagens/CargaImagem.h"
 #include "engine/desenho/BitmapDesenho.h"

@@ -1,7 +1,7 @@
 #include "production/impressao/TrabalhoAberto.h"
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/TrabalhoImpressao.h"
 #include "production/controle/ControleImpressao.h"

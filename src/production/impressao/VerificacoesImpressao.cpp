@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
 #include "production/impressao/ExecucaoImpressao.h"

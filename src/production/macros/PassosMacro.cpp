@@ -1,6 +1,6 @@
 #include "production/macros/PassosMacro.h"
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "production/dados/EntradaNavegacao.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/pintura/ConteudoComponente.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 
 QString ImagemVisualizadaEscolhida;
 

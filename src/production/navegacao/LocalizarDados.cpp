@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "production/dados/DivisaoColunas.h"
 #include "production/dados/EdicaoCampo.h"

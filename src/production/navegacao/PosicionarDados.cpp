@@ -1,6 +1,6 @@
 #include "production/navegacao/PosicionarDados.h"
 
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "production/dados/EntradaNavegacao.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/pintura/ConteudoComponente.h"
 #include "engine/projeto/Projeto.h"

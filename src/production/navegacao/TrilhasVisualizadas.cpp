@@ -1,6 +1,6 @@
 #include "production/navegacao/TrilhasVisualizadas.h"
 
-#include "engine/comum/Processamento.h"
+#include "engine/comum/CodigosProjeto.h"
 #include "production/tarja/ConteudoTrilha.h"
 
 namespace {

@@ -4,8 +4,9 @@
 #include <QFile>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Numeros.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/RenovacaoDados.h"
 #include "production/dados/EdicaoCampo.h"

@@ -1,8 +1,8 @@
 #include "production/relatorios/LinhasRelatorio.h"
 
 #include "engine/ambiente/InformacoesSistema.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/CodigosProjeto.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Projeto.h"
 #include "production/dados/EstadoDados.h"
 #include "production/dados/ListasRegistros.h"

@@ -5,7 +5,7 @@
 
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Projeto.h"
 #include "production/relatorios/GanchosRelatorio.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/ambiente/Tarefa.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "production/saida/ConversaoSpoolPcl.h"
 #include "production/saida/DestinosSaida.h"

@@ -1,7 +1,7 @@
 #include "production/saida/RawPrint.h"
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/desenho/Impressora.h"
 #include "production/saida/DestinosSaida.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/comum/EstadoExecucao.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "production/smartcard/ConsultaSmartCard.h"
 #include "production/smartcard/EstadoSmartCard.h"

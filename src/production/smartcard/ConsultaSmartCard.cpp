@@ -1,8 +1,7 @@
 #include "production/smartcard/ConsultaSmartCard.h"
 
 #include "engine/comum/EstadoExecucao.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "production/cartao/CampoCartao.h"

@@ -2,7 +2,8 @@
 
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/EstadoExecucao.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "production/cartao/BlocoCartao.h"
 #include "production/cartao/LayoutCartao.h"

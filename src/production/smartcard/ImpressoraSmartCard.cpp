@@ -2,8 +2,8 @@
 
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/desenho/Impressora.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/IniFile.h"

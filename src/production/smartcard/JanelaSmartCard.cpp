@@ -2,7 +2,7 @@
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/EstadoExecucao.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "platform/PortaSerial.h"
 #include "production/cartao/TransacaoLeitor.h"
 #include "production/smartcard/EstadoSmartCard.h"

@@ -1,8 +1,7 @@
 #include "production/smartcard/PosicionarSmartCard.h"
 
 #include "engine/comum/EstadoExecucao.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/comum/Progresso.h"
 #include "engine/projeto/Projeto.h"
 #include "production/cartao/CampoCartao.h"

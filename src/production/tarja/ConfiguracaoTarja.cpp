@@ -1,7 +1,8 @@
 #include "production/tarja/ConfiguracaoTarja.h"
 
 #include "engine/ambiente/Pastas.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Numeros.h"
 #include "engine/desenho/Fontes.h"
 #include "platform/Caminhos.h"
 #include "platform/IniFile.h"

@@ -1,7 +1,5 @@
 #include "production/tarja/ConteudoTrilha.h"
 
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
 #include "engine/edicao/FuncoesEdicaoTexto.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"

@@ -5,7 +5,7 @@
 
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/desenho/Impressora.h"
 #include "engine/desenho/Tela.h"
 #include "engine/projeto/Projeto.h"

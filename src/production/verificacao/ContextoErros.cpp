@@ -1,6 +1,6 @@
 #include "production/verificacao/ContextoErros.h"
 
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/VerificacaoProjeto.h"

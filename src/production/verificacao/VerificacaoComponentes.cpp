@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "engine/barras/PadroesCodigoBarras.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/desenho/Fontes.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 #include "production/verificacao/ContextoErros.h"
 #include "production/verificacao/ItensVerificacao.h"
 

@@ -1,8 +1,8 @@
 // The data source, the project variables and the data fields.
 #include <algorithm>
 
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Avisos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/VerificacaoProjeto.h"

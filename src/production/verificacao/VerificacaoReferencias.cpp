@@ -2,7 +2,7 @@
 // data settings hold, with the tab and the box where it is chosen.
 #include <algorithm>
 
-#include "engine/comum/Processamento.h"
+#include "engine/comum/Textos.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/VerificacaoProjeto.h"

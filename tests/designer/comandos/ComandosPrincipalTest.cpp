@@ -18,7 +18,7 @@
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/Preferencias.h"
 #include "engine/comum/DigitoVerificador.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/desenho/AjudasGeometria.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"

@@ -30,7 +30,6 @@
 #include "engine/ambiente/Tarefa.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/arquivo/IniProjeto.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/ProtocoloDialogo.h"

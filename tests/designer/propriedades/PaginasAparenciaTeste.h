@@ -16,7 +16,7 @@
 #include "designer/comum/ListaComponentes.h"
 #include "designer/projeto/ProjetoSalvoTeste.h"
 #include "designer/propriedades/PaginaComponentes.h"
-#include "engine/sessao/CriacaoComponentes.h"
+#include "engine/componentes/CriacaoComponentes.h"
 
 // The texts of a combo's items, in order.
 inline QStringList FuncItensCombo(const QComboBox* c) {

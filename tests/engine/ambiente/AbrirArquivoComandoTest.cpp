@@ -11,7 +11,6 @@
 #include "engine/ambiente/AbrirArquivoComando.h"
 #include "engine/ambiente/Preferencias.h"
 #include "engine/comum/EstadoExecucao.h"
-#include "engine/comum/Ferramentas.h"
 #include "support/TestSupport.h"
 
 namespace {

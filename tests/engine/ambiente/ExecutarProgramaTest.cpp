@@ -12,7 +12,6 @@
 #include "engine/ambiente/Shell.h"
 #include "engine/ambiente/ExecutarPrograma.h"
 #include "engine/ambiente/IniciarPrograma.h"
-#include "engine/comum/Ferramentas.h"
 #include "support/TestSupport.h"
 
 namespace {

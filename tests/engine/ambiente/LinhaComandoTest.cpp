@@ -16,7 +16,6 @@
 #include <unistd.h>
 
 #include "engine/ambiente/Shell.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "support/TestSupport.h"
 

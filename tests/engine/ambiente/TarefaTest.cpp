@@ -18,7 +18,6 @@
 #include <unistd.h>
 
 #include "engine/ambiente/Shell.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Tarefa.h"
 #include "support/TestSupport.h"

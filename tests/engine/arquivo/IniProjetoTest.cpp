@@ -13,7 +13,6 @@
 #include <functional>
 #include <optional>
 
-#include "engine/comum/Ferramentas.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/ambiente/LinhaComando.h"

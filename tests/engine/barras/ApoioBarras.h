@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/barras/Code128.h"
-#include "engine/barras/KpBarcode.h"
+#include "engine/barras/codificacao/Code128.h"
+#include "engine/barras/codificacao/KpBarcode.h"
 
 // The program's work component: module 4, ratio 2, Code 39.
 inline TKpBarcode ComponentePrograma() {

@@ -3,7 +3,7 @@
 // hands them.
 
 #include "engine/comum/DigitoVerificador.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Textos.h"
 #include "engine/barras/SegmentosCodigoBarras.h"
 
 inline AuxiliaresCodigoBarras AuxiliaresMotor() {

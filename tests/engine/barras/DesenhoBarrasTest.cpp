@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "engine/barras/DesenhoBarras.h"
-#include "engine/barras/KpBarcode.h"
+#include "engine/barras/codificacao/KpBarcode.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "AuxiliaresMotor.h"
-#include "LeitorExterno.h"
+#include "engine/barras/codificacao/LeitorExterno.h"
 #include "engine/barras/GeracaoCodigoBarras.h"
 #include "ApoioBarras.h"
 #include "support/TestSupport.h"

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "engine/barras/Code128.h"
+#include "engine/barras/codificacao/Code128.h"
 #include "engine/barras/GeracaoCodigoBarras.h"
-#include "engine/barras/Simbologias.h"
+#include "engine/barras/codificacao/Simbologias.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -17,8 +17,13 @@
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Arquivos.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/Ferramentas.h"
-#include "engine/comum/Processamento.h"
+#include "engine/comum/CodigosProjeto.h"
+#include "engine/comum/DescricaoImagem.h"
+#include "engine/comum/EmbaralhamentoSenha.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/comum/MensagensComuns.h"
+#include "engine/comum/Numeros.h"
+#include "engine/comum/Textos.h"
 #include "support/TestSupport.h"
 
 namespace {

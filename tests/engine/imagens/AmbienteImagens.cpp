@@ -11,7 +11,6 @@
 #include "engine/ambiente/Shell.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/Pastas.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/CargaImagem.h"
 #include "engine/imagens/Jpeg.h"

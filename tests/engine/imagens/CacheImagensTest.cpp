@@ -7,7 +7,7 @@
 
 #include "AmbienteImagens.h"
 #include "engine/ambiente/Shell.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"

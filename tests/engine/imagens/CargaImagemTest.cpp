@@ -6,12 +6,11 @@
 
 #include "AmbienteImagens.h"
 #include "engine/ambiente/LinhaComando.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/edicao/FuncoesEdicaoTexto.h"
 #include "engine/imagens/CargaImagem.h"
 #include "engine/imagens/ErroImagem.h"
 #include "engine/imagens/Jpeg.h"
-#include "engine/projeto/NomesImagem.h"
+#include "engine/imagens/NomesImagem.h"
 #include "engine/projeto/Projeto.h"
 #include "support/TestSupport.h"
 

@@ -4,7 +4,7 @@
 
 #include "AmbienteImagens.h"
 #include "engine/imagens/ImagemComponente.h"
-#include "engine/projeto/NomesImagem.h"
+#include "engine/imagens/NomesImagem.h"
 #include "engine/projeto/Projeto.h"
 #include "support/TestSupport.h"
 

@@ -6,7 +6,7 @@
 #include <QDir>
 
 #include "AmbienteImagens.h"
-#include "engine/projeto/PastasImagens.h"
+#include "engine/imagens/PastasImagens.h"
 #include "engine/projeto/Projeto.h"
 #include "support/TestSupport.h"
 

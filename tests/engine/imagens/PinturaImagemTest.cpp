@@ -9,7 +9,6 @@
 
 #include "AmbienteImagens.h"
 #include "engine/ambiente/Shell.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/EfeitosBitmap.h"
 #include "engine/imagens/PinturaImagem.h"

@@ -7,11 +7,11 @@
 
 #include "AmbienteImagens.h"
 #include "engine/ambiente/InformacoesSistema.h"
-#include "engine/comum/Ferramentas.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/edicao/FuncoesEdicaoArquivos.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "AmbientePintura.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/CriacaoComponentes.h"
+#include "engine/componentes/CriacaoComponentes.h"
 #include "support/TestSupport.h"
 
 TEST(ExclusaoOrigem, ExcluirGrupoInvisivelNaoMudaOLadoDesenhado) {

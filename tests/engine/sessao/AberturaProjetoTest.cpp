@@ -13,7 +13,6 @@
 #include "engine/sessao/SalvarProjeto.h"
 #include "engine/sessao/AberturaProjeto.h"
 #include "engine/arquivo/ArquivoProjeto.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/ambiente/LinhaComando.h"

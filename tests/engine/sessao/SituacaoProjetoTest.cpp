@@ -4,7 +4,7 @@
 
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
 namespace {

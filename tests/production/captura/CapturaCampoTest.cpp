@@ -16,7 +16,7 @@
 #include "engine/ambiente/Tarefa.h"
 #include "engine/comum/Arquivos.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
+#include "engine/imagens/RastreioImagem.h"
 #include "platform/IniFile.h"
 #include "platform/video/CatalogoVideo.h"
 #include "production/captura/ApoioCaptura.h"

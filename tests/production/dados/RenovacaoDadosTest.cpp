@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include "engine/ambiente/LinhaComando.h"
-#include "engine/comum/Ferramentas.h"
 #include "engine/comum/PedidoTermino.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/linguagem/Expansao.h"

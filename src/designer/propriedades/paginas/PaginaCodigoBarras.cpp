@@ -16,7 +16,7 @@
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/barras/GeracaoCodigoBarras.h"
 #include "engine/barras/PadroesCodigoBarras.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Medidas.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "engine/desenho/Geometria.h"
 #include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/DigitoVerificador.h"
 #include "engine/projeto/Componente.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 
 namespace {
 

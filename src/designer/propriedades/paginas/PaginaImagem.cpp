@@ -16,9 +16,9 @@
 #include "designer/propriedades/PaginasComponentes.h"
 #include "designer/propriedades/paginas/PaginasGerais.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RastreioImagem.h"
-#include "engine/sessao/CaminhoImagem.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/imagens/RastreioImagem.h"
+#include "engine/componentes/CaminhoImagem.h"
+#include "engine/componentes/PaginasComponente.h"
 #include "engine/sessao/SituacaoProjeto.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/desenho/Geometria.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 
 namespace {
 

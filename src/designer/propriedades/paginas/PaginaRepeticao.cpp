@@ -15,7 +15,7 @@
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/comum/Medidas.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/comum/Dialogos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/RotacaoComponente.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 
 namespace {

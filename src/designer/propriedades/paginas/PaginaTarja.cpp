@@ -19,8 +19,8 @@
 #include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/PaginasComponente.h"
-#include "engine/sessao/ReferenciasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
+#include "engine/componentes/ReferenciasComponente.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/projeto/Componente.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 
 namespace {
 

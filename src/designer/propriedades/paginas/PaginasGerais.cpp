@@ -20,8 +20,8 @@
 #include "engine/linguagem/CondicoesProjeto.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/CriacaoComponentes.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/CriacaoComponentes.h"
+#include "engine/componentes/PaginasComponente.h"
 
 namespace {
 QPlainTextEdit* MemoLeitura(const char* nome) {

@@ -13,7 +13,7 @@
 #include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Componente.h"
-#include "engine/sessao/PaginasComponente.h"
+#include "engine/componentes/PaginasComponente.h"
 
 namespace {
 

@@ -1,0 +1,208 @@
+#include "engine/componentes/AssistenteComponentes.h"
+
+#include <algorithm>
+
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/desenho/Predicados.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/componentes/CriacaoComponentes.h"
+
+namespace {
+int QtdCampos() { return std::clamp<int>(Projeto.CampoFinal, 0, MaxCampos); }
+
+
+int UltimaTarja(int lado) {
+  const TLado& l = Projeto.Lados[lado];
+  for (int n = std::min<int>(l.ComponenteFinal, MaxComponentesLado); n >= 1; --n)
+    if (l.Componentes[n].Tipo == TipoComponenteTarjaMagnetica) return n;
+  return 0;
+}
+
+TPropriedadesComponente& Componente(int lado, int n) { return Projeto.Lados[lado].Componentes[n]; }
+
+void DefinirFonte(TComponenteFonte& f, const FonteTela& fonte) {
+  if (!fonte.Nome.isEmpty()) f.Nome = fonte.Nome;
+  if (fonte.Tamanho > 0) f.TamanhoInformado = fonte.Tamanho;
+  f.Negrito = fonte.Negrito;
+  f.Italico = fonte.Italico;
+  f.Sublinhado = fonte.Sublinhado;
+  f.Riscado = fonte.Riscado;
+  f.Cor = fonte.Cor;
+}
+
+// Where the project keeps each of the two wizard fonts.
+struct CamposFonte {
+  QString TProjeto::*nome;
+  qint32 TProjeto::*tamanho;
+  bool TProjeto::*negrito;
+  bool TProjeto::*italico;
+  bool TProjeto::*sublinhado;
+  bool TProjeto::*riscado;
+  qint32 TProjeto::*cor;
+};
+constexpr CamposFonte FonteTextos{&TProjeto::AssTxtFonNom, &TProjeto::AssTxtFonTam, &TProjeto::AssTxtFonNeg,
+                                  &TProjeto::AssTxtFonIta, &TProjeto::AssTxtFonSub, &TProjeto::AssTxtFonRis,
+                                  &TProjeto::AssTxtFonCor};
+constexpr CamposFonte FonteRotulos{&TProjeto::AssRotFonNom, &TProjeto::AssRotFonTam, &TProjeto::AssRotFonNeg,
+                                   &TProjeto::AssRotFonIta, &TProjeto::AssRotFonSub, &TProjeto::AssRotFonRis,
+                                   &TProjeto::AssRotFonCor};
+
+// Placement rules of an alignment: estilo, side of the origin (0 inside, 1 outside).
+void Alinhar(TComponenteAlinhaX& a, const QString& origem, quint8 estilo, quint8 lado, double somar = 0) {
+  a.Componente = origem;
+  a.Estilo = estilo;
+  a.Lado = lado;
+  a.Somar = somar;
+}
+constexpr quint8 Centralizado = 1, Esquerda = 2, Direita = 3, Topo = 2, Base = 3;
+constexpr quint8 Dentro = 0, Fora = 1;
+
+// Pass 2 of one field on one side: box, label, text, picture, barcode.
+void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssistente& e) {
+  QString box, rotulo;
+  if (e.Box) {
+    const int n = ProcCriarComponente(lado, 1, TipoComponenteDesenho, false, campo, QStringLiteral("Box"));
+    if (n == 0) return;
+    TPropriedadesComponente& c = Componente(lado, n);
+    c.Cor.Cor = Projeto.AssBoxFunCor;
+    c.Contorno.CurvaX = c.Contorno.CurvaY = e.FormaBox == 0 ? 3.0 : 0.0;
+    box = c.Nome;
+  }
+  if (e.Rotulo) {
+    const int n = ProcCriarComponente(lado, 1, TipoComponenteTexto, false, campo, QStringLiteral("Rótulo"));
+    if (n == 0) return;
+    TPropriedadesComponente& c = Componente(lado, n);
+    c.Texto = FuncMaiusculas(campo) + (e.PosicaoRotulo == 2 ? QStringLiteral(":") : QString());
+    DefinirFonte(c.Fonte, FuncFonteAssistente(true));
+    if (!box.isEmpty()) {
+      Alinhar(c.AlinhamentoX, box, Esquerda, Dentro, 1.0);
+      const quint8 y[] = {Topo, Base, Centralizado};
+      Alinhar(c.AlinhamentoY, box, y[std::min<int>(e.PosicaoRotulo, 2)], Dentro);
+    }
+    rotulo = c.Nome;
+  }
+  if (e.Texto) {
+    const int n = ProcCriarComponente(lado, 1, TipoComponenteTexto, true, campo, QStringLiteral("Campo"));
+    if (n == 0) return;
+    TPropriedadesComponente& c = Componente(lado, n);
+    DefinirFonte(c.Fonte, FuncFonteAssistente(false));
+    if (!box.isEmpty()) {
+      Alinhar(c.AlinhamentoX, box, Centralizado, Dentro);
+      Alinhar(c.AlinhamentoY, box, Centralizado, Dentro);
+    } else if (!rotulo.isEmpty()) {
+      switch (e.PosicaoRotulo) {
+        case 0:  // below the label
+          Alinhar(c.AlinhamentoX, rotulo, Esquerda, Dentro);
+          Alinhar(c.AlinhamentoY, rotulo, Base, Fora);
+          break;
+        case 1:  // above it
+          Alinhar(c.AlinhamentoX, rotulo, Esquerda, Dentro);
+          Alinhar(c.AlinhamentoY, rotulo, Topo, Fora);
+          break;
+        default:  // to its right
+          Alinhar(c.AlinhamentoX, rotulo, Direita, Fora, 1.0);
+          Alinhar(c.AlinhamentoY, rotulo, Centralizado, Dentro);
+          break;
+      }
+    }
+  }
+  if (e.Imagem) {
+    const int n = ProcCriarComponente(lado, 1, TipoComponenteImagem, true, campo, QStringLiteral("Imagem"));
+    if (n == 0) return;
+    TComponenteMoldura& m = Componente(lado, n).Moldura;
+    m.Superior = m.Inferior = m.Esquerda = m.Direita = e.MolduraImagem == 1;
+  }
+  if (e.Barras) {
+    const int n = ProcCriarComponente(lado, 1, TipoComponenteCodigoBarras, true, campo, QStringLiteral("Barras"));
+    if (n == 0) return;
+    Componente(lado, n).CodigoBarras.Padrao = e.PadraoBarras;
+  }
+}
+
+// Pass 1 of one field on one side: its track on the side's stripe.
+void GravarTrilha(int lado, const QString& campo, const TEscolhasAssistente& e) {
+  if (!FuncProjetoTemTarja())
+    ProcCriarComponente(lado, 1, TipoComponenteTarjaMagnetica, false, QString(), QStringLiteral("Tarja Magnética"));
+  const int n = UltimaTarja(lado);
+  if (n == 0) {
+    ProcErroInterno(QStringLiteral("ITarja=0"));
+    return;
+  }
+  TTarMagTrilha& t = Componente(lado, n).TarMag.Trilhas[std::clamp<int>(e.TrilhaTarja, 0, 2) + 1];
+  t.Grv = true;
+  t.Cpo = campo;
+  t.Tpo = 1;
+}
+
+bool AlgoNoPasso2(const TEscolhasAssistente& e) { return e.Texto || e.Rotulo || e.Box || e.Imagem || e.Barras; }
+}  // namespace
+
+TEscolhasCampos FuncEscolhasVazias() { return TEscolhasCampos(QtdCampos()); }
+
+void ProcNormalizarEscolhas(TEscolhasCampos& escolhas) {
+  for (TEscolhasCampo& campo : escolhas)
+    for (TEscolhasAssistente& e : campo)
+      if (!e.Texto) e.Rotulo = e.Box = false;
+}
+
+int FuncQtdComponentesAssistente(const TEscolhasCampos& escolhasDadas) {
+  TEscolhasCampos escolhas = escolhasDadas;
+  ProcNormalizarEscolhas(escolhas);
+  int qtd = 0;
+  bool tarja = false;
+  for (const TEscolhasCampo& campo : escolhas)
+    for (const TEscolhasAssistente& e : campo) {
+      qtd += e.Texto + e.Rotulo + e.Box + e.Imagem + e.Barras;
+      tarja = tarja || e.Tarja;
+    }
+  return qtd + (tarja && !FuncProjetoTemTarja() ? 1 : 0);
+}
+
+bool ProcExecutarAssistente(TEscolhasCampos escolhas) {
+  ProcNormalizarEscolhas(escolhas);
+  const int qtd = FuncQtdComponentesAssistente(escolhas);
+  const int vagas = FuncVagasComponentes();
+  if (qtd > vagas) {
+    ProcAviso(QStringLiteral("LIMITE DE %1 COMPONENTES ! (%2 > %3)").arg(MaxComponentesProjeto).arg(qtd).arg(vagas));
+    return false;
+  }
+  const int campos = std::min<int>(QtdCampos(), escolhas.size());
+  for (int lado = 1; lado <= FuncQuantidadeLados(); ++lado) {
+    for (int passo = 1; passo <= 2; ++passo) {
+      for (int i = 0; i < campos; ++i) {
+        const TEscolhasAssistente& e = escolhas[i][std::size_t(lado - 1)];
+        if (passo == 1 ? !e.Tarja : !AlgoNoPasso2(e)) continue;
+        Projeto.LadoAtual = lado;
+        const QString& campo = Projeto.Campos[i + 1].Nome;
+        if (passo == 1) GravarTrilha(lado, campo, e);
+        else CriarComponentesCampo(lado, campo, e);
+      }
+    }
+  }
+  return true;
+}
+
+FonteTela FuncFonteAssistente(bool rotulo) {
+  const CamposFonte& f = rotulo ? FonteRotulos : FonteTextos;
+  FonteTela fonte;
+  fonte.Nome = Projeto.*f.nome;
+  fonte.Tamanho = Projeto.*f.tamanho;
+  fonte.Negrito = Projeto.*f.negrito;
+  fonte.Italico = Projeto.*f.italico;
+  fonte.Sublinhado = Projeto.*f.sublinhado;
+  fonte.Riscado = Projeto.*f.riscado;
+  fonte.Cor = Projeto.*f.cor;
+  return fonte;
+}
+
+void ProcDefinirFonteAssistente(bool rotulo, const FonteTela& fonte) {
+  const CamposFonte& f = rotulo ? FonteRotulos : FonteTextos;
+  Projeto.*f.nome = fonte.Nome;
+  Projeto.*f.tamanho = fonte.Tamanho;
+  Projeto.*f.negrito = fonte.Negrito;
+  Projeto.*f.italico = fonte.Italico;
+  Projeto.*f.sublinhado = fonte.Sublinhado;
+  Projeto.*f.riscado = fonte.Riscado;
+  Projeto.*f.cor = fonte.Cor;
+}

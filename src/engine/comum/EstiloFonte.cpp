@@ -1,0 +1,14 @@
+#include "engine/comum/EstiloFonte.h"
+
+#include <QFont>
+
+void EstiloFonte::AplicarEm(QFont& fonte) const {
+  fonte.setBold(negrito);
+  fonte.setItalic(italico);
+  fonte.setUnderline(sublinhado);
+  fonte.setStrikeOut(riscado);
+}
+
+EstiloFonte FuncEstiloFonte(bool negrito, bool italico, bool sublinhado, bool riscado) {
+  return {negrito, italico, sublinhado, riscado};
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Upper-casing as every message does it, and the marks that keep a path in
+// a message as the user wrote it.
+
+#include <QString>
+
+// Upper-casing used by every message: character by character, so the length
+// is kept and accented small letters become accented capitals ("ação" ->
+// "AÇÃO"). Letters whose capital Windows-1252 cannot hold stay as they are.
+// A path marked with FuncCaminhoMensagem keeps its letters as they are (the
+// marks are dropped): on this system "Projetos/a.vqp" and "PROJETOS/A.VQP"
+// are two different files, so a message upper-cased whole still names the
+// file the user has.
+QString FuncMaiusculas(const QString& texto);
+// Marks a path (a file, a folder, a program) put into a message that is
+// upper-cased afterwards. The message boxes drop marks that reach them.
+QString FuncCaminhoMensagem(const QString& caminho);
+QString FuncSemMarcasCaminho(const QString& texto);

@@ -1,0 +1,128 @@
+// The component wizard's run over the fields of the badge fixture: the
+// components it creates, how they are aligned, framed and bound, the stripe
+// track, what the project file keeps of them, and the component limit.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "engine/ambiente/LinhaComando.h"
+#include "engine/projeto/Projeto.h"
+#include "engine/sessao/AberturaProjeto.h"
+#include "engine/componentes/AssistenteComponentes.h"
+#include "engine/componentes/CriacaoComponentes.h"
+#include "engine/sessao/SalvarProjeto.h"
+#include "support/TestSupport.h"
+
+namespace {
+class AssistenteComponentesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProcLimparProjeto();
+    ProcLimparLinhaComando();
+    for (const char* nome : {"cracha.vqp", "cracha.ini", "cracha.txt"})
+      ASSERT_TRUE(QFile::copy(CaminhoFixture(QStringLiteral("janela/%1").arg(nome)), dir.filePath(nome)));
+    arquivo = dir.filePath(QStringLiteral("cracha.vqp"));
+    ASSERT_TRUE(FuncAbrirProjeto(arquivo, false, false));
+    ASSERT_EQ(Projeto.Campos[1].Nome, QStringLiteral("Nome"));
+    ASSERT_EQ(Projeto.Campos[2].Nome, QStringLiteral("Setor"));
+  }
+  void TearDown() override { ProcLimparProjeto(); }
+
+  const TPropriedadesComponente* Achar(int lado, const char* nome) {
+    const int n = FuncIndiceComponente(lado, QString::fromUtf8(nome));
+    return n ? &Projeto.Lados[lado].Componentes[n] : nullptr;
+  }
+
+  QTemporaryDir dir;
+  QString arquivo;
+  RoteiroMensagens mensagens;
+};
+}  // namespace
+
+TEST_F(AssistenteComponentesTest, CriaOsComponentesDosCamposEGravaNoProjeto) {
+  TEscolhasCampos escolhas = FuncEscolhasVazias();
+  ASSERT_EQ(escolhas.size(), 2);
+  TEscolhasAssistente& nome = escolhas[0][0];  // Nome on the front: label on the left in a square box
+  nome.Texto = nome.Rotulo = nome.Box = true;
+  nome.PosicaoRotulo = 2;
+  nome.FormaBox = 1;
+  nome.Imagem = true;
+  nome.MolduraImagem = 1;
+  TEscolhasAssistente& setor = escolhas[1][0];  // Setor on the front: label on top, no box; a barcode
+  setor.Texto = setor.Rotulo = true;
+  setor.Barras = true;
+  setor.PadraoBarras = 3;
+  escolhas[1][1].Tarja = true;  // Setor on the back's stripe, track 2
+  escolhas[1][1].TrilhaTarja = 1;
+  escolhas[0][1].Rotulo = true;  // a label without a text is dropped
+  const int antes = FuncComponenteFinal(1);
+  EXPECT_EQ(FuncQtdComponentesAssistente(escolhas), 8);
+  ASSERT_TRUE(ProcExecutarAssistente(escolhas));
+  EXPECT_EQ(FuncComponenteFinal(1), antes + 7);
+  EXPECT_EQ(Projeto.LadoAtual, 2);
+  ASSERT_TRUE(FuncSalvarProjeto(arquivo));
+  ProcLimparProjeto();
+  ASSERT_TRUE(FuncAbrirProjeto(arquivo, false, false));
+
+  struct Caso {
+    int lado;
+    const char* nome;
+    quint8 tipo;
+    const char* campo;  // bound data field, empty for none
+    const char* origem;
+    quint8 estiloX, ladoX, estiloY, ladoY;
+    double somarX;
+  } casos[] = {
+      {1, "Nome - Box", TipoComponenteDesenho, "", "Cartão", 0, 0, 0, 0, 0},
+      {1, "Nome - Rótulo", TipoComponenteTexto, "", "Nome - Box", 2, 0, 1, 0, 1},
+      {1, "Nome - Campo", TipoComponenteTexto, "Nome", "Nome - Box", 1, 0, 1, 0, 0},
+      {1, "Nome - Imagem", TipoComponenteImagem, "Nome", "Cartão", 0, 0, 0, 0, 0},
+      {1, "Setor - Rótulo", TipoComponenteTexto, "", "Cartão", 0, 0, 0, 0, 0},
+      {1, "Setor - Campo", TipoComponenteTexto, "Setor", "Setor - Rótulo", 2, 0, 3, 1, 0},
+      {1, "Setor - Barras", TipoComponenteCodigoBarras, "Setor", "Cartão", 0, 0, 0, 0, 0},
+      {2, "Tarja Magnética", TipoComponenteTarjaMagnetica, "", "", 0, 0, 0, 0, 0},  // the file keeps no place for it
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const TPropriedadesComponente* p = Achar(c.lado, c.nome);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Tipo, c.tipo);
+    EXPECT_EQ(p->TipoDados, *c.campo ? 1 : 0);
+    EXPECT_EQ(p->Campo, QString::fromUtf8(c.campo));
+    EXPECT_EQ(p->AlinhamentoX.Componente, QString::fromUtf8(c.origem));
+    EXPECT_EQ(p->AlinhamentoY.Componente, QString::fromUtf8(c.origem));
+    EXPECT_EQ(p->AlinhamentoX.Estilo, c.estiloX);
+    EXPECT_EQ(p->AlinhamentoX.Lado, c.ladoX);
+    EXPECT_EQ(p->AlinhamentoY.Estilo, c.estiloY);
+    EXPECT_EQ(p->AlinhamentoY.Lado, c.ladoY);
+    EXPECT_DOUBLE_EQ(p->AlinhamentoX.Somar, c.somarX);
+  }
+  EXPECT_EQ(Achar(1, "Nome - Rótulo")->Texto, QStringLiteral("NOME:"));
+  EXPECT_EQ(Achar(1, "Setor - Rótulo")->Texto, QStringLiteral("SETOR"));
+  EXPECT_DOUBLE_EQ(Achar(1, "Nome - Box")->Contorno.CurvaX, 0);
+  const TComponenteMoldura& m = Achar(1, "Nome - Imagem")->Moldura;
+  EXPECT_TRUE(m.Superior && m.Inferior && m.Esquerda && m.Direita);
+  EXPECT_EQ(Achar(1, "Setor - Barras")->CodigoBarras.Padrao, 3);
+  const TTarMagTrilha& trilha = Achar(2, "Tarja Magnética")->TarMag.Trilhas[2];
+  EXPECT_TRUE(trilha.Grv);
+  EXPECT_EQ(trilha.Cpo, QStringLiteral("Setor"));
+  EXPECT_EQ(trilha.Tpo, 1);
+  EXPECT_EQ(Achar(2, "Nome - Rótulo"), nullptr);
+}
+
+TEST_F(AssistenteComponentesTest, RecusaPassarDoLimiteSemCriarNada) {
+  Projeto.Lados[1].ComponenteFinal = MaxComponentesProjeto - FuncComponenteFinal(2) - 2;
+  const TProjeto antes = Projeto;
+  const int caixas = int(mensagens.Textos().size());
+  TEscolhasCampos escolhas = FuncEscolhasVazias();
+  escolhas[0][0].Texto = escolhas[0][0].Rotulo = true;
+  escolhas[1][0].Texto = true;
+  EXPECT_FALSE(ProcExecutarAssistente(escolhas));
+  EXPECT_TRUE(Projeto == antes);
+  ASSERT_EQ(mensagens.Textos().size(), caixas + 1);
+  EXPECT_TRUE(mensagens.Textos().last().startsWith(QStringLiteral("LIMITE DE 200 COMPONENTES")));
+  escolhas[1][0].Texto = false;
+  EXPECT_TRUE(ProcExecutarAssistente(escolhas));
+  EXPECT_EQ(FuncVagasComponentes(), 0);
+}

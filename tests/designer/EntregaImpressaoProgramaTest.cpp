@@ -167,7 +167,7 @@ class EntregaImpressao : public ::testing::Test {
 
 TEST_F(EntregaImpressao, DiscoCheioSobOPdfDizOMotivoNadaContaComoImpressoESaiComErro) {
   ComControle();
-  EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), LimiteArquivos(64 * 1024)), 1);
+  EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), LimiteArquivos(16 * 1024)), 1);
   const QStringList erros = Erros();
   ASSERT_EQ(erros.size(), 1) << inst_.Textos().join(" | ").toStdString();
   EXPECT_TRUE(erros[0].startsWith(QStringLiteral("FALHA"))) << erros[0].toStdString();

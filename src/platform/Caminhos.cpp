@@ -16,6 +16,19 @@ QString FuncCaminhoReal(const QString& caminho) {
   QString c = caminho;
   c.replace(QLatin1Char('\\'), QLatin1Char('/'));
   if (c.isEmpty() || QFileInfo::exists(c)) return c;
+  // Mostly the folder is written as it is and only the name differs in case
+  // or is missing (a picture search tries several names in one folder): the
+  // name alone is looked up there, without a walk from the root. A path
+  // with an empty part is left to the walk, which drops it.
+  if (const qsizetype barra = c.lastIndexOf(QLatin1Char('/'));
+      barra > 0 && barra + 1 < c.size() && !c.contains(QLatin1String("//"))) {
+    const QString pasta = c.left(barra);
+    if (QFileInfo(pasta).isDir()) {
+      const QString real = FuncNomeIgnorandoCaixa(pasta, c.mid(barra + 1));
+      const QString achado = real.isEmpty() ? QString() : pasta + QLatin1Char('/') + real;
+      return !achado.isEmpty() && QFileInfo::exists(achado) ? achado : c;
+    }
+  }
   const bool absoluto = c.startsWith(QLatin1Char('/'));
   const QStringList partes = c.split(QLatin1Char('/'), Qt::SkipEmptyParts);
   QString atual = absoluto ? QString() : QStringLiteral(".");

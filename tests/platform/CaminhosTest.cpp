@@ -41,6 +41,19 @@ TEST(Caminhos, AchaCadaParteIgnorandoACaixa) {
   EXPECT_EQ(FuncCaminhoReal(dir.path() + "\\dados\\falta\\ana.jpg"), dir.path() + "/dados/falta/ana.jpg");
   EXPECT_EQ(FuncEntradaNaPasta(dir.filePath("Dados"), "fotos 2026"), dir.filePath("Dados/Fotos 2026"));
   EXPECT_EQ(FuncEntradaNaPasta(dir.filePath("Dados"), "nada"), dir.filePath("Dados/nada"));
+  // The folder as written with only the name in another case, or missing;
+  // the same with an empty part, which the walk drops, and with a relative
+  // path.
+  const QString fotos = dir.filePath("Dados/Fotos 2026");
+  EXPECT_EQ(FuncCaminhoReal(fotos + "/ANA.jpg"), real);
+  EXPECT_EQ(FuncCaminhoReal(fotos + "/bia.jpg"), fotos + "/bia.jpg");
+  EXPECT_EQ(FuncCaminhoReal(dir.path() + "//Dados/Fotos 2026/ana.jpg"), real);
+  EXPECT_EQ(FuncCaminhoReal(fotos + "/"), fotos + "/");
+  const QString antes = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  EXPECT_EQ(FuncCaminhoReal("Dados/Fotos 2026/ana.jpg"), "Dados/Fotos 2026/Ana.JPG");
+  EXPECT_EQ(FuncCaminhoReal("./Dados/Fotos 2026/ana.jpg"), "./Dados/Fotos 2026/Ana.JPG");
+  ASSERT_TRUE(QDir::setCurrent(antes));
 }
 
 TEST(Caminhos, EntradaIgualIgnorandoACaixaComoOQtCompara) {

@@ -14,7 +14,7 @@
 #include <tuple>
 
 #include "designer/comum/CoresControles.h"
-#include "designer/dados/ControlesDados.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/dados/FormPropriedadesCampos.h"
 #include "engine/comum/Processamento.h"
 #include "engine/comum/Medidas.h"

@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "designer/dados/ControlesDados.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/dados/FormPropriedadesDados.h"
 #include "production/banco/DriverOdbc.h"
 

@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "designer/dados/ControlesDados.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/dados/FormPropriedadesDados.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "designer/dados/ControlesDados.h"
+#include "designer/comum/ControlesNomeados.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -45,9 +45,7 @@ QStringList AlturasMinimasPixels() {
 }
 
 QPushButton* Selecionar(const char* nome) {
-  auto* b = new QPushButton(QStringLiteral("Selecionar"));
-  b->setObjectName(QLatin1String(nome));
-  return b;
+  return FuncNovoBotao(QLatin1String(nome), QStringLiteral("Selecionar"));
 }
 
 QString TextoOuNao(const QString& texto) { return FuncTextoVazio(texto) ? QStringLiteral("<Não>") : texto; }

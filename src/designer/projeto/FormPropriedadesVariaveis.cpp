@@ -24,30 +24,26 @@
 
 namespace {
 
-const char* const EventosInicializacao[] = {
-    "NÃO", "ANTES DE DIGITAR TELA DE IMPRESSÃO", "ANTES DE INICIAR PÁGINA", "DEPOIS DE ABRIR PROJETO",
-    "ANTES DE INICIAR REGISTRO", "DEPOIS DE QUEBRAR ETIQUETA-CARTÃO-DOCUMENTO", "DEPOIS DE QUEBRAR PÁGINA",
-    "DEPOIS DE DIGITAR TELA DE IMPRESSÃO", "DEPOIS DE IMPRIMIR FRENTE"};
+QStringList EventosInicializacao() {
+  return FuncItens({"NÃO", "ANTES DE DIGITAR TELA DE IMPRESSÃO", "ANTES DE INICIAR PÁGINA", "DEPOIS DE ABRIR PROJETO",
+                    "ANTES DE INICIAR REGISTRO", "DEPOIS DE QUEBRAR ETIQUETA-CARTÃO-DOCUMENTO",
+                    "DEPOIS DE QUEBRAR PÁGINA", "DEPOIS DE DIGITAR TELA DE IMPRESSÃO", "DEPOIS DE IMPRIMIR FRENTE"});
+}
 
-const char* const EventosIncremento[] = {"NÃO",
-                                         "APÓS IMPRIMIR ETIQUETA-CARTÃO-DOCUMENTO FRENTE",
-                                         "APÓS IMPRIMIR ETIQUETA-CARTÃO-DOCUMENTO VERSO",
-                                         "APÓS IMPRIMIR ETIQUETA-CARTÃO-DOCUMENTO FRENTE+VERSO",
-                                         "APÓS IMPRIMIR PÁGINA FRENTE",
-                                         "APÓS IMPRIMIR PÁGINA VERSO",
-                                         "APÓS IMPRIMIR PÁGINA FRENTE+VERSO",
-                                         "APÓS QUEBRAR ETIQUETA-CARTÃO-DOCUMENTO FRENTE",
-                                         "APÓS QUEBRAR ETIQUETA-CARTÃO-DOCUMENTO VERSO",
-                                         "APÓS QUEBRAR ETIQUETA-CARTÃO-DOCUMENTO FRENTE+VERSO",
-                                         "APÓS QUEBRAR PÁGINA FRENTE",
-                                         "APÓS QUEBRAR PÁGINA VERSO",
-                                         "APÓS QUEBRAR PÁGINA FRENTE+VERSO"};
-
-template <std::size_t N>
-QStringList Lista(const char* const (&itens)[N]) {
-  QStringList l;
-  for (const char* i : itens) l << QString::fromUtf8(i);
-  return l;
+QStringList EventosIncremento() {
+  return FuncItens({"NÃO",
+                    "APÓS IMPRIMIR ETIQUETA-CARTÃO-DOCUMENTO FRENTE",
+                    "APÓS IMPRIMIR ETIQUETA-CARTÃO-DOCUMENTO VERSO",
+                    "APÓS IMPRIMIR ETIQUETA-CARTÃO-DOCUMENTO FRENTE+VERSO",
+                    "APÓS IMPRIMIR PÁGINA FRENTE",
+                    "APÓS IMPRIMIR PÁGINA VERSO",
+                    "APÓS IMPRIMIR PÁGINA FRENTE+VERSO",
+                    "APÓS QUEBRAR ETIQUETA-CARTÃO-DOCUMENTO FRENTE",
+                    "APÓS QUEBRAR ETIQUETA-CARTÃO-DOCUMENTO VERSO",
+                    "APÓS QUEBRAR ETIQUETA-CARTÃO-DOCUMENTO FRENTE+VERSO",
+                    "APÓS QUEBRAR PÁGINA FRENTE",
+                    "APÓS QUEBRAR PÁGINA VERSO",
+                    "APÓS QUEBRAR PÁGINA FRENTE+VERSO"});
 }
 
 // "Não" and "01".."10": the print-dialog boxes and the typing places.
@@ -120,7 +116,7 @@ QWidget* TFormPropriedadesVariaveis::PaginaGeral() {
 }
 
 QWidget* TFormPropriedadesVariaveis::PaginaInicializacao() {
-  ComboBoxPrcsInicializacao = FuncNovoCombo("ComboBoxPrcsInicializacao", Lista(EventosInicializacao));
+  ComboBoxPrcsInicializacao = FuncNovoCombo("ComboBoxPrcsInicializacao", EventosInicializacao());
   LabelConteudoInicio = new QLabel(QStringLiteral("Conteúdo Inicialização"));
   EditConteudoInicio = FuncNovoEdit("EditConteudoInicio");
   auto* pagina = new QWidget;
@@ -131,7 +127,7 @@ QWidget* TFormPropriedadesVariaveis::PaginaInicializacao() {
 }
 
 QWidget* TFormPropriedadesVariaveis::PaginaIncremento() {
-  ComboBoxPrcsIncremento = FuncNovoCombo("ComboBoxPrcsIncremento", Lista(EventosIncremento));
+  ComboBoxPrcsIncremento = FuncNovoCombo("ComboBoxPrcsIncremento", EventosIncremento());
   EditConteudoIncremento = FuncNovoEdit("EditConteudoIncremento");
   EditConteudoReutilizar = FuncNovoEdit("EditConteudoReutilizar");
   EditConteudoLote = FuncNovoEdit("EditConteudoLote");

@@ -9,6 +9,7 @@
 
 #include "designer/cartao/FormPropriedadesSmartCard.h"
 #include "designer/cartao/ItensSmartCard.h"
+#include "designer/cartao/VinculosSmartCard.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
@@ -22,7 +23,7 @@ bool TFormPropriedadesSmartCard::ProcAplicarPropriedadesSmartCard() {
   if (!AplicarSetor()) return false;
   AplicarControle();
   AplicarCampo();
-  if (blocoAtual_ >= 0) Projeto.MfrBlc[blocoAtual_].MfrBlcCmp = std::max(0, ComboBoxCompletarBloco->currentIndex());
+  if (blocoAtual_ >= 0) ProcAplicarControles(this, VinculosBlocoSmartCard(), Projeto.MfrBlc[blocoAtual_]);
   ProcProjetoAlterado(true);
   ProcAtualizarJanelas(true);
   ProcAtualizarPropriedadesSmartCard(QString());
@@ -55,11 +56,7 @@ bool TFormPropriedadesSmartCard::AplicarSetor() {
   }
   TMfrSet& s = Projeto.MfrSet[setorAtual_];
   for (int k = 0; k < 4; ++k) s.*chaves[k].membro = validas[k];
-  s.MfrSetCnd = CheckBoxCondicoes->isChecked();
-  s.MfrSetBL0 = CheckBoxTipoDados[0]->isChecked();
-  s.MfrSetBL1 = CheckBoxTipoDados[1]->isChecked();
-  s.MfrSetBL2 = CheckBoxTipoDados[2]->isChecked();
-  s.MfrCndAcs = std::max(0, ComboBoxCondicoesAcesso->currentIndex());
+  ProcAplicarControles(this, VinculosSetorSmartCard(), s);
   return true;
 }
 
@@ -69,13 +66,9 @@ void TFormPropriedadesSmartCard::AplicarCampo() {
   c.MfrCpoBlc = std::clamp(ComboBoxBloco->currentIndex(), 0, UltimoBlocoCartao);
   c.MfrCpoPos = std::clamp(ComboBoxPosicao->currentIndex() + 1, 1, BytesBlocoCartao);
   c.MfrCpoTam = std::clamp(ComboBoxTamanho->currentIndex() + 1, 1, BytesBlocoCartao + 1 - c.MfrCpoPos);
-  c.MfrCpoFmt = quint8(std::max(0, ComboBoxFormato->currentIndex()));
-  c.MfrCpoInv = CheckBoxInverter->isChecked();
-  c.MfrCpoZer = CheckBoxZeros->isChecked();
+  ProcAplicarControles(this, VinculosCampoSmartCard(), c);
   c.MfrCpoGrv = CheckBoxGravar->isChecked() && FuncTipoBloco(c.MfrCpoBlc) == TipoBlocoCartao::Dados;
-  c.MfrCpoTpo = quint8(std::max(0, ComboBoxTipoDados->currentIndex()));
   c.MfrCpoCpo = c.MfrCpoTpo == TipoFixoMesclado ? QString() : ComboBoxCampoVariavel->currentText().trimmed();
-  c.MfrCpoFix = EditFixo->text();
   c.MfrCpoCmp = c.MfrCpoFmt == FormatoAscii ? quint8(std::max(0, ComboBoxCompletar->currentIndex())) : quint8(0);
 }
 
@@ -85,13 +78,9 @@ void TFormPropriedadesSmartCard::AplicarControle() {
   Projeto.MfrMaxLog = ComboBoxTentativas->currentIndex() + 1;
   Projeto.MfrCanImp = FuncValorOuVazio(ComboBoxPortaImpressora->currentText());
   Projeto.MfrImpCom = FuncValorOuVazio(ComboBoxImpressora->currentText());
-  Projeto.MfrSegEje = std::max(0, ComboBoxEjetar->currentIndex());
   Projeto.MfrLocCrd = FuncValorOuVazio(ComboBoxLocCrd->currentText());
   Projeto.MfrLocReg = FuncValorOuVazio(ComboBoxLocReg->currentText());
-  Projeto.MfrLogEnt = CheckBoxMfrLogEnt->isChecked();
-  bool* acionar[5] = {&Projeto.AcionarMfrSmtCrd, &Projeto.AcionarMfrCarCrt, &Projeto.AcionarMfrRejCrt,
-                      &Projeto.AcionarMfrGrvCpo, &Projeto.AcionarMfrGrvCon};
-  for (int i = 0; i < 5; ++i) *acionar[i] = CheckBoxAcionar[i]->isChecked();
+  ProcAplicarControles(this, VinculosControleSmartCard(), Projeto);
 }
 
 void TFormPropriedadesSmartCard::TrocarCampo(int linha) {

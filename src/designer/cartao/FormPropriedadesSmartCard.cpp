@@ -16,6 +16,7 @@
 
 #include "designer/cartao/ItensSmartCard.h"
 #include "designer/comum/BotoesDialogo.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "engine/sessao/VerificacaoProjeto.h"
 #include "production/cartao/FormatosCartao.h"
 #include "production/cartao/LayoutCartao.h"
@@ -23,32 +24,11 @@
 
 namespace {
 
-QComboBox* Combo(const QString& nome, const QStringList& itens = {}) {
-  auto* c = new QComboBox;
-  c->setObjectName(nome);
-  c->addItems(itens);
-  return c;
-}
-QCheckBox* Caixa(const QString& nome, const QString& legenda) {
-  auto* c = new QCheckBox(legenda);
-  c->setObjectName(nome);
-  return c;
-}
 QLineEdit* Chave(const QString& nome) {
-  auto* e = new QLineEdit;
-  e->setObjectName(nome);
+  QLineEdit* e = FuncNovoEdit(nome);
   e->setEchoMode(QLineEdit::Password);  // key digits are never on the screen
   e->setMaxLength(DigitosChaveCartao);
   return e;
-}
-QLabel* Painel(const QString& nome) {
-  auto* p = new QLabel;
-  p->setObjectName(nome);
-  p->setAlignment(Qt::AlignCenter);
-  p->setAutoFillBackground(true);
-  p->setFrameShape(QFrame::Panel);
-  p->setFrameShadow(QFrame::Sunken);
-  return p;
 }
 
 }  // namespace
@@ -101,18 +81,17 @@ QWidget* TFormPropriedadesSmartCard::PaginaCampos() {
 }
 
 QWidget* TFormPropriedadesSmartCard::PaginaGeral() {
-  ComboBoxBloco = Combo(QStringLiteral("ComboBoxBloco"));
+  ComboBoxBloco = FuncNovoCombo(QStringLiteral("ComboBoxBloco"));
   for (int b = 0; b <= UltimoBlocoCartao; ++b) ComboBoxBloco->addItem(FuncTextoBloco(b));
-  ComboBoxPosicao = Combo(QStringLiteral("ComboBoxPosicao"));
+  ComboBoxPosicao = FuncNovoCombo(QStringLiteral("ComboBoxPosicao"));
   for (int p = 1; p <= BytesBlocoCartao; ++p) ComboBoxPosicao->addItem(QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0')));
-  ComboBoxTamanho = Combo(QStringLiteral("ComboBoxTamanho"));
-  ComboBoxFormato = Combo(QStringLiteral("ComboBoxFormato"), FuncItensFormatoCartao());
-  CheckBoxInverter = Caixa(QStringLiteral("CheckBoxInverter"), QStringLiteral("Inverter Ordem Bytes"));
-  CheckBoxZeros = Caixa(QStringLiteral("CheckBoxZeros"), QStringLiteral("Limpar Zeros Esquerda"));
-  CheckBoxGravar = Caixa(QStringLiteral("CheckBoxGravar"), QStringLiteral("Executar Gravação SmartCard"));
-  LabelFinal = new QLabel;
-  LabelFinal->setObjectName(QStringLiteral("LabelFinal"));
-  PanelTipoBloco = Painel(QStringLiteral("PanelTipoBloco"));
+  ComboBoxTamanho = FuncNovoCombo(QStringLiteral("ComboBoxTamanho"));
+  ComboBoxFormato = FuncNovoCombo(QStringLiteral("ComboBoxFormato"), FuncItensFormatoCartao());
+  CheckBoxInverter = FuncNovaCaixa(QStringLiteral("CheckBoxInverter"), QStringLiteral("Inverter Ordem Bytes"));
+  CheckBoxZeros = FuncNovaCaixa(QStringLiteral("CheckBoxZeros"), QStringLiteral("Limpar Zeros Esquerda"));
+  CheckBoxGravar = FuncNovaCaixa(QStringLiteral("CheckBoxGravar"), QStringLiteral("Executar Gravação SmartCard"));
+  LabelFinal = FuncNovoRotulo(QStringLiteral("LabelFinal"));
+  PanelTipoBloco = FuncNovoPainel(QStringLiteral("PanelTipoBloco"));
 
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
@@ -129,12 +108,11 @@ QWidget* TFormPropriedadesSmartCard::PaginaGeral() {
 }
 
 QWidget* TFormPropriedadesSmartCard::PaginaGravacao() {
-  ComboBoxTipoDados = Combo(QStringLiteral("ComboBoxTipoDados"), FuncItensTipoDados());
-  ComboBoxCampoVariavel = Combo(QStringLiteral("ComboBoxCampoVariavel"));
+  ComboBoxTipoDados = FuncNovoCombo(QStringLiteral("ComboBoxTipoDados"), FuncItensTipoDados());
+  ComboBoxCampoVariavel = FuncNovoCombo(QStringLiteral("ComboBoxCampoVariavel"));
   ComboBoxCampoVariavel->setEditable(true);
-  EditFixo = new QLineEdit;
-  EditFixo->setObjectName(QStringLiteral("EditFixo"));
-  ComboBoxCompletar = Combo(QStringLiteral("ComboBoxCompletar"), FuncItensCompletarConteudo());
+  EditFixo = FuncNovoEdit(QStringLiteral("EditFixo"));
+  ComboBoxCompletar = FuncNovoCombo(QStringLiteral("ComboBoxCompletar"), FuncItensCompletarConteudo());
   LabelCampoVariavel = new QLabel(QStringLiteral("Campo ou Variável"));
   LabelFixo = new QLabel(QStringLiteral("Fixo ou Mesclado"));
   auto* pagina = new QWidget;
@@ -149,7 +127,7 @@ QWidget* TFormPropriedadesSmartCard::PaginaGravacao() {
 QWidget* TFormPropriedadesSmartCard::PaginaBlocos() {
   ListBoxBlocos = new QListWidget;
   ListBoxBlocos->setObjectName(QStringLiteral("ListBoxBlocos"));
-  ComboBoxCompletarBloco = Combo(QStringLiteral("ComboBoxCompletarBloco"), FuncItensCompletarBloco());
+  ComboBoxCompletarBloco = FuncNovoCombo(QStringLiteral("ComboBoxCompletarBloco"), FuncItensCompletarBloco());
   auto* pagina = new QWidget;
   auto* layout = new QHBoxLayout(pagina);
   layout->addWidget(ListBoxBlocos, 1);
@@ -166,11 +144,11 @@ QWidget* TFormPropriedadesSmartCard::PaginaSetores() {
   EditChaveLeituraB = Chave(QStringLiteral("EditChaveLeituraB"));
   EditChaveGravacaoA = Chave(QStringLiteral("EditChaveGravacaoA"));
   EditChaveGravacaoB = Chave(QStringLiteral("EditChaveGravacaoB"));
-  CheckBoxCondicoes = Caixa(QStringLiteral("CheckBoxCondicoes"), QStringLiteral("Gravar Condições de Acesso"));
-  for (int i = 0; i < 3; ++i) CheckBoxTipoDados[i] = Caixa(QStringLiteral("CheckBoxTipoDados%1").arg(i), QString());
-  ComboBoxCondicoesAcesso = Combo(QStringLiteral("ComboBoxCondicoesAcesso"), modelos_);
+  CheckBoxCondicoes = FuncNovaCaixa(QStringLiteral("CheckBoxCondicoes"), QStringLiteral("Gravar Condições de Acesso"));
+  for (int i = 0; i < 3; ++i) CheckBoxTipoDados[i] = FuncNovaCaixa(QStringLiteral("CheckBoxTipoDados%1").arg(i), QString());
+  ComboBoxCondicoesAcesso = FuncNovoCombo(QStringLiteral("ComboBoxCondicoesAcesso"), modelos_);
   ComboBoxCondicoesAcesso->setToolTip(erroModelos_);
-  PanelTrailer = Painel(QStringLiteral("PanelTrailer"));
+  PanelTrailer = FuncNovoPainel(QStringLiteral("PanelTrailer"));
 
   auto* marcas = new QHBoxLayout;
   for (QCheckBox* c : CheckBoxTipoDados) marcas->addWidget(c);
@@ -191,17 +169,17 @@ QWidget* TFormPropriedadesSmartCard::PaginaSetores() {
 }
 
 QWidget* TFormPropriedadesSmartCard::PaginaControle() {
-  ComboBoxPortaLeitor = Combo(QStringLiteral("ComboBoxPortaLeitor"), FuncItensPortaLeitor());
-  ComboBoxVelocidade = Combo(QStringLiteral("ComboBoxVelocidade"), FuncItensVelocidade());
-  ComboBoxTentativas = Combo(QStringLiteral("ComboBoxTentativas"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-  ComboBoxPortaImpressora = Combo(QStringLiteral("ComboBoxPortaImpressora"), FuncItensPortaImpressora());
-  ComboBoxImpressora = Combo(QStringLiteral("ComboBoxImpressora"));
-  ComboBoxEjetar = Combo(QStringLiteral("ComboBoxEjetar"), FuncItensAguardarEjetar());
-  ComboBoxLocCrd = Combo(QStringLiteral("ComboBoxLocCrd"));
-  ComboBoxLocReg = Combo(QStringLiteral("ComboBoxLocReg"));
-  CheckBoxMfrLogEnt = Caixa(QStringLiteral("CheckBoxMfrLogEnt"), QStringLiteral("Comando LxxFF + <CR>"));
+  ComboBoxPortaLeitor = FuncNovoCombo(QStringLiteral("ComboBoxPortaLeitor"), FuncItensPortaLeitor());
+  ComboBoxVelocidade = FuncNovoCombo(QStringLiteral("ComboBoxVelocidade"), FuncItensVelocidade());
+  ComboBoxTentativas = FuncNovoCombo(QStringLiteral("ComboBoxTentativas"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+  ComboBoxPortaImpressora = FuncNovoCombo(QStringLiteral("ComboBoxPortaImpressora"), FuncItensPortaImpressora());
+  ComboBoxImpressora = FuncNovoCombo(QStringLiteral("ComboBoxImpressora"));
+  ComboBoxEjetar = FuncNovoCombo(QStringLiteral("ComboBoxEjetar"), FuncItensAguardarEjetar());
+  ComboBoxLocCrd = FuncNovoCombo(QStringLiteral("ComboBoxLocCrd"));
+  ComboBoxLocReg = FuncNovoCombo(QStringLiteral("ComboBoxLocReg"));
+  CheckBoxMfrLogEnt = FuncNovaCaixa(QStringLiteral("CheckBoxMfrLogEnt"), QStringLiteral("Comando LxxFF + <CR>"));
   const QStringList acionar = FuncLegendasAcionarSmartCard();
-  for (int i = 0; i < 5; ++i) CheckBoxAcionar[i] = Caixa(QStringLiteral("CheckBoxAcionar%1").arg(i + 1), acionar[i]);
+  for (int i = 0; i < 5; ++i) CheckBoxAcionar[i] = FuncNovaCaixa(QStringLiteral("CheckBoxAcionar%1").arg(i + 1), acionar[i]);
 
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);

@@ -13,6 +13,7 @@
 
 #include "designer/cartao/FormPropriedadesSmartCard.h"
 #include "designer/cartao/ItensSmartCard.h"
+#include "designer/cartao/VinculosSmartCard.h"
 #include "designer/comum/CoresControles.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
@@ -101,9 +102,7 @@ void TFormPropriedadesSmartCard::PreencherCampo() {
     ComboBoxTamanho->addItem(QStringLiteral("%1").arg(t, 2, 10, QLatin1Char('0')));
   ComboBoxTamanho->setCurrentIndex(c.MfrCpoTam - 1);
   LabelFinal->setText(QStringLiteral("%1").arg(c.MfrCpoPos + c.MfrCpoTam - 1, 2, 10, QLatin1Char('0')));
-  SelecionarIndice(ComboBoxFormato, c.MfrCpoFmt);
-  CheckBoxInverter->setChecked(c.MfrCpoInv);
-  CheckBoxZeros->setChecked(c.MfrCpoZer);
+  ProcPreencherControles(this, VinculosCampoSmartCard(), c);
   CheckBoxGravar->setChecked(c.MfrCpoGrv);
   PanelTipoBloco->setText(
       QStringLiteral("%1 do Setor %2").arg(FuncNomeTipoBloco(c.MfrCpoBlc), FuncTextoSetor(FuncSetorBloco(c.MfrCpoBlc))));
@@ -112,10 +111,8 @@ void TFormPropriedadesSmartCard::PreencherCampo() {
                                      : tipo == TipoBlocoCartao::Chaves  ? CorEstado::Vermelho
                                                                         : CorEstado::Lima);
   PageControlCampo->setTabVisible(1, c.MfrCpoGrv);
-  SelecionarIndice(ComboBoxTipoDados, c.MfrCpoTpo);
   ListarCampoVariavel();
   Selecionar(ComboBoxCampoVariavel, c.MfrCpoCpo);
-  EditFixo->setText(c.MfrCpoFix);
   SelecionarIndice(ComboBoxCompletar, c.MfrCpoCmp);
 }
 
@@ -146,7 +143,7 @@ void TFormPropriedadesSmartCard::PreencherBlocos(bool seguirCampo) {
   }
   PageControlSmartCard->setTabVisible(1, AlgumCampoGravado());
   ComboBoxCompletarBloco->setEnabled(blocoAtual_ >= 0);
-  if (blocoAtual_ >= 0) SelecionarIndice(ComboBoxCompletarBloco, std::clamp(Projeto.MfrBlc[blocoAtual_].MfrBlcCmp, 0, 256));
+  if (blocoAtual_ >= 0) ProcPreencherControles(this, VinculosBlocoSmartCard(), Projeto.MfrBlc[blocoAtual_]);
 }
 
 void TFormPropriedadesSmartCard::PreencherSetores(bool seguirCampo) {
@@ -182,13 +179,8 @@ void TFormPropriedadesSmartCard::PreencherSetor() {
   EditChaveLeituraB->setText(s.MfrSetCBA);
   EditChaveGravacaoA->setText(s.MfrSetCAN);
   EditChaveGravacaoB->setText(s.MfrSetCBN);
-  CheckBoxCondicoes->setChecked(s.MfrSetCnd);
-  const bool marcas[3] = {s.MfrSetBL0, s.MfrSetBL1, s.MfrSetBL2};
-  for (int i = 0; i < 3; ++i) {
-    CheckBoxTipoDados[i]->setText(FuncTextoBloco(setorAtual_ * 4 + i));
-    CheckBoxTipoDados[i]->setChecked(marcas[i]);
-  }
-  SelecionarIndice(ComboBoxCondicoesAcesso, s.MfrCndAcs);
+  for (int i = 0; i < 3; ++i) CheckBoxTipoDados[i]->setText(FuncTextoBloco(setorAtual_ * 4 + i));
+  ProcPreencherControles(this, VinculosSetorSmartCard(), s);
   PanelTrailer->setText(FuncTextoTrailer(setorAtual_, modelos_));
   ProcPintarControle(PanelTrailer, s.MfrSetCnd ? CorEstado::Lima : CorEstado::Vermelho);
 }
@@ -201,17 +193,13 @@ void TFormPropriedadesSmartCard::PreencherControle() {
   ComboBoxImpressora->clear();
   ComboBoxImpressora->addItems(FuncItensImpressoraCompativel());
   Selecionar(ComboBoxImpressora, FuncTextoOuNao(Projeto.MfrImpCom));
-  SelecionarIndice(ComboBoxEjetar, std::clamp(Projeto.MfrSegEje, 0, 9));
   ComboBoxLocCrd->clear();
   ComboBoxLocCrd->addItems(QStringList{FuncTextoOuNao(QString())} + FuncNomesPorTipo(TipoCampoSmartCard));
   Selecionar(ComboBoxLocCrd, FuncTextoOuNao(Projeto.MfrLocCrd));
   ComboBoxLocReg->clear();
   ComboBoxLocReg->addItems(QStringList{FuncTextoOuNao(QString())} + FuncNomesPorTipo(TipoCampoDados));
   Selecionar(ComboBoxLocReg, FuncTextoOuNao(Projeto.MfrLocReg));
-  CheckBoxMfrLogEnt->setChecked(Projeto.MfrLogEnt);
-  const bool acionar[5] = {Projeto.AcionarMfrSmtCrd, Projeto.AcionarMfrCarCrt, Projeto.AcionarMfrRejCrt,
-                           Projeto.AcionarMfrGrvCpo, Projeto.AcionarMfrGrvCon};
-  for (int i = 0; i < 5; ++i) CheckBoxAcionar[i]->setChecked(acionar[i]);
+  ProcPreencherControles(this, VinculosControleSmartCard(), Projeto);
 }
 
 void TFormPropriedadesSmartCard::AtualizarEstados() {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "designer/comum/PosicaoJanela.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/comandos/TextoRtf.h"
 #include "designer/comandos/TextosInformacoesSistema.h"
 #include "designer/navegacao/AcoesNavegacao.h"
@@ -30,12 +31,9 @@
 namespace {
 
 QPlainTextEdit* Memo(QWidget* pai) {
-  auto* m = new QPlainTextEdit(pai);
+  QPlainTextEdit* m = FuncNovoMemo(QString(), pai);
   m->setReadOnly(true);
-  m->setLineWrapMode(QPlainTextEdit::NoWrap);
-  QFont f(QStringLiteral("Courier New"));
-  f.setStyleHint(QFont::Monospace);
-  m->setFont(f);
+  ProcFonteFixa(m);
   return m;
 }
 

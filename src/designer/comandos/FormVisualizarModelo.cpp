@@ -16,6 +16,7 @@
 #include "designer/comum/DialogoModal.h"
 #include "designer/comandos/ReguaVisualizar.h"
 #include "designer/comum/CoresControles.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/comum/Lados.h"
 #include "designer/navegacao/AcoesNavegacao.h"
 #include "designer/comum/JanelaPrincipal.h"
@@ -70,10 +71,7 @@ class VariaveisGuardadas {
 };
 
 QLabel* Painel(QWidget* pai, int largura = 0) {
-  auto* l = new QLabel(pai);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
+  QLabel* l = FuncNovoPainel(QString(), pai, Qt::AlignLeft | Qt::AlignVCenter);
   if (largura > 0) l->setFixedWidth(largura);
   return l;
 }

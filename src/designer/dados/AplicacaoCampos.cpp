@@ -7,7 +7,7 @@
 #include <QScopeGuard>
 
 #include "designer/comum/PerguntaTexto.h"
-#include "designer/dados/ControlesDados.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/dados/FormIncluirFuncao.h"
 #include "designer/dados/FormPropriedadesCampos.h"
 #include "designer/dados/InclusaoCampo.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "designer/comum/EstatisticaMemo.h"
-#include "designer/dados/ControlesDados.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/dados/FormPropriedadesDados.h"
 #include "designer/comum/JanelaPrincipal.h"
 #include "engine/comum/Dialogos.h"

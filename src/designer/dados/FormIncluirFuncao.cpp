@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "designer/comum/BotoesOkCancelar.h"
 #include "designer/comum/PosicaoJanela.h"
 #include "engine/edicao/CatalogoFuncoes.h"
 
@@ -28,19 +29,11 @@ TFormIncluirFuncao::TFormIncluirFuncao(QWidget* pai) : QDialog(pai) {
   for (const QString& linha : CatalogoFuncoes.FuncoesPorIdx) ListBoxIncluirFuncao->addItem(linha.mid(4));
   const QList<QListWidgetItem*> ultima = ListBoxIncluirFuncao->findItems(UltimaEscolhida(), Qt::MatchExactly);
   ListBoxIncluirFuncao->setCurrentRow(ultima.isEmpty() ? 0 : ListBoxIncluirFuncao->row(ultima.first()));
-  ButtonOk = new QPushButton(QStringLiteral("&OK"));
-  ButtonOk->setDefault(true);
-  ButtonCancelar = new QPushButton(QStringLiteral("&Cancelar"));
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(ButtonOk);
-  botoes->addWidget(ButtonCancelar);
+  QHBoxLayout* botoes = FuncLinhaOkCancelar(this, ButtonOk, ButtonCancelar);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(ListBoxIncluirFuncao, 1);
   layout->addLayout(botoes);
   resize(360, 480);
-  connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
-  connect(ButtonCancelar, &QPushButton::clicked, this, &QDialog::reject);
   connect(ListBoxIncluirFuncao, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
   ListBoxIncluirFuncao->setFocus();
   ProcRestaurarPosicaoJanela(this);

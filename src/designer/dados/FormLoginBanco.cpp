@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "designer/comum/BotoesOkCancelar.h"
 #include "designer/comum/PosicaoJanela.h"
 #include "platform/Mensagens.h"
 
@@ -23,21 +24,17 @@ TFormLoginBanco::TFormLoginBanco(const QString& banco, const QString& usuario, Q
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       LabelBanco(new QLabel(TextoBanco(banco), this)),
       EditUsuario(new QLineEdit(usuario, this)),
-      EditSenha(new QLineEdit(this)),
-      ButtonOk(new QPushButton(QStringLiteral("&OK"), this)),
-      ButtonCancelar(new QPushButton(QStringLiteral("&Cancelar"), this)) {
+      EditSenha(new QLineEdit(this)) {
   setObjectName(QStringLiteral("FormLoginBanco"));
   setWindowTitle(Titulo);
   LabelBanco->setObjectName(QStringLiteral("LabelBanco"));
   EditUsuario->setObjectName(QStringLiteral("EditUsuario"));
   EditSenha->setObjectName(QStringLiteral("EditSenha"));
+  QHBoxLayout* botoes = FuncLinhaOkCancelar(this, ButtonOk, ButtonCancelar);
   ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
   ButtonCancelar->setObjectName(QStringLiteral("ButtonCancelar"));
 
   EditSenha->setEchoMode(QLineEdit::Password);
-  ButtonOk->setDefault(true);
-  connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
-  connect(ButtonCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* campos = new QFormLayout;
   auto* rotuloUsuario = new QLabel(QStringLiteral("&Usuário:"), this);
@@ -46,10 +43,6 @@ TFormLoginBanco::TFormLoginBanco(const QString& banco, const QString& usuario, Q
   rotuloSenha->setBuddy(EditSenha);
   campos->addRow(rotuloUsuario, EditUsuario);
   campos->addRow(rotuloSenha, EditSenha);
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(ButtonOk);
-  botoes->addWidget(ButtonCancelar);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(LabelBanco);
   layout->addLayout(campos);

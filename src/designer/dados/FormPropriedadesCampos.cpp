@@ -15,7 +15,7 @@
 #include "designer/comum/BotoesDialogo.h"
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/CoresControles.h"
-#include "designer/dados/ControlesDados.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/navegacao/AcoesNavegacao.h"
 #include "designer/projeto/DialogoPropriedades.h"
 #include "engine/comum/Textos.h"

@@ -14,7 +14,7 @@
 #include <tuple>
 
 #include "designer/comum/CoresControles.h"
-#include "designer/dados/ControlesDados.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/dados/FormPropriedadesCampos.h"
 #include "engine/comum/Textos.h"
 #include "engine/comum/Medidas.h"
@@ -45,9 +45,7 @@ QStringList AlturasMinimasPixels() {
 }
 
 QPushButton* Selecionar(const char* nome) {
-  auto* b = new QPushButton(QStringLiteral("Selecionar"));
-  b->setObjectName(QLatin1String(nome));
-  return b;
+  return FuncNovoBotao(QLatin1String(nome), QStringLiteral("Selecionar"));
 }
 
 QString TextoOuNao(const QString& texto) { return FuncTextoVazio(texto) ? QStringLiteral("<Não>") : texto; }

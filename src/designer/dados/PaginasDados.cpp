@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "designer/dados/ControlesDados.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/dados/FormPropriedadesDados.h"
 #include "production/banco/DriverOdbc.h"
 
@@ -35,7 +35,7 @@ QWidget* TFormPropriedadesDados::PaginaConexaoAutomatica() {
   EditConexaoCmdTxtExe = FuncNovoEdit("EditConexaoCmdTxtExe");
   EditConexaoCmdTxtPar = FuncNovoEdit("EditConexaoCmdTxtPar");
   f->addRow(CheckBoxConexaoCmdTxtAtv);
-  ButtonSelecionarPrograma = FuncNovoBotao("ButtonSelecionarPrograma", QStringLiteral("Selecionar"));
+  ButtonSelecionarPrograma = FuncNovoBotaoAuxiliar("ButtonSelecionarPrograma", QStringLiteral("Selecionar"));
   f->addRow(QStringLiteral("Programa"), FuncComBotao(EditConexaoCmdTxtExe, ButtonSelecionarPrograma));
   f->addRow(new QLabel(QStringLiteral("Parâmetros (use %1 para indicar o local do nome do arquivo de dados)")));
   f->addRow(EditConexaoCmdTxtPar);
@@ -52,9 +52,10 @@ QWidget* TFormPropriedadesDados::PaginaConexaoAutomatica() {
   ComboBoxCfgOdbcSec = FuncNovoCombo("ComboBoxCfgOdbcSec");
   ComboBoxCfgOdbcChv = FuncNovoCombo("ComboBoxCfgOdbcChv");
   LabelDriverInstalado = FuncNovoPainel("LabelDriverInstalado");
+  LabelDriverInstalado->setMinimumHeight(22);
   f->addRow(CheckBoxCfgOdbcAtv);
   f->addRow(QStringLiteral("Tipo"), ComboBoxCfgOdbcDrv);
-  ButtonSelecionarCfgOdbcArq = FuncNovoBotao("ButtonSelecionarCfgOdbcArq", QStringLiteral("Selecionar"));
+  ButtonSelecionarCfgOdbcArq = FuncNovoBotaoAuxiliar("ButtonSelecionarCfgOdbcArq", QStringLiteral("Selecionar"));
   f->addRow(LabelCfgOdbcArq, FuncComBotao(EditCfgOdbcArq, ButtonSelecionarCfgOdbcArq));
   f->addRow(QStringLiteral("Seção"), ComboBoxCfgOdbcSec);
   f->addRow(QStringLiteral("Chave"), ComboBoxCfgOdbcChv);
@@ -68,8 +69,8 @@ QWidget* TFormPropriedadesDados::PaginaConexaoAutomatica() {
   EditInsOdbcSet = FuncNovoEdit("EditInsOdbcSet");
   f->addRow(CheckBoxInsOdbcAtv);
   f->addRow(QStringLiteral("Nome do Driver"), EditInsOdbcDrv);
-  ButtonSelecionarInsOdbcArq = FuncNovoBotao("ButtonSelecionarInsOdbcArq", QStringLiteral("Selecionar"));
-  ButtonSelecionarInsOdbcSet = FuncNovoBotao("ButtonSelecionarInsOdbcSet", QStringLiteral("Selecionar"));
+  ButtonSelecionarInsOdbcArq = FuncNovoBotaoAuxiliar("ButtonSelecionarInsOdbcArq", QStringLiteral("Selecionar"));
+  ButtonSelecionarInsOdbcSet = FuncNovoBotaoAuxiliar("ButtonSelecionarInsOdbcSet", QStringLiteral("Selecionar"));
   f->addRow(QStringLiteral("Biblioteca do Driver"), FuncComBotao(EditInsOdbcArq, ButtonSelecionarInsOdbcArq));
   f->addRow(QStringLiteral("Biblioteca de Configuração"), FuncComBotao(EditInsOdbcSet, ButtonSelecionarInsOdbcSet));
   PageControlConexaoAutomatica->addTab(instalar, QStringLiteral("Instalar Driver ODBC"));
@@ -85,6 +86,7 @@ QWidget* TFormPropriedadesDados::PaginaArquivoTexto() {
                                                         QStringLiteral("Com Nomes dos Campos na Primeira Linha"),
                                                         QStringLiteral("Fixo / Colunado")});
   PanelEstTexto = FuncNovoPainel("PanelEstTexto");
+  PanelEstTexto->setMinimumHeight(22);
   PanelEstTexto->installEventFilter(this);
   ComboBoxArqTxtLinIniEst = FuncNovoCombo("ComboBoxArqTxtLinIniEst",
                                           {QStringLiteral("Primeira Linha"), QStringLiteral("Especificar Linha Inicial ->"),
@@ -109,8 +111,8 @@ QWidget* TFormPropriedadesDados::PaginaArquivoTexto() {
   fim->addWidget(ComboBoxArqTxtLinFimEst, 2);
   fim->addWidget(EditArqTxtLinFimNum, 1);
   f->addRow(CheckBoxConexaoTextoConectar);
-  ButtonSelecionarArquivo = FuncNovoBotao("ButtonSelecionarArquivo", QStringLiteral("Selecionar"));
-  ButtonAbrirArquivoDados = FuncNovoBotao("ButtonAbrirArquivoDados", QStringLiteral("Abrir Arquivo de Dados"));
+  ButtonSelecionarArquivo = FuncNovoBotaoAuxiliar("ButtonSelecionarArquivo", QStringLiteral("Selecionar"));
+  ButtonAbrirArquivoDados = FuncNovoBotaoAuxiliar("ButtonAbrirArquivoDados", QStringLiteral("Abrir Arquivo de Dados"));
   f->addRow(QStringLiteral("Arquivo de Dados"), FuncComBotao(EditConexaoArquivo, ButtonSelecionarArquivo));
   f->addRow(QString(), ButtonAbrirArquivoDados);
   f->addRow(QStringLiteral("Estilo do Arquivo"), ComboBoxEstTexto);
@@ -142,9 +144,9 @@ QWidget* TFormPropriedadesDados::PaginaBancoDados() {
   f->addRow(CheckBoxConexaoBancoConectar);
   // The folder and table choosers serve native dBase/Paradox access, where
   // the database is a folder and its tables are files.
-  ButtonSelecionarPastaDBF = FuncNovoBotao("ButtonSelecionarPastaDBF", QStringLiteral("Selecionar"));
+  ButtonSelecionarPastaDBF = FuncNovoBotaoAuxiliar("ButtonSelecionarPastaDBF", QStringLiteral("Selecionar"));
   ButtonSelecionarPastaDBF->setToolTip(QStringLiteral("Selecionar Pasta dBase/Paradox"));
-  ButtonSelecionarTabelaDBF = FuncNovoBotao("ButtonSelecionarTabelaDBF", QStringLiteral("Selecionar"));
+  ButtonSelecionarTabelaDBF = FuncNovoBotaoAuxiliar("ButtonSelecionarTabelaDBF", QStringLiteral("Selecionar"));
   ButtonSelecionarTabelaDBF->setToolTip(QStringLiteral("Selecionar Tabela dBase/Paradox"));
   f->addRow(LabelConexaoBancoNome, FuncComBotao(ComboBoxConexaoBancoNome, ButtonSelecionarPastaDBF));
   f->addRow(QStringLiteral("Tabela"), FuncComBotao(ComboBoxConexaoBancoTabela, ButtonSelecionarTabelaDBF));
@@ -152,8 +154,8 @@ QWidget* TFormPropriedadesDados::PaginaBancoDados() {
   f->addRow(QStringLiteral("Usuário"), EditConexaoBancoUsuario);
   f->addRow(QStringLiteral("Senha"), EditConexaoBancoSenha);
   f->addRow(CheckBoxSuporteDBF);
-  ButtonOdbcAdministrator = FuncNovoBotao("ButtonOdbcAdministrator", QStringLiteral("&ODBC Administrator ..."));
-  ButtonBdeAdministrator = FuncNovoBotao("ButtonBdeAdministrator", QStringLiteral("&BDE Administrator ..."));
+  ButtonOdbcAdministrator = FuncNovoBotaoAuxiliar("ButtonOdbcAdministrator", QStringLiteral("&ODBC Administrator ..."));
+  ButtonBdeAdministrator = FuncNovoBotaoAuxiliar("ButtonBdeAdministrator", QStringLiteral("&BDE Administrator ..."));
   auto* administradores = new QHBoxLayout;
   administradores->addWidget(ButtonOdbcAdministrator);
   administradores->addWidget(ButtonBdeAdministrator);
@@ -186,6 +188,7 @@ QWidget* TFormPropriedadesDados::PaginaConsultaDados() {
   DBGridConsultaDados->setObjectName(QStringLiteral("DBGridConsultaDados"));
   DBGridConsultaDados->setEditTriggers(QAbstractItemView::NoEditTriggers);
   PanelConsultaDados = FuncNovoPainel("PanelConsultaDados");
+  PanelConsultaDados->setMinimumHeight(22);
   v->addWidget(DBGridConsultaDados, 1);
   v->addWidget(PanelConsultaDados);
   return pagina;

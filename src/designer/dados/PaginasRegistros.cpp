@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "designer/dados/ControlesDados.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/dados/FormPropriedadesDados.h"
 
 namespace {
@@ -76,6 +76,7 @@ QWidget* TFormPropriedadesDados::PaginaFiltros() {
   abas->addTab(MemoFiltroCondicoesTxt, QStringLiteral("Informado"));
   abas->addTab(MemoFiltroCondicoesTrd, QStringLiteral("Traduzido"));
   PanelFiltroCondicoesTxt = FuncNovoPainel("PanelFiltroCondicoesTxt");
+  PanelFiltroCondicoesTxt->setMinimumHeight(22);
   StatusBarFiltroCondicoesTxt = new QLabel;
   StatusBarFiltroCondicoesTxt->setObjectName(QStringLiteral("StatusBarFiltroCondicoesTxt"));
   v->addWidget(CheckBoxFiltroCondicoesAtv);
@@ -92,6 +93,7 @@ QWidget* TFormPropriedadesDados::PaginaFiltros() {
   ButtonMarcarTodos = new QPushButton(QStringLiteral("Marcar Todos"));
   ButtonDesmarcarTodos = new QPushButton(QStringLiteral("Desmarcar Todos"));
   PanelCampoPreenchidoStatus = FuncNovoPainel("PanelCampoPreenchidoStatus");
+  PanelCampoPreenchidoStatus->setMinimumHeight(22);
   auto* botoes = new QHBoxLayout;
   botoes->addWidget(ButtonMarcarTodos);
   botoes->addWidget(ButtonDesmarcarTodos);

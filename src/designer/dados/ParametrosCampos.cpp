@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "designer/comum/CoresControles.h"
-#include "designer/dados/ControlesDados.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/dados/FormPropriedadesCampos.h"
 #include "designer/dados/RegrasParametro.h"
 #include "engine/ambiente/DialogoArquivo.h"

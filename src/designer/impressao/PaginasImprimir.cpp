@@ -13,41 +13,22 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/comum/FiltroTeclasVarPrj.h"
 #include "designer/impressao/FormImprimir.h"
 
 namespace {
-// An up-down beside its edit box: only the arrows show.
-QSpinBox* CriarUpDown(QWidget* pai, const QString& nome, int minimo, int maximo) {
-  auto* upDown = new QSpinBox(pai);
-  upDown->setObjectName(nome);
-  upDown->setRange(minimo, maximo);
-  upDown->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-  upDown->setFixedWidth(18);
-  return upDown;
-}
-
+// The page's number boxes are narrow; the forecasts only show.
 QLineEdit* CriarEdit(QWidget* pai, const QString& nome, bool leitura = false) {
-  auto* edit = new QLineEdit(pai);
-  edit->setObjectName(nome);
+  QLineEdit* edit = FuncNovoEdit(nome, pai);
   edit->setReadOnly(leitura);
   edit->setMaximumWidth(110);
   return edit;
 }
 
-QLabel* CriarLabel(QWidget* pai, const QString& nome, const QString& texto = QString()) {
-  auto* label = new QLabel(texto, pai);
-  label->setObjectName(nome);
-  return label;
-}
-
 // The back-style label every page but the variables' carries.
 QLabel* CriarEstiloVerso(QWidget* pai, int n) {
-  auto* label = CriarLabel(pai, QStringLiteral("LabelEstiloVerso%1").arg(n));
-  label->setAutoFillBackground(true);
-  label->setFrameShape(QFrame::Panel);
-  label->setFrameShadow(QFrame::Sunken);
-  return label;
+  return FuncNovoPainel(QStringLiteral("LabelEstiloVerso%1").arg(n), pai, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QListWidget* CriarListaChecagem(QWidget* pai, const QString& nome) {
@@ -68,8 +49,8 @@ QWidget* TFormImprimir::CriarPaginaRegistros() {
   auto* pagina = new QWidget(this);
   pagina->setObjectName(QStringLiteral("TabSheetRegistros"));
   auto* grade = new QGridLayout(pagina);
-  LabelDis = CriarLabel(pagina, QStringLiteral("LabelDis"));
-  LabelSel = CriarLabel(pagina, QStringLiteral("LabelSel"));
+  LabelDis = FuncNovoRotulo(QStringLiteral("LabelDis"), {}, pagina);
+  LabelSel = FuncNovoRotulo(QStringLiteral("LabelSel"), {}, pagina);
   for (QLabel* l : {LabelDis, LabelSel}) {
     l->setAutoFillBackground(true);
     // A long status never widens its list over the other.
@@ -116,7 +97,7 @@ QWidget* TFormImprimir::CriarPaginaVariaveis() {
   auto* grade = new QGridLayout(pagina);
   for (int i = 0; i < 10; ++i) {
     const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-    LabelVarPrjCaixa[i] = CriarLabel(pagina, QStringLiteral("LabelVarPrjCaixa") + n);
+    LabelVarPrjCaixa[i] = FuncNovoRotulo(QStringLiteral("LabelVarPrjCaixa") + n, {}, pagina);
     ComboBoxVarPrjCaixa[i] = new QComboBox(pagina);
     ComboBoxVarPrjCaixa[i]->setObjectName(QStringLiteral("ComboBoxVarPrjCaixa") + n);
     LabelVarPrjCaixa[i]->setBuddy(ComboBoxVarPrjCaixa[i]);
@@ -135,25 +116,25 @@ QWidget* TFormImprimir::CriarPaginaOpcoes() {
   pagina->setObjectName(QStringLiteral("TabSheetOpcoes"));
   auto* coluna = new QVBoxLayout(pagina);
   auto* grade = new QGridLayout;
-  LabelVezesPerfil = CriarLabel(pagina, QStringLiteral("LabelVezesPerfil"));
+  LabelVezesPerfil = FuncNovoRotulo(QStringLiteral("LabelVezesPerfil"), {}, pagina);
   EditVezesPerfil = CriarEdit(pagina, QStringLiteral("EditVezesPerfil"));
-  UpDownVezesPerfil = CriarUpDown(pagina, QStringLiteral("UpDownVezesPerfil"), 1, 32000);
+  UpDownVezesPerfil = FuncNovoUpDown(QStringLiteral("UpDownVezesPerfil"), 1, 32000, pagina);
   UpDownVezesPerfil->setValue(1);
   CheckBoxPagCheias = new QCheckBox(QStringLiteral("Folha Cheia"), pagina);
   CheckBoxPagCheias->setObjectName(QStringLiteral("CheckBoxPagCheias"));
-  LabelMPosAtual = CriarLabel(pagina, QStringLiteral("LabelMPosAtual"), QStringLiteral("Posição Inicial:"));
+  LabelMPosAtual = FuncNovoRotulo(QStringLiteral("LabelMPosAtual"), QStringLiteral("Posição Inicial:"), pagina);
   ComboBoxMPosAtual = new QComboBox(pagina);
   ComboBoxMPosAtual->setObjectName(QStringLiteral("ComboBoxMPosAtual"));
-  LabelQuebraSpool = CriarLabel(pagina, QStringLiteral("LabelQuebraSpool"), QStringLiteral("Págs Spool:"));
+  LabelQuebraSpool = FuncNovoRotulo(QStringLiteral("LabelQuebraSpool"), QStringLiteral("Págs Spool:"), pagina);
   EditQuebraSpool = CriarEdit(pagina, QStringLiteral("EditQuebraSpool"));
-  UpDownQuebraSpool = CriarUpDown(pagina, QStringLiteral("UpDownQuebraSpool"), 0, 32000);
-  LabelPrevisaoPaginas = CriarLabel(pagina, QStringLiteral("LabelPrevisaoPaginas"), QStringLiteral("Páginas:"));
+  UpDownQuebraSpool = FuncNovoUpDown(QStringLiteral("UpDownQuebraSpool"), 0, 32000, pagina);
+  LabelPrevisaoPaginas = FuncNovoRotulo(QStringLiteral("LabelPrevisaoPaginas"), QStringLiteral("Páginas:"), pagina);
   EditPrevisaoPaginas = CriarEdit(pagina, QStringLiteral("EditPrevisaoPaginas"), true);
-  LabelPrevisaoLados = CriarLabel(pagina, QStringLiteral("LabelPrevisaoLados"));
+  LabelPrevisaoLados = FuncNovoRotulo(QStringLiteral("LabelPrevisaoLados"), {}, pagina);
   EditPrevisaoLados = CriarEdit(pagina, QStringLiteral("EditPrevisaoLados"), true);
-  LabelPrevisaoFolhas = CriarLabel(pagina, QStringLiteral("LabelPrevisaoFolhas"), QStringLiteral("Folhas:"));
+  LabelPrevisaoFolhas = FuncNovoRotulo(QStringLiteral("LabelPrevisaoFolhas"), QStringLiteral("Folhas:"), pagina);
   EditPrevisaoFolhas = CriarEdit(pagina, QStringLiteral("EditPrevisaoFolhas"), true);
-  LabelPrevisaoCortes = CriarLabel(pagina, QStringLiteral("LabelPrevisaoCortes"), QStringLiteral("Cortes:"));
+  LabelPrevisaoCortes = FuncNovoRotulo(QStringLiteral("LabelPrevisaoCortes"), QStringLiteral("Cortes:"), pagina);
   EditPrevisaoCortes = CriarEdit(pagina, QStringLiteral("EditPrevisaoCortes"), true);
 
   grade->addWidget(LabelVezesPerfil, 0, 0);
@@ -220,9 +201,9 @@ QWidget* TFormImprimir::CriarPaginaCalibrar() {
     auto* grade = new QGridLayout(grupo);
     esq = CriarEdit(grupo, QStringLiteral("EditCbr%1Esq").arg(sufixo));
     topo = CriarEdit(grupo, QStringLiteral("EditCbr%1Top").arg(sufixo));
-    upEsq = CriarUpDown(grupo, QStringLiteral("UpDownCbr%1Esq").arg(sufixo), -99, 99);
-    upTopo = CriarUpDown(grupo, QStringLiteral("UpDownCbr%1Top").arg(sufixo), -99, 99);
-    amostra = CriarLabel(grupo, QStringLiteral("PanelCbr") + sufixo);
+    upEsq = FuncNovoUpDown(QStringLiteral("UpDownCbr%1Esq").arg(sufixo), -99, 99, grupo);
+    upTopo = FuncNovoUpDown(QStringLiteral("UpDownCbr%1Top").arg(sufixo), -99, 99, grupo);
+    amostra = FuncNovoRotulo(QStringLiteral("PanelCbr") + sufixo, {}, grupo);
     amostra->setAlignment(Qt::AlignCenter);
     amostra->setFrameShape(QFrame::Box);
     amostra->setFixedSize(48, 48);

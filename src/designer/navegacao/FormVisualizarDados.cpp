@@ -18,6 +18,7 @@
 
 #include "designer/comum/PosicaoJanela.h"
 #include "designer/comum/CoresControles.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/DescricaoImagem.h"
@@ -44,15 +45,11 @@ std::unique_ptr<TFormVisualizarDados>& Janela() {
   return janela;
 }
 
+// The pages show columns: a fixed font, 10 points.
 QPlainTextEdit* Memo(QWidget* pai, const char* nome) {
-  auto* m = new QPlainTextEdit(pai);
-  m->setObjectName(QLatin1String(nome));
+  QPlainTextEdit* m = FuncNovoMemo(QLatin1String(nome), pai);
   m->setReadOnly(true);
-  m->setLineWrapMode(QPlainTextEdit::NoWrap);
-  QFont fonte(QStringLiteral("Courier New"));
-  fonte.setStyleHint(QFont::Monospace);
-  fonte.setPointSize(10);
-  m->setFont(fonte);
+  ProcFonteFixa(m, 10);
   return m;
 }
 

@@ -13,21 +13,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
 
 namespace {
-QCheckBox* Caixa(const QString& nome, const QString& legenda) {
-  auto* c = new QCheckBox(legenda);
-  c->setObjectName(nome);
-  return c;
-}
-
-QLineEdit* Edit(const QString& nome) {
-  auto* e = new QLineEdit;
-  e->setObjectName(nome);
-  return e;
-}
-
 QWidget* Coluna(std::initializer_list<QWidget*> controles) {
   auto* pagina = new QWidget;
   auto* layout = new QVBoxLayout(pagina);
@@ -55,12 +44,8 @@ QButtonGroup* Grupo(QWidget* dono, QVBoxLayout* layout, const QString& nome, con
 }  // namespace
 
 QLabel* TFormPreferenciasAplicativo::PainelCor(const QString& nome) {
-  auto* painel = new QLabel;
-  painel->setObjectName(nome);
-  painel->setFrameShape(QFrame::Panel);
-  painel->setFrameShadow(QFrame::Sunken);
+  QLabel* painel = FuncNovoPainel(nome, nullptr, Qt::AlignLeft | Qt::AlignVCenter);
   painel->setMinimumSize(120, 24);
-  painel->setAutoFillBackground(true);
   painel->setToolTip(QStringLiteral("Clique para mudar a cor"));
   painel->installEventFilter(this);
   return painel;
@@ -69,7 +54,7 @@ QLabel* TFormPreferenciasAplicativo::PainelCor(const QString& nome) {
 QWidget* TFormPreferenciasAplicativo::PaginaAparencia() {
   auto* paginas = new QTabWidget;
   CheckBoxExibirReferenciasOrigemXY =
-      Caixa(QStringLiteral("CheckBoxExibirReferenciasOrigemXY"), QStringLiteral("Exibir Origem das Coordenadas X e Y"));
+      FuncNovaCaixa(QStringLiteral("CheckBoxExibirReferenciasOrigemXY"), QStringLiteral("Exibir Origem das Coordenadas X e Y"));
   PanelAreaTrabalhoCorBG = PainelCor(QStringLiteral("PanelAreaTrabalhoCorBG"));
   auto* area = new QWidget;
   auto* formArea = new QFormLayout(area);
@@ -77,10 +62,10 @@ QWidget* TFormPreferenciasAplicativo::PaginaAparencia() {
   formArea->addRow(QStringLiteral("Cor de Fundo"), PanelAreaTrabalhoCorBG);
   paginas->addTab(area, QStringLiteral("Área de Trabalho"));
 
-  CheckBoxExibirReguaSup = Caixa(QStringLiteral("CheckBoxExibirReguaSup"), QStringLiteral("Superior"));
-  CheckBoxExibirReguaInf = Caixa(QStringLiteral("CheckBoxExibirReguaInf"), QStringLiteral("Inferior"));
-  CheckBoxExibirReguaEsq = Caixa(QStringLiteral("CheckBoxExibirReguaEsq"), QStringLiteral("Esquerda"));
-  CheckBoxExibirReguaDir = Caixa(QStringLiteral("CheckBoxExibirReguaDir"), QStringLiteral("Direita"));
+  CheckBoxExibirReguaSup = FuncNovaCaixa(QStringLiteral("CheckBoxExibirReguaSup"), QStringLiteral("Superior"));
+  CheckBoxExibirReguaInf = FuncNovaCaixa(QStringLiteral("CheckBoxExibirReguaInf"), QStringLiteral("Inferior"));
+  CheckBoxExibirReguaEsq = FuncNovaCaixa(QStringLiteral("CheckBoxExibirReguaEsq"), QStringLiteral("Esquerda"));
+  CheckBoxExibirReguaDir = FuncNovaCaixa(QStringLiteral("CheckBoxExibirReguaDir"), QStringLiteral("Direita"));
   PanelReguasDesenhoCorBG = PainelCor(QStringLiteral("PanelReguasDesenhoCorBG"));
   PanelReguasDesenhoCorFG = PainelCor(QStringLiteral("PanelReguasDesenhoCorFG"));
   auto* reguas = new QWidget;
@@ -91,14 +76,14 @@ QWidget* TFormPreferenciasAplicativo::PaginaAparencia() {
   formReguas->addRow(QStringLiteral("Cor da Escala"), PanelReguasDesenhoCorFG);
   paginas->addTab(reguas, QStringLiteral("Réguas de Trabalho"));
 
-  CheckBoxExibirPosicaoVisualizarModelo = Caixa(QStringLiteral("CheckBoxExibirPosicaoVisualizarModelo"),
+  CheckBoxExibirPosicaoVisualizarModelo = FuncNovaCaixa(QStringLiteral("CheckBoxExibirPosicaoVisualizarModelo"),
                                                 QStringLiteral("Exibir Posição no Canto Superior/Esquerdo"));
-  CheckBoxExibirContornoPerfil = Caixa(QStringLiteral("CheckBoxExibirContornoPerfil"),
+  CheckBoxExibirContornoPerfil = FuncNovaCaixa(QStringLiteral("CheckBoxExibirContornoPerfil"),
                                        QStringLiteral("Exibir Contorno na Etiqueta-Cartão-Documento Quando Limpo"));
   paginas->addTab(Coluna({CheckBoxExibirPosicaoVisualizarModelo, CheckBoxExibirContornoPerfil}), QStringLiteral("Visualizar Modelo"));
 
-  EditCabecalhoPadraoDefine = Edit(QStringLiteral("EditCabecalhoPadraoDefine"));
-  EditCabecalhoPadraoExemplo = Edit(QStringLiteral("EditCabecalhoPadraoExemplo"));
+  EditCabecalhoPadraoDefine = FuncNovoEdit(QStringLiteral("EditCabecalhoPadraoDefine"));
+  EditCabecalhoPadraoExemplo = FuncNovoEdit(QStringLiteral("EditCabecalhoPadraoExemplo"));
   EditCabecalhoPadraoExemplo->setReadOnly(true);
   ButtonCabecalhoPadrao = new QPushButton(QStringLiteral("Restaurar Ajustes Padrões"));
   ButtonCabecalhoPadrao->setObjectName(QStringLiteral("ButtonCabecalhoPadrao"));
@@ -151,8 +136,8 @@ QWidget* TFormPreferenciasAplicativo::PaginaAbrir(const QString& prefixo, QCombo
   metodo = new QComboBox;
   metodo->setObjectName(QStringLiteral("ComboBoxCmd%1Metodo").arg(prefixo));
   metodo->addItems({QStringLiteral("Padrão Windows"), QStringLiteral("Comando Específico")});
-  comando = Edit(QStringLiteral("EditCmd%1Comando").arg(prefixo));
-  parametros = Edit(QStringLiteral("EditCmd%1Parametros").arg(prefixo));
+  comando = FuncNovoEdit(QStringLiteral("EditCmd%1Comando").arg(prefixo));
+  parametros = FuncNovoEdit(QStringLiteral("EditCmd%1Parametros").arg(prefixo));
   selecionar = new QToolButton;
   selecionar->setText(QStringLiteral("Selecionar"));
   padrao = new QPushButton(QStringLiteral("Restaurar Comando Padrão"));
@@ -184,8 +169,8 @@ QWidget* TFormPreferenciasAplicativo::PaginaComando() {
 }
 
 QWidget* TFormPreferenciasAplicativo::PaginaPastas() {
-  EditNovaImgOld = Edit(QStringLiteral("EditNovaImgOld"));
-  EditNovaImgNew = Edit(QStringLiteral("EditNovaImgNew"));
+  EditNovaImgOld = FuncNovoEdit(QStringLiteral("EditNovaImgOld"));
+  EditNovaImgNew = FuncNovoEdit(QStringLiteral("EditNovaImgNew"));
   auto* pagina = new QWidget;
   auto* form = new QFormLayout(pagina);
   form->addRow(QStringLiteral("Termos Antigos"), EditNovaImgOld);

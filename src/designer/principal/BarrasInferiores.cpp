@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/principal/FormPrincipal.h"
@@ -41,11 +42,8 @@ const char* const PaineisInferiores[][2] = {
     {"PanelStatusMacro", ""}};
 
 QLabel* Painel(QWidget* pai, const QString& nome, const QString& texto, int largura) {
-  auto* painel = new QLabel(texto, pai);
-  painel->setObjectName(nome);
-  painel->setFrameShape(QFrame::Panel);
-  painel->setFrameShadow(QFrame::Sunken);
-  painel->setAlignment(Qt::AlignCenter);
+  QLabel* painel = FuncNovoPainel(nome, pai);
+  painel->setText(texto);
   painel->setMinimumWidth(largura);
   ProcPintarControle(painel, CorEstado::FaceBotao);
   return painel;

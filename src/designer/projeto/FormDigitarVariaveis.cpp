@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "designer/comum/BotoesOkCancelar.h"
 #include "designer/comum/PosicaoJanela.h"
 #include "designer/comum/FiltroTeclasVarPrj.h"
 
@@ -25,19 +26,11 @@ TFormDigitarVariaveis::TFormDigitarVariaveis(QWidget* pai) : QDialog(pai) {
     f.setBold(true);
     w->setFont(f);
   }
-  ButtonOk = new QPushButton(QStringLiteral("&OK"));
-  ButtonOk->setDefault(true);
-  ButtonCancelar = new QPushButton(QStringLiteral("&Cancelar"));
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(ButtonOk);
-  botoes->addWidget(ButtonCancelar);
+  QHBoxLayout* botoes = FuncLinhaOkCancelar(this, ButtonOk, ButtonCancelar);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(LabelInfVarPrj);
   layout->addWidget(ComboBoxInfVarPrj);
   layout->addLayout(botoes);
-  connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
-  connect(ButtonCancelar, &QPushButton::clicked, this, &QDialog::reject);
   // The form takes Enter and Esc before the combo and its edit box see them.
   new TFiltroTeclasVarPrj(ComboBoxInfVarPrj, [this] { return LabelInfVarPrj->text(); }, [this](int tecla) {
     switch (tecla) {

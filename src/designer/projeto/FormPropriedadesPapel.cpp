@@ -21,9 +21,9 @@
 
 #include "designer/comum/BotoesDialogo.h"
 #include "designer/comum/ControlesDialogo.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/Lados.h"
-#include "designer/projeto/ControlesProjeto.h"
 #include "designer/projeto/FiguraPapel.h"
 #include "designer/comum/CaixaPasso.h"
 #include "designer/comum/JanelaPrincipal.h"
@@ -94,7 +94,7 @@ TFormPropriedadesPapel::~TFormPropriedadesPapel() {
 
 QWidget* TFormPropriedadesPapel::PaginaGeral() {
   LabelPapelModelo = new QLabel;
-  ComboBoxPapelModelo = FuncCriarCombo("ComboBoxPapelModelo");
+  ComboBoxPapelModelo = FuncNovoCombo("ComboBoxPapelModelo");
   ButtonModeloPersonalizado = new QPushButton(QStringLiteral("Modelo Personalizado"));
   PageControlGeral = new QTabWidget;
   const std::pair<QWidget*, const char*> subPaginas[] = {
@@ -124,13 +124,13 @@ QWidget* TFormPropriedadesPapel::PaginaGeral() {
 }
 
 QWidget* TFormPropriedadesPapel::SubPaginaPapel() {
-  EditTamanhoPapelX = FuncCriarEdit("EditTamanhoPapelX");
-  EditTamanhoPapelY = FuncCriarEdit("EditTamanhoPapelY");
-  EditMargensPapelX = FuncCriarEdit("EditMargensPapelX");
-  EditMargensPapelY = FuncCriarEdit("EditMargensPapelY");
-  CheckBoxMargensPapelCalcular = FuncCriarCheckBox("CheckBoxMargensPapelCalcular", "Centralizar Automaticamente");
+  EditTamanhoPapelX = FuncNovoEdit("EditTamanhoPapelX");
+  EditTamanhoPapelY = FuncNovoEdit("EditTamanhoPapelY");
+  EditMargensPapelX = FuncNovoEdit("EditMargensPapelX");
+  EditMargensPapelY = FuncNovoEdit("EditMargensPapelY");
+  CheckBoxMargensPapelCalcular = FuncNovaCaixa("CheckBoxMargensPapelCalcular", "Centralizar Automaticamente");
   ButtonTamPdrPapel = new QPushButton(QStringLiteral("Tamanhos Padrões"));
-  PanelTamPdrPapel = FuncCriarPainel("PanelTamPdrPapel");
+  PanelTamPdrPapel = FuncNovoPainel("PanelTamPdrPapel");
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
   f->addRow(QStringLiteral("Largura"), ComPasso(EditTamanhoPapelX));
@@ -143,12 +143,12 @@ QWidget* TFormPropriedadesPapel::SubPaginaPapel() {
 }
 
 QWidget* TFormPropriedadesPapel::SubPaginaPerfil() {
-  EditTamanhoPerfilX = FuncCriarEdit("EditTamanhoPerfilX");
-  EditTamanhoPerfilY = FuncCriarEdit("EditTamanhoPerfilY");
-  EditMargensPerfilX = FuncCriarEdit("EditMargensPerfilX");
-  EditMargensPerfilY = FuncCriarEdit("EditMargensPerfilY");
+  EditTamanhoPerfilX = FuncNovoEdit("EditTamanhoPerfilX");
+  EditTamanhoPerfilY = FuncNovoEdit("EditTamanhoPerfilY");
+  EditMargensPerfilX = FuncNovoEdit("EditMargensPerfilX");
+  EditMargensPerfilY = FuncNovoEdit("EditMargensPerfilY");
   ButtonTamPdrPerfil = new QPushButton(QStringLiteral("Tamanhos Padrões"));
-  PanelTamPdrPerfil = FuncCriarPainel("PanelTamPdrPerfil");
+  PanelTamPdrPerfil = FuncNovoPainel("PanelTamPdrPerfil");
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
   f->addRow(QStringLiteral("Largura"), ComPasso(EditTamanhoPerfilX));
@@ -160,12 +160,12 @@ QWidget* TFormPropriedadesPapel::SubPaginaPerfil() {
 }
 
 QWidget* TFormPropriedadesPapel::SubPaginaCarreiras() {
-  EditCarreirasY = FuncCriarEdit("EditCarreirasY");
-  EditCarreirasX = FuncCriarEdit("EditCarreirasX");
-  EditMargemIncHor = FuncCriarEdit("EditMargemIncHor");
-  EditMargemIncVer = FuncCriarEdit("EditMargemIncVer");
-  PanelPosicoes = FuncCriarPainel("PanelPosicoes");
-  PanelCarreirasImpar = FuncCriarPainel("PanelCarreirasImpar");
+  EditCarreirasY = FuncNovoEdit("EditCarreirasY");
+  EditCarreirasX = FuncNovoEdit("EditCarreirasX");
+  EditMargemIncHor = FuncNovoEdit("EditMargemIncHor");
+  EditMargemIncVer = FuncNovoEdit("EditMargemIncVer");
+  PanelPosicoes = FuncNovoPainel("PanelPosicoes");
+  PanelCarreirasImpar = FuncNovoPainel("PanelCarreirasImpar");
   PanelCarreirasImpar->setText(QStringLiteral("CARREIRAS ÍMPAR"));
   PanelCarreirasImpar->setStyleSheet(QStringLiteral("background: red; color: white"));
   UpDownCarreirasY = UpDownCarreiras("UpDownCarreirasY", EditCarreirasY);
@@ -191,8 +191,8 @@ QWidget* TFormPropriedadesPapel::SubPaginaCarreiras() {
 QWidget* TFormPropriedadesPapel::PaginaOrientacao() {
   TabControlOrientacaoPagina = AbasLados("TabControlOrientacaoPagina");
   ComboBoxOrientacao =
-      FuncCriarCombo("ComboBoxOrientacao", {QStringLiteral("Retrato (Vertical)"), QStringLiteral("Paisagem (Horizontal)")});
-  PanelOrientacao = FuncCriarPainel("PanelOrientacao");
+      FuncNovoCombo("ComboBoxOrientacao", {QStringLiteral("Retrato (Vertical)"), QStringLiteral("Paisagem (Horizontal)")});
+  PanelOrientacao = FuncNovoPainel("PanelOrientacao");
   PanelOrientacao->setMinimumSize(60, 80);
   ListBoxPosicoes = new QListWidget;
   ListBoxPosicoes->setObjectName(QStringLiteral("ListBoxPosicoes"));
@@ -219,19 +219,19 @@ QWidget* TFormPropriedadesPapel::PaginaImprimir() {
   };
   auto* pagina = new QWidget;
   auto* v = new QVBoxLayout(pagina);
-  for (int i = 0; i < 8; ++i) v->addWidget(CheckBoxImprimir[i] = FuncCriarCheckBox(legendas[i][0], legendas[i][1]));
+  for (int i = 0; i < 8; ++i) v->addWidget(CheckBoxImprimir[i] = FuncNovaCaixa(legendas[i][0], legendas[i][1]));
   v->addStretch();
   return pagina;
 }
 
 QWidget* TFormPropriedadesPapel::PaginaPreenchimento() {
-  ComboBoxImprimirMetodo = FuncCriarCombo("ComboBoxImprimirMetodo", FuncItensMetodoVerso());
-  ComboBoxImprimirVirar = FuncCriarCombo(
+  ComboBoxImprimirMetodo = FuncNovoCombo("ComboBoxImprimirMetodo", FuncItensMetodoVerso());
+  ComboBoxImprimirVirar = FuncNovoCombo(
       "ComboBoxImprimirVirar", FuncItens({"Horizontal (Esquerda ou Direita)", "Vertical (Topo ou Rodapé)"}));
   ComboBoxPrefPosMontar =
-      FuncCriarCombo("ComboBoxPrefPosMontar", FuncItens({"Esquerda -> Direita", "Esquerda -> Rodapé",
+      FuncNovoCombo("ComboBoxPrefPosMontar", FuncItens({"Esquerda -> Direita", "Esquerda -> Rodapé",
                                                          "Direita -> Esquerda", "Direita -> Rodapé"}));
-  ComboBoxCampoPerfil = FuncCriarCombo("ComboBoxCampoPerfil");
+  ComboBoxCampoPerfil = FuncNovoCombo("ComboBoxCampoPerfil");
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
   f->addRow(QStringLiteral("Verso - Estilo da Impressão"), ComboBoxImprimirMetodo);
@@ -243,8 +243,8 @@ QWidget* TFormPropriedadesPapel::PaginaPreenchimento() {
 }
 
 QWidget* TFormPropriedadesPapel::PaginaMarcas() {
-  ComboBoxLadosMarcas = FuncCriarCombo("ComboBoxLadosMarcas", FuncItens({"Não", "Frente", "Verso", "Frente e Verso"}));
-  CheckBoxMrcCrtImpExt = FuncCriarCheckBox("CheckBoxMrcCrtImpExt", "Imprimir Marcas Externas (Bordas Folha)");
+  ComboBoxLadosMarcas = FuncNovoCombo("ComboBoxLadosMarcas", FuncItens({"Não", "Frente", "Verso", "Frente e Verso"}));
+  CheckBoxMrcCrtImpExt = FuncNovaCaixa("CheckBoxMrcCrtImpExt", "Imprimir Marcas Externas (Bordas Folha)");
   auto* pagina = new QWidget;
   auto* g = new QGridLayout(pagina);
   g->addWidget(ComboBoxLadosMarcas, 0, 0);
@@ -257,12 +257,12 @@ QWidget* TFormPropriedadesPapel::PaginaMarcas() {
   for (int d = 0; d < 2; ++d) {
     auto* f = new QFormLayout;
     f->addRow(new QLabel(QString::fromUtf8(direcoes[d])));
-    ComboBoxMrcCrtEst[d] = FuncCriarCombo(nomes[d][0], FuncItens({"Solid ->", "Dash ->", "Dot ->", "DashDot ->",
+    ComboBoxMrcCrtEst[d] = FuncNovoCombo(nomes[d][0], FuncItens({"Solid ->", "Dash ->", "Dot ->", "DashDot ->",
                                                                   "DashDotDot ->", "Clear"}));
     f->addRow(ComboBoxMrcCrtEst[d]);
-    f->addRow(PanelMrcCrtCor[d] = FuncCriarPainel(nomes[d][1]));
+    f->addRow(PanelMrcCrtCor[d] = FuncNovoPainel(nomes[d][1]));
     for (int k = 0; k < 4; ++k)
-      f->addRow(QString::fromUtf8(rotulos[k]), EditMrcCrt[d][k] = FuncCriarEdit(nomes[d][2 + k]));
+      f->addRow(QString::fromUtf8(rotulos[k]), EditMrcCrt[d][k] = FuncNovoEdit(nomes[d][2 + k]));
     g->addLayout(f, 1, d);
   }
   return pagina;
@@ -270,13 +270,13 @@ QWidget* TFormPropriedadesPapel::PaginaMarcas() {
 
 QWidget* TFormPropriedadesPapel::PaginaCabecalho() {
   TabControlCabecalhoPagina = AbasLados("TabControlCabecalhoPagina");
-  CheckBoxCabPagImp = FuncCriarCheckBox("CheckBoxCabPagImp", "Imprimir Cabeçalho da Página");
-  EditCabPagTxt = FuncCriarEdit("EditCabPagTxt");
-  EditCabPagExemplo = FuncCriarEdit("EditCabPagExemplo");
+  CheckBoxCabPagImp = FuncNovaCaixa("CheckBoxCabPagImp", "Imprimir Cabeçalho da Página");
+  EditCabPagTxt = FuncNovoEdit("EditCabPagTxt");
+  EditCabPagExemplo = FuncNovoEdit("EditCabPagExemplo");
   EditCabPagExemplo->setReadOnly(true);
-  EditCabPagX = FuncCriarEdit("EditCabPagX");
-  EditCabPagY = FuncCriarEdit("EditCabPagY");
-  ComboBoxCabPagRot = FuncCriarCombo("ComboBoxCabPagRot", FuncItens({"Não", "90º", "180º", "270º"}));
+  EditCabPagX = FuncNovoEdit("EditCabPagX");
+  EditCabPagY = FuncNovoEdit("EditCabPagY");
+  ComboBoxCabPagRot = FuncNovoCombo("ComboBoxCabPagRot", FuncItens({"Não", "90º", "180º", "270º"}));
   ButtonCabPagPdr = new QPushButton(QStringLiteral("Restaurar Padrão"));
   ButtonCabPagFon = new QPushButton(QStringLiteral("Configurar Fonte"));
   ButtonCabPagFon->setObjectName(QStringLiteral("ButtonCabPagFon"));
@@ -301,7 +301,7 @@ QWidget* TFormPropriedadesPapel::PaginaSaltoPagina() {
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
   const char* const nomes[3] = {"ComboBoxSaltoPagCpo1", "ComboBoxSaltoPagCpo2", "ComboBoxSaltoPagCpo3"};
-  for (int i = 0; i < 3; ++i) f->addRow(QStringLiteral("Campos Quebra Página"), ComboBoxSaltoPagCpo[i] = FuncCriarCombo(nomes[i]));
+  for (int i = 0; i < 3; ++i) f->addRow(QStringLiteral("Campos Quebra Página"), ComboBoxSaltoPagCpo[i] = FuncNovoCombo(nomes[i]));
   return pagina;
 }
 
@@ -309,14 +309,14 @@ QWidget* TFormPropriedadesPapel::PaginaSaltoMidia() {
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
   const char* const nomes[3] = {"ComboBoxPrefPosQuebra1", "ComboBoxPrefPosQuebra2", "ComboBoxPrefPosQuebra3"};
-  for (int i = 0; i < 3; ++i) f->addRow(QStringLiteral("Campos Quebra"), ComboBoxPrefPosQuebra[i] = FuncCriarCombo(nomes[i]));
+  for (int i = 0; i < 3; ++i) f->addRow(QStringLiteral("Campos Quebra"), ComboBoxPrefPosQuebra[i] = FuncNovoCombo(nomes[i]));
   MemoTextoSalto = new QPlainTextEdit;
   MemoTextoSalto->setObjectName(QStringLiteral("MemoTextoSalto"));
-  CheckBoxSalQbrImpPri = FuncCriarCheckBox("CheckBoxSalQbrImpPri", "Saltar Antes do Primeiro");
+  CheckBoxSalQbrImpPri = FuncNovaCaixa("CheckBoxSalQbrImpPri", "Saltar Antes do Primeiro");
   f->addRow(QStringLiteral("Imprimir Texto"), MemoTextoSalto);
   f->addRow(CheckBoxSalQbrImpPri);
-  PanelSalQbrCorFun = FuncCriarPainel("PanelSalQbrCorFun");
-  PanelSalQbrFonCor = FuncCriarPainel("PanelSalQbrFonCor");
+  PanelSalQbrCorFun = FuncNovoPainel("PanelSalQbrCorFun");
+  PanelSalQbrFonCor = FuncNovoPainel("PanelSalQbrFonCor");
   ButtonSalQbrFonNom = new QPushButton(QStringLiteral("Configurar Fonte"));
   ButtonSalQbrFonNom->setObjectName(QStringLiteral("ButtonSalQbrFonNom"));
   auto* cores = new QHBoxLayout;
@@ -407,11 +407,7 @@ QWidget* TFormPropriedadesPapel::ComPasso(QLineEdit* caixa) {
 }
 
 QSpinBox* TFormPropriedadesPapel::UpDownCarreiras(const char* nome, QLineEdit* caixa) {
-  auto* upDown = new QSpinBox;
-  upDown->setObjectName(QLatin1String(nome));
-  upDown->setRange(1, 999);
-  upDown->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-  upDown->setFixedWidth(18);  // only the arrows show, beside the box
+  QSpinBox* upDown = FuncNovoUpDown(QLatin1String(nome), 1, 999);
   connect(upDown, &QSpinBox::valueChanged, this, [this, caixa](int valor) {
     caixa->setText(QString::number(valor));
     if (FlagAplicarNao == 0) ButtonAplicarClick();

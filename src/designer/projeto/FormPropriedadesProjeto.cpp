@@ -19,9 +19,9 @@
 
 #include "designer/comum/BotoesDialogo.h"
 #include "designer/comum/ControlesDialogo.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/EstatisticaMemo.h"
-#include "designer/projeto/ControlesProjeto.h"
 #include "designer/navegacao/AcoesNavegacao.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Maiusculas.h"
@@ -93,7 +93,7 @@ QWidget* TFormPropriedadesProjeto::PaginaGeral() {
 }
 
 QWidget* TFormPropriedadesProjeto::PaginaSenha() {
-  EditSenPrjTxt = FuncCriarEdit("EditSenPrjTxt");
+  EditSenPrjTxt = FuncNovoEdit("EditSenPrjTxt");
   EditSenPrjTxt->setEchoMode(QLineEdit::Password);
   ButtonSenPrjSim = new QPushButton(QStringLiteral("Ativar Senha do Projeto"));
   ButtonSenPrjNao = new QPushButton(QStringLiteral("Desativar Senha do Projeto"));
@@ -150,19 +150,19 @@ QWidget* TFormPropriedadesProjeto::PaginaCores() {
 
 QWidget* TFormPropriedadesProjeto::PaginaPreferencias() {
   CheckBoxDepoisAbrirCamPas =
-      FuncCriarCheckBox("CheckBoxDepoisAbrirCamPas", "Depois de abrir projeto acionar menu \"Caminhos das Pastas\"");
+      FuncNovaCaixa("CheckBoxDepoisAbrirCamPas", "Depois de abrir projeto acionar menu \"Caminhos das Pastas\"");
   CheckBoxDepoisAbrirCtlSmc =
-      FuncCriarCheckBox("CheckBoxDepoisAbrirCtlSmc", "Depois de abrir projeto acionar menu \"Controle do SmartCard\"");
+      FuncNovaCaixa("CheckBoxDepoisAbrirCtlSmc", "Depois de abrir projeto acionar menu \"Controle do SmartCard\"");
   CheckBoxDigVarAbrir =
-      FuncCriarCheckBox("CheckBoxDigVarAbrir", "Depois de abrir projeto acionar menu \"Digitar Variáveis do Projeto\"");
+      FuncNovaCaixa("CheckBoxDigVarAbrir", "Depois de abrir projeto acionar menu \"Digitar Variáveis do Projeto\"");
   CheckBoxNaoAssDir =
-      FuncCriarCheckBox("CheckBoxNaoAssDir", "Não assumir subpastas padrões quando acionar menu \"Caminhos das Pastas\"");
-  CheckBoxDetPrjExb = FuncCriarCheckBox("CheckBoxDetPrjExb",
+      FuncNovaCaixa("CheckBoxNaoAssDir", "Não assumir subpastas padrões quando acionar menu \"Caminhos das Pastas\"");
+  CheckBoxDetPrjExb = FuncNovaCaixa("CheckBoxDetPrjExb",
                             "Exibir painel de detalhes operacionais do projeto na tela principal com os dados abaixo");
-  EditDetPrjTxt = FuncCriarEdit("EditDetPrjTxt");
-  EditDetPrjExemplo = FuncCriarEdit("EditDetPrjExemplo");
+  EditDetPrjTxt = FuncNovoEdit("EditDetPrjTxt");
+  EditDetPrjExemplo = FuncNovoEdit("EditDetPrjExemplo");
   EditDetPrjExemplo->setReadOnly(true);
-  EditGrupoProj = FuncCriarEdit("EditGrupoProj");
+  EditGrupoProj = FuncNovoEdit("EditGrupoProj");
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
   for (QCheckBox* c : {CheckBoxDepoisAbrirCamPas, CheckBoxDepoisAbrirCtlSmc, CheckBoxDigVarAbrir, CheckBoxNaoAssDir,

@@ -15,8 +15,8 @@
 
 #include "designer/comum/BotoesDialogo.h"
 #include "designer/comum/ControlesDialogo.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/comum/EstatisticaMemo.h"
-#include "designer/projeto/ControlesProjeto.h"
 #include "designer/projeto/DialogoPropriedades.h"
 #include "engine/comum/DigitoVerificador.h"
 #include "engine/sessao/ProtocoloDialogo.h"
@@ -24,30 +24,26 @@
 
 namespace {
 
-const char* const EventosInicializacao[] = {
-    "NÃO", "ANTES DE DIGITAR TELA DE IMPRESSÃO", "ANTES DE INICIAR PÁGINA", "DEPOIS DE ABRIR PROJETO",
-    "ANTES DE INICIAR REGISTRO", "DEPOIS DE QUEBRAR ETIQUETA-CARTÃO-DOCUMENTO", "DEPOIS DE QUEBRAR PÁGINA",
-    "DEPOIS DE DIGITAR TELA DE IMPRESSÃO", "DEPOIS DE IMPRIMIR FRENTE"};
+QStringList EventosInicializacao() {
+  return FuncItens({"NÃO", "ANTES DE DIGITAR TELA DE IMPRESSÃO", "ANTES DE INICIAR PÁGINA", "DEPOIS DE ABRIR PROJETO",
+                    "ANTES DE INICIAR REGISTRO", "DEPOIS DE QUEBRAR ETIQUETA-CARTÃO-DOCUMENTO",
+                    "DEPOIS DE QUEBRAR PÁGINA", "DEPOIS DE DIGITAR TELA DE IMPRESSÃO", "DEPOIS DE IMPRIMIR FRENTE"});
+}
 
-const char* const EventosIncremento[] = {"NÃO",
-                                         "APÓS IMPRIMIR ETIQUETA-CARTÃO-DOCUMENTO FRENTE",
-                                         "APÓS IMPRIMIR ETIQUETA-CARTÃO-DOCUMENTO VERSO",
-                                         "APÓS IMPRIMIR ETIQUETA-CARTÃO-DOCUMENTO FRENTE+VERSO",
-                                         "APÓS IMPRIMIR PÁGINA FRENTE",
-                                         "APÓS IMPRIMIR PÁGINA VERSO",
-                                         "APÓS IMPRIMIR PÁGINA FRENTE+VERSO",
-                                         "APÓS QUEBRAR ETIQUETA-CARTÃO-DOCUMENTO FRENTE",
-                                         "APÓS QUEBRAR ETIQUETA-CARTÃO-DOCUMENTO VERSO",
-                                         "APÓS QUEBRAR ETIQUETA-CARTÃO-DOCUMENTO FRENTE+VERSO",
-                                         "APÓS QUEBRAR PÁGINA FRENTE",
-                                         "APÓS QUEBRAR PÁGINA VERSO",
-                                         "APÓS QUEBRAR PÁGINA FRENTE+VERSO"};
-
-template <std::size_t N>
-QStringList Lista(const char* const (&itens)[N]) {
-  QStringList l;
-  for (const char* i : itens) l << QString::fromUtf8(i);
-  return l;
+QStringList EventosIncremento() {
+  return FuncItens({"NÃO",
+                    "APÓS IMPRIMIR ETIQUETA-CARTÃO-DOCUMENTO FRENTE",
+                    "APÓS IMPRIMIR ETIQUETA-CARTÃO-DOCUMENTO VERSO",
+                    "APÓS IMPRIMIR ETIQUETA-CARTÃO-DOCUMENTO FRENTE+VERSO",
+                    "APÓS IMPRIMIR PÁGINA FRENTE",
+                    "APÓS IMPRIMIR PÁGINA VERSO",
+                    "APÓS IMPRIMIR PÁGINA FRENTE+VERSO",
+                    "APÓS QUEBRAR ETIQUETA-CARTÃO-DOCUMENTO FRENTE",
+                    "APÓS QUEBRAR ETIQUETA-CARTÃO-DOCUMENTO VERSO",
+                    "APÓS QUEBRAR ETIQUETA-CARTÃO-DOCUMENTO FRENTE+VERSO",
+                    "APÓS QUEBRAR PÁGINA FRENTE",
+                    "APÓS QUEBRAR PÁGINA VERSO",
+                    "APÓS QUEBRAR PÁGINA FRENTE+VERSO"});
 }
 
 // "Não" and "01".."10": the print-dialog boxes and the typing places.
@@ -100,14 +96,14 @@ TFormPropriedadesVariaveis::TFormPropriedadesVariaveis(QWidget* pai)
 TFormPropriedadesVariaveis::~TFormPropriedadesVariaveis() = default;
 
 QWidget* TFormPropriedadesVariaveis::PaginaGeral() {
-  ComboBoxTipoClasse = FuncCriarCombo("ComboBoxTipoClasse", FuncItens({"TEXTO", "INTEIRO (18 DÍGITOS NO MÁXIMO)"}));
-  EditConteudoAtual = FuncCriarEdit("EditConteudoAtual");
-  ComboBoxExibirCaixa = FuncCriarCombo("ComboBoxExibirCaixa", Numeros());
-  ComboBoxDigitarIndividual = FuncCriarCombo("ComboBoxDigitarIndividual", Numeros());
+  ComboBoxTipoClasse = FuncNovoCombo("ComboBoxTipoClasse", FuncItens({"TEXTO", "INTEIRO (18 DÍGITOS NO MÁXIMO)"}));
+  EditConteudoAtual = FuncNovoEdit("EditConteudoAtual");
+  ComboBoxExibirCaixa = FuncNovoCombo("ComboBoxExibirCaixa", Numeros());
+  ComboBoxDigitarIndividual = FuncNovoCombo("ComboBoxDigitarIndividual", Numeros());
   ComboBoxConteudoEstilo =
-      FuncCriarCombo("ComboBoxConteudoEstilo", FuncItens({"Simples", "Seleção", "Seleção+Digitação"}));
+      FuncNovoCombo("ComboBoxConteudoEstilo", FuncItens({"Simples", "Seleção", "Seleção+Digitação"}));
   CheckBoxDigitarAntesImprimir =
-      FuncCriarCheckBox("CheckBoxDigitarAntesImprimir", "Ativar Digitação no Menu \"Arquivo / Imprimir\"");
+      FuncNovaCaixa("CheckBoxDigitarAntesImprimir", "Ativar Digitação no Menu \"Arquivo / Imprimir\"");
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
   f->addRow(QStringLiteral("Tipo de Conteúdo"), ComboBoxTipoClasse);
@@ -120,9 +116,9 @@ QWidget* TFormPropriedadesVariaveis::PaginaGeral() {
 }
 
 QWidget* TFormPropriedadesVariaveis::PaginaInicializacao() {
-  ComboBoxPrcsInicializacao = FuncCriarCombo("ComboBoxPrcsInicializacao", Lista(EventosInicializacao));
+  ComboBoxPrcsInicializacao = FuncNovoCombo("ComboBoxPrcsInicializacao", EventosInicializacao());
   LabelConteudoInicio = new QLabel(QStringLiteral("Conteúdo Inicialização"));
-  EditConteudoInicio = FuncCriarEdit("EditConteudoInicio");
+  EditConteudoInicio = FuncNovoEdit("EditConteudoInicio");
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
   f->addRow(QStringLiteral("Executar Inicialização"), ComboBoxPrcsInicializacao);
@@ -131,12 +127,12 @@ QWidget* TFormPropriedadesVariaveis::PaginaInicializacao() {
 }
 
 QWidget* TFormPropriedadesVariaveis::PaginaIncremento() {
-  ComboBoxPrcsIncremento = FuncCriarCombo("ComboBoxPrcsIncremento", Lista(EventosIncremento));
-  EditConteudoIncremento = FuncCriarEdit("EditConteudoIncremento");
-  EditConteudoReutilizar = FuncCriarEdit("EditConteudoReutilizar");
-  EditConteudoLote = FuncCriarEdit("EditConteudoLote");
-  EditConteudoLimite = FuncCriarEdit("EditConteudoLimite");
-  EditConteudoBloco = FuncCriarEdit("EditConteudoBloco");
+  ComboBoxPrcsIncremento = FuncNovoCombo("ComboBoxPrcsIncremento", EventosIncremento());
+  EditConteudoIncremento = FuncNovoEdit("EditConteudoIncremento");
+  EditConteudoReutilizar = FuncNovoEdit("EditConteudoReutilizar");
+  EditConteudoLote = FuncNovoEdit("EditConteudoLote");
+  EditConteudoLimite = FuncNovoEdit("EditConteudoLimite");
+  EditConteudoBloco = FuncNovoEdit("EditConteudoBloco");
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
   f->addRow(QStringLiteral("Executar Incremento"), ComboBoxPrcsIncremento);
@@ -149,11 +145,11 @@ QWidget* TFormPropriedadesVariaveis::PaginaIncremento() {
 }
 
 QWidget* TFormPropriedadesVariaveis::PaginaEdicao() {
-  ComboBoxDigitoVerificador = FuncCriarCombo("ComboBoxDigitoVerificador", FuncListaTiposDigitoVerificador());
-  ComboBoxDigitoTratamento = FuncCriarCombo("ComboBoxDigitoTratamento", FuncListaTratamentosDigitoVerificador());
-  ComboBoxCmpCar = FuncCriarCombo("ComboBoxCmpCar", FuncItens({"Não", "Zeros Esquerda", "Zeros Direita",
+  ComboBoxDigitoVerificador = FuncNovoCombo("ComboBoxDigitoVerificador", FuncListaTiposDigitoVerificador());
+  ComboBoxDigitoTratamento = FuncNovoCombo("ComboBoxDigitoTratamento", FuncListaTratamentosDigitoVerificador());
+  ComboBoxCmpCar = FuncNovoCombo("ComboBoxCmpCar", FuncItens({"Não", "Zeros Esquerda", "Zeros Direita",
                                                                "Espaços Esquerda", "Espaços Direita"}));
-  EditCmpTam = FuncCriarEdit("EditCmpTam");
+  EditCmpTam = FuncNovoEdit("EditCmpTam");
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
   f->addRow(QStringLiteral("Dígito Verificador - Cálculo"), ComboBoxDigitoVerificador);
@@ -164,9 +160,9 @@ QWidget* TFormPropriedadesVariaveis::PaginaEdicao() {
 }
 
 QWidget* TFormPropriedadesVariaveis::PaginaDigitacao() {
-  EditTamMin = FuncCriarEdit("EditTamMin");
-  EditTamMax = FuncCriarEdit("EditTamMax");
-  CheckBoxTamDig = FuncCriarCheckBox("CheckBoxTamDig", "Exigir Caracteres Máximo");
+  EditTamMin = FuncNovoEdit("EditTamMin");
+  EditTamMax = FuncNovoEdit("EditTamMax");
+  CheckBoxTamDig = FuncNovaCaixa("CheckBoxTamDig", "Exigir Caracteres Máximo");
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
   f->addRow(QStringLiteral("Caracteres Mínimo"), EditTamMin);

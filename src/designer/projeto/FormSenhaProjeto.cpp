@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "designer/comum/BotoesOkCancelar.h"
 #include "designer/comum/PosicaoJanela.h"
 #include "engine/sessao/SenhaProjeto.h"
 #include "platform/Mensagens.h"
@@ -22,31 +23,23 @@ TFormSenhaProjeto::TFormSenhaProjeto(const QString& autenticacao, QWidget* paren
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       EditSenPrjCap(new QLineEdit(this)),
       EditAutPrjCod(new QLineEdit(this)),
-      ButtonOk(new QPushButton(QStringLiteral("&OK"), this)),
-      ButtonCancelar(new QPushButton(QStringLiteral("&Cancelar"), this)),
       autenticacao_(autenticacao) {
   setObjectName(QStringLiteral("FormSenhaProjeto"));
   setWindowTitle(Titulo);
   EditSenPrjCap->setObjectName(QStringLiteral("EditSenPrjCap"));
   EditAutPrjCod->setObjectName(QStringLiteral("EditAutPrjCod"));
+  QHBoxLayout* botoes = FuncLinhaOkCancelar(this, ButtonOk, ButtonCancelar);
   ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
   ButtonCancelar->setObjectName(QStringLiteral("ButtonCancelar"));
 
   EditSenPrjCap->setEchoMode(QLineEdit::Password);  // each character shown as the style's mask
   EditAutPrjCod->setReadOnly(true);
-  ButtonOk->setDefault(true);
-  connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
-  connect(ButtonCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* campos = new QVBoxLayout;
   campos->addWidget(new QLabel(QStringLiteral("Senha do Projeto"), this));
   campos->addWidget(EditSenPrjCap);
   campos->addWidget(new QLabel(QStringLiteral("Autenticação do Projeto"), this));
   campos->addWidget(EditAutPrjCod);
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(ButtonOk);
-  botoes->addWidget(ButtonCancelar);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(campos);
   layout->addLayout(botoes);

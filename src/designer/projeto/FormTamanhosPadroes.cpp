@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "designer/comum/BotoesOkCancelar.h"
 #include "engine/comum/Medidas.h"
 #include "engine/papel/TamanhosPadroes.h"
 #include "engine/sessao/ProtocoloDialogo.h"
@@ -23,17 +24,11 @@ TFormTamanhosPadroes::TFormTamanhosPadroes(double largura, double altura, QWidge
   EditLargura = new QLineEdit;
   EditAltura = new QLineEdit;
   for (QLineEdit* e : {EditLargura, EditAltura}) e->setReadOnly(true);
-  ButtonSelecionar = new QPushButton(QStringLiteral("&Selecionar"));
-  ButtonSelecionar->setDefault(true);
-  ButtonCancelar = new QPushButton(QStringLiteral("&Cancelar"));
 
   auto* medidas = new QFormLayout;
   medidas->addRow(QStringLiteral("Largura"), EditLargura);
   medidas->addRow(QStringLiteral("Altura"), EditAltura);
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(ButtonSelecionar);
-  botoes->addWidget(ButtonCancelar);
+  QHBoxLayout* botoes = FuncLinhaOkCancelar(this, ButtonSelecionar, ButtonCancelar, QStringLiteral("&Selecionar"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(ListBoxTamanhos);
   layout->addLayout(medidas);
@@ -41,8 +36,6 @@ TFormTamanhosPadroes::TFormTamanhosPadroes(double largura, double altura, QWidge
 
   connect(ListBoxTamanhos, &QListWidget::currentRowChanged, this, &TFormTamanhosPadroes::ExibirEntrada);
   connect(ListBoxTamanhos, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-  connect(ButtonSelecionar, &QPushButton::clicked, this, &QDialog::accept);
-  connect(ButtonCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
   // The last entry of the current size, else the first.
   const QString nome = FuncNomeTamanhoPadrao(largura, altura);

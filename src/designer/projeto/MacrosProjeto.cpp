@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/PerguntaTexto.h"
-#include "designer/projeto/ControlesProjeto.h"
 #include "designer/projeto/FormPropriedadesProjeto.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/projeto/Projeto.h"
@@ -31,8 +31,7 @@ const QString PlaceholderNome = QStringLiteral("? (INCLUA OS COMANDOS E DIGITE A
 constexpr int CodigoAguardar = 13;
 
 QPushButton* Botao(const char* nome, const QString& legenda, const QString& dica) {
-  auto* b = new QPushButton(legenda);
-  b->setObjectName(QLatin1String(nome));
+  QPushButton* b = FuncNovoBotao(QLatin1String(nome), legenda);
   b->setToolTip(dica);
   return b;
 }
@@ -48,7 +47,7 @@ QWidget* TFormPropriedadesProjeto::PaginaMacros() {
   TabControlMacrosProducao = new QTabBar;
   TabControlMacrosProducao->setObjectName(QStringLiteral("TabControlMacrosProducao"));
   for (int m = 1; m <= MaxMacPrd; ++m) TabControlMacrosProducao->addTab(QStringLiteral("&%1").arg(m));
-  EditMacPrdNom = FuncCriarEdit("EditMacPrdNom");
+  EditMacPrdNom = FuncNovoEdit("EditMacPrdNom");
   ListBoxMacPrdDef = new QListWidget;
   ListBoxMacPrdDef->setObjectName(QStringLiteral("ListBoxMacPrdDef"));
   ComboBoxMacPrdInc = new QComboBox;

@@ -15,6 +15,7 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/EstatisticaMemo.h"
 #include "designer/comum/PerguntaTexto.h"
+#include "designer/comum/VinculosControles.h"
 #include "designer/projeto/FormPropriedadesVariaveis.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Textos.h"
@@ -29,11 +30,37 @@ const QString TituloNome = QStringLiteral("Nome da Variável do Projeto");
 
 int QtdVarPrj() { return std::clamp<int>(Projeto.VarPrjFinal, 0, MaxVarPrj); }
 
-qint32 Inteiro(const QLineEdit* e) { return e->text().trimmed().toInt(); }  // 0 when not a number
-qint64 Inteiro64(const QLineEdit* e) { return e->text().trimmed().toLongLong(); }
-
 void Selecionar(QComboBox* c, int i) { c->setCurrentIndex(std::clamp(i, 0, c->count() - 1)); }
-quint8 Indice(const QComboBox* c) { return quint8(std::max(0, c->currentIndex())); }
+
+// The variable's plain fields. The print-dialog box and the typing order are
+// filled with them but applied apart: another variable that had them loses
+// them.
+const TabelaVinculos<TVarPrj>& VinculosVariavel() {
+  using enum TipoVinculo;
+  static const TabelaVinculos<TVarPrj> t = {
+      {"ComboBoxTipoClasse", &TVarPrj::TipoClasse, Indice},
+      {"EditConteudoAtual", &TVarPrj::ConteudoAtual, Texto},
+      {"ComboBoxConteudoEstilo", &TVarPrj::ConteudoEstilo, Indice},
+      {"CheckBoxDigitarAntesImprimir", &TVarPrj::DigitarAntesImprimir, Marca},
+      {"ComboBoxPrcsInicializacao", &TVarPrj::PrcsInicializacao, Indice},
+      {"EditConteudoInicio", &TVarPrj::ConteudoInicio, Texto},
+      {"ComboBoxPrcsIncremento", &TVarPrj::PrcsIncremento, Indice},
+      {"EditConteudoIncremento", &TVarPrj::ConteudoIncremento, Inteiro},
+      {"EditConteudoReutilizar", &TVarPrj::ConteudoReutilizar, Inteiro},
+      {"EditConteudoLote", &TVarPrj::ConteudoLote, Inteiro},
+      {"EditConteudoLimite", &TVarPrj::ConteudoLimite, Inteiro},
+      {"EditConteudoBloco", &TVarPrj::ConteudoBloco, Inteiro},
+      {"ComboBoxDigitoVerificador", &TVarPrj::DigitoVerificador, Indice},
+      {"ComboBoxDigitoTratamento", &TVarPrj::DigitoTratamento, Indice},
+      {"ComboBoxCmpCar", &TVarPrj::CmpCar, Indice},
+      {"EditCmpTam", &TVarPrj::CmpTam, Inteiro},
+      {"EditTamMin", &TVarPrj::TamMin, Inteiro},
+      {"EditTamMax", &TVarPrj::TamMax, Inteiro},
+      {"CheckBoxTamDig", &TVarPrj::TamDig, Marca},
+      {"MemoVarPrjTabelaItens", &TVarPrj::TabelaItens, Linhas},
+  };
+  return t;
+}
 
 void CorLista(QComboBox* c, bool ligado) { ProcCorOkErroCombo(c, ligado); }
 void CorEdit(QLineEdit* e, bool preenchido) { ProcCorOkErroEdit(e, preenchido); }
@@ -75,28 +102,9 @@ void TFormPropriedadesVariaveis::PreencherVariavel() {
   const bool digitavel = FuncVarPrjDigitavel(atual_);
   const bool inteiro = v.TipoClasse == TipoVarPrjInteiro;
 
-  Selecionar(ComboBoxTipoClasse, v.TipoClasse);
-  EditConteudoAtual->setText(v.ConteudoAtual);
+  ProcPreencherControles(this, VinculosVariavel(), v);
   Selecionar(ComboBoxExibirCaixa, v.ExibirCaixa);
   Selecionar(ComboBoxDigitarIndividual, v.DigitarIndividual);
-  Selecionar(ComboBoxConteudoEstilo, v.ConteudoEstilo);
-  CheckBoxDigitarAntesImprimir->setChecked(v.DigitarAntesImprimir);
-  Selecionar(ComboBoxPrcsInicializacao, v.PrcsInicializacao);
-  EditConteudoInicio->setText(v.ConteudoInicio);
-  Selecionar(ComboBoxPrcsIncremento, v.PrcsIncremento);
-  EditConteudoIncremento->setText(QString::number(v.ConteudoIncremento));
-  EditConteudoReutilizar->setText(QString::number(v.ConteudoReutilizar));
-  EditConteudoLote->setText(QString::number(v.ConteudoLote));
-  EditConteudoLimite->setText(QString::number(v.ConteudoLimite));
-  EditConteudoBloco->setText(QString::number(v.ConteudoBloco));
-  Selecionar(ComboBoxDigitoVerificador, v.DigitoVerificador);
-  Selecionar(ComboBoxDigitoTratamento, v.DigitoTratamento);
-  Selecionar(ComboBoxCmpCar, v.CmpCar);
-  EditCmpTam->setText(QString::number(v.CmpTam));
-  EditTamMin->setText(QString::number(v.TamMin));
-  EditTamMax->setText(QString::number(v.TamMax));
-  CheckBoxTamDig->setChecked(v.TamDig);
-  MemoVarPrjTabelaItens->setPlainText(v.TabelaItens.split(u'^').join(u'\n'));
   ProcEstatisticaMemo(MemoVarPrjTabelaItens, StatusBarTabelaItens, false);
 
   PageControlVariaveis->setTabVisible(5, v.ConteudoEstilo != 0);
@@ -135,27 +143,7 @@ bool TFormPropriedadesVariaveis::FuncAplicarPropriedadesVariaveis() {
 }
 
 void TFormPropriedadesVariaveis::AplicarControles() {
-  TVarPrj& v = Projeto.VarPrj[atual_];
-  v.TipoClasse = Indice(ComboBoxTipoClasse);
-  v.ConteudoEstilo = Indice(ComboBoxConteudoEstilo);
-  v.DigitarAntesImprimir = CheckBoxDigitarAntesImprimir->isChecked();
-  v.PrcsInicializacao = Indice(ComboBoxPrcsInicializacao);
-  v.PrcsIncremento = Indice(ComboBoxPrcsIncremento);
-  v.DigitoVerificador = Indice(ComboBoxDigitoVerificador);
-  v.DigitoTratamento = Indice(ComboBoxDigitoTratamento);
-  v.CmpCar = Indice(ComboBoxCmpCar);
-  v.CmpTam = Inteiro(EditCmpTam);
-  v.TamMin = Inteiro(EditTamMin);
-  v.TamMax = Inteiro(EditTamMax);
-  v.TamDig = CheckBoxTamDig->isChecked();
-  v.ConteudoReutilizar = Inteiro(EditConteudoReutilizar);
-  v.ConteudoLote = Inteiro(EditConteudoLote);
-  v.ConteudoBloco = Inteiro(EditConteudoBloco);
-  v.ConteudoIncremento = Inteiro64(EditConteudoIncremento);
-  v.ConteudoLimite = Inteiro64(EditConteudoLimite);
-  v.ConteudoAtual = EditConteudoAtual->text();
-  v.ConteudoInicio = EditConteudoInicio->text();
-  v.TabelaItens = MemoVarPrjTabelaItens->toPlainText().split(u'\n').join(u'^');
+  ProcAplicarControles(this, VinculosVariavel(), Projeto.VarPrj[atual_]);
 }
 
 // The data are read again with every window refilled; this window keeps the

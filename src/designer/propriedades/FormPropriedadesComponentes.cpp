@@ -20,10 +20,10 @@
 #include "designer/comum/BotoesDialogo.h"
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/ControlesListas.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
-#include "designer/projeto/ControlesProjeto.h"
 #include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "designer/propriedades/paginas/PaginasGerais.h"
@@ -46,12 +46,6 @@ QToolButton* BotaoMover(const char* nome, Qt::ArrowType seta) {
   b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   return b;
 }
-
-QPushButton* Botao(const char* nome, const char* legenda) {
-  auto* b = new QPushButton(QString::fromUtf8(legenda));
-  b->setObjectName(QLatin1String(nome));
-  return b;
-}
 }  // namespace
 
 TFormPropriedadesComponentes::TFormPropriedadesComponentes(QWidget* pai)
@@ -68,11 +62,11 @@ TFormPropriedadesComponentes::TFormPropriedadesComponentes(QWidget* pai)
 
   SpeedButtonMovComAnt = BotaoMover("SpeedButtonMovComAnt", Qt::UpArrow);
   SpeedButtonMovComPos = BotaoMover("SpeedButtonMovComPos", Qt::DownArrow);
-  ButtonAgruparComponentes = Botao("ButtonAgruparComponentes", "Agrupar");
-  PanelTipoDados = FuncCriarPainel("PanelTipoDados");
+  ButtonAgruparComponentes = FuncNovoBotao(QStringLiteral("ButtonAgruparComponentes"), QStringLiteral("Agrupar"));
+  PanelTipoDados = FuncNovoPainel("PanelTipoDados");
   PanelTipoDados->setMinimumWidth(140);
   PanelTipoDados->installEventFilter(this);
-  ButtonMarcarComponentes = Botao("ButtonMarcarComponentes", "Marcar");
+  ButtonMarcarComponentes = FuncNovoBotao(QStringLiteral("ButtonMarcarComponentes"), QStringLiteral("Marcar"));
   QDialogButtonBox* botoes = FuncCriarBotoesDialogo(ButtonOk, ButtonCancelar, ButtonAplicar);
   StatusBarComponentes = new QLabel;
   StatusBarComponentes->setObjectName(QStringLiteral("StatusBarComponentes"));

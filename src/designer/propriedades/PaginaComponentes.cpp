@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "designer/comum/ControlesDialogo.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/propriedades/CaixaInteira.h"
 #include "engine/projeto/Projeto.h"
@@ -70,29 +71,23 @@ QComboBox* TPaginaComponentes::Combo(const QString& nome, const QStringList& ite
 }
 
 QCheckBox* TPaginaComponentes::Caixa(const QString& nome, const QString& legenda) {
-  auto* c = new QCheckBox(legenda, this);
-  c->setObjectName(nome);
+  QCheckBox* c = FuncNovaCaixa(nome, legenda, this);
   connect(c, &QCheckBox::clicked, this, [this] { PedirAplicar(); });
   return c;
 }
 
 QLineEdit* TPaginaComponentes::Edit(const QString& nome, int largura) {
-  auto* e = new QLineEdit(this);
-  e->setObjectName(nome);
+  QLineEdit* e = FuncNovoEdit(nome, this);
   if (largura > 0) e->setMaximumWidth(largura);
   return e;
 }
 
 QLabel* TPaginaComponentes::Rotulo(const QString& nome, const QString& texto) {
-  auto* r = new QLabel(texto, this);
-  r->setObjectName(nome);
-  return r;
+  return FuncNovoRotulo(nome, texto, this);
 }
 
 QPushButton* TPaginaComponentes::Botao(const QString& nome, const QString& legenda) {
-  auto* b = new QPushButton(legenda, this);
-  b->setObjectName(nome);
-  return b;
+  return FuncNovoBotao(nome, legenda, this);
 }
 
 QLabel* TPaginaComponentes::PainelCor(const QString& nome) {
@@ -120,10 +115,8 @@ QLineEdit* TPaginaComponentes::LinhaInteira(const QString& nome, const QString& 
 
 QPlainTextEdit* TPaginaComponentes::NovoMemo(const QString& nome, const QString& nomeStatus, QLabel*& status,
                                              bool leitura) {
-  auto* memo = new QPlainTextEdit(this);
-  memo->setObjectName(nome);
+  QPlainTextEdit* memo = FuncNovoMemo(nome, this);
   memo->setReadOnly(leitura);
-  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   status = Rotulo(nomeStatus, QString());
   status->setFrameShape(QFrame::StyledPanel);
   status->setFrameShadow(QFrame::Sunken);

@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "designer/comum/ControlesListas.h"
+#include "designer/comum/ControlesNomeados.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/EstatisticaMemo.h"
-#include "designer/projeto/ControlesProjeto.h"
 #include "designer/propriedades/ListasOrigem.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/linguagem/CondicoesProjeto.h"
@@ -24,9 +24,10 @@
 #include "engine/componentes/PaginasComponente.h"
 
 namespace {
+// The texts shown here wrap at the memo's width.
 QPlainTextEdit* MemoLeitura(const char* nome) {
-  auto* m = new QPlainTextEdit;
-  m->setObjectName(QLatin1String(nome));
+  QPlainTextEdit* m = FuncNovoMemo(QLatin1String(nome));
+  m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   m->setReadOnly(true);
   return m;
 }

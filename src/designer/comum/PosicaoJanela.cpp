@@ -89,5 +89,8 @@ void ProcGravarPosicaoJanela(const QWidget* janela) {
   ini.WriteInteger(secao, QStringLiteral("PosTop"), janela->y());
   ini.WriteInteger(secao, QStringLiteral("PosWid"), g.width());
   ini.WriteInteger(secao, QStringLiteral("PosHei"), g.height());
-  ini.UpdateFile();  // a settings file that cannot be written is left as it was
+  // Nothing is written for a window that has not moved (a print mode ends
+  // twenty windows at once), and a settings file that cannot be written is
+  // left as it was.
+  if (ini.Modified()) ini.UpdateFile();
 }

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "designer/comandos/JanelasComandos.h"
 
 class ComandosTeste : public JanelaPrincipalTeste {

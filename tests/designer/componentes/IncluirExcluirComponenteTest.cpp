@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"

@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/comum/TabelaAcoes.h"
 #include "designer/janelas/JanelasLongas.h"

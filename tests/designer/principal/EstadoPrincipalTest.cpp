@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "designer/principal/EstadoPrincipal.h"
 #include "designer/comum/TabelaAcoes.h"
 #include "designer/dados/Dados.h"

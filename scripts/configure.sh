@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures one of the two build trees, once: a tree that has been
-# configured is left as it is (delete its folder to configure it anew).
+# configured keeps its settings (delete its folder to configure it anew), and
+# only the extra arguments, when given, are applied to it.
 #   build      the test tree (scripts/build.sh): clang with AddressSanitizer
 #              and UndefinedBehaviorSanitizer, and libFuzzer's coverage, so
 #              the test suite and the fuzz targets come from one build. -O1
@@ -37,8 +38,13 @@ case "$arvore" in
     exit 2
     ;;
 esac
-if [ "${CI:-}" = true ]; then opcoes+=(-DDRAVELT_WERROR=ON); fi
+extras=("$@")
+if [ "${CI:-}" = true ] && ! grep -qs '^DRAVELT_WERROR:BOOL=ON$' "$arvore/CMakeCache.txt"; then
+  extras=(-DDRAVELT_WERROR=ON "${extras[@]}")
+fi
 
 if [ ! -f "$arvore/CMakeCache.txt" ]; then
-  env "${compiladores[@]}" cmake -S . -B "$arvore" "${opcoes[@]}" "$@"
+  env "${compiladores[@]}" cmake -S . -B "$arvore" "${opcoes[@]}" "${extras[@]}"
+elif [ ${#extras[@]} -gt 0 ]; then
+  cmake -S . -B "$arvore" "${extras[@]}"
 fi

@@ -11,12 +11,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # The main job needs only the programs and the data tree beside them: a build
 # folder of its own, without the test suite and the benchmarks.
-generator=()
-if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
-if [ ! -f build-run/CMakeCache.txt ]; then
-  cmake -S . -B build-run "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DDRAVELT_TESTS=OFF -DDRAVELT_BENCH=OFF
-fi
+bash scripts/configure.sh build-run
 cmake --build build-run -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target dravelt fenwisp dravelt_data
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"

@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "designer/cartao/FormPropriedadesSmartCard.h"
-#include "designer/comum/PerguntaTexto.h"
+#include "designer/support/RoteiroPerguntas.h"
 #include "engine/projeto/Projeto.h"
 #include "support/TestSupport.h"
 
@@ -27,23 +27,17 @@ class FormPropriedadesSmartCardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ProcZerarProjeto();
-    DefinirPerguntarTexto([this](const QString& titulo, const QString& rotulo, const QString& inicial) {
-      perguntas << titulo + u'|' + rotulo + u'|' + inicial;
-      if (respostas.isEmpty()) return std::optional<QString>();
-      return respostas.takeFirst();
-    });
     janela = std::make_unique<TFormPropriedadesSmartCard>();
     janela->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
   }
   void TearDown() override {
     janela.reset();
-    DefinirPerguntarTexto({});
     ProcZerarProjeto();
   }
 
   void Incluir(std::initializer_list<std::optional<QString>> nomes) {
-    respostas = nomes;
+    perguntas.respostas = nomes;
     QTest::mouseClick(janela->ButtonIncluir, Qt::LeftButton);
   }
   QStringList Nomes() const {
@@ -53,8 +47,7 @@ class FormPropriedadesSmartCardTest : public ::testing::Test {
   }
 
   RoteiroMensagens mensagens;
-  QList<std::optional<QString>> respostas;
-  QStringList perguntas;
+  RoteiroPerguntas perguntas;
   std::unique_ptr<TFormPropriedadesSmartCard> janela;
 };
 
@@ -65,8 +58,8 @@ TEST_F(FormPropriedadesSmartCardTest, IncluiRenomeiaEExclui) {
   Incluir({QStringLiteral("matrícula"), QStringLiteral("Nome")});
   Incluir({QStringLiteral("Validade")});
   EXPECT_EQ(Nomes(), QStringList({QStringLiteral("Matrícula"), QStringLiteral("Nome"), QStringLiteral("Validade")}));
-  EXPECT_EQ(perguntas.first(), QStringLiteral("Incluir Campo do SmartCard|Nome do Campo do SmartCard|"));
-  EXPECT_EQ(perguntas.size(), 5);
+  EXPECT_EQ(perguntas.feitas.first(), QStringLiteral("Incluir Campo do SmartCard|Nome do Campo do SmartCard|"));
+  EXPECT_EQ(perguntas.feitas.size(), 5);
   EXPECT_EQ(mensagens.Textos(), QStringList({QStringLiteral("CAMPO DO SMARTCARD JÁ EXISTE ! (MATRÍCULA)")}));
   EXPECT_EQ(janela->CampoAtual(), 3);
   const TMfrCpo& novo = Projeto.MfrCpo[3];
@@ -83,16 +76,16 @@ TEST_F(FormPropriedadesSmartCardTest, IncluiRenomeiaEExclui) {
   janela->Atualizar();  // the window refresh after a change elsewhere
   janela->ListBoxCampos->setCurrentRow(0);
   ASSERT_EQ(janela->CampoAtual(), 1);
-  perguntas.clear();
-  respostas = {QStringLiteral("Nome"), QStringLiteral("  Registro    Geral ")};
+  perguntas.feitas.clear();
+  perguntas.respostas = {QStringLiteral("Nome"), QStringLiteral("  Registro    Geral ")};
   QTest::mouseClick(janela->ButtonRenomear, Qt::LeftButton);
-  EXPECT_EQ(perguntas.first(), QStringLiteral("Renomear Campo do SmartCard|Nome do Campo do SmartCard|Matrícula"));
+  EXPECT_EQ(perguntas.feitas.first(), QStringLiteral("Renomear Campo do SmartCard|Nome do Campo do SmartCard|Matrícula"));
   EXPECT_EQ(Projeto.MfrCpo[1].MfrCpoNom, QStringLiteral("Registro Geral"));
   EXPECT_EQ(Projeto.Lados[1].Componentes[1].Texto, QStringLiteral("ID &Registro Geral& de &Nome&"));
   EXPECT_EQ(Projeto.MfrCpo[3].MfrCpoFix, QStringLiteral("<&Registro Geral&>"));
   EXPECT_EQ(mensagens.Textos().last(), QStringLiteral("CAMPO DO SMARTCARD JÁ EXISTE ! (NOME)"));
   // Only the case changes: renamed too.
-  respostas = {QStringLiteral("REGISTRO GERAL")};
+  perguntas.respostas = {QStringLiteral("REGISTRO GERAL")};
   QTest::mouseClick(janela->ButtonRenomear, Qt::LeftButton);
   EXPECT_EQ(Projeto.MfrCpo[1].MfrCpoNom, QStringLiteral("REGISTRO GERAL"));
   EXPECT_EQ(Projeto.Lados[1].Componentes[1].Texto, QStringLiteral("ID &REGISTRO GERAL& de &Nome&"));

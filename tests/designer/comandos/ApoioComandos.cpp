@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "designer/comum/PerguntaTexto.h"
 #include "engine/ambiente/Tarefa.h"
 #include "engine/edicao/FuncoesEdicao.h"
 #include "engine/projeto/RenovacaoDados.h"
@@ -14,24 +13,18 @@ void ComandosTeste::SetUp() {
   ProcRegistrarFuncoesEdicao();
   FuncPastaTarefa();
   JanelaPrincipalTeste::SetUp();
-  DefinirPerguntarTexto([this](const QString&, const QString& rotulo, const QString&) -> std::optional<QString> {
-    perguntas.append(rotulo);
-    if (respostas_.isEmpty()) return std::nullopt;
-    return respostas_.takeFirst();
-  });
   anteriores_ = DefinirJanelasComandos({});
 }
 
 void ComandosTeste::TearDown() {
   DefinirJanelasComandos(anteriores_);
-  DefinirPerguntarTexto({});
   JanelaPrincipalTeste::TearDown();
   ListaNavegacao = {};
   ProcInstalarRotinasDados({});
 }
 
 void ComandosTeste::Responder(const QStringList& respostas) {
-  for (const QString& r : respostas) respostas_.append(r);
+  for (const QString& r : respostas) perguntas.respostas.append(r);
 }
 
 QString ComandosTeste::UltimaCaixa() const {

@@ -5,9 +5,8 @@
 
 #include <QStringList>
 
-#include <optional>
-
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
+#include "designer/support/RoteiroPerguntas.h"
 #include "designer/comandos/JanelasComandos.h"
 
 class ComandosTeste : public JanelaPrincipalTeste {
@@ -20,9 +19,8 @@ class ComandosTeste : public JanelaPrincipalTeste {
   QString UltimaCaixa() const;
   static void Foto(QWidget* janela, const char* nome);
 
-  QStringList perguntas;  // the prompts asked, in order
+  RoteiroPerguntas perguntas;  // the text boxes asked, in order
 
  private:
-  QList<std::optional<QString>> respostas_;
   TJanelasComandos anteriores_;
 };

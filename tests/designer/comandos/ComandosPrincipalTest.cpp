@@ -255,7 +255,7 @@ TEST_F(ComandosPrincipalTest, TestadorDeDigitoVerificadorMostraOsDigitosPublicad
     EXPECT_TRUE(UltimaCaixa().contains(QStringLiteral("\r\rOK -> ") + FuncMaiusculas(tipos[c.tipo])))
         << UltimaCaixa().toStdString();
   }
-  EXPECT_EQ(perguntas.value(0), "Digite Número");
+  EXPECT_EQ(perguntas.rotulos.value(0), "Digite Número");
 }
 
 TEST_F(ComandosPrincipalTest, RegistroDigitadoComSeparadorVoltaComAsMesmasColunas) {
@@ -268,7 +268,7 @@ TEST_F(ComandosPrincipalTest, RegistroDigitadoComSeparadorVoltaComAsMesmasColuna
   const QString nome = QStringLiteral("Silva; João \"JJ\""), setor = QStringLiteral("TI;RH");
   Responder({setor, nome});
   ActionDigitarGravarCamposExecute();
-  EXPECT_EQ(perguntas, QStringList({"Setor", "Nome"}));
+  EXPECT_EQ(perguntas.rotulos, QStringList({"Setor", "Nome"}));
 
   const QString arquivo = FuncArquivoDados();
   QStringList linhas;
@@ -323,7 +323,7 @@ TEST_F(ComandosPrincipalTest, NavegacaoPelaLinhaDeDadosAlem99999) {
   // another line ends in the same five digits (23,457).
   Responder({"0", "123456"});
   PanelNavegaDadosLinClick();
-  EXPECT_EQ(perguntas.value(0), "Linha de Dados");
+  EXPECT_EQ(perguntas.rotulos.value(0), "Linha de Dados");
   EXPECT_TRUE(roteiro->Textos().contains("INFORME DE 1 A 123460 !"));
   ASSERT_GE(ListaNavegacao.Selecionada, 0);
   EXPECT_EQ(FuncLinhaNavegacao(ListaNavegacao.Entradas[ListaNavegacao.Selecionada]), 123457);

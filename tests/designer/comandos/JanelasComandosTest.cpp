@@ -28,6 +28,7 @@
 #include "designer/projeto/PastasProjeto.h"
 #include "designer/comandos/TextosInformacoesSistema.h"
 #include "engine/ambiente/InformacoesSistema.h"
+#include "engine/ambiente/Pastas.h"
 #include "engine/desenho/BitmapDesenho.h"
 #include "engine/papel/TamanhosPadroes.h"
 #include "engine/pintura/AreaTrabalho.h"
@@ -299,7 +300,7 @@ TEST_F(ComandosTeste, InformacoesSistemaListamOQueAMaquinaMostra) {
   esperadas.sort(Qt::CaseInsensitive);
   EXPECT_EQ(Linhas(janela->MemoFontesInstaladas), esperadas);
 
-  EXPECT_TRUE(janela->MemoSobreAplicativo->toPlainText().contains("Programa Versão:   2.0.27"));
+  EXPECT_TRUE(janela->MemoSobreAplicativo->toPlainText().contains("Programa Versão:   " + FuncVersaoPrograma()));
   EXPECT_TRUE(janela->MemoImpressoraSelecionada->toPlainText().contains("FatorPixel:         25.43"));
   // No project open: its page is hidden.
   EXPECT_EQ(janela->PageControlInformacoesSistema->indexOf(janela->TabSheetSobreProjeto), -1);

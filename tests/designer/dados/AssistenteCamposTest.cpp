@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "designer/comum/PerguntaTexto.h"
+#include "designer/support/RoteiroPerguntas.h"
 #include "designer/dados/FormAssistenteCampos.h"
 #include "designer/dados/InclusaoCampo.h"
 #include "designer/dados/ListaCampos.h"
@@ -78,13 +78,8 @@ class AssistenteCamposTest : public ::testing::Test {
     Projeto.CpoLstFormato1 = ElementoCampo;
     Projeto.CpoLstFormato2 = ElementoPosicao;
     Projeto.CpoLstFormato3 = ElementoTamanho;
-    DefinirPerguntarTexto([this](const QString&, const QString& rotulo, const QString&) {
-      perguntas << rotulo;
-      return respostas.isEmpty() ? std::optional<QString>() : std::optional<QString>(respostas.takeFirst());
-    });
   }
   void TearDown() override {
-    DefinirPerguntarTexto({});
     ProcZerarProjeto();
   }
   // Yes to the given number of questions.
@@ -93,7 +88,7 @@ class AssistenteCamposTest : public ::testing::Test {
   }
 
   RoteiroMensagens mensagens;
-  QStringList respostas, perguntas;
+  RoteiroPerguntas perguntas;
 };
 
 TEST_F(AssistenteCamposTest, ExecutaAlinhaCriaEAtualiza) {
@@ -104,16 +99,16 @@ TEST_F(AssistenteCamposTest, ExecutaAlinhaCriaEAtualiza) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
   // The first run aligns the list and asks to check it.
   Sim(3);
-  respostas = {QStringLiteral("1")};
+  perguntas.respostas = {QStringLiteral("1")};
   EXPECT_FALSE(janela.FuncExecutarAssistenteCampos());
   EXPECT_EQ(Projeto.CpoLstTexto, QStringLiteral("NOME,00001,00010^CPF ,00011,00011"));
-  EXPECT_EQ(perguntas, QStringList({"Posição Inicial"}));
+  EXPECT_EQ(perguntas.rotulos, QStringList({"Posição Inicial"}));
   EXPECT_EQ(Projeto.CampoFinal, 0);
   QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
   EXPECT_TRUE(janela.grab().toImage().save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/assistente-campos.png")));
   // The aligned list runs.
   Sim(3);
-  respostas = {QStringLiteral("1")};
+  perguntas.respostas = {QStringLiteral("1")};
   EXPECT_TRUE(janela.FuncExecutarAssistenteCampos());
   ASSERT_EQ(Projeto.CampoFinal, 2);
   EXPECT_EQ(Projeto.Campos[1].Nome, QStringLiteral("NOME"));
@@ -187,7 +182,7 @@ TEST_F(AssistenteCamposTest, NovoCampoDepoisDosOutros) {
   EXPECT_EQ(novo.Tamanho, 1);
   EXPECT_TRUE(novo.Imagem.Interfaces);
   // A name asked for: blank and existing names ask again.
-  respostas = {QStringLiteral("  "), QStringLiteral("novo"), QStringLiteral(" Outro ")};
+  perguntas.respostas = {QStringLiteral("  "), QStringLiteral("novo"), QStringLiteral(" Outro ")};
   ASSERT_TRUE(FuncIncluirCampo(QString(), false));
   EXPECT_EQ(Projeto.Campos[6].Nome, QStringLiteral("Outro"));
   EXPECT_EQ(mensagens.Textos(), QStringList({"CAMPO DE DADOS JÁ EXISTE ! (NOVO)"}));

@@ -25,7 +25,7 @@
 #include <optional>
 
 #include "designer/comum/CoresControles.h"
-#include "designer/comum/PerguntaTexto.h"
+#include "designer/support/RoteiroPerguntas.h"
 #include "designer/dados/FormIncluirFuncao.h"
 #include "designer/dados/FormPropriedadesCampos.h"
 #include "designer/projeto/ProjetoSalvoTeste.h"
@@ -67,16 +67,12 @@ class FormPropriedadesCamposTest : public ::testing::Test {
       c.Ordem = i + 1;
     }
     Projeto.CampoFinal = 3;
-    DefinirPerguntarTexto([this](const QString&, const QString&, const QString&) {
-      return respostas.isEmpty() ? std::optional<QString>() : std::optional<QString>(respostas.takeFirst());
-    });
     janela = std::make_unique<TFormPropriedadesCampos>();
     janela->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
   }
   void TearDown() override {
     janela.reset();
-    DefinirPerguntarTexto({});
     ProcZerarProjeto();
   }
   // Includes a function by name through the picker that the button opens.
@@ -105,12 +101,12 @@ class FormPropriedadesCamposTest : public ::testing::Test {
   }
 
   RoteiroMensagens mensagens;
-  QStringList respostas;
+  RoteiroPerguntas perguntas;
   std::unique_ptr<TFormPropriedadesCampos> janela;
 };
 
 TEST_F(FormPropriedadesCamposTest, NovoCampoTomaAProximaColuna) {
-  respostas = {QStringLiteral("Matrícula")};
+  perguntas.respostas = {QStringLiteral("Matrícula")};
   QTest::mouseClick(janela->ButtonIncluir, Qt::LeftButton);
   ASSERT_EQ(Projeto.CampoFinal, 4);
   EXPECT_EQ(Projeto.Campos[4].Nome, QStringLiteral("Matrícula"));

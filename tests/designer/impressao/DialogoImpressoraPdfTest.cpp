@@ -13,7 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "designer/RespostaDialogo.h"
+#include "designer/support/RespostaDialogo.h"
 #include "designer/impressao/DialogosImpressora.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/papel/Papel.h"

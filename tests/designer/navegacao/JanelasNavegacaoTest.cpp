@@ -22,7 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/navegacao/FormLocalizarDados.h"
 #include "designer/navegacao/FormMoverSelecao.h"

@@ -16,7 +16,7 @@
 #include <ctime>
 #include <vector>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/ambiente/Tarefa.h"
 #include "engine/edicao/FuncoesEdicao.h"

@@ -26,7 +26,7 @@
 #include <functional>
 #include <memory>
 
-#include "designer/RespostaDialogo.h"
+#include "designer/support/RespostaDialogo.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/DialogoFonte.h"
 #include "designer/projeto/FiguraPapel.h"

@@ -23,7 +23,7 @@
 #include <optional>
 
 #include "designer/comum/CoresControles.h"
-#include "designer/comum/PerguntaTexto.h"
+#include "designer/support/RoteiroPerguntas.h"
 #include "designer/projeto/FormPropriedadesProjeto.h"
 #include "designer/projeto/ProjetoSalvoTeste.h"
 #include "production/macros/PassosMacro.h"
@@ -144,11 +144,8 @@ TEST_F(FormPropriedadesProjetoTest, NoMaximoCemVariaveisDeTexto) {
 // The seconds of a wait step are asked until they are 1..9; the steps go
 // in after the selected one, move, and are written as [MacPrd<n>].
 TEST_F(FormPropriedadesProjetoTest, MacroEditadaGravaSeusPassos) {
-  QStringList respostas{QStringLiteral("10"), QStringLiteral("x"), QStringLiteral("5")};
-  DefinirPerguntarTexto([&respostas](const QString&, const QString& rotulo, const QString&) {
-    EXPECT_EQ(rotulo, QStringLiteral("Informe Segundos (1 a 9)"));
-    return respostas.isEmpty() ? std::optional<QString>() : std::optional<QString>(respostas.takeFirst());
-  });
+  RoteiroPerguntas perguntas;
+  perguntas.respostas = {QStringLiteral("10"), QStringLiteral("x"), QStringLiteral("5")};
   Abrir(false);
   const auto incluir = [this](int codigo) {
     janela->ComboBoxMacPrdInc->setCurrentText(FuncNomeComandoMacro(codigo, {}));
@@ -196,7 +193,7 @@ TEST_F(FormPropriedadesProjetoTest, MacroEditadaGravaSeusPassos) {
   janela->PageControlProjeto->setCurrentIndex(2);
   QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
   EXPECT_TRUE(janela->grab().save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/propriedades-do-projeto-macros.png")));
-  DefinirPerguntarTexto({});
+  EXPECT_EQ(perguntas.rotulos, QStringList(3, QStringLiteral("Informe Segundos (1 a 9)")));
 }
 
 // The 99th step disables "Incluir" and the chooser.

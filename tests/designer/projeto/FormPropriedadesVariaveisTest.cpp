@@ -17,9 +17,9 @@
 #include <memory>
 #include <optional>
 
-#include "designer/comum/PerguntaTexto.h"
 #include "designer/projeto/FormPropriedadesVariaveis.h"
 #include "designer/projeto/ProjetoSalvoTeste.h"
+#include "designer/support/RoteiroPerguntas.h"
 #include "engine/linguagem/Expansao.h"
 
 namespace {
@@ -28,22 +28,16 @@ class FormPropriedadesVariaveisTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ProcAbrirProjetoTeste(false);
-    DefinirPerguntarTexto([this](const QString& titulo, const QString& rotulo, const QString& inicial) {
-      perguntas << titulo + u'|' + rotulo + u'|' + inicial;
-      if (respostas.isEmpty()) return std::optional<QString>();
-      return respostas.takeFirst();
-    });
     janela = std::make_unique<TFormPropriedadesVariaveis>();
     janela->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
   }
   void TearDown() override {
     janela.reset();
-    DefinirPerguntarTexto({});
     ProcZerarProjeto();
   }
   void Incluir(std::initializer_list<std::optional<QString>> nomes) {
-    respostas = nomes;
+    perguntas.respostas = nomes;
     QTest::mouseClick(janela->ButtonIncluir, Qt::LeftButton);
   }
   void Escolher(const QString& nome) {
@@ -56,14 +50,13 @@ class FormPropriedadesVariaveisTest : public ::testing::Test {
 
   RoteiroMensagens mensagens;
   QTemporaryDir pasta;
-  QList<std::optional<QString>> respostas;
-  QStringList perguntas;
+  RoteiroPerguntas perguntas;
   std::unique_ptr<TFormPropriedadesVariaveis> janela;
 };
 
 TEST_F(FormPropriedadesVariaveisTest, ControlesGravamSuasChavesELeemDeVolta) {
   Incluir({QStringLiteral("  "), QStringLiteral(" Lote ")});
-  EXPECT_EQ(perguntas.first(), QStringLiteral("Incluir Variável do Projeto|Nome da Variável do Projeto|"));
+  EXPECT_EQ(perguntas.feitas.first(), QStringLiteral("Incluir Variável do Projeto|Nome da Variável do Projeto|"));
   ASSERT_EQ(janela->VariavelAtual(), 1);
   janela->ComboBoxTipoClasse->setCurrentIndex(1);
   janela->ComboBoxExibirCaixa->setCurrentIndex(2);
@@ -155,10 +148,10 @@ TEST_F(FormPropriedadesVariaveisTest, RenomearMantemAExpansao) {
   const QString antes = FuncExpandirConteudo(texto.Texto);
   EXPECT_EQ(antes, QStringLiteral("Nº Lote 7 / Lote 7"));
 
-  perguntas.clear();
-  respostas = {QStringLiteral("outra"), QStringLiteral("  Numero    do  Lote ")};
+  perguntas.feitas.clear();
+  perguntas.respostas = {QStringLiteral("outra"), QStringLiteral("  Numero    do  Lote ")};
   QTest::mouseClick(janela->ButtonRenomear, Qt::LeftButton);
-  EXPECT_EQ(perguntas.first(), QStringLiteral("Renomear Variável do Projeto|Nome da Variável do Projeto|Contador"));
+  EXPECT_EQ(perguntas.feitas.first(), QStringLiteral("Renomear Variável do Projeto|Nome da Variável do Projeto|Contador"));
   EXPECT_EQ(mensagens.Textos(), QStringList({QStringLiteral("VARIÁVEL DO PROJETO JÁ EXISTE ! (OUTRA)")}));
   EXPECT_EQ(Projeto.VarPrj[1].Nome, QStringLiteral("Numero do Lote"));
   EXPECT_EQ(texto.Texto, QStringLiteral("Nº =Numero do Lote= / =Numero do Lote="));

@@ -10,7 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "designer/projeto/FormPropriedadesPapel.h"
 #include "engine/projeto/Projeto.h"

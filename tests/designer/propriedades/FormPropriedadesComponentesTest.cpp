@@ -19,7 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
 #include "designer/componentes/ComandosComponentes.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"

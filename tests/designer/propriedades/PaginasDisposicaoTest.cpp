@@ -17,7 +17,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
 #include "designer/propriedades/PaginaComponentes.h"

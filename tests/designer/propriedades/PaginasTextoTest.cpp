@@ -6,7 +6,6 @@
 // choice back into the page.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -18,7 +17,6 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -31,6 +29,7 @@
 #include "designer/projeto/ProjetoSalvoTeste.h"
 #include "designer/propriedades/PaginaComponentes.h"
 #include "designer/propriedades/PaginasComponentes.h"
+#include "designer/support/RespostaDialogo.h"
 #include "engine/projeto/Projeto.h"
 
 namespace {
@@ -46,16 +45,6 @@ QCheckBox* Caixa(QWidget* p, const char* nome) { return Controle<QCheckBox>(p, n
 QLineEdit* Edit(QWidget* p, const char* nome) { return Controle<QLineEdit>(p, nome); }
 QLabel* Rotulo(QWidget* p, const char* nome) { return Controle<QLabel>(p, nome); }
 QPlainTextEdit* Memo(QWidget* p, const char* nome) { return Controle<QPlainTextEdit>(p, nome); }
-
-// Runs o on the next modal dialog of type D once it shows.
-template <typename D>
-void Responder(std::function<void(D*)> o) {
-  QTimer::singleShot(0, [o] {
-    auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    o(d);
-  });
-}
 
 class PaginasTextoTest : public ::testing::Test {
  protected:
@@ -321,7 +310,7 @@ TEST_F(PaginasTextoTest, ControlesAplicamAoMudarNuncaAoPreencher) {
   EXPECT_EQ(aplicacoes, 3);
 
   // A colour panel applies once the colour dialog is confirmed.
-  Responder<QColorDialog>([](QColorDialog* d) {
+  ResponderDialogo<QColorDialog>([](QColorDialog* d) {
     d->setCurrentColor(QColor(0x12, 0x34, 0x56));
     d->accept();
   });
@@ -407,7 +396,7 @@ TEST_F(PaginasTextoTest, ConfigurarEscreveAFonteDoDialogo) {
     pagina->Aplicar(ctx);
   };
   Edit(p, "EditFonteTamInfo")->setText(QStringLiteral("grande"));
-  Responder<TDialogoFonte>([](TDialogoFonte* d) {
+  ResponderDialogo<TDialogoFonte>([](TDialogoFonte* d) {
     EXPECT_EQ(d->ComboBoxNome->currentText(), QStringLiteral("Arial"));
     EXPECT_EQ(d->SpinEditTamanho->value(), 10);
     EXPECT_TRUE(d->CheckBoxItalico->isChecked());
@@ -433,7 +422,7 @@ TEST_F(PaginasTextoTest, ConfigurarEscreveAFonteDoDialogo) {
   EXPECT_EQ(Edit(p, "EditFonteTamInfo")->text(), QStringLiteral("22"));
   EXPECT_EQ(Rotulo(p, "PanelFonteExemplo")->font().family(), QFont(QStringLiteral("DejaVu Serif")).family());
 
-  Responder<TDialogoFonte>([](TDialogoFonte* d) {
+  ResponderDialogo<TDialogoFonte>([](TDialogoFonte* d) {
     d->SpinEditTamanho->setValue(40);
     d->reject();
   });

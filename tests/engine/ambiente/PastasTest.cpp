@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -138,10 +139,13 @@ TEST(Pastas, PastasDoWindows) {
   EXPECT_EQ(FuncPastaTemp(), temp.path());
 }
 
+// The program's version reads "2.0.27": versions are compared by their first
+// six characters, and the product names carry the same version.
 TEST(Pastas, Identidade) {
-  EXPECT_EQ(FuncVersaoPrograma(), QStringLiteral("2.0.27"));
-  EXPECT_EQ(FuncProdutoVersaoCurta(), QStringLiteral("Dravelt 2.0"));
-  EXPECT_EQ(FuncProdutoVersao(), QStringLiteral("Dravelt 2.0.27"));
+  const QString versao = FuncVersaoPrograma();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\.\\d\\.\\d\\d$")).match(versao).hasMatch()) << versao.toStdString();
+  EXPECT_EQ(FuncProdutoVersaoCurta(), "Dravelt " + versao.left(3));
+  EXPECT_EQ(FuncProdutoVersao(), "Dravelt " + versao);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/arquivo/DiferencasProjeto.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/LinhaComando.h"
+#include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/IniFile.h"
 #include "platform/Protecao.h"
@@ -409,7 +410,7 @@ TEST_F(ArquivoProjetoTest, NovoArquivoGanhaCarimboESalvarLimpaAlterado) {
   EXPECT_EQ(Projeto.Produto.Versao, FuncVersaoArquivoProjeto());
   const IniFile ini(arquivo);
   EXPECT_EQ(ini.ReadString("Geral", "CriadoEm", {}), Projeto.CriadoEm);
-  EXPECT_EQ(ini.ReadString("Geral", "Produto.Versao", {}), "2.0.27");
+  EXPECT_EQ(ini.ReadString("Geral", "Produto.Versao", {}), FuncVersaoPrograma());
   EXPECT_FALSE(FuncSalvarProjeto("  "));
 }
 

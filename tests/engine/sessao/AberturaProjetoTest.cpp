@@ -149,7 +149,8 @@ TEST_F(AberturaProjetoTest, CompanheiroAusenteEVersaoNova) {
                 "\r\rREAPONTE \"CAMINHOS DAS PASTAS\", \"ARQUIVO DE DADOS\", \"BANCO DE DADOS\", ETC !");
   // The fixed-images folder was kept in the lost companion file.
   EXPECT_EQ(r->caixas[1].texto, "NOME DA PASTA VAZIO -> PASTA IMAGENS FIXAS (FUNDOS, LOGOS, FIGURAS, ETC) !");
-  EXPECT_TRUE(r->caixas[2].texto.startsWith("ATENÇÃO !\r\rVersão do Projeto: 2.1.00\r\rVersão do Programa: 2.0.27"));
+  EXPECT_TRUE(r->caixas[2].texto.startsWith("ATENÇÃO !\r\rVersão do Projeto: 2.1.00\r\rVersão do Programa: " +
+                                             FuncVersaoPrograma()));
 
   // Only the first six characters count: 2.0.271 is not newer than 2.0.27.
   ini.Load(arq);

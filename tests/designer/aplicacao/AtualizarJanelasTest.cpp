@@ -3,7 +3,7 @@
 // list tells where it is and what is marked.
 #include <QTabBar>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
 #include "designer/janelas/JanelasLongas.h"

@@ -30,7 +30,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "designer/InstalacaoPrograma.h"
+#include "designer/support/InstalacaoPrograma.h"
 #include "platform/Cp1252.h"
 #include "production/controle/DiarioControle.h"
 #include "production/controle/GravacaoControle.h"

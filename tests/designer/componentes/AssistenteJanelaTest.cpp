@@ -11,8 +11,8 @@
 #include <QSpinBox>
 
 
-#include "designer/JanelaTeste.h"
-#include "designer/RespostaDialogo.h"
+#include "designer/support/JanelaTeste.h"
+#include "designer/support/RespostaDialogo.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/DialogoFonte.h"
 #include "designer/componentes/FormAssistenteComponentes.h"

@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QProcess>
 
-#include "designer/InstalacaoPrograma.h"
+#include "designer/support/InstalacaoPrograma.h"
 #include "production/banco/ServidorPostgres.h"
 #include "support/TabelaParadoxTeste.h"
 #include "support/TestSupport.h"

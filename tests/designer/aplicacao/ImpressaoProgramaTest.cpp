@@ -27,7 +27,7 @@
 
 #include <jpeglib.h>
 
-#include "designer/InstalacaoPrograma.h"
+#include "designer/support/InstalacaoPrograma.h"
 #include "platform/IniFile.h"
 #include "support/TestSupport.h"
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "designer/projeto/FormPropriedadesProjeto.h"
 

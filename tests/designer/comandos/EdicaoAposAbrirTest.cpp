@@ -11,7 +11,7 @@
 
 #include <utility>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "designer/comum/ListaComponentes.h"
 #include "designer/tela/CaixaDesenho.h"
 #include "engine/ambiente/DialogoArquivo.h"

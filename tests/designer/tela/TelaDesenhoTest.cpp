@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
 #include "designer/tela/CaixaDesenho.h"

@@ -7,11 +7,12 @@
 
 #include <memory>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "designer/principal/EstadoPrincipal.h"
 #include "designer/comum/TabelaAcoes.h"
 #include "designer/dados/Dados.h"
 #include "engine/ambiente/LinhaComando.h"
+#include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"
 
 namespace {
@@ -27,7 +28,7 @@ struct Caso {
     p.EstiloProjetoMidia = 1;
     s.projeto = projeto.get();
     s.modoEditar = s.modoOperar = true;
-    s.tituloAplicacao = QStringLiteral("Dravelt 2.0.27 - Editar [1:0]");
+    s.tituloAplicacao = FuncProdutoVersao() + " - Editar [1:0]";
     if (!aberto) return;
     p.Lados[1].ComponenteFinal = 2;
     p.Lados[1].ComponenteAtual = 2;
@@ -77,7 +78,7 @@ TEST(EstadoPrincipal, SemProjetoTudoDoProjetoDesabilitado) {
     EXPECT_EQ(Painel(e, n).texto, QString()) << n;
     EXPECT_EQ(Painel(e, n).cor, CorEstado::FaceBotao) << n;
   }
-  EXPECT_EQ(e.titulo, "Dravelt 2.0.27 - Editar [1:0]");
+  EXPECT_EQ(e.titulo, FuncProdutoVersao() + " - Editar [1:0]");
 }
 
 TEST(EstadoPrincipal, ErrosDoProjetoSoComLinhasNaLista) {
@@ -193,7 +194,7 @@ TEST(EstadoPrincipal, LegendasQueMudam) {
   EXPECT_TRUE(e.acoes.value("ActionMoverSobreComponente").marcada);
   EXPECT_FALSE(e.acoes.value("ActionVincularXYComponente").marcada);
   EXPECT_TRUE(Painel(e, "PanelTravarProjTodos").visivel);
-  EXPECT_EQ(e.titulo, "Dravelt 2.0.27 - Editar [1:0] [/p/cracha.vqp] [dados.txt]");
+  EXPECT_EQ(e.titulo, FuncProdutoVersao() + " - Editar [1:0] [/p/cracha.vqp] [dados.txt]");
 }
 
 TEST(EstadoPrincipal, ModoDeExecucaoMostraEEsconde) {

@@ -19,7 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "designer/InstalacaoPrograma.h"
+#include "designer/support/InstalacaoPrograma.h"
 #include "platform/IniFile.h"
 #include "support/DesktopTeste.h"
 #include "support/TestSupport.h"

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QMenu>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/ListaReabrir.h"

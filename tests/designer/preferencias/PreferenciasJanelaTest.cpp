@@ -12,7 +12,7 @@
 #include <QSignalBlocker>
 #include <QTest>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Preferencias.h"
 #include "engine/ambiente/Tarefa.h"

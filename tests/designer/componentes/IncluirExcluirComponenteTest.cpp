@@ -12,13 +12,13 @@
 
 #include <memory>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
+#include "designer/support/RoteiroPerguntas.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
 #include "designer/componentes/ComandosComponentes.h"
 #include "designer/componentes/FormIncluirComponente.h"
-#include "designer/comum/PerguntaTexto.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
 #include "engine/componentes/CriacaoComponentes.h"
@@ -108,17 +108,15 @@ TEST_F(IncluirExcluirComponenteTest, NomeIgualAVariavelOuCampoOfereceVinculo) {
   for (const Caso& c : casos) {
     ProcSelecionarComponente(1, true);
     const QString nome = QString::fromUtf8(c.nome);
-    // The rename box answered once with the name, then cancelled.
-    auto respostas = std::make_shared<int>(0);
-    DefinirPerguntarTexto([nome, respostas](const QString&, const QString&, const QString&) -> std::optional<QString> {
-      if ((*respostas)++) return std::nullopt;
-      return nome;
-    });
     const qsizetype vistos = roteiro->Textos().size();
     if (*c.pergunta) (*roteiro)->Responder(c.resposta);
     ResponderInclusao(0, 1);
-    ActionIncluirComponenteExecute();
-    DefinirPerguntarTexto({});
+    {
+      // The rename box answered once with the name, then cancelled.
+      RoteiroPerguntas perguntas;
+      perguntas.respostas = {nome};
+      ActionIncluirComponenteExecute();
+    }
     const TPropriedadesComponente& t = Comp(FuncComponenteFinal(1));
     EXPECT_EQ(t.Nome, nome);
     EXPECT_EQ(t.TipoDados, c.tipoDados) << c.nome;

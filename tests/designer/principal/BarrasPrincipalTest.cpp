@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
 

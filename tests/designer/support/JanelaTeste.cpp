@@ -1,4 +1,4 @@
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 
 #include <QAction>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTabBar>
 
-#include "designer/JanelaTeste.h"
+#include "designer/support/JanelaTeste.h"
 #include "designer/comum/Lados.h"
 #include "designer/principal/FormPrincipal.h"
 #include "designer/dados/Dados.h"

@@ -8,8 +8,12 @@ void TListaControle::Limpar() {
 }
 
 void TListaControle::Definir(const QStringList& entradas) {
-  Limpar();
-  for (const QString& e : entradas) Adicionar(e);
+  // The list shares the given one; the count is sized once for a file of a
+  // hundred thousand keys instead of growing through it.
+  entradas_ = entradas;
+  contagem_.clear();
+  contagem_.reserve(entradas.size());
+  for (const QString& e : entradas) ++contagem_[e.toCaseFolded()];
 }
 
 bool TListaControle::Contem(const QString& chave) const { return contagem_.value(chave.toCaseFolded()) > 0; }

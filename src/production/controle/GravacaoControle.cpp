@@ -34,8 +34,14 @@ QStringList Linhas(const QByteArray& dados) {
 }
 
 QByteArray Codificar(const QStringList& linhas) {
+  qsizetype tamanho = 0;
+  for (const QString& l : linhas) tamanho += l.size() + 2;
   QString texto;
-  for (const QString& l : linhas) texto += l + QStringLiteral("\r\n");
+  texto.reserve(tamanho);
+  for (const QString& l : linhas) {
+    texto += l;
+    texto += QLatin1String("\r\n");
+  }
   bool completo = true;
   const QByteArray cp1252 = CodificarCp1252(texto, &completo);
   if (completo) return cp1252;

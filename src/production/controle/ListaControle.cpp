@@ -5,25 +5,34 @@
 void TListaControle::Limpar() {
   entradas_.clear();
   contagem_.clear();
+  contada_ = true;
 }
 
 void TListaControle::Definir(const QStringList& entradas) {
-  // The list shares the given one; the count is sized once for a file of a
-  // hundred thousand keys instead of growing through it.
   entradas_ = entradas;
   contagem_.clear();
-  contagem_.reserve(entradas.size());
-  for (const QString& e : entradas) ++contagem_[e.toCaseFolded()];
+  contada_ = false;
 }
 
-bool TListaControle::Contem(const QString& chave) const { return contagem_.value(chave.toCaseFolded()) > 0; }
+void TListaControle::Contar() const {
+  if (contada_) return;
+  contagem_.reserve(entradas_.size());
+  for (const QString& e : entradas_) ++contagem_[e.toCaseFolded()];
+  contada_ = true;
+}
+
+bool TListaControle::Contem(const QString& chave) const {
+  Contar();
+  return contagem_.value(chave.toCaseFolded()) > 0;
+}
 
 void TListaControle::Adicionar(const QString& chave) {
   entradas_.append(chave);
-  ++contagem_[chave.toCaseFolded()];
+  if (contada_) ++contagem_[chave.toCaseFolded()];
 }
 
 std::optional<QString> TListaControle::RemoverPrimeira(const QString& chave) {
+  Contar();
   const QString dobrada = chave.toCaseFolded();
   auto c = contagem_.find(dobrada);
   if (c == contagem_.end() || *c <= 0) return std::nullopt;

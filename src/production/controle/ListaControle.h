@@ -25,8 +25,13 @@ class TListaControle {
   std::optional<QString> RemoverPrimeira(const QString& chave);
 
  private:
+  // The count is built at the first lookup after Definir: a list set from
+  // the saved file as a run ends (a hundred thousand keys) is never searched.
+  void Contar() const;
+
   QStringList entradas_;
-  QHash<QString, int> contagem_;  // case-folded entry -> entries that fold to it
+  mutable QHash<QString, int> contagem_;  // case-folded entry -> entries that fold to it
+  mutable bool contada_ = true;
 };
 
 // The save order of the file: sorted without regard to case, entries that

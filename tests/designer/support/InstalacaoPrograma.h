@@ -72,10 +72,12 @@ class Instalacao {
     return p;
   }
 
-  // Runs to the end and returns the exit code (-1 when it did not end).
+  // Runs to the end and returns the exit code (-1 when it did not end
+  // within a minute: a sanitized program on a loaded machine has taken over
+  // half of that).
   int Rodar(const QStringList& args, const QStringList& extras = {}) const {
     auto p = Iniciar(args, 0, extras);
-    if (!p->waitForFinished(30000)) {
+    if (!p->waitForFinished(60000)) {
       p->kill();
       p->waitForFinished();
       return -1;

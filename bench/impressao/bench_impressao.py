@@ -151,7 +151,10 @@ def rodar_dravelt(dravelt, pasta, projeto):
     os.chmod(runtime, 0o700)
     pdf = os.path.join(pasta, "dravelt.pdf")
     mensagens = os.path.join(pasta, "mensagens.txt")
-    for f in (pdf, mensagens):
+    # A run with a job per sheet writes "dravelt (2).pdf" and on beside the
+    # first: those of an earlier run would make this one look for free names.
+    antigos = [os.path.join(pasta, f) for f in os.listdir(pasta) if re.fullmatch(r"dravelt( \(\d+\))?\.pdf", f)]
+    for f in antigos + [mensagens]:
         if os.path.exists(f):
             os.remove(f)
     ambiente = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime,

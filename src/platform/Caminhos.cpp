@@ -23,8 +23,9 @@ QString FuncCaminhoReal(const QString& caminho) {
   if (const qsizetype barra = c.lastIndexOf(QLatin1Char('/'));
       barra > 0 && barra + 1 < c.size() && !c.contains(QLatin1String("//"))) {
     const QString pasta = c.left(barra);
-    if (QFileInfo(pasta).isDir()) {
-      const QString real = FuncNomeIgnorandoCaixa(pasta, c.mid(barra + 1));
+    bool pastaLida = false;
+    const QString real = FuncNomeIgnorandoCaixa(pasta, c.mid(barra + 1), &pastaLida);
+    if (pastaLida) {
       const QString achado = real.isEmpty() ? QString() : pasta + QLatin1Char('/') + real;
       return !achado.isEmpty() && QFileInfo::exists(achado) ? achado : c;
     }

@@ -136,9 +136,10 @@ std::u32string FuncNomeDobrado(QStringView nome) {
   return r;
 }
 
-QString FuncNomeIgnorandoCaixa(const QString& pasta, const QString& nome) {
+QString FuncNomeIgnorandoCaixa(const QString& pasta, const QString& nome, bool* pastaLida) {
   Identidade id;
   const bool existe = LerIdentidade(pasta, id);
+  if (pastaLida) *pastaLida = existe;
   Cache& c = Global();
   const std::lock_guard<std::mutex> trava(c.mutex);
   auto achada = c.porPasta.find(pasta);

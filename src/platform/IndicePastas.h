@@ -20,7 +20,8 @@ std::u32string FuncNomeDobrado(QStringView nome);
 // modification time, change time, size or identity differ from when it was
 // read, and also at every lookup while it changed too recently for its
 // modification time to tell a later change apart.
-QString FuncNomeIgnorandoCaixa(const QString& pasta, const QString& nome);
+// pastaLida, when given, tells whether the folder could be read at all.
+QString FuncNomeIgnorandoCaixa(const QString& pasta, const QString& nome, bool* pastaLida = nullptr);
 
 // How many times a folder has been read whole for these lookups since the
 // program started.

@@ -35,3 +35,29 @@ QString FuncSubstituirSemCaixa(const QString& texto, const QString& antigo, cons
 QString FuncRestaurarCircunflexo(const QString& texto);  // "¤" -> "^"
 
 void ProcOrdenarDecrescente(QStringList& lista);
+
+// The trimming modes of the edit functions that trim spaces (8) and zeros
+// (15), for the characters `eh` accepts: 0 both ends, 1 left, 2 right, 3
+// both ends and every inner run of `unico` reduced to one, 4 every `unico`
+// removed; any other mode leaves the text as it is.
+constexpr qint32 AparaAmbos = 0, AparaEsquerda = 1, AparaDireita = 2, AparaAmbosCompactando = 3, AparaTodos = 4;
+template <typename Eh>
+QString FuncAparaModo(const QString& valor, qint32 modo, Eh eh, QChar unico) {
+  qsizetype inicio = 0;
+  qsizetype fim = valor.size();
+  const bool esquerda = modo == AparaAmbos || modo == AparaEsquerda || modo == AparaAmbosCompactando;
+  const bool direita = modo == AparaAmbos || modo == AparaDireita || modo == AparaAmbosCompactando;
+  if (modo == AparaTodos) return QString(valor).remove(unico);
+  if (!esquerda && !direita) return valor;
+  if (esquerda)
+    while (inicio < fim && eh(valor.at(inicio))) ++inicio;
+  if (direita)
+    while (fim > inicio && eh(valor.at(fim - 1))) --fim;
+  const QString aparado = valor.mid(inicio, fim - inicio);
+  if (modo != AparaAmbosCompactando) return aparado;
+  QString r;
+  r.reserve(aparado.size());
+  for (const QChar c : aparado)
+    if (c != unico || !r.endsWith(unico)) r += c;
+  return r;
+}

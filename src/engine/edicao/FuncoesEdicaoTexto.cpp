@@ -73,29 +73,6 @@ QString RegraPalavras(const QString& valor, const QString& lista, Troca trocar) 
 
 bool Espaco(QChar c) { return c.unicode() <= 0x20; }
 
-// Functions 8 and 15: mode 0 both ends, 1 left, 2 right, 3 both ends and every
-// inner run reduced to one, 4 every one removed.
-template <typename Eh>
-QString AparaModo(const QString& valor, qint32 modo, Eh eh, QChar unico) {
-  qsizetype inicio = 0;
-  qsizetype fim = valor.size();
-  const bool esquerda = modo == 0 || modo == 1 || modo == 3;
-  const bool direita = modo == 0 || modo == 2 || modo == 3;
-  if (modo == 4) return QString(valor).remove(unico);
-  if (!esquerda && !direita) return valor;
-  if (esquerda)
-    while (inicio < fim && eh(valor.at(inicio))) ++inicio;
-  if (direita)
-    while (fim > inicio && eh(valor.at(fim - 1))) --fim;
-  const QString aparado = valor.mid(inicio, fim - inicio);
-  if (modo != 3) return aparado;
-  QString r;
-  r.reserve(aparado.size());
-  for (const QChar c : aparado)
-    if (c != unico || !r.endsWith(unico)) r += c;
-  return r;
-}
-
 QString Substituir(const C& c) {
   const bool listas = c.I[5] == 1;
   const QStringList busca = listas ? ItensLista(c.P[1]) : QStringList{c.P[1]};
@@ -319,7 +296,7 @@ void ProcRegistrarFuncoesEdicaoTexto() {
   ProcRegistrarFuncaoEdicao(5, Copiar);
   ProcRegistrarFuncaoEdicao(6, Capitais);
   ProcRegistrarFuncaoEdicao(7, [](const C& c) { return c.V.toLower(); });
-  ProcRegistrarFuncaoEdicao(8, [](const C& c) { return AparaModo(c.V, c.I[1], Espaco, u' '); });
+  ProcRegistrarFuncaoEdicao(8, [](const C& c) { return FuncAparaModo(c.V, c.I[1], Espaco, u' '); });
   ProcRegistrarFuncaoEdicao(9, [](const C& c) { return FuncSomenteDigitos(c.V); });
   ProcRegistrarFuncaoEdicao(12, [](const C& c) {
     if (c.P[1].isEmpty()) return c.V;
@@ -335,7 +312,7 @@ void ProcRegistrarFuncoesEdicaoTexto() {
     return r;
   });
   ProcRegistrarFuncaoEdicao(15, [](const C& c) {
-    return AparaModo(c.V, c.I[1], [](QChar x) { return x == u'0'; }, u'0');
+    return FuncAparaModo(c.V, c.I[1], [](QChar x) { return x == u'0'; }, u'0');
   });
   ProcRegistrarFuncaoEdicao(16, CortarDelimitador);
   ProcRegistrarFuncaoEdicao(20, LimitarTamanho);

@@ -4,6 +4,7 @@
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/projeto/Avisos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/imagens/RastreioImagem.h"
@@ -47,20 +48,13 @@ void AvisarSimilar(const QString& achado, int tamanhoPreenchido, bool maisLongo)
   ProcAvisarUmaVez(FuncMaiusculas(texto));
 }
 
-// The name without its leading zeros, as the edit function that removes
-// zeros on the left (code 15, the "ANTES REMOVER" the advice points to)
-// gives it.
-QString SemZerosEsquerda(const QString& nome) {
-  qsizetype inicio = 0;
-  while (inicio < nome.size() && nome.at(inicio) == u'0') ++inicio;
-  return nome.mid(inicio);
-}
-
 }  // namespace
 
 void ProcPesquisarZerosEsquerda(const QString& nome) {
   if (!Ligar()) return;
-  const QString semZeros = SemZerosEsquerda(nome);
+  // The name without its leading zeros, as the edit function that removes
+  // zeros (15, the "ANTES REMOVER" the advice points to) gives it.
+  const QString semZeros = FuncAparaModo(nome, AparaEsquerda, [](QChar c) { return c == u'0'; }, u'0');
   for (int tamanho = int(semZeros.size()); tamanho <= TamanhoMaximo; ++tamanho) {
     const QString preenchido = semZeros.rightJustified(tamanho, u'0');
     const QString achado = FuncRastrearImagem(preenchido, nullptr, false, nullptr);

@@ -1,4 +1,3 @@
-#include "engine/comum/EstadoExecucao.h"
 #include "engine/pintura/AreaTrabalho.h"
 
 #include <QRect>
@@ -27,10 +26,6 @@
 #include "engine/projeto/Projeto.h"
 
 namespace {
-
-void MensagensPendentes(const TContextoPintura& ctx) {
-  if (ctx.Impressora()) ProcProcessarMensagensDesenho();
-}
 
 // A stop asked for from outside (SIGTERM) during a drawing of very many
 // copies ends the program there, as it ends any long step: the design view
@@ -107,7 +102,7 @@ void ProcExibirAreaTrabalho(Tela& tela, int lado, int posicao, int clipEsq, int 
                             bool exibirContorno) {
   TContextoPintura ctx{tela, lado, posicao, clipEsq, clipSup, origemX, origemY, escalaX, escalaY, modo, chave,
                        FuncDesenhoEdicao(modo)};
-  MensagensPendentes(ctx);
+  ctx.MensagensPendentes();
   if (FlagExibirAreaTrabalho) return ProcErroInterno(QStringLiteral("FlagExibirAreaTrabalho=True"));
   if (lado < 1 || lado > MaxLados) return ProcErroInterno(QStringLiteral("ProcExibirAreaTrabalho:Lado=%1").arg(lado));
   if (posicao < 1 || posicao > MaxPosicoes)
@@ -130,7 +125,7 @@ void ProcExibirAreaTrabalho(Tela& tela, int lado, int posicao, int clipEsq, int 
     if (!ctx.interrompido) Mobilia(ctx, exibirNumero, exibirContorno);
     if (ctx.Paginas()) FlagNovaPagina = false;
   }
-  MensagensPendentes(ctx);
+  ctx.MensagensPendentes();
 }
 
 void InstalarPintorLado() { DefinirPintorLado(ProcExibirAreaTrabalho); }

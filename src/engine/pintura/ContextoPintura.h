@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "engine/comum/EstadoExecucao.h"
 #include "engine/desenho/LayoutComponentes.h"
 
 class Tela;
@@ -30,5 +31,10 @@ struct TContextoPintura {
   bool interrompido = false;  // a stop was asked for from outside: nothing more is drawn
 
   bool Impressora() const { return modo == ModoPinturaImpressora; }
+  // The events waiting while a page is drawn for a printer; the drawing for
+  // the screen processes none.
+  void MensagensPendentes() const {
+    if (Impressora()) ProcProcessarMensagensDesenho();
+  }
   bool Paginas() const { return modo == ModoPinturaModelo || modo == ModoPinturaImpressora; }
 };

@@ -1,4 +1,3 @@
-#include "engine/comum/EstadoExecucao.h"
 #include "engine/pintura/DesenhoComponente.h"
 
 
@@ -24,10 +23,6 @@ namespace {
 constexpr qint32 Vermelho = 0x0000FF;
 constexpr quint8 EstiloCanetaPontilhada = 2;
 constexpr quint8 EstiloCanetaMoldura = 6;  // "inside frame", drawn solid
-
-void MensagensPendentes(const TContextoPintura& ctx) {
-  if (ctx.Impressora()) ProcProcessarMensagensDesenho();
-}
 
 // Pen width of an outline or frame: its millimetres for a solid pen, one
 // pixel for the dashed ones, none for "Clear".
@@ -142,7 +137,7 @@ int FuncAlcanceCopia(TContextoPintura& ctx, int k) {
 
 void ProcDesenharComponente(TContextoPintura& ctx, int k, int x, int y, const TConteudoPreparado& p) {
   const TPropriedadesComponente& c = Projeto.Lados[ctx.lado].Componentes[k];
-  MensagensPendentes(ctx);
+  ctx.MensagensPendentes();
   const RetanguloPixels r =
       FuncRetanguloPixels(ctx.lado, k, x, y, ctx.origemX, ctx.origemY, ctx.escalaX, ctx.escalaY, ctx.modo);
   ProcRegistrarLayout(ctx.lado, k, x, y, r, ctx.escalaX, ctx.escalaY);
@@ -154,5 +149,5 @@ void ProcDesenharComponente(TContextoPintura& ctx, int k, int x, int y, const TC
   PintarPorTipo(ctx, k, r, p);
   if (!TipoDeConteudo(c.Tipo) || p.temConteudo || ctx.edicao) Moldura(ctx, c, r);
   if (ctx.modo == ModoPinturaDesenho && ComponenteCopiarImagem == 0) Marcadores(ctx, c, r);
-  MensagensPendentes(ctx);
+  ctx.MensagensPendentes();
 }

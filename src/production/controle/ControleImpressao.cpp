@@ -12,6 +12,7 @@
 #include "engine/comum/Descritor.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Maiusculas.h"
+#include "engine/comum/Textos.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/projeto/Projeto.h"
 #include "production/controle/ArquivoControleImpressao.h"
@@ -25,9 +26,8 @@ namespace {
 TListaControle Lista;
 TAlteracoesControle Alteracoes;
 
-// Trimming modes and options of the edit functions used for the key.
-constexpr int AparaAmbosCompactando = 3;
-constexpr int AparaEsquerda = 1;
+// An option of the edit functions used for the key (their trimming modes
+// are engine/comum/Textos.h's).
 constexpr int ManterEspacos = 1;
 
 QString Funcao(int tipo, const QString& valor, int indice = 0) {

@@ -6,6 +6,7 @@
 #include "platform/ArquivoInteiro.h"
 #include "platform/ArquivoSaidaPdf.h"
 #include "platform/ServicoImpressoras.h"
+#include "platform/TrabalhoParalelo.h"
 
 namespace {
 
@@ -100,4 +101,6 @@ class TrabalhoPdf : public TrabalhoImpressao {
 
 }  // namespace
 
-std::unique_ptr<TrabalhoImpressao> CriarTrabalhoPdf() { return std::make_unique<TrabalhoPdf>(); }
+// The PDF engine's work (fonts, images, compression) is on the job's own
+// thread, beside the print run.
+std::unique_ptr<TrabalhoImpressao> CriarTrabalhoPdf() { return FuncTrabalhoParalelo(std::make_unique<TrabalhoPdf>()); }

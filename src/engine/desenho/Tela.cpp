@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/PaginaGravada.h"
+
 QColor FuncCorTela(qint32 cor) { return QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF); }
 
 qint32 FuncCorWindows(const QColor& cor) { return qint32(cor.red() | (cor.green() << 8) | (cor.blue() << 16)); }
@@ -30,6 +32,8 @@ Qt::BrushStyle EstiloPincel(quint8 estilo) {
 bool FuncPintorVetorial(const QPainter& pintor) {
   const QPaintEngine* motor = pintor.paintEngine();
   if (!motor) return false;
+  // A page recorded for a printer's job drawn on its own thread.
+  if (int(motor->type()) == TipoMotorGravacao) return true;
   switch (motor->type()) {
     case QPaintEngine::Pdf:  // QPdfWriter, and QPrinter with CUPS or to a file
     case QPaintEngine::MacPrinter:

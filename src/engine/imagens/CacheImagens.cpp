@@ -2,7 +2,6 @@
 #include "engine/imagens/CacheImagens.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -11,6 +10,7 @@
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/MensagensComuns.h"
 #include "engine/comum/FlagErguida.h"
+#include "engine/comum/LeiturasArquivo.h"
 #include "engine/imagens/DecodificacaoAdiante.h"
 #include "engine/imagens/ErroImagem.h"
 #include "engine/imagens/Jpeg.h"
@@ -33,10 +33,13 @@ struct Arquivo {
   qint64 tamanho = -1;
 };
 
+// The file's own stamp, without the conversion to local time that a
+// QDateTime of the modification would make (glibc checks the zone's file at
+// each one, once per picture drawn).
 Arquivo Examinar(const QString& caminho) {
-  const QFileInfo info(caminho);
-  if (!info.exists()) return {caminho, 0, -1};
-  return {caminho, info.lastModified().toMSecsSinceEpoch(), info.size()};
+  const CarimboArquivo carimbo = FuncCarimboArquivo(caminho);
+  if (carimbo.tamanho < 0) return {caminho, 0, -1};
+  return {caminho, carimbo.modificacao / 1000000, carimbo.tamanho};
 }
 
 bool MesmoArquivo(const TCacheImagem& s, const Arquivo& a) {

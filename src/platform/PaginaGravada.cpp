@@ -1,0 +1,318 @@
+#include "platform/PaginaGravada.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QTextItem>
+
+#include <variant>
+#include <vector>
+
+namespace {
+
+// The painter state as the engine was told it, with the parts that changed.
+struct Estado {
+  QPaintEngine::DirtyFlags mudou;
+  QPen caneta;
+  QBrush pincel;
+  QPointF origemPincel;
+  QTransform matriz;
+  Qt::ClipOperation operacaoRecorte = Qt::NoClip;
+  QRegion regiaoRecorte;
+  QPainterPath caminhoRecorte;
+  bool recorteAtivo = false;
+  QPainter::RenderHints dicas;
+  QPainter::CompositionMode composicao = QPainter::CompositionMode_SourceOver;
+  qreal opacidade = 1;
+};
+
+struct Retangulos {
+  QList<QRectF> r;
+};
+struct Linhas {
+  QList<QLineF> l;
+};
+struct Elipse {
+  QRectF r;
+};
+struct Caminho {
+  QPainterPath c;
+};
+struct Pontos {
+  QList<QPointF> p;
+};
+struct Poligono {
+  QList<QPointF> p;
+  QPaintEngine::PolygonDrawMode modo;
+};
+struct Imagem {
+  QRectF destino;
+  QImage imagem;
+  QRectF origem;
+  Qt::ImageConversionFlags conversao;
+};
+struct Mosaico {
+  QRectF destino;
+  QImage imagem;
+  QPointF inicio;
+};
+struct Texto {
+  QPointF base;
+  QString texto;
+  int fonte;
+  bool direitaParaEsquerda;
+};
+
+using Comando = std::variant<Estado, Retangulos, Linhas, Elipse, Caminho, Pontos, Poligono, Imagem, Mosaico, Texto>;
+
+// A copy of the font with its own private data: the recording painter's
+// font caches its font engines in its data as it is used, which another
+// thread must not share. The decorations are left out: the painter draws
+// underlines and strike-outs itself, as lines the page holds already.
+QFont FonteDesligada(const QFont& fonte) {
+  QFont copia(fonte);
+  copia.setKerning(!fonte.kerning());  // a change always detaches
+  copia.setKerning(fonte.kerning());
+  copia.setUnderline(false);
+  copia.setOverline(false);
+  copia.setStrikeOut(false);
+  return copia;
+}
+
+// A brush that another thread may use: a texture as an image, not a pixmap.
+QBrush PincelDesligado(const QBrush& pincel) {
+  if (pincel.style() != Qt::TexturePattern) return pincel;
+  QBrush copia(pincel.textureImage());
+  copia.setTransform(pincel.transform());
+  return copia;
+}
+
+QPen CanetaDesligada(const QPen& caneta) {
+  if (caneta.brush().style() != Qt::TexturePattern) return caneta;
+  QPen copia(caneta);
+  copia.setBrush(PincelDesligado(caneta.brush()));
+  return copia;
+}
+
+template <typename T, typename U>
+QList<T> Copia(const U* itens, int quantos) {
+  QList<T> lista;
+  lista.reserve(quantos);
+  for (int i = 0; i < quantos; ++i) lista.append(T(itens[i]));
+  return lista;
+}
+
+}  // namespace
+
+struct TPaginaGravada {
+  std::vector<Comando> comandos;
+  QList<QFont> fontes;
+};
+
+class TMotorGravacao : public QPaintEngine {
+ public:
+  // The features of Qt's PDF engine: the painter hands the recorder the very
+  // calls it would hand that engine, and emulates the same things for it.
+  TMotorGravacao()
+      : QPaintEngine(QPaintEngine::PaintEngineFeatures(QPaintEngine::AllFeatures) &
+                     ~(QPaintEngine::PorterDuff | QPaintEngine::PerspectiveTransform |
+                       QPaintEngine::ObjectBoundingModeGradients | QPaintEngine::ConicalGradientFill)),
+        pagina_(std::make_shared<TPaginaGravada>()) {}
+
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  Type type() const override { return Type(TipoMotorGravacao); }
+
+  std::shared_ptr<const TPaginaGravada> Retirar() {
+    std::shared_ptr<const TPaginaGravada> feita = std::move(pagina_);
+    pagina_ = std::make_shared<TPaginaGravada>();
+    fontesOriginais_.clear();
+    return feita;
+  }
+
+  void updateState(const QPaintEngineState& s) override {
+    Estado e;
+    e.mudou = s.state();
+    if (e.mudou & DirtyPen) e.caneta = CanetaDesligada(s.pen());
+    if (e.mudou & DirtyBrush) e.pincel = PincelDesligado(s.brush());
+    if (e.mudou & DirtyBrushOrigin) e.origemPincel = s.brushOrigin();
+    if (e.mudou & DirtyTransform) e.matriz = s.transform();
+    if (e.mudou & (DirtyClipRegion | DirtyClipPath)) e.operacaoRecorte = s.clipOperation();
+    if (e.mudou & DirtyClipRegion) e.regiaoRecorte = s.clipRegion();
+    if (e.mudou & DirtyClipPath) e.caminhoRecorte = s.clipPath();
+    if (e.mudou & DirtyClipEnabled) e.recorteAtivo = s.isClipEnabled();
+    if (e.mudou & DirtyHints) e.dicas = s.renderHints();
+    if (e.mudou & DirtyCompositionMode) e.composicao = s.compositionMode();
+    if (e.mudou & DirtyOpacity) e.opacidade = s.opacity();
+    // The font reaches the page with each text drawn in it; the painter
+    // draws opaque backgrounds itself, as fills, and tells engines nothing of
+    // them.
+    e.mudou &= ~(DirtyFont | DirtyBackground | DirtyBackgroundMode);
+    if (e.mudou) pagina_->comandos.emplace_back(std::move(e));
+  }
+
+  void drawRects(const QRectF* r, int n) override { pagina_->comandos.emplace_back(Retangulos{Copia<QRectF>(r, n)}); }
+  void drawRects(const QRect* r, int n) override { pagina_->comandos.emplace_back(Retangulos{Copia<QRectF>(r, n)}); }
+  void drawLines(const QLineF* l, int n) override { pagina_->comandos.emplace_back(Linhas{Copia<QLineF>(l, n)}); }
+  void drawLines(const QLine* l, int n) override { pagina_->comandos.emplace_back(Linhas{Copia<QLineF>(l, n)}); }
+  void drawEllipse(const QRectF& r) override { pagina_->comandos.emplace_back(Elipse{r}); }
+  void drawEllipse(const QRect& r) override { pagina_->comandos.emplace_back(Elipse{QRectF(r)}); }
+  void drawPath(const QPainterPath& c) override { pagina_->comandos.emplace_back(Caminho{c}); }
+  void drawPoints(const QPointF* p, int n) override { pagina_->comandos.emplace_back(Pontos{Copia<QPointF>(p, n)}); }
+  void drawPoints(const QPoint* p, int n) override { pagina_->comandos.emplace_back(Pontos{Copia<QPointF>(p, n)}); }
+  void drawPolygon(const QPointF* p, int n, PolygonDrawMode modo) override {
+    pagina_->comandos.emplace_back(Poligono{Copia<QPointF>(p, n), modo});
+  }
+  void drawPolygon(const QPoint* p, int n, PolygonDrawMode modo) override {
+    pagina_->comandos.emplace_back(Poligono{Copia<QPointF>(p, n), modo});
+  }
+
+  void drawImage(const QRectF& r, const QImage& imagem, const QRectF& sr, Qt::ImageConversionFlags f) override {
+    pagina_->comandos.emplace_back(Imagem{r, imagem, sr, f});
+  }
+  void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& sr) override {
+    pagina_->comandos.emplace_back(Imagem{r, ImagemDe(pixmap), sr, Qt::AutoColor});
+  }
+  void drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& s) override {
+    pagina_->comandos.emplace_back(Mosaico{r, ImagemDe(pixmap), s});
+  }
+
+  void drawTextItem(const QPointF& p, const QTextItem& item) override {
+    const QString texto = item.text();
+    // Glyphs without their characters (a glyph run) go as their outlines.
+    if (texto.isEmpty()) return QPaintEngine::drawTextItem(p, item);
+    pagina_->comandos.emplace_back(
+        Texto{p, texto, Fonte(item.font()), bool(item.renderFlags() & QTextItem::RightToLeft)});
+  }
+
+ private:
+  int Fonte(const QFont& fonte) {
+    for (qsizetype i = fontesOriginais_.size() - 1; i >= 0; --i)
+      if (fontesOriginais_.at(i) == fonte) return int(i);
+    fontesOriginais_.append(fonte);
+    pagina_->fontes.append(FonteDesligada(fonte));
+    return int(pagina_->fontes.size() - 1);
+  }
+
+  // One image per pixmap for the whole job, so the PDF embeds it once.
+  QImage ImagemDe(const QPixmap& pixmap) {
+    auto it = imagensPixmaps_.find(pixmap.cacheKey());
+    if (it == imagensPixmaps_.end()) it = imagensPixmaps_.insert(pixmap.cacheKey(), pixmap.toImage());
+    return *it;
+  }
+
+  std::shared_ptr<TPaginaGravada> pagina_;
+  // The page's fonts as the painter gave them, to find each one again.
+  QList<QFont> fontesOriginais_;
+  QHash<qint64, QImage> imagensPixmaps_;
+};
+
+TGravadorPagina::TGravadorPagina(const QPaintDevice& modelo) : motor_(std::make_unique<TMotorGravacao>()) {
+  CopiarMetricas(modelo);
+}
+
+TGravadorPagina::~TGravadorPagina() = default;
+
+void TGravadorPagina::CopiarMetricas(const QPaintDevice& modelo) {
+  metricas_[PdmWidth] = modelo.width();
+  metricas_[PdmHeight] = modelo.height();
+  metricas_[PdmWidthMM] = modelo.widthMM();
+  metricas_[PdmHeightMM] = modelo.heightMM();
+  metricas_[PdmNumColors] = modelo.colorCount();
+  metricas_[PdmDepth] = modelo.depth();
+  metricas_[PdmDpiX] = modelo.logicalDpiX();
+  metricas_[PdmDpiY] = modelo.logicalDpiY();
+  metricas_[PdmPhysicalDpiX] = modelo.physicalDpiX();
+  metricas_[PdmPhysicalDpiY] = modelo.physicalDpiY();
+  metricas_[PdmDevicePixelRatio] = int(modelo.devicePixelRatio());
+  metricas_[PdmDevicePixelRatioScaled] = int(modelo.devicePixelRatio() * devicePixelRatioFScale());
+}
+
+std::shared_ptr<const TPaginaGravada> TGravadorPagina::Retirar() { return motor_->Retirar(); }
+
+QPaintEngine* TGravadorPagina::paintEngine() const { return motor_.get(); }
+
+int TGravadorPagina::metric(PaintDeviceMetric m) const {
+  return m >= 0 && m <= PdmDevicePixelRatioScaled ? metricas_[m] : QPaintDevice::metric(m);
+}
+
+namespace {
+
+// Draws a page's commands on a painter, keeping what the replay needs to
+// know of the painter state it set.
+class Reproducao {
+ public:
+  explicit Reproducao(QPainter& destino) : d_(destino) {}
+
+  void operator()(const Estado& e) {
+    const QPaintEngine::DirtyFlags m = e.mudou;
+    // The matrix first: a clip is taken in the coordinates of its matrix.
+    if (m & QPaintEngine::DirtyTransform) d_.setWorldTransform(e.matriz);
+    if (m & QPaintEngine::DirtyPen) d_.setPen(e.caneta);
+    if (m & QPaintEngine::DirtyBrush) d_.setBrush(e.pincel);
+    if (m & QPaintEngine::DirtyBrushOrigin) d_.setBrushOrigin(e.origemPincel);
+    if (m & QPaintEngine::DirtyClipRegion) d_.setClipRegion(e.regiaoRecorte, e.operacaoRecorte);
+    if (m & QPaintEngine::DirtyClipPath) d_.setClipPath(e.caminhoRecorte, e.operacaoRecorte);
+    if (m & QPaintEngine::DirtyClipEnabled) d_.setClipping(e.recorteAtivo);
+    if (m & QPaintEngine::DirtyHints) {
+      d_.setRenderHints(~QPainter::RenderHints(), false);
+      d_.setRenderHints(e.dicas, true);
+    }
+    if (m & QPaintEngine::DirtyCompositionMode) d_.setCompositionMode(e.composicao);
+    if (m & QPaintEngine::DirtyOpacity) d_.setOpacity(e.opacidade);
+  }
+  void operator()(const Retangulos& c) { d_.drawRects(c.r.constData(), int(c.r.size())); }
+  void operator()(const Linhas& c) { d_.drawLines(c.l.constData(), int(c.l.size())); }
+  void operator()(const Elipse& c) { d_.drawEllipse(c.r); }
+  void operator()(const Caminho& c) { d_.drawPath(c.c); }
+  void operator()(const Pontos& c) { d_.drawPoints(c.p.constData(), int(c.p.size())); }
+  void operator()(const Poligono& c) {
+    const int n = int(c.p.size());
+    switch (c.modo) {
+      case QPaintEngine::OddEvenMode:
+        return d_.drawPolygon(c.p.constData(), n, Qt::OddEvenFill);
+      case QPaintEngine::WindingMode:
+        return d_.drawPolygon(c.p.constData(), n, Qt::WindingFill);
+      case QPaintEngine::ConvexMode:
+        return d_.drawConvexPolygon(c.p.constData(), n);
+      case QPaintEngine::PolylineMode:
+        return d_.drawPolyline(c.p.constData(), n);
+    }
+  }
+  void operator()(const Imagem& c) { d_.drawImage(c.destino, c.imagem, c.origem, c.conversao); }
+  void operator()(const Mosaico& c) {
+    QBrush ladrilho(c.imagem);
+    ladrilho.setTransform(QTransform::fromTranslate(c.destino.x() - c.inicio.x(), c.destino.y() - c.inicio.y()));
+    d_.fillRect(c.destino, ladrilho);
+  }
+  void operator()(const Texto& c) {
+    if (c.fonte != fonte_) {
+      d_.setFont((*fontes_)[c.fonte]);
+      fonte_ = c.fonte;
+    }
+    const Qt::LayoutDirection direcao = d_.layoutDirection();
+    d_.setLayoutDirection(c.direitaParaEsquerda ? Qt::RightToLeft : Qt::LeftToRight);
+    d_.drawText(c.base, c.texto);
+    d_.setLayoutDirection(direcao);
+  }
+
+  void Pagina(const TPaginaGravada& pagina) {
+    fontes_ = &pagina.fontes;
+    fonte_ = -1;
+    for (const Comando& c : pagina.comandos) std::visit(*this, c);
+  }
+
+ private:
+  QPainter& d_;
+  const QList<QFont>* fontes_ = nullptr;
+  int fonte_ = -1;
+};
+
+}  // namespace
+
+void ProcReproduzirPagina(const TPaginaGravada& pagina, QPainter& destino) {
+  Reproducao(destino).Pagina(pagina);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A printer job whose pages are put on the printer's device by a thread of
+// their own. The print run draws each page on a recorder with the device's
+// metrics (PaginaGravada.h); at the next page, or at the end, the page
+// drawn goes to the job's thread, which draws it on the real job's painter
+// and starts the real job's next page, while the run goes on with the next
+// page. So the printer's engine (for a PDF: fonts, images, compression) and
+// the run share the machine's cores instead of taking turns.
+//
+// The job behaves as the real one: the same painter over the whole job, the
+// same metrics page by page, the same file in the end. A page that the real
+// job failed to take is told at one of the next pages (at most two pages
+// later) or at the end, with the real job's reason; the job has then ended,
+// as the real one does on a failed page. A change of orientation waits for
+// the pages before it, so the metrics of the new page are the real device's.
+
+#include <memory>
+
+#include "platform/TrabalhoImpressao.h"
+
+std::unique_ptr<TrabalhoImpressao> FuncTrabalhoParalelo(std::unique_ptr<TrabalhoImpressao> real);

@@ -1,0 +1,197 @@
+// Pages recorded and drawn again on a PDF writer, and the job that draws
+// them on its own thread: the file comes out as if drawn directly.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "InfoPdf.h"
+#include "platform/PaginaGravada.h"
+#include "platform/ServicoImpressoras.h"
+#include "platform/TrabalhoImpressao.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using Desenho = std::function<void(QPainter&, int pagina)>;
+
+QImage Foto() {
+  QImage foto(60, 80, QImage::Format_RGB32);
+  for (int y = 0; y < foto.height(); ++y)
+    for (int x = 0; x < foto.width(); ++x) foto.setPixel(x, y, qRgb(x * 4, y * 3, 128));
+  return foto;
+}
+
+// A page with what a badge's drawing uses: texts plain, rotated, underlined
+// and clipped, frames of each pen, fills of patterns, curves, a photo drawn
+// twice, clips taken and given back, and a translucent layer.
+void Cracha(QPainter& p, int pagina) {
+  static const QImage foto = Foto();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  QFont fonte(QStringLiteral("DejaVu Sans"));
+  fonte.setPixelSize(60);
+  fonte.setKerning(false);
+  p.setFont(fonte);
+  p.setPen(Qt::black);
+  p.drawText(QPointF(100, 120), QStringLiteral("Página %1 — João Ávila").arg(pagina));
+  p.save();
+  p.translate(900, 900);
+  p.rotate(-90);
+  p.drawText(QPointF(0, 0), QStringLiteral("Girado"));
+  p.restore();
+  QFont sublinhada = fonte;
+  sublinhada.setUnderline(true);
+  sublinhada.setBold(true);
+  p.setFont(sublinhada);
+  p.drawText(QPointF(100, 260), QStringLiteral("Sublinhado"));
+  p.setFont(fonte);
+
+  p.save();
+  p.setClipRect(QRect(100, 300, 400, 50));
+  p.drawText(QPointF(100, 345), QStringLiteral("Recortado pela caixa de cima e de baixo"));
+  p.setClipRect(QRect(100, 300, 200, 200), Qt::IntersectClip);
+  p.fillRect(QRect(0, 0, 2000, 2000), QBrush(Qt::blue, Qt::DiagCrossPattern));
+  p.restore();
+
+  p.setPen(QPen(Qt::red, 0));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRect(100, 600, 300, 200));
+  p.setPen(QPen(Qt::darkGreen, 12, Qt::DashLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawLine(QPoint(100, 850), QPoint(700, 850));
+  p.setBrush(QBrush(Qt::yellow, Qt::HorPattern));
+  p.drawEllipse(QRect(450, 600, 250, 180));
+  p.drawRoundedRect(QRectF(750, 600, 250, 180), 30, 30);
+  const QPolygon estrela({QPoint(1100, 600), QPoint(1200, 800), QPoint(1000, 680), QPoint(1200, 680),
+                          QPoint(1000, 800)});
+  p.drawPolygon(estrela, Qt::OddEvenFill);
+  p.drawPolyline(QPolygon({QPoint(1300, 600), QPoint(1400, 700), QPoint(1300, 800)}));
+  p.setPen(QPen(Qt::black, 8));
+  p.drawPoints(QPolygon({QPoint(1500, 600), QPoint(1520, 620), QPoint(1540, 640)}));
+
+  p.drawImage(QRect(100, 900, 240, 320), foto);
+  p.drawImage(QRect(400, 900, 120, 160), foto, QRect(10, 10, 30, 40));
+  p.setOpacity(0.5);
+  p.fillRect(QRect(150, 950, 300, 100), Qt::magenta);
+  p.setOpacity(1);
+  QPainterPath caminho;
+  caminho.moveTo(600, 900);
+  caminho.cubicTo(800, 800, 900, 1200, 1100, 1000);
+  p.setPen(QPen(Qt::blue, 6));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(caminho);
+}
+
+QString EscreverDireto(const QString& arquivo, int paginas, const Desenho& desenho) {
+  QPdfWriter escritor(arquivo);
+  escritor.setResolution(ResolucaoPdf);
+  escritor.setPageLayout(FuncPaginaPdf(false));
+  QPainter p(&escritor);
+  for (int i = 1; i <= paginas; ++i) {
+    if (i > 1) escritor.newPage();
+    desenho(p, i);
+  }
+  p.end();
+  return arquivo;
+}
+
+QString EscreverGravado(const QString& arquivo, int paginas, const Desenho& desenho) {
+  QPdfWriter escritor(arquivo);
+  escritor.setResolution(ResolucaoPdf);
+  escritor.setPageLayout(FuncPaginaPdf(false));
+  QPainter destino(&escritor);
+  TGravadorPagina gravador(escritor);
+  EXPECT_EQ(gravador.width(), escritor.width());
+  EXPECT_EQ(gravador.height(), escritor.height());
+  EXPECT_EQ(gravador.logicalDpiY(), escritor.logicalDpiY());
+  EXPECT_EQ(gravador.widthMM(), escritor.widthMM());
+  // One recording painter over the whole job, as a print run keeps it.
+  QPainter p(&gravador);
+  for (int i = 1; i <= paginas; ++i) {
+    if (i > 1) escritor.newPage();
+    desenho(p, i);
+    ProcReproduzirPagina(*gravador.Retirar(), destino);
+  }
+  p.end();
+  destino.end();
+  return arquivo;
+}
+
+QList<QImage> Paginas(const QString& pdf, int paginas) {
+  QList<QImage> imagens;
+  QProcess raster;
+  raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf,
+                                            pdf + QStringLiteral("-p")});
+  EXPECT_TRUE(raster.waitForFinished(60000));
+  for (int i = 1; i <= paginas; ++i)
+    imagens.append(QImage(QStringLiteral("%1-p-%2.png").arg(pdf).arg(i)).convertToFormat(QImage::Format_RGB32));
+  return imagens;
+}
+
+// The distinct images the file holds (pdfimages lists each use).
+int ImagensEmbutidas(const QString& pdf) {
+  QProcess lista;
+  lista.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+  EXPECT_TRUE(lista.waitForFinished(60000));
+  QSet<QString> objetos;
+  const QStringList linhas = QString::fromUtf8(lista.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  for (qsizetype i = 2; i < linhas.size(); ++i) {
+    const QStringList campos = linhas[i].split(u' ', Qt::SkipEmptyParts);
+    if (campos.size() > 10) objetos.insert(campos[10]);
+  }
+  return int(objetos.size());
+}
+
+}  // namespace
+
+TEST(PaginaGravada, ReproduzidaSaiComoDesenhadaDireto) {
+  QTemporaryDir pasta;
+  const QString direto = EscreverDireto(pasta.filePath(QStringLiteral("direto.pdf")), 2, Cracha);
+  const QString gravado = EscreverGravado(pasta.filePath(QStringLiteral("gravado.pdf")), 2, Cracha);
+  const QList<QImage> a = Paginas(direto, 2), b = Paginas(gravado, 2);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_FALSE(a[i].isNull()) << i;
+    EXPECT_EQ(a[i], b[i]) << "page " << i + 1;
+  }
+  // Each picture drawn whole is embedded once, whatever the pages drawn; a
+  // part of a picture is its own image each time, as when drawn directly.
+  EXPECT_EQ(ImagensEmbutidas(gravado), ImagensEmbutidas(direto));
+  EXPECT_EQ(ImagensEmbutidas(gravado), 3);
+  // The text is text, with its fonts, not outlines.
+  QProcess texto;
+  texto.start(QStringLiteral("pdftotext"), {gravado, QStringLiteral("-")});
+  ASSERT_TRUE(texto.waitForFinished(60000));
+  const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
+  EXPECT_TRUE(lido.contains(QStringLiteral("Página 2 — João Ávila"))) << qPrintable(lido);
+  EXPECT_TRUE(lido.contains(QStringLiteral("Sublinhado"))) << qPrintable(lido);
+}
+
+TEST(PaginaGravada, ODispositivoDaImpressaoEhVetorialComAsMetricasDoReal) {
+  QTemporaryDir pasta;
+  VariavelAmbiente saida("DRAVELT_PDF", pasta.filePath(QStringLiteral("saida.pdf")).toUtf8());
+  auto trabalho = FuncCriarTrabalhoImpressao(QStringLiteral("PDF"));
+  ASSERT_TRUE(trabalho->Iniciar(QStringLiteral("Metricas"), 1, false)) << qPrintable(trabalho->Erro());
+  const QPaintEngine* motor = trabalho->Painter()->paintEngine();
+  ASSERT_NE(motor, nullptr);
+  EXPECT_EQ(int(motor->type()), TipoMotorGravacao);
+  // Many pages in a row: the job's thread takes them as they come.
+  for (int i = 1; i <= 30; ++i) {
+    Cracha(*trabalho->Painter(), i);
+    ASSERT_TRUE(i == 30 ? trabalho->Terminar() : trabalho->NovaPagina(i % 10 == 0)) << qPrintable(trabalho->Erro());
+  }
+  const InfoPdf info = LerInfoPdf(pasta.filePath(QStringLiteral("saida.pdf")));
+  ASSERT_TRUE(info.lido) << qPrintable(info.erro);
+  EXPECT_EQ(info.paginas, 30);
+  ASSERT_EQ(info.tamanhos.size(), 30);
+  // Pages 11 and 21 were asked in landscape, the others in portrait.
+  for (int i = 0; i < 30; ++i)
+    EXPECT_EQ(info.tamanhos[i].width() > info.tamanhos[i].height(), i == 10 || i == 20) << "page " << i + 1;
+  EXPECT_EQ(ImagensEmbutidas(pasta.filePath(QStringLiteral("saida.pdf"))), 1 + 30);
+}

@@ -2,7 +2,7 @@
 """Print benchmark of the real dravelt binary: badge records to PDF.
 
   python3 bench/impressao/bench_impressao.py [--dravelt PATH] [--tamanhos 1000 10000]
-      [--corridas compartilhadas proprias] [--glabels-ate N] [--pasta DIR]
+      [--corridas compartilhadas proprias] [--glabels-ate N] [--pasta DIR] [--vezes R]
 
 Two runs for each size N, on the same badge records (glabels/gen.py: name
 with accents, job title, 8-digit registration number, a photo):
@@ -13,8 +13,10 @@ with accents, job title, 8-digit registration number, a photo):
 
 The photos' folder is the data-images folder of a copy of the shipped badge
 example (data/Exemplos/Crachá); every record is printed with "dravelt /C:IE2"
-to the built-in "PDF" printer (DRAVELT_PDF) under /usr/bin/time -v, and the
-script reports badges per second (start-up included), how the time per badge
+to the built-in "PDF" printer (DRAVELT_PDF) under /usr/bin/time -v, R times
+(3 unless --vezes says otherwise; the median time counts, and the highest
+peak memory), and the script reports badges per second (start-up included),
+how the time per badge
 grows with N, the peak memory, the PDF's size, its pages and how many times
 the photos are embedded (pdfimages -list: the portrait images are the
 photos, the wide ones the barcodes). Where glabels-3-batch is installed the
@@ -33,6 +35,7 @@ import math
 import os
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -43,6 +46,7 @@ RAIZ = os.path.dirname(os.path.dirname(AQUI))
 EXEMPLO = os.path.join(RAIZ, "data", "Exemplos", "Crachá")
 GLABELS = os.path.join(AQUI, "glabels")
 POR_FOLHA = 10  # the example's A4 sheet holds 2 x 5 badges
+VEZES = 3  # runs of dravelt per measure (--vezes); the median counts
 
 # Badges per second that each run must reach, at every size.
 METAS = {"compartilhadas": 2000, "proprias": 1000}
@@ -151,17 +155,26 @@ def rodar_dravelt(dravelt, pasta, projeto):
     os.chmod(runtime, 0o700)
     pdf = os.path.join(pasta, "dravelt.pdf")
     mensagens = os.path.join(pasta, "mensagens.txt")
-    # A run with a job per sheet writes "dravelt (2).pdf" and on beside the
-    # first: those of an earlier run would make this one look for free names.
-    antigos = [os.path.join(pasta, f) for f in os.listdir(pasta) if re.fullmatch(r"dravelt( \(\d+\))?\.pdf", f)]
-    for f in antigos + [mensagens]:
-        if os.path.exists(f):
-            os.remove(f)
     ambiente = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime,
                     DRAVELT_MENSAGENS=mensagens, DRAVELT_PDF=pdf)
     ambiente.pop("DRAVELT_SEM_PDF", None)
     ambiente.pop("DRAVELT_RESPOSTAS", None)
-    codigo, segundos, memoria, _ = medir([dravelt, "/C:IE2", "/P:" + projeto], ambiente, pasta)
+    # The median of a few runs: one run on a shared machine can be slowed by
+    # anything else; the peak memory is the highest of them.
+    tempos, memorias, codigo = [], [], 0
+    for _ in range(VEZES):
+        # A run with a job per sheet writes "dravelt (2).pdf" and on beside
+        # the first: those of an earlier run would make this one look for
+        # free names.
+        antigos = [os.path.join(pasta, f) for f in os.listdir(pasta) if re.fullmatch(r"dravelt( \(\d+\))?\.pdf", f)]
+        for f in antigos + [mensagens]:
+            if os.path.exists(f):
+                os.remove(f)
+        c, segundos, memoria, _ = medir([dravelt, "/C:IE2", "/P:" + projeto], ambiente, pasta)
+        codigo = codigo or c
+        tempos.append(segundos)
+        memorias.append(memoria)
+    segundos, memoria = statistics.median(tempos), max(memorias)
     caixas = []
     if os.path.exists(mensagens):
         with open(mensagens, encoding="utf-8", errors="replace") as f:
@@ -254,6 +267,7 @@ def medir_dravelt(dravelt, pasta, n, corrida, proprias, falhas):
 
 
 def main():
+    global VEZES
     a = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     a.add_argument("--dravelt", default=dravelt_padrao(), help="the dravelt binary of a runnable tree")
     a.add_argument("--tamanhos", type=int, nargs="+", default=[1000, 10000])
@@ -263,7 +277,10 @@ def main():
     a.add_argument("--pasta", help="work folder, kept (default: a temporary folder, removed)")
     a.add_argument("--controle", type=int, metavar="K",
                    help="also print the smallest size over an empty control file and one of K keys")
+    a.add_argument("--vezes", type=int, default=VEZES, metavar="R",
+                   help="runs of dravelt per measure; the median time is reported (default %d)" % VEZES)
     args = a.parse_args()
+    VEZES = max(1, args.vezes)
     if not args.dravelt:
         sys.exit("bench_impressao: no dravelt binary; build it (bash scripts/run.sh) or give --dravelt")
     dravelt = os.path.abspath(args.dravelt)  # each run starts in its own work folder

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -14,7 +15,63 @@ namespace {
 
 // Pages drawn and not yet on the device: the run waits rather than keep more
 // of them in memory.
-constexpr std::size_t PaginasEmEspera = 2;
+constexpr int PaginasEmEspera = 2;
+
+// The thread that puts the pages on the devices, one for every job of the
+// run, one task after the other. Qt keeps the fonts a device's engine loads
+// per thread: on the same thread a run of many small jobs (a job per sheet,
+// per card) loads them once, not at every job.
+class LinhaDesenho {
+ public:
+  static LinhaDesenho& Unica() {
+    static LinhaDesenho linha;
+    return linha;
+  }
+  ~LinhaDesenho() { Encerrar(); }
+
+  void Pedir(std::function<void()> tarefa) {
+    {
+      const std::lock_guard<std::mutex> trava(mutex_);
+      if (!linha_.joinable()) {
+        parar_ = false;
+        linha_ = std::thread([this] { Laco(); });
+      }
+      fila_.push_back(std::move(tarefa));
+    }
+    chegou_.notify_one();
+  }
+
+  // After the tasks given; the next task starts the thread again.
+  void Encerrar() {
+    {
+      const std::lock_guard<std::mutex> trava(mutex_);
+      parar_ = true;
+    }
+    chegou_.notify_one();
+    if (linha_.joinable()) linha_.join();
+  }
+
+ private:
+  void Laco() {
+    for (;;) {
+      std::function<void()> tarefa;
+      {
+        std::unique_lock<std::mutex> trava(mutex_);
+        chegou_.wait(trava, [this] { return !fila_.empty() || parar_; });
+        if (fila_.empty()) return;
+        tarefa = std::move(fila_.front());
+        fila_.pop_front();
+      }
+      tarefa();
+    }
+  }
+
+  std::thread linha_;
+  std::mutex mutex_;
+  std::condition_variable chegou_;
+  std::deque<std::function<void()>> fila_;
+  bool parar_ = false;
+};
 
 class TrabalhoParalelo : public TrabalhoImpressao {
  public:
@@ -34,9 +91,7 @@ class TrabalhoParalelo : public TrabalhoImpressao {
       return false;
     }
     paisagem_ = paisagem;
-    falhou_ = terminou_ = false;
-    parar_ = false;
-    linha_ = std::thread([this] { Desenhar(); });
+    falhou_ = abortado_ = terminou_ = false;
     return true;
   }
 
@@ -63,10 +118,8 @@ class TrabalhoParalelo : public TrabalhoImpressao {
 
   void Abortar() override {
     if (!Aberto()) return real_->Abortar();
-    {
-      const std::lock_guard<std::mutex> trava(mutex_);
-      fila_.clear();
-    }
+    // The pages still waiting are dropped.
+    abortado_ = true;
     Enfileirar({nullptr, Fim::Abortar, false});
     Encerrar();
   }
@@ -89,28 +142,31 @@ class TrabalhoParalelo : public TrabalhoImpressao {
   };
 
   void Enfileirar(Pedido pedido) {
-    std::unique_lock<std::mutex> trava(mutex_);
-    livre_.wait(trava, [this] { return fila_.size() < PaginasEmEspera; });
-    fila_.push_back(std::move(pedido));
-    trava.unlock();
-    chegou_.notify_one();
+    {
+      std::unique_lock<std::mutex> trava(mutex_);
+      livre_.wait(trava, [this] { return pendentes_ < PaginasEmEspera; });
+      ++pendentes_;
+    }
+    LinhaDesenho::Unica().Pedir([this, pedido = std::move(pedido)]() mutable {
+      Executar(pedido);
+      pedido.pagina.reset();
+      // Told under the lock: once the count is down the job may be gone.
+      const std::lock_guard<std::mutex> trava(mutex_);
+      --pendentes_;
+      livre_.notify_all();
+    });
   }
 
   // Until every page given is on the device.
   void Esperar() {
     std::unique_lock<std::mutex> trava(mutex_);
-    livre_.wait(trava, [this] { return fila_.empty() && !ocupado_; });
+    livre_.wait(trava, [this] { return pendentes_ == 0; });
   }
 
-  // The thread ends after what it was given (after a failed page, at once)
-  // and so does the recording.
+  // After what the job's thread was given (after a failed page, at once),
+  // the recording ends.
   void Encerrar() {
-    {
-      const std::lock_guard<std::mutex> trava(mutex_);
-      parar_ = true;
-    }
-    chegou_.notify_one();
-    if (linha_.joinable()) linha_.join();
+    Esperar();
     painter_.end();
     gravador_.reset();
   }
@@ -118,7 +174,7 @@ class TrabalhoParalelo : public TrabalhoImpressao {
   void Executar(const Pedido& pedido) {
     if (pedido.fim == Fim::Abortar) return real_->Abortar();
     // After a failed page the real job has ended: what follows is dropped.
-    if (falhou_) return;
+    if (falhou_ || abortado_) return;
     ProcReproduzirPagina(*pedido.pagina, *real_->Painter());
     if (pedido.fim == Fim::Terminar)
       terminou_ = real_->Terminar();
@@ -126,40 +182,16 @@ class TrabalhoParalelo : public TrabalhoImpressao {
       falhou_ = true;
   }
 
-  void Desenhar() {
-    for (;;) {
-      Pedido pedido;
-      {
-        std::unique_lock<std::mutex> trava(mutex_);
-        chegou_.wait(trava, [this] { return !fila_.empty() || parar_; });
-        if (fila_.empty()) return;
-        pedido = std::move(fila_.front());
-        fila_.pop_front();
-        ocupado_ = true;
-      }
-      Executar(pedido);
-      pedido.pagina.reset();
-      {
-        const std::lock_guard<std::mutex> trava(mutex_);
-        ocupado_ = false;
-      }
-      livre_.notify_all();
-    }
-  }
-
   std::unique_ptr<TrabalhoImpressao> real_;
   std::unique_ptr<TGravadorPagina> gravador_;
   QPainter painter_;
   bool paisagem_ = false;
 
-  std::thread linha_;
   std::mutex mutex_;
-  std::condition_variable chegou_;
   std::condition_variable livre_;
-  std::deque<Pedido> fila_;
-  bool ocupado_ = false;
-  bool parar_ = false;
+  int pendentes_ = 0;
   std::atomic<bool> falhou_ = false;
+  std::atomic<bool> abortado_ = false;
   bool terminou_ = false;
 };
 
@@ -168,3 +200,5 @@ class TrabalhoParalelo : public TrabalhoImpressao {
 std::unique_ptr<TrabalhoImpressao> FuncTrabalhoParalelo(std::unique_ptr<TrabalhoImpressao> real) {
   return std::make_unique<TrabalhoParalelo>(std::move(real));
 }
+
+void ProcEncerrarLinhaDesenho() { LinhaDesenho::Unica().Encerrar(); }

@@ -1,6 +1,6 @@
 #pragma once
 // A printer job whose pages are put on the printer's device by a thread of
-// their own. The print run draws each page on a recorder with the device's
+// their own, one for all the jobs of the run. The print run draws each page on a recorder with the device's
 // metrics (PaginaGravada.h); at the next page, or at the end, the page
 // drawn goes to the job's thread, which draws it on the real job's painter
 // and starts the real job's next page, while the run goes on with the next
@@ -19,3 +19,8 @@
 #include "platform/TrabalhoImpressao.h"
 
 std::unique_ptr<TrabalhoImpressao> FuncTrabalhoParalelo(std::unique_ptr<TrabalhoImpressao> real);
+
+// Ends the pages' thread (it starts again with the next job). The program
+// calls it before its application object goes, with the fonts the thread
+// still holds; otherwise it ends as the program exits.
+void ProcEncerrarLinhaDesenho();

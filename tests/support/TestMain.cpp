@@ -21,6 +21,7 @@ using AplicacaoTeste = QGuiApplication;
 #endif
 
 #include "platform/Mensagens.h"
+#include "platform/TrabalhoParalelo.h"
 
 namespace {
 // The exit code of a suite whose cases were all skipped.
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   DefinirServicoMensagens(std::make_unique<ServicoMensagensRoteiro>());
   const int resultado = RUN_ALL_TESTS();
+  // As in the program: the printers' pages thread ends while the
+  // application, whose fonts it holds, is still there.
+  ProcEncerrarLinhaDesenho();
   // A run whose every case was skipped (no X server, a missing tool) says so
   // to ctest by the exit code its tests are given (SKIP_RETURN_CODE): a
   // suite with a failing case always fails, whatever else it prints.

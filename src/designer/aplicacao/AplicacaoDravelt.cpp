@@ -3,9 +3,13 @@
 #include <exception>
 
 #include "engine/sessao/ProtocoloDialogo.h"
+#include "platform/TrabalhoParalelo.h"
 #include "platform_ui/TraducoesQt.h"
 
 TAplicacaoDravelt::TAplicacaoDravelt(int& argc, char** argv) : QApplication(argc, argv) { ProcInstalarTraducoesQt(); }
+
+// The printers' pages thread holds fonts of the application's font database.
+TAplicacaoDravelt::~TAplicacaoDravelt() { ProcEncerrarLinhaDesenho(); }
 
 void ProcMostrarExcecaoAtual() {
   try {

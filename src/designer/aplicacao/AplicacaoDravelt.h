@@ -12,6 +12,7 @@ class TAplicacaoDravelt : public QApplication {
   Q_OBJECT
  public:
   TAplicacaoDravelt(int& argc, char** argv);
+  ~TAplicacaoDravelt() override;
   bool notify(QObject* receptor, QEvent* evento) override;
 };
 

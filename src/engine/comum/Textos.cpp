@@ -148,7 +148,29 @@ QString FuncSemPrimeiraPalavra(const QString& texto) {
   return FuncAparar(espaco < 0 ? texto : texto.mid(espaco));
 }
 
+namespace {
+
+bool TiradoDoVazio(QChar c) { return c == u'"' || c == u'\'' || c == u'^'; }
+
+}  // namespace
+
 bool FuncTextoVazio(const QString& texto) {
+  // Most texts are told without a copy (this runs for every property of
+  // every component drawn): blank once the quotes and carets are out, or
+  // too long or too short to be "<Não>" with its case changed.
+  qsizetype inicio = 0, fim = texto.size();
+  while (inicio < fim && (TiradoDoVazio(texto.at(inicio)) || texto.at(inicio).unicode() <= 0x20)) ++inicio;
+  while (fim > inicio && (TiradoDoVazio(texto.at(fim - 1)) || texto.at(fim - 1).unicode() <= 0x20)) --fim;
+  if (inicio == fim) return true;
+  qsizetype mantidos = 0;
+  bool marcas = false;
+  for (qsizetype i = inicio; i < fim; ++i) {
+    const QChar c = texto.at(i);
+    if (!TiradoDoVazio(c)) ++mantidos;
+    // A path's marks (private-use characters) leave the case change.
+    marcas = marcas || (c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF);
+  }
+  if (!marcas && mantidos != 5) return false;
   QString r = texto;
   r.remove(u'"').remove(u'\'').remove(u'^');
   r = FuncAparar(r);

@@ -37,6 +37,8 @@ TEST(Ferramentas, TextoVazioIgnoraAspasCircunflexoENao) {
       {"", true},        {"  ", true},          {"\"\"", true}, {"''", true},
       {"^", true},       {" <não> ", true},     {"<NÃO>", true}, {"\"<Não>\"", true},
       {"\t\r\n", true},  {"0", false},          {"<Não> x", false}, {"Não", false},
+      // Quotes and carets anywhere are out before the comparison.
+      {"<N'ã^o>", true}, {" ' x ' ", false},     {"<Nã o>", false},
   };
   for (const Caso& c : casos) EXPECT_EQ(FuncTextoVazio(QString::fromUtf8(c.texto)), c.vazio) << c.texto;
   EXPECT_EQ(FuncPadraoSeVazio(QStringLiteral("<NÃO>"), QStringLiteral("x")), QStringLiteral("x"));

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QTextItem>
 
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -70,12 +71,14 @@ using Comando = std::variant<Estado, Retangulos, Linhas, Elipse, Caminho, Pontos
 
 // A copy of the font with its own private data: the recording painter's
 // font caches its font engines in its data as it is used, which another
-// thread must not share. The decorations are left out: the painter draws
-// underlines and strike-outs itself, as lines the page holds already.
-QFont FonteDesligada(const QFont& fonte) {
+// thread must not share. For a text the painter laid out the decorations
+// are left out: the painter drew its underlines and strike-outs itself, as
+// lines the page holds already.
+QFont FonteDesligada(const QFont& fonte, bool decorada) {
   QFont copia(fonte);
   copia.setKerning(!fonte.kerning());  // a change always detaches
   copia.setKerning(fonte.kerning());
+  if (decorada) return copia;
   copia.setUnderline(false);
   copia.setOverline(false);
   copia.setStrikeOut(false);
@@ -154,19 +157,48 @@ class TMotorGravacao : public QPaintEngine {
     if (e.mudou) pagina_->comandos.emplace_back(std::move(e));
   }
 
-  void drawRects(const QRectF* r, int n) override { pagina_->comandos.emplace_back(Retangulos{Copia<QRectF>(r, n)}); }
-  void drawRects(const QRect* r, int n) override { pagina_->comandos.emplace_back(Retangulos{Copia<QRectF>(r, n)}); }
-  void drawLines(const QLineF* l, int n) override { pagina_->comandos.emplace_back(Linhas{Copia<QLineF>(l, n)}); }
-  void drawLines(const QLine* l, int n) override { pagina_->comandos.emplace_back(Linhas{Copia<QLineF>(l, n)}); }
-  void drawEllipse(const QRectF& r) override { pagina_->comandos.emplace_back(Elipse{r}); }
-  void drawEllipse(const QRect& r) override { pagina_->comandos.emplace_back(Elipse{QRectF(r)}); }
-  void drawPath(const QPainterPath& c) override { pagina_->comandos.emplace_back(Caminho{c}); }
-  void drawPoints(const QPointF* p, int n) override { pagina_->comandos.emplace_back(Pontos{Copia<QPointF>(p, n)}); }
-  void drawPoints(const QPoint* p, int n) override { pagina_->comandos.emplace_back(Pontos{Copia<QPointF>(p, n)}); }
+  void drawRects(const QRectF* r, int n) override {
+    if (Ignorar()) return;
+    pagina_->comandos.emplace_back(Retangulos{Copia<QRectF>(r, n)});
+  }
+  void drawRects(const QRect* r, int n) override {
+    if (Ignorar()) return;
+    pagina_->comandos.emplace_back(Retangulos{Copia<QRectF>(r, n)});
+  }
+  void drawLines(const QLineF* l, int n) override {
+    if (Ignorar()) return;
+    pagina_->comandos.emplace_back(Linhas{Copia<QLineF>(l, n)});
+  }
+  void drawLines(const QLine* l, int n) override {
+    if (Ignorar()) return;
+    pagina_->comandos.emplace_back(Linhas{Copia<QLineF>(l, n)});
+  }
+  void drawEllipse(const QRectF& r) override {
+    if (Ignorar()) return;
+    pagina_->comandos.emplace_back(Elipse{r});
+  }
+  void drawEllipse(const QRect& r) override {
+    if (Ignorar()) return;
+    pagina_->comandos.emplace_back(Elipse{QRectF(r)});
+  }
+  void drawPath(const QPainterPath& c) override {
+    if (Ignorar()) return;
+    pagina_->comandos.emplace_back(Caminho{c});
+  }
+  void drawPoints(const QPointF* p, int n) override {
+    if (Ignorar()) return;
+    pagina_->comandos.emplace_back(Pontos{Copia<QPointF>(p, n)});
+  }
+  void drawPoints(const QPoint* p, int n) override {
+    if (Ignorar()) return;
+    pagina_->comandos.emplace_back(Pontos{Copia<QPointF>(p, n)});
+  }
   void drawPolygon(const QPointF* p, int n, PolygonDrawMode modo) override {
+    if (Ignorar()) return;
     pagina_->comandos.emplace_back(Poligono{Copia<QPointF>(p, n), modo});
   }
   void drawPolygon(const QPoint* p, int n, PolygonDrawMode modo) override {
+    if (Ignorar()) return;
     pagina_->comandos.emplace_back(Poligono{Copia<QPointF>(p, n), modo});
   }
 
@@ -185,15 +217,27 @@ class TMotorGravacao : public QPaintEngine {
     // Glyphs without their characters (a glyph run) go as their outlines.
     if (texto.isEmpty()) return QPaintEngine::drawTextItem(p, item);
     pagina_->comandos.emplace_back(
-        Texto{p, texto, Fonte(item.font()), bool(item.renderFlags() & QTextItem::RightToLeft)});
+        Texto{p, texto, Fonte(item.font(), false), bool(item.renderFlags() & QTextItem::RightToLeft)});
   }
 
+  // A text the painter has not laid out: the replay lays it out, once, and
+  // draws its decorations.
+  void TextoInteiro(const QPointF& base, const QString& texto, const QFont& fonte, Qt::LayoutDirection direcao) {
+    ignorar_ = false;
+    pagina_->comandos.emplace_back(Texto{base, texto, Fonte(fonte, true), direcao == Qt::RightToLeft});
+  }
+
+  // The next drawing only brings the painter's pending state: it is not kept.
+  void IgnorarProximo() { ignorar_ = true; }
+
  private:
-  int Fonte(const QFont& fonte) {
+  bool Ignorar() { return std::exchange(ignorar_, false); }
+
+  int Fonte(const QFont& fonte, bool decorada) {
     for (qsizetype i = fontesOriginais_.size() - 1; i >= 0; --i)
-      if (fontesOriginais_.at(i) == fonte) return int(i);
-    fontesOriginais_.append(fonte);
-    pagina_->fontes.append(FonteDesligada(fonte));
+      if (fontesOriginais_.at(i).second == decorada && fontesOriginais_.at(i).first == fonte) return int(i);
+    fontesOriginais_.append({fonte, decorada});
+    pagina_->fontes.append(FonteDesligada(fonte, decorada));
     return int(pagina_->fontes.size() - 1);
   }
 
@@ -205,9 +249,11 @@ class TMotorGravacao : public QPaintEngine {
   }
 
   std::shared_ptr<TPaginaGravada> pagina_;
-  // The page's fonts as the painter gave them, to find each one again.
-  QList<QFont> fontesOriginais_;
+  // The page's fonts as the painter gave them, each with or without its
+  // decorations, to find each one again.
+  QList<std::pair<QFont, bool>> fontesOriginais_;
   QHash<qint64, QImage> imagensPixmaps_;
+  bool ignorar_ = false;
 };
 
 TGravadorPagina::TGravadorPagina(const QPaintDevice& modelo) : motor_(std::make_unique<TMotorGravacao>()) {
@@ -272,14 +318,10 @@ class Reproducao {
   void operator()(const Poligono& c) {
     const int n = int(c.p.size());
     switch (c.modo) {
-      case QPaintEngine::OddEvenMode:
-        return d_.drawPolygon(c.p.constData(), n, Qt::OddEvenFill);
-      case QPaintEngine::WindingMode:
-        return d_.drawPolygon(c.p.constData(), n, Qt::WindingFill);
-      case QPaintEngine::ConvexMode:
-        return d_.drawConvexPolygon(c.p.constData(), n);
-      case QPaintEngine::PolylineMode:
-        return d_.drawPolyline(c.p.constData(), n);
+      case QPaintEngine::OddEvenMode: return d_.drawPolygon(c.p.constData(), n, Qt::OddEvenFill);
+      case QPaintEngine::WindingMode: return d_.drawPolygon(c.p.constData(), n, Qt::WindingFill);
+      case QPaintEngine::ConvexMode: return d_.drawConvexPolygon(c.p.constData(), n);
+      case QPaintEngine::PolylineMode: return d_.drawPolyline(c.p.constData(), n);
     }
   }
   void operator()(const Imagem& c) { d_.drawImage(c.destino, c.imagem, c.origem, c.conversao); }
@@ -313,6 +355,22 @@ class Reproducao {
 
 }  // namespace
 
-void ProcReproduzirPagina(const TPaginaGravada& pagina, QPainter& destino) {
-  Reproducao(destino).Pagina(pagina);
+bool FuncGravarTexto(QPainter& pintor, const QPointF& base, const QString& texto) {
+  QPaintEngine* motor = pintor.paintEngine();
+  // An opaque background is filled by the painter behind the text it lays
+  // out; a pen of none draws nothing: both are left to the painter.
+  if (!motor || int(motor->type()) != TipoMotorGravacao || pintor.backgroundMode() == Qt::OpaqueMode ||
+      pintor.pen().style() == Qt::NoPen || texto.isEmpty())
+    return false;
+  // The painter hands its engine the state that changed only with a
+  // drawing: a point that is not kept puts the text's matrix, clip and pen
+  // on the page before it.
+  auto* gravacao = static_cast<TMotorGravacao*>(motor);
+  gravacao->IgnorarProximo();
+  const QPointF ponto;
+  pintor.drawPoints(&ponto, 1);
+  gravacao->TextoInteiro(base, texto, pintor.font(), pintor.layoutDirection());
+  return true;
 }
+
+void ProcReproduzirPagina(const TPaginaGravada& pagina, QPainter& destino) { Reproducao(destino).Pagina(pagina); }

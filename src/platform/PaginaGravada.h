@@ -15,6 +15,8 @@
 // may be drawn on another thread while the recording goes on.
 
 #include <QPaintDevice>
+#include <QPointF>
+#include <QString>
 
 #include <memory>
 
@@ -50,3 +52,9 @@ class TGravadorPagina : public QPaintDevice {
 };
 
 void ProcReproduzirPagina(const TPaginaGravada& pagina, QPainter& destino);
+
+// drawText(base, texto) on a painter over a recorder, kept as the call
+// itself: the painter would lay the text out now only for the replay to
+// lay it out again. False, with nothing drawn, when the painter is not over
+// a recorder (or the painter has to draw it itself): the caller draws it.
+bool FuncGravarTexto(QPainter& pintor, const QPointF& base, const QString& texto);

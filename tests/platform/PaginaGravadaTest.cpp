@@ -30,6 +30,11 @@ QImage Foto() {
   return foto;
 }
 
+// A text as the canvas draws it: kept whole on a recorder, drawn otherwise.
+void Texto(QPainter& p, const QPointF& base, const QString& texto) {
+  if (!FuncGravarTexto(p, base, texto)) p.drawText(base, texto);
+}
+
 // A page with what a badge's drawing uses: texts plain, rotated, underlined
 // and clipped, frames of each pen, fills of patterns, curves, a photo drawn
 // twice, clips taken and given back, and a translucent layer.
@@ -46,17 +51,25 @@ void Cracha(QPainter& p, int pagina) {
   p.translate(900, 900);
   p.rotate(-90);
   p.drawText(QPointF(0, 0), QStringLiteral("Girado"));
+  p.rotate(45);
+  p.setPen(Qt::darkRed);
+  Texto(p, QPointF(0, 100), QStringLiteral("Girado inteiro"));
   p.restore();
   QFont sublinhada = fonte;
   sublinhada.setUnderline(true);
   sublinhada.setBold(true);
   p.setFont(sublinhada);
   p.drawText(QPointF(100, 260), QStringLiteral("Sublinhado"));
+  Texto(p, QPointF(700, 260), QStringLiteral("Sublinhado inteiro"));
   p.setFont(fonte);
 
   p.save();
   p.setClipRect(QRect(100, 300, 400, 50));
   p.drawText(QPointF(100, 345), QStringLiteral("Recortado pela caixa de cima e de baixo"));
+  p.save();
+  p.translate(0, 30);
+  Texto(p, QPointF(100, 345), QStringLiteral("Recortado inteiro pela caixa"));
+  p.restore();
   p.setClipRect(QRect(100, 300, 200, 200), Qt::IntersectClip);
   p.fillRect(QRect(0, 0, 2000, 2000), QBrush(Qt::blue, Qt::DiagCrossPattern));
   p.restore();

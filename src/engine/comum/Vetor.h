@@ -5,9 +5,10 @@
 // throws std::out_of_range, the record's range error.
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
-#include <deque>
+#include <utility>
 
 template <typename T, int Primeiro, int Ultimo>
 class Vetor {
@@ -18,19 +19,35 @@ class Vetor {
   static constexpr int ultimo = Ultimo;
   static constexpr int tamanho = Ultimo - Primeiro + 1;
 
-  Vetor() : dados_(tamanho) {}
+  // One block for all the elements: the record is made, copied and reset
+  // often (a project, a side, each record read), and a block per element
+  // group would cost an allocation each.
+  Vetor() : dados_(new T[tamanho]()) {}
+  Vetor(const Vetor& outro) : dados_(new T[tamanho]) { std::copy(outro.begin(), outro.end(), dados_.get()); }
+  Vetor(Vetor&& outro) noexcept : dados_(std::move(outro.dados_)) {}
+  Vetor& operator=(const Vetor& outro) {
+    if (this == &outro) return *this;
+    if (!dados_) dados_.reset(new T[tamanho]());
+    std::copy(outro.begin(), outro.end(), dados_.get());
+    return *this;
+  }
+  // The moved-from array keeps this one's elements, still a whole array.
+  Vetor& operator=(Vetor&& outro) noexcept {
+    std::swap(dados_, outro.dados_);
+    return *this;
+  }
 
   T& operator[](int i) { return dados_[Posicao(i)]; }
   const T& operator[](int i) const { return dados_[Posicao(i)]; }
 
   static bool Contem(int i) { return i >= Primeiro && i <= Ultimo; }
 
-  auto begin() { return dados_.begin(); }
-  auto end() { return dados_.end(); }
-  auto begin() const { return dados_.begin(); }
-  auto end() const { return dados_.end(); }
+  T* begin() { return dados_.get(); }
+  T* end() { return dados_ ? dados_.get() + tamanho : nullptr; }
+  const T* begin() const { return dados_.get(); }
+  const T* end() const { return dados_ ? dados_.get() + tamanho : nullptr; }
 
-  bool operator==(const Vetor&) const = default;
+  bool operator==(const Vetor& outro) const { return std::equal(begin(), end(), outro.begin(), outro.end()); }
 
  private:
   static size_t Posicao(int i) {
@@ -39,5 +56,5 @@ class Vetor {
                               ".." + std::to_string(Ultimo));
     return size_t(i - Primeiro);
   }
-  std::deque<T> dados_;  // not vector: vector<bool> hands out no real references
+  std::unique_ptr<T[]> dados_;  // an array, not vector: vector<bool> hands out no real references
 };

@@ -165,7 +165,8 @@ void Tela::Texto(int x, int y, const QString& texto) {
     painter_.fillRect(QRect(0, 0, medidor_.LarguraTexto(texto), medidor_.AlturaTexto(texto)), FuncCorTela(pincel_.Cor));
   painter_.setFont(medidor_.FonteQt());
   painter_.setPen(FuncCorTela(fonte.Cor));
-  painter_.drawText(0, medidor_.Ascendente(), texto);
+  const QPointF base(0, medidor_.Ascendente());
+  if (!FuncGravarTexto(painter_, base, texto)) painter_.drawText(base, texto);
   painter_.restore();
 }
 

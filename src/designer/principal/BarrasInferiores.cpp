@@ -28,6 +28,8 @@ namespace {
 // both combos fill the rest of their bars alike.
 constexpr int LarguraNomeFiltro = 160;
 constexpr int LarguraPainelNavegacao = LarguraNomeFiltro / 2;
+// The records' list before the bar has given it its width.
+constexpr int MinimoLetrasNavegacao = 30;
 
 const char* const BotoesDados[] = {
     "ActionPrimeiroRegistro", "ActionRegistroAnterior", "ActionRegistroPosterior", "ActionUltimoRegistro", "",
@@ -111,6 +113,11 @@ void TFormPrincipal::CriarBarrasInferiores() {
   }
   ComboBoxNavegaDados = new QComboBox(ToolBarDetalheDados);
   ComboBoxNavegaDados->setObjectName(QStringLiteral("ComboBoxNavegaDados"));
+  // It holds an entry per record, thousands of them: its width is what the
+  // bar leaves it (ProcAjustarBarras), never the widest entry, which Qt
+  // would find by measuring every entry when the window is first shown.
+  ComboBoxNavegaDados->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ComboBoxNavegaDados->setMinimumContentsLength(MinimoLetrasNavegacao);
   ToolBarDetalheDados->addWidget(ComboBoxNavegaDados);
   connect(ComboBoxNavegaDados, &QComboBox::activated, this, [](int i) {
     ListaNavegacao.Selecionada = i;

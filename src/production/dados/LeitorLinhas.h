@@ -26,13 +26,28 @@ class TLeitorLinhas {
  public:
   // False, with the reason, when the file cannot be opened for reading.
   bool Abrir(const QString& arquivo, QString& erro);
-  void Fechar() { fd_.Fechar(); }
+  void Fechar() {
+    Esquecer();
+    fd_.Fechar();
+  }
   bool Aberto() const { return fd_.Valido(); }
   // Line k (1-based) of the index. False, with the reason, when the file
   // no longer has the bytes the index says it has.
   bool Ler(const TIndiceDados& indice, qint64 k, QString& linha, QString& erro);
 
  private:
+  // The bytes read ahead belong to the file that was open.
+  void Esquecer() {
+    inicioBloco_ = validosBloco_ = 0;
+    fimUltimo_ = -1;
+  }
+  // Up to pedido bytes of the file from posicao, in dados; -1 on a failed
+  // read (errno says why), fewer at the end of the file.
+  qint64 Bytes(qint64 posicao, qint64 pedido, const char*& dados);
+
   Descritor fd_;
   QByteArray bloco_;
+  qint64 inicioBloco_ = 0;   // where in the file the block's bytes start
+  qint64 validosBloco_ = 0;  // how many of them were read
+  qint64 fimUltimo_ = -1;    // where the last line read ends
 };

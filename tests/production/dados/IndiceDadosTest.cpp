@@ -227,3 +227,33 @@ TEST_F(IndiceDadosTest, DecisaoUtf8ComoATextoInteiro) {
       EXPECT_EQ(v.Utf8(), Utf8Valido(dados)) << s.toHex().toStdString() << " at " << deslocamento;
     }
 }
+
+// Lines read one after the other come in blocks read ahead: across the
+// blocks' edges, with every line ending, they are the lines each read alone.
+TEST_F(IndiceDadosTest, LinhasEmSequenciaComoCadaUmaSozinha) {
+  QByteArray texto;
+  QStringList esperadas;
+  const char* const finais[] = {"\r\n", "\n", "\r\r\n"};
+  for (int i = 0; i < 4000; ++i) {
+    const QString linha = QStringLiteral("Registro %1;%2").arg(i).arg(QString(i % 97, QLatin1Char('x')));
+    esperadas.append(linha);
+    texto += linha.toLatin1() + finais[i % 3];
+  }
+  const QString arquivo = dir.filePath(QStringLiteral("longo.txt"));
+  GravarArquivo(arquivo, texto);
+  TIndiceDados indice;
+  TProblemasIndice p;
+  Indexar(arquivo, indice, p);
+  ASSERT_EQ(indice.QtdLinhas(), 4000);
+  ASSERT_GT(texto.size(), 3 * 64 * 1024);
+  EXPECT_EQ(Linhas(arquivo, indice), esperadas);
+  // Backwards, and a line alone after the sequence: no block is taken for
+  // another place of the file.
+  TLeitorLinhas leitor;
+  QString erro, linha;
+  ASSERT_TRUE(leitor.Abrir(arquivo, erro));
+  for (const qint64 k : {4000, 3999, 1, 2, 3, 2500, 17}) {
+    ASSERT_TRUE(leitor.Ler(indice, k, linha, erro)) << erro.toStdString();
+    EXPECT_EQ(linha, esperadas[k - 1]) << k;
+  }
+}

@@ -157,67 +157,36 @@ class TMotorGravacao : public QPaintEngine {
     if (e.mudou) pagina_->comandos.emplace_back(std::move(e));
   }
 
-  void drawRects(const QRectF* r, int n) override {
-    if (Ignorar()) return;
-    pagina_->comandos.emplace_back(Retangulos{Copia<QRectF>(r, n)});
-  }
-  void drawRects(const QRect* r, int n) override {
-    if (Ignorar()) return;
-    pagina_->comandos.emplace_back(Retangulos{Copia<QRectF>(r, n)});
-  }
-  void drawLines(const QLineF* l, int n) override {
-    if (Ignorar()) return;
-    pagina_->comandos.emplace_back(Linhas{Copia<QLineF>(l, n)});
-  }
-  void drawLines(const QLine* l, int n) override {
-    if (Ignorar()) return;
-    pagina_->comandos.emplace_back(Linhas{Copia<QLineF>(l, n)});
-  }
-  void drawEllipse(const QRectF& r) override {
-    if (Ignorar()) return;
-    pagina_->comandos.emplace_back(Elipse{r});
-  }
-  void drawEllipse(const QRect& r) override {
-    if (Ignorar()) return;
-    pagina_->comandos.emplace_back(Elipse{QRectF(r)});
-  }
-  void drawPath(const QPainterPath& c) override {
-    if (Ignorar()) return;
-    pagina_->comandos.emplace_back(Caminho{c});
-  }
-  void drawPoints(const QPointF* p, int n) override {
-    if (Ignorar()) return;
-    pagina_->comandos.emplace_back(Pontos{Copia<QPointF>(p, n)});
-  }
-  void drawPoints(const QPoint* p, int n) override {
-    if (Ignorar()) return;
-    pagina_->comandos.emplace_back(Pontos{Copia<QPointF>(p, n)});
-  }
+  void drawRects(const QRectF* r, int n) override { Guardar(Retangulos{Copia<QRectF>(r, n)}); }
+  void drawRects(const QRect* r, int n) override { Guardar(Retangulos{Copia<QRectF>(r, n)}); }
+  void drawLines(const QLineF* l, int n) override { Guardar(Linhas{Copia<QLineF>(l, n)}); }
+  void drawLines(const QLine* l, int n) override { Guardar(Linhas{Copia<QLineF>(l, n)}); }
+  void drawEllipse(const QRectF& r) override { Guardar(Elipse{r}); }
+  void drawEllipse(const QRect& r) override { Guardar(Elipse{QRectF(r)}); }
+  void drawPath(const QPainterPath& c) override { Guardar(Caminho{c}); }
+  void drawPoints(const QPointF* p, int n) override { Guardar(Pontos{Copia<QPointF>(p, n)}); }
+  void drawPoints(const QPoint* p, int n) override { Guardar(Pontos{Copia<QPointF>(p, n)}); }
   void drawPolygon(const QPointF* p, int n, PolygonDrawMode modo) override {
-    if (Ignorar()) return;
-    pagina_->comandos.emplace_back(Poligono{Copia<QPointF>(p, n), modo});
+    Guardar(Poligono{Copia<QPointF>(p, n), modo});
   }
   void drawPolygon(const QPoint* p, int n, PolygonDrawMode modo) override {
-    if (Ignorar()) return;
-    pagina_->comandos.emplace_back(Poligono{Copia<QPointF>(p, n), modo});
+    Guardar(Poligono{Copia<QPointF>(p, n), modo});
   }
-
   void drawImage(const QRectF& r, const QImage& imagem, const QRectF& sr, Qt::ImageConversionFlags f) override {
-    pagina_->comandos.emplace_back(Imagem{r, imagem, sr, f});
+    Guardar(Imagem{r, imagem, sr, f});
   }
   void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& sr) override {
-    pagina_->comandos.emplace_back(Imagem{r, ImagemDe(pixmap), sr, Qt::AutoColor});
+    Guardar(Imagem{r, ImagemDe(pixmap), sr, Qt::AutoColor});
   }
   void drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& s) override {
-    pagina_->comandos.emplace_back(Mosaico{r, ImagemDe(pixmap), s});
+    Guardar(Mosaico{r, ImagemDe(pixmap), s});
   }
 
   void drawTextItem(const QPointF& p, const QTextItem& item) override {
     const QString texto = item.text();
     // Glyphs without their characters (a glyph run) go as their outlines.
     if (texto.isEmpty()) return QPaintEngine::drawTextItem(p, item);
-    pagina_->comandos.emplace_back(
-        Texto{p, texto, Fonte(item.font(), false), bool(item.renderFlags() & QTextItem::RightToLeft)});
+    Guardar(Texto{p, texto, Fonte(item.font(), false), bool(item.renderFlags() & QTextItem::RightToLeft)});
   }
 
   // A text the painter has not laid out: the replay lays it out, once, and
@@ -231,7 +200,10 @@ class TMotorGravacao : public QPaintEngine {
   void IgnorarProximo() { ignorar_ = true; }
 
  private:
-  bool Ignorar() { return std::exchange(ignorar_, false); }
+  // A drawing goes on the page, but for the one that only brought the state.
+  void Guardar(Comando comando) {
+    if (!std::exchange(ignorar_, false)) pagina_->comandos.push_back(std::move(comando));
+  }
 
   int Fonte(const QFont& fonte, bool decorada) {
     for (qsizetype i = fontesOriginais_.size() - 1; i >= 0; --i)

@@ -24,7 +24,7 @@ QString FuncMaiusculas(const QString& texto) {
   r.reserve(texto.size());
   bool caminho = false;
   for (const QChar c : texto) {
-    if (c == QChar(InicioCaminho) || c == QChar(FimCaminho)) caminho = c == QChar(InicioCaminho);
+    if (FuncMarcaCaminho(c)) caminho = c == QChar(InicioCaminho);
     else r += caminho ? c : Maiuscula(c);
   }
   return r;
@@ -33,6 +33,8 @@ QString FuncMaiusculas(const QString& texto) {
 QString FuncCaminhoMensagem(const QString& caminho) {
   return QChar(InicioCaminho) + FuncSemMarcasCaminho(caminho) + QChar(FimCaminho);
 }
+
+bool FuncMarcaCaminho(QChar c) { return c == QChar(InicioCaminho) || c == QChar(FimCaminho); }
 
 QString FuncSemMarcasCaminho(const QString& texto) {
   if (!texto.contains(QChar(InicioCaminho)) && !texto.contains(QChar(FimCaminho))) return texto;

@@ -16,3 +16,5 @@ QString FuncMaiusculas(const QString& texto);
 // upper-cased afterwards. The message boxes drop marks that reach them.
 QString FuncCaminhoMensagem(const QString& caminho);
 QString FuncSemMarcasCaminho(const QString& texto);
+// One of those marks (FuncMaiusculas drops it, so it changes the length).
+bool FuncMarcaCaminho(QChar c);

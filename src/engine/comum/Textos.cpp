@@ -167,8 +167,8 @@ bool FuncTextoVazio(const QString& texto) {
   for (qsizetype i = inicio; i < fim; ++i) {
     const QChar c = texto.at(i);
     if (!TiradoDoVazio(c)) ++mantidos;
-    // A path's marks (private-use characters) leave the case change.
-    marcas = marcas || (c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF);
+    // A path's marks leave the case change, which shortens the text.
+    marcas = marcas || FuncMarcaCaminho(c);
   }
   if (!marcas && mantidos != 5) return false;
   QString r = texto;

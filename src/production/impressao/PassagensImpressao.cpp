@@ -16,6 +16,7 @@
 #include "engine/desenho/Predicados.h"
 #include "engine/desenho/Tela.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/VarPrjEventos.h"
 #include "platform/TrabalhoImpressao.h"
 #include "production/controle/ContadoresVarPrj.h"
@@ -256,10 +257,17 @@ bool TPassagens::Documento() {
   if (lado_ == Verso && ((!ladoOposto_ && c.Posicao == 1) || (ladoOposto_ && c.Documentos == 0))) RestaurarVariaveis();
   if (!ProcurarEntrada(c)) return false;
   // The data file was replaced or changed under the run: what was printed
-  // from the file the lists came from is delivered, nothing more is.
-  if (!FuncDadosFixos() && FuncArquivoDadosTrocado()) {
-    cancelado_ = true;
-    return false;
+  // from the file the lists came from is delivered, nothing more is. The
+  // document's record is read first and the file asked after: a change
+  // between a question and a later reading would leave the document drawn
+  // without its record, on a page already begun. Read from the listed file,
+  // the record stays loaded for the drawing; refused, the question says so.
+  if (!FuncDadosFixos()) {
+    ProcRenovarDados(Projeto.UltRegImp, false);
+    if (FuncArquivoDadosTrocado()) {
+      cancelado_ = true;
+      return false;
+    }
   }
   ++documentos_;
   ++c.Documentos;

@@ -174,6 +174,7 @@ def rodar_dravelt(dravelt, pasta, projeto):
         codigo = codigo or c
         tempos.append(segundos)
         memorias.append(memoria)
+    shutil.rmtree(runtime, ignore_errors=True)
     segundos, memoria = statistics.median(tempos), max(memorias)
     caixas = []
     if os.path.exists(mensagens):

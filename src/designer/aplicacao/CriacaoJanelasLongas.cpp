@@ -26,8 +26,9 @@ std::vector<std::unique_ptr<TJanelaLonga>>& Criadas() {
 }
 }  // namespace
 
-void ProcCriarJanelasLongas() {
-  if (!Criadas().empty()) return;
+namespace {
+// The property windows, each filled from the project as it is made.
+void CriarPropriedades() {
   Criadas().push_back(std::make_unique<TFormPropriedadesComponentes>());
   FormPropriedadesComponentes = Criadas().back().get();
   Criadas().push_back(std::make_unique<TFormInformacoesSistema>());
@@ -48,6 +49,17 @@ void ProcCriarJanelasLongas() {
   FormPropriedadesVariaveis = Criadas().back().get();
   Criadas().push_back(std::make_unique<TFormExibirCamposVariaveis>());
   FormExibirCamposVariaveis = Criadas().back().get();
+}
+}  // namespace
+
+void ProcCriarJanelasLongas(bool propriedadesSobDemanda) {
+  if (!Criadas().empty()) return;
+  if (propriedadesSobDemanda)
+    DefinirCriacaoJanelasLongas(CriarPropriedades);
+  else
+    CriarPropriedades();
+  // The smart-card control window takes the card's messages during a print
+  // run, so it is there from the start in every mode.
   Criadas().push_back(std::make_unique<TFormControleSmartCard>());
   FormControleSmartCard = Criadas().back().get();
   // Print control cleans up its empty files only while the data properties
@@ -58,6 +70,7 @@ void ProcCriarJanelasLongas() {
 }
 
 void ProcLiberarJanelasLongas() {
+  DefinirCriacaoJanelasLongas(nullptr);
   DefinirDialogoDadosVisivel(nullptr);
   ProcLiberarJanelasNavegacao();
   ProcLiberarJanelasCaptura();

@@ -140,7 +140,9 @@ static int Executar() {
   TFormPrincipal principal;
   FormPrincipal = &principal;
   JanelaPrincipal = &principal;
-  ProcCriarJanelasLongas();
+  // A print mode ends after its run and shows a property window only when
+  // something asks for one: they are made then, not before.
+  ProcCriarJanelasLongas(!FuncModoInterativo());
   ProcCriarJanelasImpressao();
   struct Liberar {
     ~Liberar() {

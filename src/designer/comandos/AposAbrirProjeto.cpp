@@ -5,6 +5,7 @@
 #include "designer/projeto/FormCaminhosPastas.h"
 #include "designer/comandos/JanelasComandos.h"
 #include "designer/comum/JanelaPrincipal.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "designer/navegacao/AcoesNavegacao.h"
 #include "designer/comandos/Comandos.h"
 #include "engine/ambiente/DialogoArquivo.h"
@@ -24,9 +25,10 @@ bool FuncAposAbrirProjeto(bool digitarVariaveis, bool acoesAbertura) {
   bool digitadas = true;
   if (digitarVariaveis && FuncVarPrjDigitarIndividual()) digitadas = ProcDigitarVariaveisProjeto();
   if (acoesAbertura) {
-    if (Projeto.DepoisAbrirCamPas && FuncAcaoPrincipalHabilitada(QStringLiteral("ActionCaminhosPastas")) &&
-        FormCaminhosPastas)
-      FormCaminhosPastas->Exibir();
+    if (Projeto.DepoisAbrirCamPas && FuncAcaoPrincipalHabilitada(QStringLiteral("ActionCaminhosPastas"))) {
+      ProcGarantirJanelasLongas();
+      if (FormCaminhosPastas) FormCaminhosPastas->Exibir();
+    }
     if (Projeto.DepoisAbrirCtlSmc && FuncAcaoPrincipalHabilitada(QStringLiteral("ActionControleSmartCard")))
       JanelasComandos().ControleSmartCard();
   }

@@ -12,7 +12,9 @@
 
 namespace {
 
-bool Modal(TJanelaLonga* janela, const QString& pagina = QString()) {
+// Taken as the global itself, which may be made only now.
+bool Modal(TJanelaLonga* const& janela, const QString& pagina = QString()) {
+  ProcGarantirJanelasLongas();
   if (!janela) return false;
   janela->PaginaPedida = pagina;
   return janela->ExibirModal() == QDialog::Accepted;
@@ -31,7 +33,10 @@ bool PaginaExibida(const QString& pagina) {
 TJanelasComandos Programa() {
   TJanelasComandos j;
   j.PropriedadesProjeto = [] { return Modal(FormPropriedadesProjeto, QStringLiteral("0")); };
-  j.CaminhosPastas = [] { return FormCaminhosPastas && FormCaminhosPastas->ExibirModal() == QDialog::Accepted; };
+  j.CaminhosPastas = [] {
+    ProcGarantirJanelasLongas();
+    return FormCaminhosPastas && FormCaminhosPastas->ExibirModal() == QDialog::Accepted;
+  };
   j.PropriedadesPapel = [](int pagina) { return Modal(FormPropriedadesPapel, QString::number(pagina)); };
   j.PropriedadesDados = [](const QString& pagina, const QString& sub) {
     return Modal(FormPropriedadesDados, sub.isEmpty() ? pagina : sub);

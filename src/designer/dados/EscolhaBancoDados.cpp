@@ -33,7 +33,10 @@ void ProcAplicarPastasNovosDados(const QString& pasta) {
     }
   }
   if (Projeto.ForcarPastas && FormCaminhosPastas) FormCaminhosPastas->Atualizar();
-  if (Projeto.ExibirPastas && FormCaminhosPastas) FormCaminhosPastas->Exibir();
+  if (Projeto.ExibirPastas) {
+    ProcGarantirJanelasLongas();
+    if (FormCaminhosPastas) FormCaminhosPastas->Exibir();
+  }
 }
 
 namespace {

@@ -325,6 +325,7 @@ bool TFormAssistenteCampos::FuncExecutarAssistenteCampos() {
     return false;
   }
   ProcProjetoAlterado(true);
+  ProcGarantirJanelasLongas();
   if (FormPropriedadesCampos && !FormPropriedadesCampos->isVisible()) FormPropriedadesCampos->Exibir();
   return true;
 }

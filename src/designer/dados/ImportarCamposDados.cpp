@@ -97,5 +97,7 @@ void ActionImportarCamposDadosExecute() {
     if (!FuncIncluirCampo(nome, false)) break;
   ProcReiniciarDadosAtualizar();
   ProcProjetoAlterado(true);
-  if (!Projeto.FlagNovoProjeto && FormPropriedadesCampos) FormPropriedadesCampos->Exibir();
+  if (Projeto.FlagNovoProjeto) return;
+  ProcGarantirJanelasLongas();
+  if (FormPropriedadesCampos) FormPropriedadesCampos->Exibir();
 }

@@ -1,5 +1,7 @@
 #include "designer/janelas/JanelasLongas.h"
 
+#include <utility>
+
 #include "designer/comum/PosicaoJanela.h"
 
 TJanelaLonga* FormAjustarImagens = nullptr;
@@ -16,6 +18,21 @@ TJanelaLonga* FormPropriedadesProjeto = nullptr;
 TJanelaLonga* FormPropriedadesSmartCard = nullptr;
 TJanelaLonga* FormPropriedadesVariaveis = nullptr;
 TJanelaLonga* FormTratarImagem = nullptr;
+
+namespace {
+std::function<void()>& CriacaoPendente() {
+  static std::function<void()> criar;
+  return criar;
+}
+}  // namespace
+
+void DefinirCriacaoJanelasLongas(std::function<void()> criar) { CriacaoPendente() = std::move(criar); }
+
+void ProcGarantirJanelasLongas() {
+  // Taken before it runs: a window made now that asks again finds nothing
+  // left to make.
+  if (const std::function<void()> criar = std::exchange(CriacaoPendente(), nullptr)) criar();
+}
 
 TJanelaLonga::TJanelaLonga(const QString& nome, const QString& titulo, QWidget* pai) : QDialog(pai) {
   setObjectName(nome);

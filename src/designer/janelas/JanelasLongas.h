@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class TJanelaLonga : public QDialog {
   Q_OBJECT
  public:
@@ -60,3 +62,13 @@ extern TJanelaLonga* FormPropriedadesProjeto;
 extern TJanelaLonga* FormPropriedadesSmartCard;
 extern TJanelaLonga* FormPropriedadesVariaveis;
 extern TJanelaLonga* FormTratarImagem;
+
+// A print mode shows none of the property windows unless something asks for
+// one (the folder paths after opening, a macro's command, a dialog the run
+// opens), so it makes them only then: whatever shows or works one of them
+// first makes sure they are there. Asking whether one is visible, or
+// refilling one, needs no window: one not made is not visible, and it fills
+// itself when made. The start-up installs how they are made; without that,
+// and once made, this does nothing.
+void DefinirCriacaoJanelasLongas(std::function<void()> criar);
+void ProcGarantirJanelasLongas();

@@ -32,6 +32,7 @@ void DesmarcarTodos() {
 }  // namespace
 
 void ProcAbrirPaginaComponente(const QString& pagina) {
+  ProcGarantirJanelasLongas();
   if (!FormPropriedadesComponentes) return;
   FormPropriedadesComponentes->ExibirPagina(pagina);
   ProcAtualizarJanelaPrincipal();

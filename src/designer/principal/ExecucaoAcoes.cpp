@@ -2,6 +2,7 @@
 
 #include "designer/principal/FormPrincipal.h"
 #include "designer/comum/TabelaAcoes.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "engine/comum/EstadoExecucao.h"
 
 bool FuncProgramaOcupado() {
@@ -16,6 +17,13 @@ static const TabelaExecutores& Executores() {
     ProcRegistrarAcoesComponentes(t);
     ProcRegistrarAcoesDados(t);
     ProcRegistrarAcoesFerramentas(t);
+    // Many commands show or work a property window, which a print mode
+    // makes only when first asked for.
+    for (ExecutorAcao& executor : t)
+      executor = [executor = std::move(executor)] {
+        ProcGarantirJanelasLongas();
+        executor();
+      };
     return t;
   }();
   return tabela;

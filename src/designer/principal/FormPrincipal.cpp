@@ -159,6 +159,7 @@ bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
     if (objeto == PanelDetPrjTxt) {
+      ProcGarantirJanelasLongas();
       if (FormPropriedadesProjeto) FormPropriedadesProjeto->ExibirPagina(QStringLiteral("&Preferências"));
       return true;
     }
@@ -172,7 +173,9 @@ bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
 
 void TFormPrincipal::PainelClicado(const QString& nome) {
   const auto habilitada = [this](const char* acao) { return Acao(QLatin1String(acao))->isEnabled(); };
-  const auto pagina = [](TJanelaLonga* janela, const char* p) {
+  // Taken as the global itself, which may be made only now.
+  const auto pagina = [](TJanelaLonga* const& janela, const char* p) {
+    ProcGarantirJanelasLongas();
     if (janela) janela->ExibirPagina(QString::fromUtf8(p));
   };
   if (nome == QLatin1String("PanelNavegaDadosOrd")) PanelNavegaDadosOrdClick();

@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "designer/comum/JanelaPrincipal.h"
+#include "designer/janelas/JanelasLongas.h"
 #include "designer/propriedades/FormPropriedadesComponentes.h"
 #include "designer/propriedades/paginas/PaginasGerais.h"
 #include "engine/ambiente/AbrirArquivoComando.h"
@@ -89,5 +90,6 @@ void TFormPropriedadesComponentes::SpeedButtonImagemSelecionarClick() {
                               .arg(LegendaMenuProjeto(), LegendaCaminhosPastas(),
                                    Legenda(FuncRotuloPastaImagensFixas()), FuncCaminhoMensagem(achado),
                                    FuncCaminhoMensagem(*escolhido))));
+  ProcGarantirJanelasLongas();
   if (FormCaminhosPastas) FormCaminhosPastas->Exibir();
 }

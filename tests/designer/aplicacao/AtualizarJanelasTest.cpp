@@ -1,12 +1,17 @@
 // The window refresh: a nested refresh is dropped, a refresh during a page
 // drawing is skipped, the side tabs follow the project, and the component
-// list tells where it is and what is marked.
+// list tells where it is and what is marked; a print mode makes the
+// property windows only when something asks for one.
+#include <QListWidget>
 #include <QTabBar>
 
 #include "designer/support/JanelaTeste.h"
+#include "designer/aplicacao/CriacaoJanelasLongas.h"
+#include "designer/comandos/JanelasComandos.h"
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
 #include "designer/janelas/JanelasLongas.h"
+#include "designer/principal/ExecucaoAcoes.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
@@ -131,4 +136,50 @@ TEST_F(AtualizarJanelasTest, StatusDaListaDeComponentes) {
   Acao("ActionDesmarcarTodosComponentes")->trigger();
   EXPECT_EQ(ListaComponentes.QtdMarcados(), 1);
   EXPECT_TRUE(FuncComponenteMarcado(2));
+}
+
+// In a print mode the property windows wait until something asks for one. A
+// refresh does not; a command does (macros run commands during a print run),
+// and so does a dialog the run opens. They are made once, all together, each
+// filled from the project open by then; the smart-card control, which takes
+// the card's messages while printing, is there from the start.
+TEST_F(AtualizarJanelasTest, JanelasDePropriedadesSobDemanda) {
+  TJanelaLonga* const* propriedades[] = {&FormPropriedadesComponentes, &FormInformacoesSistema,
+                                         &FormCaminhosPastas,          &FormPropriedadesSmartCard,
+                                         &FormPropriedadesDados,       &FormPropriedadesCampos,
+                                         &FormPropriedadesPapel,       &FormPropriedadesProjeto,
+                                         &FormPropriedadesVariaveis,   &FormExibirCamposVariaveis};
+  auto feitas = [&] {
+    int n = 0;
+    for (TJanelaLonga* const* j : propriedades) n += *j != nullptr;
+    return n;
+  };
+  ProcLiberarJanelasLongas();
+  ProcCriarJanelasLongas(true);
+  EXPECT_EQ(feitas(), 0);
+  EXPECT_NE(FormControleSmartCard, nullptr);
+  AbrirCracha();
+  ProcAtualizarJanelas(true);
+  EXPECT_EQ(feitas(), 0) << "a refresh needs no window";
+
+  FuncExecutorAcao(QStringLiteral("ActionPropriedadesCampos"))();
+  ASSERT_EQ(feitas(), 10);
+  EXPECT_TRUE(FormPropriedadesCampos->isVisible());
+  const auto* campos = FormPropriedadesCampos->findChild<QListWidget*>(QStringLiteral("ListBoxCamposCampo"));
+  ASSERT_NE(campos, nullptr);
+  EXPECT_FALSE(campos->findItems(QStringLiteral("Setor"), Qt::MatchExactly).isEmpty())
+      << "made after the project opened, the window shows its fields";
+  const TJanelaLonga* dados = FormPropriedadesDados;
+  ProcGarantirJanelasLongas();
+  JanelasComandos().PropriedadesCampos();
+  EXPECT_EQ(FormPropriedadesDados, dados) << "made once";
+  FormPropriedadesCampos->hide();
+
+  // The route of a dialog the run opens, on windows not made yet.
+  ProcLiberarJanelasLongas();
+  ProcCriarJanelasLongas(true);
+  EXPECT_EQ(feitas(), 0);
+  JanelasComandos().PropriedadesCampos();
+  EXPECT_EQ(feitas(), 10);
+  EXPECT_EQ(FormPropriedadesCampos->QtdModal, 1);
 }

@@ -150,7 +150,7 @@ def imagens(pdf):
     return len(fotos), usos, len(outras)
 
 
-def rodar_dravelt(dravelt, pasta, projeto):
+def rodar_dravelt(dravelt, pasta, projeto, vezes=None):
     runtime = tempfile.mkdtemp(prefix="runtime-", dir=pasta)
     os.chmod(runtime, 0o700)
     pdf = os.path.join(pasta, "dravelt.pdf")
@@ -162,7 +162,7 @@ def rodar_dravelt(dravelt, pasta, projeto):
     # The median of a few runs: one run on a shared machine can be slowed by
     # anything else; the peak memory is the highest of them.
     tempos, memorias, codigo = [], [], 0
-    for _ in range(VEZES):
+    for _ in range(vezes or VEZES):
         # A run with a job per sheet writes "dravelt (2).pdf" and on beside
         # the first: those of an earlier run would make this one look for
         # free names.
@@ -209,6 +209,10 @@ def com_controle(pasta, projeto, chaves):
             f.write(texto.encode("cp1252"))
     with open(os.path.join(pasta, "Crachá (Controle de Impressão).csv"), "wb") as f:
         f.write(b"MATRICULA\r\n" + b"".join(b"A%07d\r\n" % i for i in range(chaves)))
+    # A control file at rest, as a user's is: written just now, its megabyte
+    # would still be on its way to the disk, and the run's first sync of a
+    # job's file would wait for it.
+    os.sync()
 
 
 def medir_controle(dravelt, base, n, chaves):
@@ -217,18 +221,24 @@ def medir_controle(dravelt, base, n, chaves):
     pasta = os.path.join(base, "controle-%d" % n)
     os.makedirs(pasta, exist_ok=True)
     projeto, _, _ = preparar(pasta, n, "compartilhadas", None)
-    tempos = []
+    # The two files take turns, run after run: a job per sheet syncs each of
+    # its files to the disk, whose pace drifts, and runs of one kind after
+    # the other would measure the drift.
+    tempos = {0: [], chaves: []}
+    for _ in range(VEZES):
+        for k in (0, chaves):
+            com_controle(pasta, projeto, k)
+            codigo, segundos, _, _, caixas = rodar_dravelt(dravelt, pasta, projeto, 1)
+            tempos[k].append(segundos)
+            for c in caixas[:5]:
+                print("         box: %s" % c)
+            if codigo != 0:
+                return "N=%d with %d control keys: exit code %d" % (n, k, codigo)
     for k in (0, chaves):
-        com_controle(pasta, projeto, k)
-        codigo, segundos, _, _, caixas = rodar_dravelt(dravelt, pasta, projeto)
-        tempos.append(segundos)
-        print("control  N=%-6d %7.2f s  %8.0f records/s  with %d keys already in the control file  (exit code %d)"
-              % (n, segundos, n / segundos, k, codigo))
-        for c in caixas[:5]:
-            print("         box: %s" % c)
-        if codigo != 0:
-            return "N=%d with %d control keys: exit code %d" % (n, k, codigo)
-    razao = tempos[1] / tempos[0]
+        segundos = statistics.median(tempos[k])
+        print("control  N=%-6d %7.2f s  %8.0f records/s  with %d keys already in the control file"
+              % (n, segundos, n / segundos, k))
+    razao = statistics.median(tempos[chaves]) / statistics.median(tempos[0])
     print("control  %d keys already there: x %.2f the time of an empty file (goal <= %.2f)" % (chaves, razao, META_CONTROLE))
     if razao > META_CONTROLE:
         return "N=%d: %d control keys cost x %.2f > %.2f" % (n, chaves, razao, META_CONTROLE)

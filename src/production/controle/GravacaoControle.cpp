@@ -12,6 +12,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "engine/comum/Descritor.h"
 #include "engine/comum/Maiusculas.h"
@@ -128,6 +129,43 @@ bool Substituir(const QString& caminho, int fdAtual, const QByteArray& dados, QS
   return false;
 }
 
+// The file's own lines as this instance last read them, with what the file
+// was then: the merge as a run ends, finding the very same file under its
+// lock, takes them instead of reading and splitting it again (a hundred
+// thousand keys). Any save, here or by another instance, leaves another
+// file or another stamp.
+struct LeituraGuardada {
+  QString caminho;
+  struct stat arquivo {};
+  QStringList linhas;
+};
+
+LeituraGuardada& Guardada() {
+  static LeituraGuardada guardada;
+  return guardada;
+}
+
+bool MesmoArquivo(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The lines of the locked file, from what was read of it when it is the
+// same file.
+bool LinhasDoArquivo(const QString& caminho, int fd, QStringList& linhas, QString& erro) {
+  LeituraGuardada guardada = std::exchange(Guardada(), {});
+  struct stat arquivo {};
+  if (guardada.caminho == caminho && ::fstat(fd, &arquivo) == 0 && MesmoArquivo(arquivo, guardada.arquivo)) {
+    linhas = std::move(guardada.linhas);
+    return true;
+  }
+  QByteArray dados;
+  if (!FuncLerTudo(fd, dados, erro)) return false;
+  linhas = Linhas(dados);
+  return true;
+}
+
 }  // namespace
 
 bool FuncLerArquivoControle(const QString& caminho, QStringList& linhas, QString& erro) {
@@ -139,7 +177,9 @@ bool FuncLerArquivoControle(const QString& caminho, QStringList& linhas, QString
   QByteArray dados;
   const bool lido = FuncLerTudo(fd.fd(), dados, erro);
   linhas = Linhas(dados);  // what came before a failure stays, as a partial list
+  Guardada() = {};
   if (!lido) return false;
+  if (struct stat arquivo {}; ::fstat(fd.fd(), &arquivo) == 0) Guardada() = {caminho, arquivo, linhas};
   Descritor diario;
   bool presente = false;
   if (!TravarDiario(caminho, O_RDONLY, LOCK_SH, diario, erro, presente)) return false;
@@ -161,9 +201,8 @@ bool FuncGravarArquivoControle(const QString& caminho, const QString& campo, con
   Descritor fd, diario;
   bool comDiario = false;
   if (!Travar(caminho, fd, erro) || !TravarDiario(caminho, O_RDONLY, LOCK_EX, diario, erro, comDiario)) return false;
-  QByteArray dados;
-  if (!FuncLerTudo(fd.fd(), dados, erro)) return false;
-  QStringList entradas = Linhas(dados), novas;
+  QStringList entradas, novas;
+  if (!LinhasDoArquivo(caminho, fd.fd(), entradas, erro)) return false;
   if (comDiario && !FuncLerDiarioControle(diario.fd(), novas, erro)) return false;
   for (const QString& d : alteracoes.Desmarcados) {
     entradas.removeAll(d);

@@ -1,8 +1,9 @@
 #pragma once
 // The print-control list in memory: record keys in the order they came
-// (unsorted while in use, new keys at the end), searched without regard to
-// case. A lookup is one hash probe, so marking or selecting every record of
-// a large source stays linear.
+// (new keys at the end), searched without regard to case. The entries that
+// lead in the file's order (the file as saved is sorted) are searched by
+// halves, the others through a count; either way a lookup costs no more
+// with a larger file, and nothing is built for a list never searched.
 
 #include <QHash>
 #include <QString>
@@ -25,12 +26,16 @@ class TListaControle {
   std::optional<QString> RemoverPrimeira(const QString& chave);
 
  private:
-  // The count is built at the first lookup after Definir: a list set from
-  // the saved file as a run ends (a hundred thousand keys) is never searched.
+  // At the first lookup after Definir: how far the entries are in order, and
+  // the count of those after them. A list set from the saved file as a run
+  // ends (a hundred thousand keys) is never searched.
   void Contar() const;
+  // The first of the ordered entries equal to the key, case ignored, or -1.
+  qsizetype Buscar(const QString& chave) const;
 
   QStringList entradas_;
-  mutable QHash<QString, int> contagem_;  // case-folded entry -> entries that fold to it
+  mutable qsizetype ordenadas_ = 0;       // entries [0, ordenadas_) sorted, case ignored
+  mutable QHash<QString, int> contagem_;  // case-folded entry after those -> entries that fold to it
   mutable bool contada_ = true;
 };
 

@@ -12,7 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 #include "engine/ambiente/InformacoesSistema.h"
@@ -246,6 +248,28 @@ TEST_F(ControleImpressaoTest, DesmarcarTiraSoOQueEstaInstanciaDesmarcou) {
   ProcDesmarcarRegistroImpresso();
   ProcGravarControleImpressao();
   EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\nJose Silva\r\nX9\r\n"));
+}
+
+// The merge takes the lines it read at the load only from the very same
+// file: one rewritten in place, at the same size and with its time put
+// back, is read again.
+TEST_F(ControleImpressaoTest, ArquivoReescritoNoLugarELidoDeNovoAoJuntar) {
+  const QString arquivo = FuncArquivoControleTeste(pasta);
+  GravarArquivo(arquivo, "MATRICULA\r\nQQQ1\r\n");
+  Abrir();
+  struct stat antes {};
+  ASSERT_EQ(::stat(QFile::encodeName(arquivo).constData(), &antes), 0);
+  {
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write("MATRICULA\r\nRRR2\r\n");
+  }
+  const struct timespec tempos[2] = {antes.st_atim, antes.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(arquivo).constData(), tempos, 0), 0);
+  ProcRenovarDados(Entrada(Hugo), false);
+  ProcMarcarRegistroImpresso();
+  ProcGravarControleImpressao();
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\nRRR2\r\nZe9\r\n"));
 }
 
 TEST_F(ControleImpressaoTest, DiarioDosTrabalhosEntreguesLidoPorTodosEJuntadoNaAbertura) {

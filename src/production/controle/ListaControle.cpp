@@ -8,31 +8,41 @@ bool AntesSemCaixa(const QString& a, const QString& b) { return a.compare(b, Qt:
 
 void TListaControle::Limpar() {
   entradas_.clear();
-  ordenadas_ = 0;
+  inicio_ = fim_ = 0;
   contagem_.clear();
   contada_ = true;
 }
 
 void TListaControle::Definir(const QStringList& entradas) {
   entradas_ = entradas;
-  ordenadas_ = 0;
+  inicio_ = fim_ = 0;
   contagem_.clear();
   contada_ = false;
 }
 
 void TListaControle::Contar() const {
   if (contada_) return;
+  const auto corrida = [this](qsizetype de) {
+    return std::is_sorted_until(entradas_.cbegin() + de, entradas_.cend(), AntesSemCaixa) - entradas_.cbegin();
+  };
+  inicio_ = 0;
+  fim_ = corrida(0);
+  // The file as saved: the control field's name, then its keys in order.
+  if (fim_ == 1 && entradas_.size() > 2) {
+    inicio_ = 1;
+    fim_ = corrida(1);
+  }
   // Equal without regard to case is equal once case-folded, so the halves
   // and the count agree on what a key matches.
-  ordenadas_ = std::is_sorted_until(entradas_.cbegin(), entradas_.cend(), AntesSemCaixa) - entradas_.cbegin();
-  contagem_.reserve(entradas_.size() - ordenadas_);
-  for (qsizetype i = ordenadas_; i < entradas_.size(); ++i) ++contagem_[entradas_.at(i).toCaseFolded()];
+  contagem_.reserve(inicio_ + entradas_.size() - fim_);
+  for (qsizetype i = 0; i < inicio_; ++i) ++contagem_[entradas_.at(i).toCaseFolded()];
+  for (qsizetype i = fim_; i < entradas_.size(); ++i) ++contagem_[entradas_.at(i).toCaseFolded()];
   contada_ = true;
 }
 
 qsizetype TListaControle::Buscar(const QString& chave) const {
-  const auto fim = entradas_.cbegin() + ordenadas_;
-  const auto it = std::lower_bound(entradas_.cbegin(), fim, chave, AntesSemCaixa);
+  const auto inicio = entradas_.cbegin() + inicio_, fim = entradas_.cbegin() + fim_;
+  const auto it = std::lower_bound(inicio, fim, chave, AntesSemCaixa);
   return it != fim && it->compare(chave, Qt::CaseInsensitive) == 0 ? it - entradas_.cbegin() : -1;
 }
 
@@ -49,19 +59,29 @@ void TListaControle::Adicionar(const QString& chave) {
 
 std::optional<QString> TListaControle::RemoverPrimeira(const QString& chave) {
   Contar();
-  // The ordered entries come first in the list.
-  if (const qsizetype i = Buscar(chave); i >= 0) {
-    --ordenadas_;
+  const QString dobrada = chave.toCaseFolded();
+  const auto descontar = [this, &dobrada] {
+    auto c = contagem_.find(dobrada);
+    if (--*c == 0) contagem_.erase(c);
+  };
+  // In the list's order: what stands before the ordered entries, those, the
+  // rest.
+  for (qsizetype i = 0; i < inicio_; ++i) {
+    if (entradas_.at(i).toCaseFolded() != dobrada) continue;
+    descontar();
+    --inicio_;
+    --fim_;
     return entradas_.takeAt(i);
   }
-  const QString dobrada = chave.toCaseFolded();
-  auto c = contagem_.find(dobrada);
-  if (c == contagem_.end() || *c <= 0) return std::nullopt;
-  for (qsizetype i = ordenadas_; i < entradas_.size(); ++i) {
+  if (const qsizetype i = Buscar(chave); i >= 0) {
+    --fim_;
+    return entradas_.takeAt(i);
+  }
+  if (contagem_.value(dobrada) <= 0) return std::nullopt;
+  for (qsizetype i = fim_; i < entradas_.size(); ++i) {
     if (entradas_.at(i).toCaseFolded() != dobrada) continue;
-    const QString removida = entradas_.takeAt(i);
-    if (--*c == 0) contagem_.erase(c);
-    return removida;
+    descontar();
+    return entradas_.takeAt(i);
   }
   return std::nullopt;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The print-control list in memory: record keys in the order they came
-// (new keys at the end), searched without regard to case. The entries that
-// lead in the file's order (the file as saved is sorted) are searched by
-// halves, the others through a count; either way a lookup costs no more
-// with a larger file, and nothing is built for a list never searched.
+// (new keys at the end), searched without regard to case. The keys of the
+// file as saved (in order, under the control field's name) are searched by
+// halves, the other entries through a count; either way a lookup costs no
+// more with a larger file, and nothing is built for a list never searched.
 
 #include <QHash>
 #include <QString>
@@ -34,8 +34,9 @@ class TListaControle {
   qsizetype Buscar(const QString& chave) const;
 
   QStringList entradas_;
-  mutable qsizetype ordenadas_ = 0;       // entries [0, ordenadas_) sorted, case ignored
-  mutable QHash<QString, int> contagem_;  // case-folded entry after those -> entries that fold to it
+  // Entries [inicio_, fim_) are in order, case ignored; the others counted.
+  mutable qsizetype inicio_ = 0, fim_ = 0;
+  mutable QHash<QString, int> contagem_;  // case-folded entry -> entries outside the run that fold to it
   mutable bool contada_ = true;
 };
 

@@ -1,7 +1,8 @@
 // The print-control list against the plain reading of what it promises: a
 // key is there when some entry equals it without regard to case, and a
-// removal takes the first such entry of the list. Lists as saved (sorted),
-// out of order, sorted with keys added after them, and case variants
+// removal takes the first such entry of the list. Lists as saved (the
+// field's name over sorted keys), sorted, out of order, sorted with keys
+// added after them, and case variants
 // (including letters whose case forms differ in code: "ß", the long "ſ",
 // the Kelvin sign), through random turns of every operation.
 #include <gtest/gtest.h>
@@ -42,10 +43,11 @@ TEST(ListaControle, IgualAoModeloEmQualquerOrdem) {
   for (int rodada = 0; rodada < 300; ++rodada) {
     QStringList inicio;
     for (int i = g.bounded(12); i > 0; --i) inicio << Sorteada(g);
-    // A third as saved, a third sorted with a few keys added after, a third
-    // in the order they came.
-    if (rodada % 3 != 2) ProcOrdenarSemDuplicatas(inicio);
-    if (rodada % 3 == 1) inicio << Sorteada(g) << Sorteada(g);
+    // As saved (under the field's name, which sorts anywhere), sorted with
+    // a few keys added after, sorted alone, and in the order they came.
+    if (rodada % 4 != 3) ProcOrdenarSemDuplicatas(inicio);
+    if (rodada % 4 == 0) inicio.prepend(Sorteada(g));
+    if (rodada % 4 == 1) inicio << Sorteada(g) << Sorteada(g);
     TListaControle lista;
     lista.Definir(inicio);
     Modelo modelo{inicio};

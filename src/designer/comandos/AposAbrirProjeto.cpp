@@ -26,8 +26,7 @@ bool FuncAposAbrirProjeto(bool digitarVariaveis, bool acoesAbertura) {
   if (digitarVariaveis && FuncVarPrjDigitarIndividual()) digitadas = ProcDigitarVariaveisProjeto();
   if (acoesAbertura) {
     if (Projeto.DepoisAbrirCamPas && FuncAcaoPrincipalHabilitada(QStringLiteral("ActionCaminhosPastas"))) {
-      ProcGarantirJanelasLongas();
-      if (FormCaminhosPastas) FormCaminhosPastas->Exibir();
+      if (TJanelaLonga* j = FuncJanelaFeita(FormCaminhosPastas)) j->Exibir();
     }
     if (Projeto.DepoisAbrirCtlSmc && FuncAcaoPrincipalHabilitada(QStringLiteral("ActionControleSmartCard")))
       JanelasComandos().ControleSmartCard();

@@ -12,9 +12,8 @@
 
 namespace {
 
-// Taken as the global itself, which may be made only now.
-bool Modal(TJanelaLonga* const& janela, const QString& pagina = QString()) {
-  ProcGarantirJanelasLongas();
+bool Modal(TJanelaLonga* const& global, const QString& pagina = QString()) {
+  TJanelaLonga* janela = FuncJanelaFeita(global);
   if (!janela) return false;
   janela->PaginaPedida = pagina;
   return janela->ExibirModal() == QDialog::Accepted;
@@ -34,8 +33,8 @@ TJanelasComandos Programa() {
   TJanelasComandos j;
   j.PropriedadesProjeto = [] { return Modal(FormPropriedadesProjeto, QStringLiteral("0")); };
   j.CaminhosPastas = [] {
-    ProcGarantirJanelasLongas();
-    return FormCaminhosPastas && FormCaminhosPastas->ExibirModal() == QDialog::Accepted;
+    TJanelaLonga* janela = FuncJanelaFeita(FormCaminhosPastas);
+    return janela && janela->ExibirModal() == QDialog::Accepted;
   };
   j.PropriedadesPapel = [](int pagina) { return Modal(FormPropriedadesPapel, QString::number(pagina)); };
   j.PropriedadesDados = [](const QString& pagina, const QString& sub) {

@@ -63,8 +63,7 @@ void OferecerVinculo(int n) {
   c.Campo = nome;
   ProcProjetoAlterado(true);
   ProcAtualizarJanelas(true);
-  ProcGarantirJanelasLongas();
-  if (FormPropriedadesComponentes) FormPropriedadesComponentes->ExibirPagina(QStringLiteral("&Dados"));
+  if (TJanelaLonga* j = FuncJanelaFeita(FormPropriedadesComponentes)) j->ExibirPagina(QStringLiteral("&Dados"));
 }
 }  // namespace
 

@@ -34,8 +34,7 @@ void ProcAplicarPastasNovosDados(const QString& pasta) {
   }
   if (Projeto.ForcarPastas && FormCaminhosPastas) FormCaminhosPastas->Atualizar();
   if (Projeto.ExibirPastas) {
-    ProcGarantirJanelasLongas();
-    if (FormCaminhosPastas) FormCaminhosPastas->Exibir();
+    if (TJanelaLonga* j = FuncJanelaFeita(FormCaminhosPastas)) j->Exibir();
   }
 }
 

@@ -325,8 +325,7 @@ bool TFormAssistenteCampos::FuncExecutarAssistenteCampos() {
     return false;
   }
   ProcProjetoAlterado(true);
-  ProcGarantirJanelasLongas();
-  if (FormPropriedadesCampos && !FormPropriedadesCampos->isVisible()) FormPropriedadesCampos->Exibir();
+  if (TJanelaLonga* j = FuncJanelaFeita(FormPropriedadesCampos); j && !j->isVisible()) j->Exibir();
   return true;
 }
 

@@ -98,6 +98,5 @@ void ActionImportarCamposDadosExecute() {
   ProcReiniciarDadosAtualizar();
   ProcProjetoAlterado(true);
   if (Projeto.FlagNovoProjeto) return;
-  ProcGarantirJanelasLongas();
-  if (FormPropriedadesCampos) FormPropriedadesCampos->Exibir();
+  if (TJanelaLonga* j = FuncJanelaFeita(FormPropriedadesCampos)) j->Exibir();
 }

@@ -34,6 +34,11 @@ void ProcGarantirJanelasLongas() {
   if (const std::function<void()> criar = std::exchange(CriacaoPendente(), nullptr)) criar();
 }
 
+TJanelaLonga* FuncJanelaFeita(TJanelaLonga* const& janela) {
+  ProcGarantirJanelasLongas();
+  return janela;
+}
+
 TJanelaLonga::TJanelaLonga(const QString& nome, const QString& titulo, QWidget* pai) : QDialog(pai) {
   setObjectName(nome);
   setWindowTitle(titulo);

@@ -72,3 +72,6 @@ extern TJanelaLonga* FormTratarImagem;
 // and once made, this does nothing.
 void DefinirCriacaoJanelasLongas(std::function<void()> criar);
 void ProcGarantirJanelasLongas();
+// The window a global names, made first if it waits to be made; taken as the
+// global itself, which may be set only now. For whatever shows or works it.
+TJanelaLonga* FuncJanelaFeita(TJanelaLonga* const& janela);

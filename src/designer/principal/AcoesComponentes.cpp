@@ -32,9 +32,9 @@ void DesmarcarTodos() {
 }  // namespace
 
 void ProcAbrirPaginaComponente(const QString& pagina) {
-  ProcGarantirJanelasLongas();
-  if (!FormPropriedadesComponentes) return;
-  FormPropriedadesComponentes->ExibirPagina(pagina);
+  TJanelaLonga* janela = FuncJanelaFeita(FormPropriedadesComponentes);
+  if (!janela) return;
+  janela->ExibirPagina(pagina);
   ProcAtualizarJanelaPrincipal();
 }
 

@@ -159,8 +159,7 @@ bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
     if (objeto == PanelDetPrjTxt) {
-      ProcGarantirJanelasLongas();
-      if (FormPropriedadesProjeto) FormPropriedadesProjeto->ExibirPagina(QStringLiteral("&Preferências"));
+      if (TJanelaLonga* j = FuncJanelaFeita(FormPropriedadesProjeto)) j->ExibirPagina(QStringLiteral("&Preferências"));
       return true;
     }
   }
@@ -173,10 +172,8 @@ bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
 
 void TFormPrincipal::PainelClicado(const QString& nome) {
   const auto habilitada = [this](const char* acao) { return Acao(QLatin1String(acao))->isEnabled(); };
-  // Taken as the global itself, which may be made only now.
-  const auto pagina = [](TJanelaLonga* const& janela, const char* p) {
-    ProcGarantirJanelasLongas();
-    if (janela) janela->ExibirPagina(QString::fromUtf8(p));
+  const auto pagina = [](TJanelaLonga* const& global, const char* p) {
+    if (TJanelaLonga* janela = FuncJanelaFeita(global)) janela->ExibirPagina(QString::fromUtf8(p));
   };
   if (nome == QLatin1String("PanelNavegaDadosOrd")) PanelNavegaDadosOrdClick();
   else if (nome == QLatin1String("PanelNavegaDadosLin")) PanelNavegaDadosLinClick();

@@ -90,6 +90,5 @@ void TFormPropriedadesComponentes::SpeedButtonImagemSelecionarClick() {
                               .arg(LegendaMenuProjeto(), LegendaCaminhosPastas(),
                                    Legenda(FuncRotuloPastaImagensFixas()), FuncCaminhoMensagem(achado),
                                    FuncCaminhoMensagem(*escolhido))));
-  ProcGarantirJanelasLongas();
-  if (FormCaminhosPastas) FormCaminhosPastas->Exibir();
+  if (TJanelaLonga* j = FuncJanelaFeita(FormCaminhosPastas)) j->Exibir();
 }

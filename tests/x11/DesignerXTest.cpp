@@ -293,4 +293,30 @@ TEST_F(DesignerX, DialogosPequenosEEscolhaDeArquivoEmPortugues) {
   x->Teclas(QStringLiteral("ctrl+q"));
   EXPECT_TRUE(programa.EsperarFim());
 }
+// The PCL spool dialog has no menu entry the user sees: Ctrl+F7 in the main
+// window opens it, in the edit mode and in the operating mode alike.
+TEST_F(DesignerX, CtrlF7AbreOSpoolPclNosDoisModos) {
+  for (const char* modo : {"/C:EDT", "/C:PRC"}) {
+    SCOPED_TRACE(modo);
+    ProgramaX programa(*x);
+    programa.Iniciar(false, {}, QString::fromLatin1(modo));  // the dialog stays on the screen
+    const QString titulo = QStringLiteral("^Dravelt .* - %1 \\[[0-9]+:[0-9]+\\] \\[")
+                               .arg(QLatin1String(modo) == QLatin1String("/C:EDT") ? "Editar" : "Operar");
+    const qulonglong principal = x->EsperarJanela(titulo);
+    ASSERT_NE(principal, 0u) << "the main window did not show";
+    x->Ativar(principal);
+    EsperarCartao(principal, "after the first show");
+    x->Teclas(QStringLiteral("ctrl+F7"));
+    const qulonglong spool = x->EsperarJanela(QStringLiteral("^Imprimir Spool PCL$"), 10000);
+    ASSERT_NE(spool, 0u) << "Ctrl+F7 did not open the PCL spool dialog";
+    QRect r;
+    EsperarAte([&] { return (r = x->Geometria(spool)).width() > 0; }, 5000);
+    Guardar(CapturaEstavel(r), QStringLiteral("spool-pcl-%1").arg(QString::fromLatin1(modo).mid(3).toLower()));
+    x->Teclas(QStringLiteral("Escape"));
+    ASSERT_TRUE(EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^Imprimir Spool PCL$")); }, 5000));
+    x->Ativar(principal);
+    x->Teclas(QStringLiteral("ctrl+q"));
+    EXPECT_TRUE(programa.EsperarFim());
+  }
+}
 }  // namespace

@@ -194,7 +194,15 @@ void TFormPropriedadesPapel::PreencherGeral() {
 
   PreencherCombo(ComboBoxPapelModelo, FuncModelosProjeto(Projeto.EstiloProjetoMidia, Projeto.EstiloProjetoForma),
                  Projeto.Papel.Papel);
-  Projeto.Papel.Papel = ComboBoxPapelModelo->currentText() == Nao ? QString() : ComboBoxPapelModelo->currentText();
+  // A model the list offers is written back as the list spells it. A model
+  // file of another style is not this project's paper and is forgotten. A
+  // name with no model file names a custom paper, and the name is the
+  // user's own: the list shows "<Não>" but the name stays, so saving never
+  // drops it. Applying asks before it goes.
+  if (ComboBoxPapelModelo->currentText() != Nao)
+    Projeto.Papel.Papel = ComboBoxPapelModelo->currentText();
+  else if (!FuncModeloPersonalizado() || FuncTextoVazio(Projeto.Papel.Papel))
+    Projeto.Papel.Papel.clear();
   ProcCorOkErroCombo(ComboBoxPapelModelo, ComboBoxPapelModelo->currentText() != Nao);
   ProcNormalizarPapel();
 

@@ -18,8 +18,10 @@ class TrabalhoPdf : public TrabalhoImpressao {
 
   bool Iniciar(const QString& titulo, int /*copias*/, bool paisagem) override {
     if (Aberto()) return Falhou(QStringLiteral("Já há um trabalho aberto em \"%1\"").arg(arquivo_));
-    arquivo_ = ArquivoSaidaPdf(titulo);
-    saida_ = std::make_unique<ArquivoInteiro>(arquivo_);
+    bool substituir = false;
+    arquivo_ = ArquivoSaidaPdf(titulo, &substituir);
+    saida_ = std::make_unique<ArquivoInteiro>(
+        arquivo_, [titulo](const QString& tomado) { return FuncOutroArquivoSaidaPdf(titulo, tomado); }, substituir);
     if (!saida_->Abrir()) {
       const QString motivo = saida_->Erro();
       saida_.reset();
@@ -76,7 +78,9 @@ class TrabalhoPdf : public TrabalhoImpressao {
   bool Fechar(bool entregar) {
     const bool terminou = painter_.end();
     escritor_.reset();
-    if (entregar && terminou && saida_->Entregar()) {
+    const bool entregue = entregar && terminou && saida_->Entregar();
+    arquivo_ = saida_->Destino();
+    if (entregue) {
       saida_.reset();
       return true;
     }

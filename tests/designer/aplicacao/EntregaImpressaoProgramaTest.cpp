@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -431,6 +432,86 @@ TEST_F(EntregaImpressao, SigkillNoMeioDeUmaExecucaoLongaDeixaSoOQueFoiEntregue) 
   esperadas.prepend(QStringLiteral("ID"));
   EXPECT_EQ(Linhas(controle), esperadas);
   EXPECT_FALSE(QFileInfo::exists(diario));
+}
+
+
+// The badges ("Pessoa 00042" gives "42") of each PDF of a folder.
+QMap<QString, QStringList> CrachasPorPdf(const QString& pasta) {
+  QMap<QString, QStringList> crachas;
+  static const QRegularExpression nome(QStringLiteral("Pessoa (\\d{5})"));
+  for (const QString& s : QDir(pasta).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name)) {
+    QStringList deste;
+    for (const QRegularExpressionMatch& m : nome.globalMatch(Saida("pdftotext", {pasta + "/" + s, "-"})))
+      deste << QString::number(m.captured(1).toInt());
+    crachas.insert(s, deste);
+  }
+  return crachas;
+}
+
+// The write-back count of every row of the people's database.
+QMap<QString, int> Atualizacoes(const QString& banco) {
+  QMap<QString, int> contagem;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "entrega_contar");
+    db.setDatabaseName(banco);
+    if (!db.open()) return contagem;
+    QSqlQuery q(db);
+    q.exec("SELECT id, impresso FROM pessoas");
+    while (q.next()) contagem.insert(q.value(0).toString(), q.value(1).toInt());
+  }
+  QSqlDatabase::removeDatabase("entrega_contar");
+  return contagem;
+}
+
+// The keys marked printed, as a load reads them (the file and its journal).
+QSet<QString> MarcasLidas(const QString& controle) {
+  QStringList marcas;
+  QString erro;
+  EXPECT_TRUE(FuncLerArquivoControle(controle, marcas, erro)) << erro.toStdString();
+  marcas.removeAll(QStringLiteral("ID"));
+  return QSet<QString>(marcas.cbegin(), marcas.cend());
+}
+
+TEST_F(EntregaImpressao, DuasInstanciasNaPastaDeDocumentosGuardamCadaPdf) {
+  // Two instances print the same project at once into the user's documents
+  // folder, a job every two cards: each asks the same free names as its
+  // jobs start, and neither may replace the other's file when it delivers.
+  const QString pasta = inst_.Pasta("banco");
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  constexpr int Pessoas = 60;
+  CriarProjetoBanco(pasta, Pessoas, 2);
+  const QString casa = inst_.Pasta("casa");
+  const QString documentos = casa + "/Documents";
+  ASSERT_TRUE(QDir().mkpath(casa + "/config"));
+  const QStringList ambiente = {QStringLiteral("DRAVELT_PDF="), QStringLiteral("HOME=") + casa,
+                                QStringLiteral("XDG_CONFIG_HOME=") + casa + "/config"};
+  const QStringList argumentos = {"/C:IE2", "/P:" + pasta + "/cartoes.vqp"};
+  auto primeira = inst_.Iniciar(argumentos, 1, ambiente);
+  auto segunda = inst_.Iniciar(argumentos, 2, ambiente);
+  ASSERT_TRUE(primeira->waitForFinished(180000));
+  ASSERT_TRUE(segunda->waitForFinished(180000));
+  EXPECT_EQ(primeira->exitCode(), 0);
+  EXPECT_EQ(segunda->exitCode(), 0);
+
+  // Every job's file is kept: both instances printed every record.
+  const QMap<QString, QStringList> crachas = CrachasPorPdf(documentos);
+  EXPECT_EQ(crachas.size(), 2 * Pessoas / 2);
+  QMap<QString, int> vezes;
+  for (const QStringList& deste : crachas) {
+    EXPECT_EQ(deste.size(), 2);
+    for (const QString& c : deste) ++vezes[c];
+  }
+  EXPECT_EQ(vezes.size(), Pessoas);
+  // Marked: exactly the badges in the files; written back once for each
+  // file that holds the badge.
+  EXPECT_EQ(MarcasLidas(pasta + "/cartoes (Controle de Impressão).csv"),
+            QSet<QString>(vezes.keyBegin(), vezes.keyEnd()));
+  const QMap<QString, int> atualizadas = Atualizacoes(pasta + "/pessoas.db");
+  EXPECT_EQ(atualizadas.size(), Pessoas);
+  for (auto i = atualizadas.cbegin(); i != atualizadas.cend(); ++i)
+    EXPECT_EQ(i.value(), vezes.value(i.key())) << i.key().toStdString();
+  // Nothing hidden is left beside them.
+  EXPECT_EQ(QDir(documentos).entryList(QDir::Files | QDir::Hidden).size(), crachas.size());
 }
 
 }  // namespace

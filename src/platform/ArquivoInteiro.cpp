@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <QStringList>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +37,53 @@ QByteArray NomeOculto(const QString& destino) {
 QByteArray Pasta(const QString& destino) { return QFile::encodeName(QFileInfo(destino).absolutePath()); }
 
 }  // namespace
+
+QString FuncTextoIdentidadeArquivo(const TIdentidadeArquivo& id) {
+  return QString::fromLatin1(id.Pasta.toUtf8().toPercentEncoding() + ' ' + id.Nome.toUtf8().toPercentEncoding() + ' ' +
+                             QByteArray::number(quint64(id.Dispositivo)) + ' ' + QByteArray::number(quint64(id.Inode)) +
+                             ' ' + QByteArray::number(qint64(id.Tamanho)) + ' ' + QByteArray::number(id.ModificadoNs));
+}
+
+bool FuncLerIdentidadeArquivo(const QString& texto, TIdentidadeArquivo& id) {
+  const QStringList partes = texto.split(u' ');
+  if (partes.size() != 6) return false;
+  bool ok[4] = {};
+  id.Pasta = QString::fromUtf8(QByteArray::fromPercentEncoding(partes[0].toLatin1()));
+  id.Nome = QString::fromUtf8(QByteArray::fromPercentEncoding(partes[1].toLatin1()));
+  id.Dispositivo = dev_t(partes[2].toULongLong(&ok[0]));
+  id.Inode = ino_t(partes[3].toULongLong(&ok[1]));
+  id.Tamanho = off_t(partes[4].toLongLong(&ok[2]));
+  id.ModificadoNs = partes[5].toLongLong(&ok[3]);
+  return ok[0] && ok[1] && ok[2] && ok[3] && !id.Pasta.isEmpty();
+}
+
+namespace {
+
+bool MesmoArquivo(const struct stat& s, const TIdentidadeArquivo& id) {
+  return S_ISREG(s.st_mode) && s.st_dev == id.Dispositivo && s.st_ino == id.Inode && s.st_size == id.Tamanho &&
+         qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec == id.ModificadoNs;
+}
+
+}  // namespace
+
+bool FuncArquivoEntregue(const TIdentidadeArquivo& id) {
+  const QByteArray pasta = QFile::encodeName(id.Pasta);
+  struct stat s {};
+  if (::lstat((pasta + '/' + QFile::encodeName(id.Nome)).constData(), &s) == 0 && MesmoArquivo(s, id)) return true;
+  // Another name of the folder: the one it took when its own was taken.
+  DIR* d = ::opendir(pasta.constData());
+  if (!d) return false;
+  bool achado = false;
+  while (const dirent* e = ::readdir(d)) {
+    if (e->d_ino != id.Inode) continue;
+    if (::fstatat(::dirfd(d), e->d_name, &s, AT_SYMLINK_NOFOLLOW) == 0 && MesmoArquivo(s, id)) {
+      achado = true;
+      break;
+    }
+  }
+  ::closedir(d);
+  return achado;
+}
 
 ArquivoInteiro::ArquivoInteiro(QString destino, Seguinte seguinte, bool substituir)
     : destino_(std::move(destino)), seguinte_(std::move(seguinte)), substituir_(substituir) {}

@@ -41,6 +41,14 @@ struct TIdentidadeArquivo {
   qint64 ModificadoNs = 0;
 };
 
+// The identity as one line of text (no line break in it), and back.
+QString FuncTextoIdentidadeArquivo(const TIdentidadeArquivo& id);
+bool FuncLerIdentidadeArquivo(const QString& texto, TIdentidadeArquivo& id);
+// True when that very file is in its folder under some name: the name it
+// was asked for, or another one it took there. Only a file delivered whole
+// ever has a name there.
+bool FuncArquivoEntregue(const TIdentidadeArquivo& id);
+
 class ArquivoInteiro : public QIODevice {
  public:
   // The name to try when the one tried was taken; empty gives up (the

@@ -131,6 +131,7 @@ class TrabalhoParalelo : public TrabalhoImpressao {
     Encerrar();
   }
 
+  void DefinirAntesDeEntregar(AntesDeEntregar antes) override { real_->DefinirAntesDeEntregar(std::move(antes)); }
   bool Aberto() const override { return painter_.isActive(); }
   QPainter* Painter() override { return Aberto() ? &painter_ : nullptr; }
   int Resolucao() const override { return real_->Resolucao(); }

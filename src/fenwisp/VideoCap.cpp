@@ -126,7 +126,8 @@ bool TVideoCap::CreateCapWindow() {
   if (tamanho.width() < 1 || tamanho.height() < 1 || tamanho.width() > 0xFFFF || tamanho.height() > 0xFFFF) {
     fonte_.reset();
     janela_.reset();
-    Relatar({0, QStringLiteral("the device reports a frame size of %1 x %2").arg(tamanho.width()).arg(tamanho.height())});
+    Relatar(
+        {0, QStringLiteral("the device reports a frame size of %1 x %2").arg(tamanho.width()).arg(tamanho.height())});
     UpdateCapStatus(true);
     throw ENoCapWindowException();
   }
@@ -383,7 +384,7 @@ void TVideoCap::RelatarModo() {
   const int modo = preview_ ? StatusAoVivo : overlay_ ? StatusOverlay : StatusParado;
   if (modo == modoRelatado_) return;
   modoRelatado_ = modo;
-  Status(modo, modo == StatusAoVivo ? QStringLiteral("Live window")
+  Status(modo, modo == StatusAoVivo    ? QStringLiteral("Live window")
                : modo == StatusOverlay ? QStringLiteral("Overlay window")
                                        : QStringLiteral("Stopped"));
 }

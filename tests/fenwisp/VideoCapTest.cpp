@@ -82,12 +82,11 @@ std::shared_ptr<const CatalogoVideo> DoisPadroes(bool overlay = false) {
   return CriarCatalogoTeste({{2, "Padrao Pequeno", pequeno}, {7, "Padrao Grande", {}}});
 }
 
-// Where the test pattern's white square lies on a frame: it moves 8 pixels
-// to the right at each frame.
-int PosicaoQuadrado(const QImage& q) {
-  const int y = q.height() * 7 / 8;
-  for (int x = 0; x < q.width(); ++x)
-    if (q.pixel(x, y) == qRgb(255, 255, 255)) return x;
+// Which frame of the test pattern a picture is, counted from the start of
+// the stream; -1 when none of the first 200.
+int NumeroQuadro(const QImage& q) {
+  for (int n = 0; n < 200; ++n)
+    if (q == QuadroTeste(q.size(), 0, quint64(n))) return n;
   return -1;
 }
 
@@ -205,9 +204,10 @@ TEST(VideoCap, JanelaDeCapturaQueNaoPodeSerCriada) {
     EXPECT_FALSE(cap.VideoPreview());
     EXPECT_EQ(cap.JanelaCaptura(), nullptr);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(erros, QStringList{QStringLiteral("the device reports a frame size of %1 x %2")
-                                     .arg(tamanho.width())
-                                     .arg(tamanho.height())});
+    EXPECT_EQ(
+        erros,
+        QStringList{
+            QStringLiteral("the device reports a frame size of %1 x %2").arg(tamanho.width()).arg(tamanho.height())});
     EXPECT_TRUE(relatos.isEmpty()) << relatos.join(" | ").toStdString();
     EXPECT_FALSE(cap.HasVideoOverlay()) << "a question to a driver that will not open has no answer";
   }
@@ -266,10 +266,11 @@ TEST(VideoCap, EstadoDaCapturaNoStatusCallback) {
 // the newest. The devices have no sound: OnAudioStream never fires.
 TEST(VideoCap, CadaQuadroDoFluxoNoVideoStream) {
   TVideoCap cap(DoisPadroes());
+  // The frame numbers each event saw.
   QList<int> fluxo, mostrados;
   int audio = 0;
-  cap.OnVideoStream = [&](TVideoCap&, const QImage& q) { fluxo << PosicaoQuadrado(q); };
-  cap.OnFrameCallback = [&](TVideoCap&, const QImage& q) { mostrados << PosicaoQuadrado(q); };
+  cap.OnVideoStream = [&](TVideoCap&, const QImage& q) { fluxo << NumeroQuadro(q); };
+  cap.OnFrameCallback = [&](TVideoCap&, const QImage& q) { mostrados << NumeroQuadro(q); };
   cap.OnAudioStream = [&](TVideoCap&, const QByteArray&) { ++audio; };
   cap.SetDriverIndex(7);
   cap.SetDriverOpen(true);
@@ -278,7 +279,7 @@ TEST(VideoCap, CadaQuadroDoFluxoNoVideoStream) {
   cap.SetVideoPreview(true);
   QTRY_VERIFY_WITH_TIMEOUT(fluxo.size() >= 5, 10000);
   cap.SetVideoPreview(false);
-  for (int i = 0; i < fluxo.size(); ++i) EXPECT_EQ(fluxo[i], 8 * i) << i;
+  for (int i = 0; i < fluxo.size(); ++i) EXPECT_EQ(fluxo[i], i);
   EXPECT_EQ(mostrados, fluxo);
   const int recebidos = int(fluxo.size());
   QTest::qWait(3 * cap.PreviewInterval());
@@ -299,8 +300,8 @@ TEST(VideoCap, CadaQuadroDoFluxoNoVideoStream) {
   QTRY_VERIFY_WITH_TIMEOUT(mostrados.size() >= 2, 10000);
   lotes.SetVideoPreview(false);
   ASSERT_EQ(fluxo.size(), 3 * mostrados.size());
-  for (int i = 0; i < fluxo.size(); ++i) EXPECT_EQ(fluxo[i], 8 * i) << i;
-  for (int i = 0; i < mostrados.size(); ++i) EXPECT_EQ(mostrados[i], fluxo[3 * i + 2]) << i;
+  for (int i = 0; i < fluxo.size(); ++i) EXPECT_EQ(fluxo[i], i);
+  for (int i = 0; i < mostrados.size(); ++i) EXPECT_EQ(mostrados[i], 3 * i + 2);
   EXPECT_EQ(audio, 0);
 }
 

@@ -300,16 +300,16 @@ FonteVideo::Leitura FonteV4l2::Ler(bool todos, QList<QImage>* quadros, FalhaVide
         Anotar(falha, FalhaSistema("read"));
         return Leitura::Falha;
       }
-      guardar(formato_->converter(reinterpret_cast<const std::uint8_t*>(leitura_.constData()), std::size_t(n),
-                                  tamanho_, bytesPorLinha_));
+      guardar(formato_->converter(reinterpret_cast<const std::uint8_t*>(leitura_.constData()), std::size_t(n), tamanho_,
+                                  bytesPorLinha_));
       if (!todos) break;
     }
     return quadros->size() > antes ? Leitura::Quadro : Leitura::Nenhum;
   }
   const auto converter = [&](const v4l2_buffer& b) {
     const Mapa& m = mapas_[b.index];
-    guardar(formato_->converter(static_cast<const std::uint8_t*>(m.inicio), std::min<std::size_t>(b.bytesused, m.tamanho),
-                                tamanho_, bytesPorLinha_));
+    guardar(formato_->converter(static_cast<const std::uint8_t*>(m.inicio),
+                                std::min<std::size_t>(b.bytesused, m.tamanho), tamanho_, bytesPorLinha_));
     Enfileirar(b.index);
   };
   // Take every frame that is waiting: each one converted in order, or only

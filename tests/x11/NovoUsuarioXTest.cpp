@@ -299,4 +299,83 @@ TEST_F(NovoUsuarioX, NovoCartaoCR80DeitadoEEditavelLogoAposOAssistente) {
   }
   EXPECT_TRUE(programa.EsperarFim());
 }
+
+// The windows' places from one start to the next: a dialog the user moved
+// comes back there; one not opened in a run writes nothing at the end, so it
+// opens centred at its own size the next time, with every tab of its rows
+// in full; the data viewer opens beside the main window, not over it.
+TEST_F(NovoUsuarioX, LugaresDasJanelasEntreExecucoes) {
+  ProgramaX programa(*x);
+  const QString ini = programa.Pasta(QStringLiteral("Dravelt/Programas/dravelt[0].ini"));
+
+  // First run: the project properties opened and moved, nothing else.
+  programa.Iniciar(true);
+  qulonglong principal = Janela(Principal);
+  ASSERT_NE(principal, 0u);
+  x->Teclas(QStringLiteral("alt+p"));
+  x->Teclas(QStringLiteral("p"));
+  qulonglong projeto = Janela(QStringLiteral("^Propriedades do Projeto"));
+  ASSERT_NE(projeto, 0u);
+  x->Xdotool({"windowmove", QString::number(projeto), "300", "200"});
+  ASSERT_TRUE(EsperarAte([&] { return std::abs(x->Geometria(projeto).left() - 300) < 40; }, 5000));
+  const QRect movida = x->Geometria(projeto);
+  x->Teclas(QStringLiteral("Escape"));
+  ASSERT_TRUE(Fechada(QStringLiteral("^Propriedades do Projeto")));
+  x->Ativar(principal);
+  x->Teclas(QStringLiteral("ctrl+q"));
+  ASSERT_TRUE(programa.EsperarFim());
+  {
+    const IniFile arquivo(ini);
+    EXPECT_TRUE(arquivo.ValueExists("/C:EDT:FormPropriedadesProjeto", "PosLef"));
+    for (const char* janela : {"FormPropriedadesDados", "FormPropriedadesCampos", "FormPropriedadesPapel",
+                               "FormVisualizarDados", "FormControleSmartCard", "FormCaminhosPastas"})
+      EXPECT_FALSE(arquivo.ValueExists(QStringLiteral("/C:EDT:") + janela, "PosLef"))
+          << janela << " was not shown, yet wrote a place";
+  }
+
+  // Second run: the moved dialog where it was left.
+  programa.Iniciar(true);
+  principal = Janela(Principal);
+  ASSERT_NE(principal, 0u);
+  x->Teclas(QStringLiteral("alt+p"));
+  x->Teclas(QStringLiteral("p"));
+  projeto = Janela(QStringLiteral("^Propriedades do Projeto"));
+  ASSERT_NE(projeto, 0u);
+  EXPECT_LE((x->Geometria(projeto).topLeft() - movida.topLeft()).manhattanLength(), 4);
+  x->Teclas(QStringLiteral("Escape"));
+  ASSERT_TRUE(Fechada(QStringLiteral("^Propriedades do Projeto")));
+
+  // The data properties, never opened before: centred at their own size,
+  // every tab shown in full.
+  x->Ativar(principal);
+  x->Teclas(QStringLiteral("alt+d"));
+  x->Teclas(QStringLiteral("p"));
+  const qulonglong dados = Janela(QStringLiteral("^Propriedades dos Dados"));
+  ASSERT_NE(dados, 0u);
+  const QRect r = x->Geometria(dados);
+  const QImage imagem = Estavel(r);
+  Guardar(x->Captura(), QStringLiteral("x11-lugares-propriedades-dados"));
+  EXPECT_LE(std::abs(r.center().x() - x->Tela().width() / 2), 40) << r.left() << "," << r.top();
+  EXPECT_LE(std::abs(r.center().y() - x->Tela().height() / 2), 60) << r.left() << "," << r.top();
+  const QString abas = x->LerTexto(imagem.copy(0, 0, imagem.width(), 60));
+  for (const char* aba : {"Filtros de Dados", "Controle de Grupo", "Prefer"})
+    EXPECT_TRUE(abas.contains(QString::fromUtf8(aba))) << aba << " is cut: " << abas.toStdString();
+  x->Teclas(QStringLiteral("Escape"));
+  ASSERT_TRUE(Fechada(QStringLiteral("^Propriedades dos Dados")));
+
+  // The data viewer leaves the main window in sight.
+  x->Ativar(principal);
+  x->Teclas(QStringLiteral("shift+F8"));
+  const qulonglong visualizar = Janela(QStringLiteral("^Visualizar Dados"));
+  ASSERT_NE(visualizar, 0u);
+  const QRect v = x->Geometria(visualizar);
+  Guardar(x->Captura(), QStringLiteral("x11-lugares-visualizar-dados"));
+  EXPECT_LT(v.width(), x->Tela().width() * 9 / 10);
+  EXPECT_LT(v.height(), x->Tela().height() * 9 / 10);
+  EXPECT_GT(v.left(), 0);
+  x->Teclas(QStringLiteral("Escape"));
+  x->Ativar(principal);
+  x->Teclas(QStringLiteral("ctrl+q"));
+  EXPECT_TRUE(programa.EsperarFim());
+}
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -18,9 +19,12 @@
 #include <QSize>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <grp.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -573,6 +577,67 @@ TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs
     EXPECT_EQ(QSet<QString>(linhas.cbegin(), linhas.cend()), todos) << c.passo;
     EXPECT_FALSE(QFileInfo::exists(FuncDiarioControle(controle))) << c.passo;
   }
+}
+
+
+TEST_F(EntregaImpressao, ControleOuDiarioQueEUmPipeERecusadoSemPrenderOPrograma) {
+  // A named pipe opened for reading waits for a writer: the program must
+  // neither wait nor print on it, and tells which file it refused.
+  const QString controle = exemplo_ + "/" + Controle;
+  const struct {
+    const char* caso;
+    QString pipe;
+  } casos[] = {
+      {"arquivo de controle", controle},
+      {"diário", FuncDiarioControle(controle)},
+  };
+  for (const auto& c : casos) {
+    CopiarExemplo();
+    QFile::remove(inst_.Log());
+    ComControle();
+    if (c.pipe != controle) ASSERT_TRUE(GravarArquivo(controle, "MATRICULA\r\n"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(c.pipe).constData(), 0600), 0) << c.caso;
+    EXPECT_EQ(Imprimir(), 1) << c.caso;
+    const QStringList erros = Erros();
+    ASSERT_EQ(erros.size(), 1) << c.caso << ": " << inst_.Textos().join(" | ").toStdString();
+    EXPECT_EQ(erros[0], QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\\r\\r%1\\r\\rERRO: %2NÃO É UM ARQUIVO COMUM")
+                            .arg(controle, c.pipe == controle ? QString() : c.pipe + ": "))
+        << c.caso;
+    EXPECT_EQ(Saidas(), QStringList{}) << c.caso << ": nothing printed";
+    EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1))) << c.caso;
+  }
+}
+
+TEST_F(EntregaImpressao, SigtermTerminaOProgramaPresoNumaEspera) {
+  // Another holder keeps the control file locked: the run waits for the
+  // lock in a call that a restarted signal never leaves. SIGTERM ends it
+  // all the same, its task slot released.
+  ComControle();
+  const QString controle = exemplo_ + "/" + Controle;
+  ASSERT_TRUE(GravarArquivo(controle, "MATRICULA\r\n"));
+  const int trava = ::open(QFile::encodeName(controle).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(trava, 0);
+  ASSERT_EQ(::flock(trava, LOCK_EX), 0);
+  auto p = inst_.Iniciar({"/C:IE2", "/P:" + Projeto()});
+  // Waiting for the lock, in the kernel.
+  const QString wchan = QStringLiteral("/proc/%1/wchan").arg(p->processId());
+  QElapsedTimer espera;
+  espera.start();
+  while (!LerArquivo(wchan).contains("lock") && espera.elapsed() < 30000 && p->state() == QProcess::Running)
+    QThread::msleep(20);
+  EXPECT_TRUE(LerArquivo(wchan).contains("lock")) << LerArquivo(wchan).constData();
+  ::kill(pid_t(p->processId()), SIGTERM);
+  const bool terminou = p->waitForFinished(15000);
+  ::close(trava);
+  if (!terminou) {
+    p->kill();
+    p->waitForFinished();
+  }
+  ASSERT_TRUE(terminou) << "SIGTERM did not end the program";
+  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p->exitCode(), 1);
+  EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+  EXPECT_EQ(Saidas(), QStringList{});
 }
 
 }  // namespace

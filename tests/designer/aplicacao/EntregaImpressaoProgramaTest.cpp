@@ -478,48 +478,58 @@ QSet<QString> MarcasLidas(const QString& controle) {
   return QSet<QString>(marcas.cbegin(), marcas.cend());
 }
 
-TEST_F(EntregaImpressao, DuasInstanciasNaPastaDeDocumentosGuardamCadaPdf) {
-  // Two instances print the same project at once into the user's documents
-  // folder, a job every two cards: each asks the same free names as its
-  // jobs start, and neither may replace the other's file when it delivers.
-  const QString pasta = inst_.Pasta("banco");
-  ASSERT_TRUE(QDir().mkpath(pasta));
+TEST_F(EntregaImpressao, DuasInstanciasAoMesmoTempoGuardamCadaPdf) {
+  // Two instances print the same project at once, a job every two cards:
+  // each asks the same free names as its jobs start, and neither may
+  // replace the other's file when it delivers. Into the user's documents
+  // folder, and into one DRAVELT_PDF, whose own name replaces only the file
+  // an earlier run left there.
+  const struct {
+    const char* caso;
+    bool fixo;
+  } casos[] = {{"pasta de documentos", false}, {"DRAVELT_PDF das duas", true}};
   constexpr int Pessoas = 60;
-  CriarProjetoBanco(pasta, Pessoas, 2);
-  const QString casa = inst_.Pasta("casa");
-  const QString documentos = casa + "/Documents";
-  ASSERT_TRUE(QDir().mkpath(casa + "/config"));
-  const QStringList ambiente = {QStringLiteral("DRAVELT_PDF="), QStringLiteral("HOME=") + casa,
-                                QStringLiteral("XDG_CONFIG_HOME=") + casa + "/config"};
-  const QStringList argumentos = {"/C:IE2", "/P:" + pasta + "/cartoes.vqp"};
-  auto primeira = inst_.Iniciar(argumentos, 1, ambiente);
-  auto segunda = inst_.Iniciar(argumentos, 2, ambiente);
-  ASSERT_TRUE(primeira->waitForFinished(180000));
-  ASSERT_TRUE(segunda->waitForFinished(180000));
-  EXPECT_EQ(primeira->exitCode(), 0);
-  EXPECT_EQ(segunda->exitCode(), 0);
+  for (const auto& c : casos) {
+    const QString pasta = inst_.Pasta(QStringLiteral("banco-%1").arg(c.fixo));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    CriarProjetoBanco(pasta, Pessoas, 2);
+    const QString casa = pasta + "/casa";
+    const QString documentos = c.fixo ? pasta + "/pdfs" : casa + "/Documents";
+    ASSERT_TRUE(QDir().mkpath(casa + "/config"));
+    ASSERT_TRUE(QDir().mkpath(pasta + "/pdfs"));
+    if (c.fixo) ASSERT_TRUE(GravarArquivo(documentos + "/lote.pdf", "of an earlier run"));
+    const QStringList ambiente = {QStringLiteral("DRAVELT_PDF=") + (c.fixo ? documentos + "/lote.pdf" : QString()),
+                                  QStringLiteral("HOME=") + casa, QStringLiteral("XDG_CONFIG_HOME=") + casa + "/config"};
+    const QStringList argumentos = {"/C:IE2", "/P:" + pasta + "/cartoes.vqp"};
+    auto primeira = inst_.Iniciar(argumentos, 1, ambiente);
+    auto segunda = inst_.Iniciar(argumentos, 2, ambiente);
+    ASSERT_TRUE(primeira->waitForFinished(180000)) << c.caso;
+    ASSERT_TRUE(segunda->waitForFinished(180000)) << c.caso;
+    EXPECT_EQ(primeira->exitCode(), 0) << c.caso;
+    EXPECT_EQ(segunda->exitCode(), 0) << c.caso;
 
-  // Every job's file is kept: both instances printed every record.
-  const QMap<QString, QStringList> crachas = CrachasPorPdf(documentos);
-  EXPECT_EQ(crachas.size(), 2 * Pessoas / 2);
-  QMap<QString, int> vezes;
-  for (const QStringList& deste : crachas) {
-    EXPECT_EQ(deste.size(), 2);
-    for (const QString& c : deste) ++vezes[c];
+    // Every job's file is kept: both instances printed every record.
+    const QMap<QString, QStringList> crachas = CrachasPorPdf(documentos);
+    EXPECT_EQ(crachas.size(), 2 * Pessoas / 2) << c.caso;
+    QMap<QString, int> vezes;
+    for (const QStringList& deste : crachas) {
+      EXPECT_EQ(deste.size(), 2) << c.caso;
+      for (const QString& cracha : deste) ++vezes[cracha];
+    }
+    EXPECT_EQ(vezes.size(), Pessoas) << c.caso;
+    // Marked: exactly the badges in the files; written back once for each
+    // file that holds the badge.
+    EXPECT_EQ(MarcasLidas(pasta + "/cartoes (Controle de Impressão).csv"),
+              QSet<QString>(vezes.keyBegin(), vezes.keyEnd()))
+        << c.caso;
+    const QMap<QString, int> atualizadas = Atualizacoes(pasta + "/pessoas.db");
+    EXPECT_EQ(atualizadas.size(), Pessoas) << c.caso;
+    for (auto i = atualizadas.cbegin(); i != atualizadas.cend(); ++i)
+      EXPECT_EQ(i.value(), vezes.value(i.key())) << c.caso << ": row " << i.key().toStdString();
+    // Nothing hidden is left beside them.
+    EXPECT_EQ(QDir(documentos).entryList(QDir::Files | QDir::Hidden).size(), crachas.size()) << c.caso;
   }
-  EXPECT_EQ(vezes.size(), Pessoas);
-  // Marked: exactly the badges in the files; written back once for each
-  // file that holds the badge.
-  EXPECT_EQ(MarcasLidas(pasta + "/cartoes (Controle de Impressão).csv"),
-            QSet<QString>(vezes.keyBegin(), vezes.keyEnd()));
-  const QMap<QString, int> atualizadas = Atualizacoes(pasta + "/pessoas.db");
-  EXPECT_EQ(atualizadas.size(), Pessoas);
-  for (auto i = atualizadas.cbegin(); i != atualizadas.cend(); ++i)
-    EXPECT_EQ(i.value(), vezes.value(i.key())) << i.key().toStdString();
-  // Nothing hidden is left beside them.
-  EXPECT_EQ(QDir(documentos).entryList(QDir::Files | QDir::Hidden).size(), crachas.size());
 }
-
 
 TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs) {
   // Six people, a job every two cards, into the documents folder. The run is

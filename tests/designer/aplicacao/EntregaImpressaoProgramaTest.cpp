@@ -440,7 +440,6 @@ TEST_F(EntregaImpressao, SigkillNoMeioDeUmaExecucaoLongaDeixaSoOQueFoiEntregue) 
   EXPECT_FALSE(QFileInfo::exists(diario));
 }
 
-
 // The badges ("Pessoa 00042" gives "42") of each PDF of a folder.
 QMap<QString, QStringList> CrachasPorPdf(const QString& pasta) {
   QMap<QString, QStringList> crachas;
@@ -499,7 +498,8 @@ TEST_F(EntregaImpressao, DuasInstanciasAoMesmoTempoGuardamCadaPdf) {
     ASSERT_TRUE(QDir().mkpath(pasta + "/pdfs"));
     if (c.fixo) ASSERT_TRUE(GravarArquivo(documentos + "/lote.pdf", "of an earlier run"));
     const QStringList ambiente = {QStringLiteral("DRAVELT_PDF=") + (c.fixo ? documentos + "/lote.pdf" : QString()),
-                                  QStringLiteral("HOME=") + casa, QStringLiteral("XDG_CONFIG_HOME=") + casa + "/config"};
+                                  QStringLiteral("HOME=") + casa,
+                                  QStringLiteral("XDG_CONFIG_HOME=") + casa + "/config"};
     const QStringList argumentos = {"/C:IE2", "/P:" + pasta + "/cartoes.vqp"};
     auto primeira = inst_.Iniciar(argumentos, 1, ambiente);
     auto segunda = inst_.Iniciar(argumentos, 2, ambiente);
@@ -542,8 +542,8 @@ TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs
     bool entregue;  // the first job's PDF is there after the kill
     bool escrito;   // and its rows were written back
   } passos[] = {
-      {"pdf-gravado", false, false},  {"diario-anotado", false, false}, {"pdf-nomeado", true, false},
-      {"pdf-entregue", true, false},  {"sql-executado", true, true},    {"marcas-anotadas", true, true},
+      {"pdf-gravado", false, false}, {"diario-anotado", false, false}, {"pdf-nomeado", true, false},
+      {"pdf-entregue", true, false}, {"sql-executado", true, true},    {"marcas-anotadas", true, true},
   };
   constexpr int Pessoas = 6;
   for (const auto& c : passos) {
@@ -558,8 +558,8 @@ TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs
                                   QStringLiteral("XDG_CONFIG_HOME=") + casa + "/config"};
     const QStringList argumentos = {"/C:IE2", "/P:" + pasta + "/cartoes.vqp"};
 
-    auto morta = inst_.Iniciar(argumentos, 1,
-                               ambiente + QStringList{QStringLiteral("DRAVELT_TESTE_PARAR_EM=") + c.passo});
+    auto morta =
+        inst_.Iniciar(argumentos, 1, ambiente + QStringList{QStringLiteral("DRAVELT_TESTE_PARAR_EM=") + c.passo});
     ASSERT_TRUE(morta->waitForFinished(120000)) << c.passo;
     ASSERT_EQ(morta->exitStatus(), QProcess::CrashExit) << c.passo << ": killed at the step";
     const QMap<QString, QStringList> primeiros = CrachasPorPdf(documentos);
@@ -572,7 +572,8 @@ TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs
     EXPECT_EQ(MarcasLidas(controle), entregues) << c.passo;
     const QMap<QString, int> atualizadas = Atualizacoes(pasta + "/pessoas.db");
     for (auto i = atualizadas.cbegin(); i != atualizadas.cend(); ++i)
-      EXPECT_EQ(i.value(), entregues.contains(i.key()) && c.escrito ? 1 : 0) << c.passo << ": row " << i.key().toStdString();
+      EXPECT_EQ(i.value(), entregues.contains(i.key()) && c.escrito ? 1 : 0)
+          << c.passo << ": row " << i.key().toStdString();
 
     // The next run's load merges what the first left: the file itself then
     // holds the badges of every PDF, and no journal is left.
@@ -588,7 +589,6 @@ TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs
     EXPECT_FALSE(QFileInfo::exists(FuncDiarioControle(controle))) << c.passo;
   }
 }
-
 
 TEST_F(EntregaImpressao, ControleOuDiarioQueEUmPipeERecusadoSemPrenderOPrograma) {
   // A named pipe opened for reading waits for a writer: the program must
@@ -610,8 +610,9 @@ TEST_F(EntregaImpressao, ControleOuDiarioQueEUmPipeERecusadoSemPrenderOPrograma)
     EXPECT_EQ(Imprimir(), 1) << c.caso;
     const QStringList erros = Erros();
     ASSERT_EQ(erros.size(), 1) << c.caso << ": " << inst_.Textos().join(" | ").toStdString();
-    EXPECT_EQ(erros[0], QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\\r\\r%1\\r\\rERRO: %2NÃO É UM ARQUIVO COMUM")
-                            .arg(controle, c.pipe == controle ? QString() : c.pipe + ": "))
+    EXPECT_EQ(erros[0],
+              QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\\r\\r%1\\r\\rERRO: %2NÃO É UM ARQUIVO COMUM")
+                  .arg(controle, c.pipe == controle ? QString() : c.pipe + ": "))
         << c.caso;
     EXPECT_EQ(Saidas(), QStringList{}) << c.caso << ": nothing printed";
     EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1))) << c.caso;

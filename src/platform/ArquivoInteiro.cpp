@@ -199,8 +199,12 @@ bool ArquivoInteiro::Entregar(const std::function<bool(const TIdentidadeArquivo&
     if (::fstat(fd_, &s) != 0) {
       FalhaSistema();
     } else {
-      const TIdentidadeArquivo id{QFileInfo(destino_).absolutePath(), QFileInfo(destino_).fileName(), s.st_dev,
-                                  s.st_ino, s.st_size, qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec};
+      const TIdentidadeArquivo id{QFileInfo(destino_).absolutePath(),
+                                  QFileInfo(destino_).fileName(),
+                                  s.st_dev,
+                                  s.st_ino,
+                                  s.st_size,
+                                  qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec};
       if (!antesDoNome(id)) {
         Descartar();
         return false;

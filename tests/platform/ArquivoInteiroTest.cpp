@@ -13,19 +13,21 @@
 
 namespace {
 
-int DescritoresAbertos() { return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()); }
+int DescritoresAbertos() {
+  return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
 
 }  // namespace
 
 TEST(ArquivoInteiro, NomeTomadoEnquantoEscreviaVaiParaOSeguinteSemSubstituir) {
   const struct {
     const char* caso;
-    bool antes;        // a file under the name when the file was opened
-    bool durante;      // another one put there while it was written
-    bool substituir;   // a named output file
-    bool comSeguinte;  // a next name to try
-    const char* fica;  // where the new file ends ("" when nowhere)
-    const char* velho; // what the name holds in the end
+    bool antes;         // a file under the name when the file was opened
+    bool durante;       // another one put there while it was written
+    bool substituir;    // a named output file
+    bool comSeguinte;   // a next name to try
+    const char* fica;   // where the new file ends ("" when nowhere)
+    const char* velho;  // what the name holds in the end
   } casos[] = {
       {"livre", false, false, false, true, "saida.pdf", "novo"},
       {"tomado durante", false, true, false, true, "saida (2).pdf", "outro"},

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -68,6 +71,10 @@ static bool FlagLacoPrincipal = false;
 // Ends the program at once: the task slot is released and its work folder
 // removed, nothing else is saved.
 [[noreturn]] static void TerminarJa() {
+  // The watch thread and the program may get here at once: one ends it.
+  static std::atomic_flag terminando = ATOMIC_FLAG_INIT;
+  if (terminando.test_and_set())
+    for (;;) ::pause();
   ProcFinalizarTarefa();
   std::fflush(nullptr);
   std::_Exit(1);

@@ -19,12 +19,15 @@
 #include "production/controle/DiarioControle.h"
 #include "production/controle/GravacaoControle.h"
 #include "production/controle/ListaControle.h"
+#include "production/controle/TravaArquivo.h"
 #include "production/dados/EdicaoCampo.h"
 
 namespace {
 
 TListaControle Lista;
 TAlteracoesControle Alteracoes;
+// The file, or its journal, is no regular file.
+bool Recusado = false;
 
 // An option of the edit functions used for the key (their trimming modes
 // are engine/comum/Textos.h's).
@@ -41,6 +44,7 @@ void Carregar(const QString& arquivo) {
   QString erro;
   const bool lido = FuncLerArquivoControle(arquivo, linhas, erro);
   Lista.Definir(linhas);
+  Recusado = !lido && erro.endsWith(ErroNaoComum);
   if (!lido)
     ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\r\r%1\r\rErro: %2")
                                 .arg(FuncCaminhoMensagem(arquivo), erro)));
@@ -96,6 +100,7 @@ void ProcDesmarcarRegistroImpresso() {
 }
 
 void ProcCarregarControleImpressao() {
+  Recusado = false;
   if (!Projeto.CtlImpExe) return;
   Lista.Limpar();
   Alteracoes = {};
@@ -168,6 +173,8 @@ void ProcConsolidarControleImpressao() {
   Lista.Definir(gravada);
   Alteracoes = {};
 }
+
+bool FuncControleImpressaoRecusado() { return Projeto.CtlImpExe && Recusado; }
 
 bool FuncControleImpressaoPendente() { return Projeto.CtlImpExe && !Alteracoes.Vazio(); }
 

@@ -60,6 +60,9 @@ void ProcConsolidarControleImpressao();
 // Marks or unmarks made since the last save are waiting for one (a failed
 // save leaves them waiting).
 bool FuncControleImpressaoPendente();
+// The last load found the file or its journal to be no regular file (a
+// named pipe, say) and said so: a print run does not start on it.
+bool FuncControleImpressaoRecusado();
 
 // The list as it is in memory (the header line too, after a save).
 const QStringList& FuncListaControleImpressao();

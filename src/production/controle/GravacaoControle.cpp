@@ -60,6 +60,8 @@ bool TravarDiario(const QString& caminho, int flags, int operacao, Descritor& fd
                   unsigned modo = 0666) {
   bool ausente = false;
   presente = FuncTravarArquivo(FuncDiarioControle(caminho), flags, operacao, fd, erro, &ausente, modo);
+  // The journal's own path, for the box that names the file.
+  if (erro == ErroNaoComum) erro = QStringLiteral("%1: %2").arg(FuncCaminhoMensagem(FuncDiarioControle(caminho)), erro);
   return presente || ausente;
 }
 

@@ -9,17 +9,28 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+const QString ErroNaoComum = QStringLiteral("NÃO É UM ARQUIVO COMUM");
+
 bool FuncTravarArquivo(const QString& caminho, int flags, int operacao, Descritor& fd, QString& erro, bool* ausente,
                        unsigned modo) {
   const QByteArray nome = QFile::encodeName(caminho);
   if (ausente) *ausente = false;
   for (;;) {
-    fd = Descritor(::open(nome.constData(), flags | O_CLOEXEC, mode_t(modo)));
+    // Without O_NONBLOCK a named pipe would hold the program in open()
+    // until someone writes to it; only a regular file is taken.
+    fd = Descritor(::open(nome.constData(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode_t(modo)));
     if (!fd.Valido()) {
       if (ausente) *ausente = errno == ENOENT;
       erro = FuncErroSistema();
       return false;
     }
+    struct stat tipo {};
+    if (::fstat(fd.fd(), &tipo) != 0 || !S_ISREG(tipo.st_mode)) {
+      erro = ErroNaoComum;
+      fd = Descritor();
+      return false;
+    }
+    ::fcntl(fd.fd(), F_SETFL, ::fcntl(fd.fd(), F_GETFL) & ~O_NONBLOCK);
     while (::flock(fd.fd(), operacao) != 0) {
       if (errno == EINTR) continue;
       erro = FuncErroSistema();

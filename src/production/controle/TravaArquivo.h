@@ -16,6 +16,10 @@
 // Opens caminho with the open(2) flags (O_CLOEXEC added; O_CREAT creates it
 // with the mode) and locks it (LOCK_EX or LOCK_SH). False with the system's
 // message; ausente then tells that the file is not there (without O_CREAT).
+// Anything but a regular file (a named pipe, a device, a folder) is opened
+// without waiting and refused with ErroNaoComum.
+extern const QString ErroNaoComum;
+
 bool FuncTravarArquivo(const QString& caminho, int flags, int operacao, Descritor& fd, QString& erro,
                        bool* ausente = nullptr, unsigned modo = 0666);
 

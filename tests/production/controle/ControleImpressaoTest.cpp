@@ -412,8 +412,8 @@ TEST_F(ControleImpressaoTest, BlocoDeTrabalhoContaSoComOPdfInteiroNaPasta) {
     EXPECT_TRUE(GravarArquivo(caminho, "%PDF-1.4 " + nome.toUtf8()));
     struct stat s {};
     EXPECT_EQ(::stat(QFile::encodeName(caminho).constData(), &s), 0);
-    return TIdentidadeArquivo{pdfs, nome, s.st_dev, s.st_ino, s.st_size,
-                              qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec};
+    return TIdentidadeArquivo{pdfs,     nome,      s.st_dev,
+                              s.st_ino, s.st_size, qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec};
   };
   const struct {
     const char* caso;
@@ -469,8 +469,10 @@ TEST_F(ControleImpressaoTest, BlocoDeTrabalhoContaSoComOPdfInteiroNaPasta) {
   ASSERT_TRUE(GravarArquivo(FuncDiarioControle(arquivo), ""));
   QString erro;
   bool semDiario = false;
-  ASSERT_TRUE(FuncAnotarArquivoControle(arquivo, {"5"}, erro, semDiario, FuncTextoIdentidadeArquivo(identidade("e.pdf"))));
-  ASSERT_TRUE(FuncAnotarArquivoControle(arquivo, {"6"}, erro, semDiario, FuncTextoIdentidadeArquivo(TIdentidadeArquivo{pdfs, "f.pdf", 1, 2, 3, 4})));
+  ASSERT_TRUE(
+      FuncAnotarArquivoControle(arquivo, {"5"}, erro, semDiario, FuncTextoIdentidadeArquivo(identidade("e.pdf"))));
+  ASSERT_TRUE(FuncAnotarArquivoControle(arquivo, {"6"}, erro, semDiario,
+                                        FuncTextoIdentidadeArquivo(TIdentidadeArquivo{pdfs, "f.pdf", 1, 2, 3, 4})));
   QStringList gravada;
   ASSERT_TRUE(FuncGravarArquivoControle(arquivo, QStringLiteral("MATRICULA"), {}, gravada, erro)) << erro.toStdString();
   EXPECT_EQ(gravada, QStringList({"MATRICULA", "5"}));

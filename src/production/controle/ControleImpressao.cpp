@@ -11,6 +11,7 @@
 
 #include "engine/comum/Descritor.h"
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/Textos.h"
 #include "engine/edicao/DespachoFuncoes.h"
@@ -41,9 +42,11 @@ void Carregar(const QString& arquivo) {
   QString erro;
   const bool lido = FuncLerArquivoControle(arquivo, linhas, erro);
   Lista.Definir(linhas);
-  if (!lido)
+  if (!lido) {
     ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\r\r%1\r\rErro: %2")
                                 .arg(FuncCaminhoMensagem(arquivo), erro)));
+    ProcRegistrarFalhaExecucao();
+  }
 }
 
 // A new, empty file; another instance creating it at the same moment is as good.
@@ -106,6 +109,7 @@ void ProcCarregarControleImpressao() {
     if (!CriarVazio(arquivo, erro)) {
       ProcErro(FuncMaiusculas(
           QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU CRIAR !\r\r%1\r\rErro: %2").arg(FuncCaminhoMensagem(arquivo), erro)));
+      ProcRegistrarFalhaExecucao();
       return;  // the list stays empty until the next load
     }
     ProcInformacao(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> CRIADO VAZIO !\r\r%1").arg(FuncCaminhoMensagem(arquivo))));
@@ -130,6 +134,7 @@ bool FuncGravarControleImpressao() {
   if (!FuncGravarArquivoControle(arquivo, Projeto.CtlImpCpo, Alteracoes, gravada, erro)) {
     ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !\r\r%1\r\rErro: %2")
                                 .arg(FuncCaminhoMensagem(arquivo), erro)));
+    ProcRegistrarFalhaExecucao();
     return false;
   }
   Lista.Definir(gravada);
@@ -155,6 +160,7 @@ bool FuncAnotarControleImpressao() {
   if (semDiario) return FuncGravarControleImpressao();
   ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !\r\r%1\r\rErro: %2")
                               .arg(FuncCaminhoMensagem(arquivo), erro)));
+  ProcRegistrarFalhaExecucao();
   return false;
 }
 

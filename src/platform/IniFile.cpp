@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 
+#include "platform/CaminhoMensagem.h"
 #include "platform/Cp1252.h"
 
 #include <QFile>
@@ -9,10 +10,16 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <type_traits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -138,8 +145,32 @@ std::optional<double> LerReal(const QString& t) {
   return v;
 }
 
+// Where the folder takes no new file beside it (read-only, the file itself
+// writable), the file's text is replaced in place, as Windows' own INI
+// writes always do. The room for the whole text is taken first, so a full
+// disk fails before the old text is touched.
+bool GravarNoLugar(const QString& caminho, const QByteArray& bytes, QString& motivo) {
+  const int fd = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  struct stat s {};
+  bool ok = fd >= 0 && ::fstat(fd, &s) == 0 && S_ISREG(s.st_mode);
+  // Not every file system reserves room; the writes below still tell a full
+  // disk there.
+  if (ok && !bytes.isEmpty() && ::fallocate(fd, 0, 0, off_t(bytes.size())) != 0)
+    ok = errno == EOPNOTSUPP || errno == ENOSYS;
+  for (qsizetype feito = 0; ok && feito < bytes.size();) {
+    const ssize_t n = ::pwrite(fd, bytes.constData() + feito, std::size_t(bytes.size() - feito), off_t(feito));
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    feito += n > 0 ? n : 0;
+  }
+  ok = ok && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+  if (!ok) motivo = QString::fromLocal8Bit(std::strerror(errno ? errno : EIO));
+  if (fd >= 0) ::close(fd);
+  return ok;
+}
+
 QString MensagemGravacao(const QString& caminho, const QString& motivo) {
-  return QStringLiteral("FALHA AO GRAVAR ARQUIVO !\r\r%1\r\r%2").arg(caminho, motivo);
+  return QStringLiteral("FALHA AO GRAVAR ARQUIVO !\r\r%1\r\r%2").arg(FuncCaminhoMensagem(caminho), motivo);
 }
 
 }  // namespace
@@ -258,7 +289,8 @@ bool IniFile::Load(const QString& caminho, QString* erro) {
   // end: only a regular file holds settings.
   if (!info.isFile()) {
     arquivoNaoLido_ = caminho;
-    Falhar(QStringLiteral("FALHA AO LER ARQUIVO !\r\r%1\r\rNÃO É UM ARQUIVO COMUM").arg(caminho), erro);
+    Falhar(QStringLiteral("FALHA AO LER ARQUIVO !\r\r%1\r\rNÃO É UM ARQUIVO COMUM").arg(FuncCaminhoMensagem(caminho)),
+           erro);
     return false;
   }
   QFile f(caminho);
@@ -266,7 +298,8 @@ bool IniFile::Load(const QString& caminho, QString* erro) {
   if (f.open(QIODevice::ReadOnly)) dados = f.readAll();
   if (!f.isOpen() || f.error() != QFileDevice::NoError) {
     arquivoNaoLido_ = caminho;
-    Falhar(QStringLiteral("FALHA AO LER ARQUIVO !\r\r%1\r\r%2").arg(caminho, f.errorString()), erro);
+    Falhar(QStringLiteral("FALHA AO LER ARQUIVO !\r\r%1\r\r%2").arg(FuncCaminhoMensagem(caminho), f.errorString()),
+           erro);
     return false;
   }
   IniFile lido = FromBytes(dados);
@@ -488,11 +521,18 @@ bool IniFile::Gravar(const QString& caminho, QString* erro) {
   // notice a failed write or flush (Qt 6.4 renames the short file into place,
   // e.g. on a full disk), so both results are checked here first.
   QSaveFile f(caminho);
+  const QByteArray bytes = ToBytes();
   if (!f.open(QIODevice::WriteOnly)) {
-    Falhar(MensagemGravacao(caminho, f.errorString()), erro);
+    QString motivo = f.errorString();
+    const QFileInfo info(caminho);
+    if (info.isFile() && !QFileInfo(info.absolutePath()).isWritable()) {
+      QString noLugar;
+      if (GravarNoLugar(caminho, bytes, noLugar)) return true;
+      motivo = noLugar;
+    }
+    Falhar(MensagemGravacao(caminho, motivo), erro);
     return false;
   }
-  const QByteArray bytes = ToBytes();
   if (f.write(bytes) != bytes.size() || !f.flush()) {
     const QString motivo = f.errorString();
     f.cancelWriting();

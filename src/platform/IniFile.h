@@ -102,7 +102,9 @@ class IniFile {
 
   // Atomic save to FileName(): a temporary file beside it is written, flushed
   // and renamed over the old one, so a failed save leaves the old file as it
-  // was. Returns false with a message on any failure.
+  // was. Where the folder takes no new file (read-only, the file itself
+  // writable) the file is rewritten in place instead, after reserving its
+  // room. Returns false with a message on any failure.
   bool UpdateFile(QString* erro = nullptr);
   // The same to another path, which becomes the file name on success.
   bool SaveAs(const QString& caminho, QString* erro = nullptr);

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/CaminhoMensagem.h"
+
 namespace {
 
 class SaidaArquivo : public SaidaBruta {
@@ -19,7 +21,7 @@ class SaidaArquivo : public SaidaBruta {
         especial ? QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered
                  : QIODevice::WriteOnly | QIODevice::Truncate;
     if (arquivo_.open(modo)) return true;
-    erro = arquivo_.fileName() + QStringLiteral(" : ") + arquivo_.errorString();
+    erro = FuncCaminhoMensagem(arquivo_.fileName()) + QStringLiteral(" : ") + arquivo_.errorString();
     return false;
   }
 
@@ -43,7 +45,7 @@ class SaidaArquivo : public SaidaBruta {
 
  private:
   bool Falhou(QString& erro, const QString& motivo) const {
-    erro = arquivo_.fileName() + QStringLiteral(" : ") + motivo;
+    erro = FuncCaminhoMensagem(arquivo_.fileName()) + QStringLiteral(" : ") + motivo;
     return false;
   }
 

@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 
 #include "platform/ArquivoInteiro.h"
+#include "platform/CaminhoMensagem.h"
 #include "platform/ArquivoSaidaPdf.h"
 #include "platform/ServicoImpressoras.h"
 #include "platform/TrabalhoParalelo.h"
@@ -17,7 +18,8 @@ class TrabalhoPdf : public TrabalhoImpressao {
   }
 
   bool Iniciar(const QString& titulo, int /*copias*/, bool paisagem) override {
-    if (Aberto()) return Falhou(QStringLiteral("Já há um trabalho aberto em \"%1\"").arg(arquivo_));
+    if (Aberto())
+      return Falhou(QStringLiteral("Já há um trabalho aberto em \"%1\"").arg(FuncCaminhoMensagem(arquivo_)));
     antes_ = {};
     bool substituir = false;
     arquivo_ = ArquivoSaidaPdf(titulo, &substituir);
@@ -26,7 +28,8 @@ class TrabalhoPdf : public TrabalhoImpressao {
     if (!saida_->Abrir()) {
       const QString motivo = saida_->Erro();
       saida_.reset();
-      return Falhou(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(arquivo_, motivo));
+      return Falhou(
+          QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(FuncCaminhoMensagem(arquivo_), motivo));
     }
     escritor_ = std::make_unique<QPdfWriter>(saida_.get());
     escritor_->setResolution(ResolucaoPdf);
@@ -35,7 +38,7 @@ class TrabalhoPdf : public TrabalhoImpressao {
     escritor_->setCreator(QStringLiteral("Dravelt"));
     if (!painter_.begin(escritor_.get())) {
       Descartar();
-      return Falhou(QStringLiteral("Não foi possível criar o arquivo \"%1\"").arg(arquivo_));
+      return Falhou(QStringLiteral("Não foi possível criar o arquivo \"%1\"").arg(FuncCaminhoMensagem(arquivo_)));
     }
     erro_.clear();
     return true;
@@ -95,8 +98,10 @@ class TrabalhoPdf : public TrabalhoImpressao {
     saida_.reset();
     // Refused before its name: the reason is the one who refused it.
     if (!recusa.isEmpty()) return Falhou(recusa);
-    return Falhou(motivo.isEmpty() ? QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(arquivo_)
-                                   : QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo_, motivo));
+    const QString arquivo = FuncCaminhoMensagem(arquivo_);
+    return Falhou(motivo.isEmpty()
+                      ? QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(arquivo)
+                      : QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, motivo));
   }
 
   void Descartar() {

@@ -1,7 +1,6 @@
 #include "platform_ui/TrabalhoCups.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPoint>
@@ -9,6 +8,7 @@
 #include <QTemporaryFile>
 
 #include "platform/EnvioArquivoCups.h"
+#include "platform/SpoolGravado.h"
 #include "platform_ui/Impressoras.h"
 
 namespace {
@@ -61,8 +61,11 @@ class TrabalhoCups : public TrabalhoImpressao {
     if (!Aberto()) return Falhou(QStringLiteral("Nenhum trabalho aberto"));
     painter_.end();
     const QString papel = impressora_->pageLayout().pageSize().key();
-    bool ok = QFileInfo(spool_->fileName()).size() > 0;
-    if (!ok) erro_ = QStringLiteral("Não foi possível gravar o arquivo temporário de impressão");
+    // Only a whole document goes to the queue: the engine does not tell a
+    // write that failed.
+    QString motivo;
+    bool ok = FuncSpoolGravado(spool_->fileName(), motivo);
+    if (!ok) erro_ = QStringLiteral("Não foi possível gravar o arquivo temporário de impressão: %1").arg(motivo);
     ok = ok && FuncEnviarArquivoCups({fila_, spool_->fileName(), titulo_, copias_, papel}, erro_) != 0;
     Descartar();
     return ok;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Cp1252.h"
+#include "platform/CaminhoMensagem.h"
 #include "platform/IniFile.h"
 #include "support/TestSupport.h"
 
@@ -573,13 +574,14 @@ TEST(IniFileArquivo, ArquivoIlegivelNaoESobrescrito) {
   const QString caminho = pasta.filePath("pasta.ini");
   ASSERT_TRUE(QDir().mkdir(caminho));
   IniFile ini(caminho);
-  EXPECT_TRUE(ini.UltimoErro().startsWith(QStringLiteral("FALHA AO LER ARQUIVO !\r\r") + caminho));
+  EXPECT_TRUE(ini.UltimoErro().startsWith(QStringLiteral("FALHA AO LER ARQUIVO !\r\r") + FuncCaminhoMensagem(caminho)));
   QString erro;
   EXPECT_FALSE(ini.Load(caminho, &erro));
   EXPECT_FALSE(erro.isEmpty());
   ini.WriteString("A", "k", "1");
   EXPECT_FALSE(ini.UpdateFile(&erro));
-  EXPECT_TRUE(erro.startsWith(QStringLiteral("FALHA AO GRAVAR ARQUIVO !\r\r") + caminho)) << erro.toStdString();
+  EXPECT_TRUE(erro.startsWith(QStringLiteral("FALHA AO GRAVAR ARQUIVO !\r\r") + FuncCaminhoMensagem(caminho)))
+      << erro.toStdString();
   EXPECT_TRUE(erro.contains(QStringLiteral("não pôde ser lido"))) << erro.toStdString();
   EXPECT_TRUE(QFileInfo(caminho).isDir());
   EXPECT_TRUE(ini.Modified());
@@ -605,9 +607,10 @@ TEST(IniFileArquivo, PastaInexistente) {
   ini.WriteString("A", "k", "1");
   QString erro;
   EXPECT_FALSE(ini.SaveAs(caminho, &erro));
-  EXPECT_TRUE(erro.startsWith(QStringLiteral("FALHA AO GRAVAR ARQUIVO !\r\r") + caminho + "\r\r"))
+  EXPECT_TRUE(erro.startsWith(QStringLiteral("FALHA AO GRAVAR ARQUIVO !\r\r") + FuncCaminhoMensagem(caminho) + "\r\r"))
       << erro.toStdString();
-  EXPECT_GT(erro.size(), QStringLiteral("FALHA AO GRAVAR ARQUIVO !\r\r\r\r").size() + caminho.size());
+  EXPECT_GT(erro.size(),
+            QStringLiteral("FALHA AO GRAVAR ARQUIVO !\r\r\r\r").size() + FuncCaminhoMensagem(caminho).size());
   EXPECT_EQ(ini.UltimoErro(), erro);
   EXPECT_TRUE(ini.FileName().isEmpty());
   EXPECT_TRUE(ini.Modified());
@@ -650,7 +653,8 @@ TEST(IniFileArquivo, DiscoCheioPreservaOArquivoAntigo) {
       gravou = ini.UpdateFile(&erro);
     }
     EXPECT_FALSE(gravou) << c.caso;
-    EXPECT_TRUE(erro.startsWith(QStringLiteral("FALHA AO GRAVAR ARQUIVO !\r\r") + caminho + "\r\r"))
+    EXPECT_TRUE(
+        erro.startsWith(QStringLiteral("FALHA AO GRAVAR ARQUIVO !\r\r") + FuncCaminhoMensagem(caminho) + "\r\r"))
         << erro.toStdString();
     EXPECT_EQ(LerArquivo(caminho), antigo) << c.caso;
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
@@ -678,7 +682,8 @@ TEST(IniFileArquivo, PastaSomenteLeitura) {
   const bool gravou = ini.UpdateFile(&erro);
   QFile::setPermissions(pasta.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_FALSE(gravou);
-  EXPECT_TRUE(erro.startsWith(QStringLiteral("FALHA AO GRAVAR ARQUIVO !\r\r") + caminho)) << erro.toStdString();
+  EXPECT_TRUE(erro.startsWith(QStringLiteral("FALHA AO GRAVAR ARQUIVO !\r\r") + FuncCaminhoMensagem(caminho)))
+      << erro.toStdString();
   EXPECT_EQ(LerArquivo(caminho), antigo);
 }
 

@@ -36,6 +36,7 @@
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/EstadoExecucao.h"
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/PedidoTermino.h"
 #include "engine/comum/Progresso.h"
 #include "engine/projeto/Projeto.h"
@@ -170,7 +171,6 @@ static int Executar() {
   ProcProgressoOcultar();
 
   bool finalizar = false;
-  bool impressaoFalhou = false;
   const QString projeto = FuncCaminhoParametro(ParametroProjeto);
   if (!projeto.isEmpty() && !FuncAbrirProjeto(projeto, false, false)) finalizar = true;
 
@@ -197,7 +197,6 @@ static int Executar() {
       // this mode, so nothing else writes it).
       FuncAposAbrirProjeto(Projeto.DigVarAbrir, true);
       ProcImprimir(ModoLinhaComando, false, false);
-      impressaoFalhou = FuncImpressaoFalhou();
       FuncSalvarIniProjeto(false);
     }
   }
@@ -206,8 +205,9 @@ static int Executar() {
   if (FlagFinalizarPrograma) {
     principal.showMinimized();
     // Whoever started a print mode learns from the exit code that not
-    // everything came out (the boxes said what).
-    if (!FuncProjetoAberto() || impressaoFalhou) codigo = 1;
+    // everything came out as it should (the boxes said what).
+    // A data file asked for again and not chosen ends the program too.
+    if (!FuncProjetoAberto() || finalizar || FuncExecucaoFalhou()) codigo = 1;
   } else {
     principal.show();
     QApplication::setQuitOnLastWindowClosed(true);

@@ -11,6 +11,7 @@
 
 #include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/Numeros.h"
 #include "engine/comum/Textos.h"
@@ -358,6 +359,7 @@ bool FuncSalvarIniProjeto(bool salvando) {
   if (!QFileInfo(info.absolutePath()).isDir()) return false;
   if (FuncArquivoSomenteLeitura(arquivo)) {
     ProcErro(FuncMaiusculas(QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r%1").arg(FuncCaminhoMensagem(arquivo))));
+    ProcRegistrarFalhaExecucao();
     return false;
   }
   GanchoStatusDados(salvando ? QStringLiteral("Salvando") : QStringLiteral("Fechando"));
@@ -367,6 +369,7 @@ bool FuncSalvarIniProjeto(bool salvando) {
   QString erro;
   if (!ini.Load(arquivo, &erro)) {
     ProcErro(erro);
+    ProcRegistrarFalhaExecucao();
     return false;
   }
   const bool conexao = FuncModoInterativo();
@@ -381,6 +384,7 @@ bool FuncSalvarIniProjeto(bool salvando) {
   GravarConteudoAtualVarPrj(ini);
   if (!ini.UpdateFile(&erro)) {
     ProcErro(erro);
+    ProcRegistrarFalhaExecucao();
     return false;
   }
   return true;
@@ -412,7 +416,11 @@ void ProcLerIniProjeto() {
   const QString arquivo = FuncArquivoIniProjeto();
   // Without a project file there is no companion file: every key is absent.
   if (!arquivo.isEmpty() && !ini.Load(arquivo, &erro)) {
+    // The workstation's settings (the data source, the counters, the last
+    // printed record) are not known: a print mode prints without them and
+    // says so in its exit code.
     ProcErro(erro);
+    ProcRegistrarFalhaExecucao();
   } else {
     Projeto.LadoAtual = 1;
     for (const Chave& c : ChavesGeral()) {

@@ -1,11 +1,6 @@
 #include "engine/comum/Maiusculas.h"
 
 namespace {
-// The marks around a path inside a message (FuncCaminhoMensagem): two
-// characters of the private-use area, which no file name or message holds.
-constexpr char16_t InicioCaminho = 0xE000;
-constexpr char16_t FimCaminho = 0xE001;
-
 QChar Maiuscula(QChar c) {
   // The micro sign and the florin are Windows-1252 letters whose capitals
   // (Greek Mu, capital hooked F) are not: keep them, so a message never
@@ -15,7 +10,7 @@ QChar Maiuscula(QChar c) {
 }  // namespace
 
 QString FuncMaiusculas(const QString& texto) {
-  if (!texto.contains(QChar(InicioCaminho))) {
+  if (!texto.contains(QChar(InicioCaminhoMensagem))) {
     QString r(texto.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < texto.size(); ++i) r[i] = Maiuscula(texto.at(i));
     return r;
@@ -24,22 +19,8 @@ QString FuncMaiusculas(const QString& texto) {
   r.reserve(texto.size());
   bool caminho = false;
   for (const QChar c : texto) {
-    if (FuncMarcaCaminho(c)) caminho = c == QChar(InicioCaminho);
+    if (FuncMarcaCaminho(c)) caminho = c == QChar(InicioCaminhoMensagem);
     else r += caminho ? c : Maiuscula(c);
   }
-  return r;
-}
-
-QString FuncCaminhoMensagem(const QString& caminho) {
-  return QChar(InicioCaminho) + FuncSemMarcasCaminho(caminho) + QChar(FimCaminho);
-}
-
-bool FuncMarcaCaminho(QChar c) { return c == QChar(InicioCaminho) || c == QChar(FimCaminho); }
-
-QString FuncSemMarcasCaminho(const QString& texto) {
-  if (!texto.contains(QChar(InicioCaminho)) && !texto.contains(QChar(FimCaminho))) return texto;
-  QString r = texto;
-  r.remove(QChar(InicioCaminho));
-  r.remove(QChar(FimCaminho));
   return r;
 }

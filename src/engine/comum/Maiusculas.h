@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "platform/CaminhoMensagem.h"
+
 // Upper-casing used by every message: character by character, so the length
 // is kept and accented small letters become accented capitals ("ação" ->
 // "AÇÃO"). Letters whose capital Windows-1252 cannot hold stay as they are.
@@ -12,9 +14,3 @@
 // are two different files, so a message upper-cased whole still names the
 // file the user has.
 QString FuncMaiusculas(const QString& texto);
-// Marks a path (a file, a folder, a program) put into a message that is
-// upper-cased afterwards. The message boxes drop marks that reach them.
-QString FuncCaminhoMensagem(const QString& caminho);
-QString FuncSemMarcasCaminho(const QString& texto);
-// One of those marks (FuncMaiusculas drops it, so it changes the length).
-bool FuncMarcaCaminho(QChar c);

@@ -11,6 +11,7 @@
 #include "engine/comum/Dialogos.h"
 #include "engine/arquivo/EstruturaDados.h"
 #include "engine/comum/Maiusculas.h"
+#include "engine/comum/NaturezaArquivo.h"
 #include "engine/comum/Textos.h"
 #include "engine/comum/LeiturasArquivo.h"
 #include "engine/ambiente/InformacoesSistema.h"
@@ -63,6 +64,13 @@ void ProcReabrirProjetoAtual() {
   if (!atual.isEmpty() && QFileInfo(atual).isFile()) FuncAbrirProjeto(atual, false, false);
 }
 
+// A project path that is no file: what stands there, or that nothing does.
+static void AvisarProjetoAusente(const QString& caminho) {
+  QString texto = FuncNaoEArquivoComum(QStringLiteral("PROJETO"), caminho);
+  if (texto.isEmpty()) texto = QStringLiteral("PROJETO NÃO EXISTE !");
+  ProcAviso(FuncMaiusculas(texto + QStringLiteral("\r\r") + FuncCaminhoMensagem(caminho)));
+}
+
 // Asks for a project file until an existing, non-empty ".vqp" is chosen;
 // nothing when cancelled. Ctrl held as the dialog closes opens disconnected.
 static std::optional<QString> EscolherArquivo(bool& desconectado) {
@@ -83,7 +91,7 @@ static std::optional<QString> EscolherArquivo(bool& desconectado) {
     std::optional<QString> escolhido = FuncDialogoAbrirArquivo(pedido);
     if (!escolhido) return std::nullopt;
     if (!QFileInfo(*escolhido).isFile()) {
-      ProcAviso(FuncMaiusculas(QStringLiteral("PROJETO NÃO EXISTE !\r\r%1").arg(FuncCaminhoMensagem(*escolhido))));
+      AvisarProjetoAusente(*escolhido);
     } else if (QFileInfo(*escolhido).suffix().toLower() != QLatin1String("vqp")) {
       ProcAviso(FuncMaiusculas(QStringLiteral("INFORME COM EXTENSÃO \"*%1\" !").arg(QStringLiteral(".vqp"))));
     } else if (FuncQtdComponentesArquivo(*escolhido) == 0) {
@@ -144,7 +152,7 @@ bool FuncAbrirProjeto(const QString& arquivo, bool perguntarSalvar, bool descone
   QString escolhido = arquivo.trimmed();
   if (!QFileInfo(escolhido).isFile()) {
     if (!FuncTextoVazio(escolhido)) {
-      ProcAviso(FuncMaiusculas(QStringLiteral("PROJETO NÃO EXISTE !\r\r%1").arg(FuncCaminhoMensagem(escolhido))));
+      AvisarProjetoAusente(escolhido);
       InformacoesSistema.EditArqProjeto.clear();
     }
     std::optional<QString> dialogo = EscolherArquivo(desconectado);

@@ -9,7 +9,9 @@
 #include "engine/ambiente/Tarefa.h"
 #include "engine/comum/ComandoSql.h"
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
+#include "engine/comum/NaturezaArquivo.h"
 #include "engine/comum/Textos.h"
 #include "engine/comum/Progresso.h"
 #include "engine/linguagem/Expansao.h"
@@ -143,6 +145,7 @@ void ProcImportarBancoDados() {
   QString sql;
   auto falhar = [&](const QString& erro) {
     ProcErro(Mensagem(QStringLiteral("FALHA CONECTAR DADOS !\r\r") + erro + QStringLiteral("\r\r") + sql, senha));
+    ProcRegistrarFalhaExecucao();
   };
   if (!acesso) return falhar(QStringLiteral("Login cancelado"));
 
@@ -156,7 +159,13 @@ void ProcImportarBancoDados() {
     leitura.emplace(*acesso);
     if (!leitura->Aberto()) {
       const QString erro = leitura->Erro();
-      return falhar(erro.isEmpty() ? QStringLiteral("Banco de dados não encontrado: ") + acesso->Nome.trimmed() : erro);
+      if (!erro.isEmpty()) return falhar(erro);
+      // A name that leads nowhere, or to a named pipe or a folder where a
+      // database file should be.
+      const QString nome = acesso->Nome.trimmed();
+      const QString natureza = FuncNaoEArquivoComum(QStringLiteral("BANCO DE DADOS"), nome);
+      return falhar(natureza.isEmpty() ? QStringLiteral("BANCO DE DADOS NÃO ENCONTRADO: ") + FuncCaminhoMensagem(nome)
+                                       : natureza + QStringLiteral("\r\r") + FuncCaminhoMensagem(nome));
     }
     if (!leitura->Executar(comando, valores, true)) return falhar(leitura->Erro());
   }
@@ -167,6 +176,7 @@ void ProcImportarBancoDados() {
   auto falhaArquivo = [&] {
     ProcErro(FuncMaiusculas(QStringLiteral("FALHA IMPORTAR BANCO !\r\rARQUIVO: \"%1\"\r\rERRO: %2")
                                 .arg(FuncCaminhoMensagem(arquivo), saida.errorString())));
+    ProcRegistrarFalhaExecucao();
   };
   if (!saida.open(QIODevice::WriteOnly)) return falhaArquivo();
   GravacaoImportacao gravacao(saida, leitura->Colunas());

@@ -2,6 +2,7 @@
 
 #include "engine/comum/ComandoSql.h"
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
@@ -24,6 +25,7 @@ std::optional<TAtualizacaoSql> FuncPrepararAtualizacaoSql(int aba) {
   if (!FuncComandoSqlPermitido(comando)) {
     ProcErro(FuncMaiusculas(QStringLiteral("FALHA ATUALIZAR DADOS ! (%1)\r\rCOMANDO SQL ESCRITO INCORRETAMENTE !")
                                 .arg(FuncLegendaAtualizacaoSql(aba))));
+    ProcRegistrarFalhaExecucao();
     return std::nullopt;
   }
   const TTextoPecas pecas = FuncExpandirConteudoEmPecas(comando);
@@ -39,6 +41,7 @@ static void Dizer(const TAtualizacaoSql& a, const ResultadoConsulta& r) {
   const QString erro = r.erro.isEmpty() ? QStringLiteral("BANCO DE DADOS INDISPONÍVEL") : r.erro;
   ProcErro(FuncMaiusculas(QStringLiteral("FALHA ATUALIZAR DADOS ! (%1)\r\r%2\r\r%3")
                               .arg(FuncLegendaAtualizacaoSql(a.Aba), erro, a.Texto)));
+  ProcRegistrarFalhaExecucao();
 }
 
 void ProcExecutarAtualizacaoSql(const TAtualizacaoSql& a) {

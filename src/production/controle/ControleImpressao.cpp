@@ -11,6 +11,7 @@
 
 #include "engine/comum/Descritor.h"
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/Textos.h"
 #include "engine/edicao/DespachoFuncoes.h"
@@ -45,9 +46,11 @@ void Carregar(const QString& arquivo) {
   const bool lido = FuncLerArquivoControle(arquivo, linhas, erro);
   Lista.Definir(linhas);
   Recusado = !lido && erro.endsWith(ErroNaoComum);
-  if (!lido)
+  if (!lido) {
     ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\r\r%1\r\rErro: %2")
                                 .arg(FuncCaminhoMensagem(arquivo), erro)));
+    ProcRegistrarFalhaExecucao();
+  }
 }
 
 // A new, empty file; another instance creating it at the same moment is as good.
@@ -111,6 +114,7 @@ void ProcCarregarControleImpressao() {
     if (!CriarVazio(arquivo, erro)) {
       ProcErro(FuncMaiusculas(
           QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU CRIAR !\r\r%1\r\rErro: %2").arg(FuncCaminhoMensagem(arquivo), erro)));
+      ProcRegistrarFalhaExecucao();
       return;  // the list stays empty until the next load
     }
     ProcInformacao(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> CRIADO VAZIO !\r\r%1").arg(FuncCaminhoMensagem(arquivo))));
@@ -135,6 +139,7 @@ bool FuncGravarControleImpressao() {
   if (!FuncGravarArquivoControle(arquivo, Projeto.CtlImpCpo, Alteracoes, gravada, erro)) {
     ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !\r\r%1\r\rErro: %2")
                                 .arg(FuncCaminhoMensagem(arquivo), erro)));
+    ProcRegistrarFalhaExecucao();
     return false;
   }
   Lista.Definir(gravada);
@@ -160,6 +165,7 @@ bool FuncAnotarControleImpressao() {
   if (semDiario) return FuncGravarControleImpressao();
   ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !\r\r%1\r\rErro: %2")
                               .arg(FuncCaminhoMensagem(arquivo), erro)));
+  ProcRegistrarFalhaExecucao();
   return false;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,10 +24,17 @@ struct TDocumentoPendente {
   std::optional<TAtualizacaoSql> Atualizacao;
 };
 
+// The counters as the job in progress began.
+struct TContadores {
+  QStringList Variaveis;
+  qint32 Paginas = 0;
+};
+
 struct TPendencias {
   std::vector<TDocumentoPendente> Documentos;
   // UltRegImp as the last delivered job left it.
   QString UltimoEntregue;
+  std::optional<TContadores> Contadores;
 };
 
 TPendencias& Pendencias() {
@@ -38,6 +47,15 @@ TPendencias& Pendencias() {
 void ProcIniciarTrabalhosImpressos() {
   Pendencias().Documentos.clear();
   Pendencias().UltimoEntregue = Projeto.UltRegImp;
+  Pendencias().Contadores.reset();
+}
+
+void ProcIniciarTrabalhoImpresso() {
+  TContadores c;
+  for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i)
+    c.Variaveis.append(Projeto.VarPrj[i].ConteudoAtual);
+  c.Paginas = Projeto.Imprimir.PaginasImps;
+  Pendencias().Contadores = std::move(c);
 }
 
 void ProcAnotarRegistroImpresso(bool atualizarSql) {
@@ -69,6 +87,7 @@ TrabalhoImpressao::AntesDeEntregar FuncAnotacaoAntesDeEntregar() {
 bool FuncConfirmarTrabalhoImpresso() {
   ProcPontoParada("pdf-entregue");
   const std::vector<TDocumentoPendente> trabalho = std::exchange(Pendencias().Documentos, {});
+  Pendencias().Contadores.reset();
   // The database first, the job's commands committed together; the
   // print-control marks, kept last, then tell that everything of the job
   // is done.
@@ -88,6 +107,11 @@ bool FuncConfirmarTrabalhoImpresso() {
 void ProcDescartarTrabalhoImpresso() {
   Pendencias().Documentos.clear();
   Projeto.UltRegImp = Pendencias().UltimoEntregue;
+  if (const std::optional<TContadores> c = std::exchange(Pendencias().Contadores, std::nullopt)) {
+    for (int i = 1; i <= std::min<int>(int(c->Variaveis.size()), MaxVarPrj); ++i)
+      Projeto.VarPrj[i].ConteudoAtual = c->Variaveis.at(i - 1);
+    Projeto.Imprimir.PaginasImps = c->Paginas;
+  }
 }
 
 qsizetype FuncDocumentosPendentes() { return qsizetype(Pendencias().Documentos.size()); }

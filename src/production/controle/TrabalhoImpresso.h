@@ -9,6 +9,9 @@
 //
 //   ProcIniciarTrabalhosImpressos  when it starts: nothing is owed, and the
 //                                  last printed record is the one it found;
+//   ProcIniciarTrabalhoImpresso    as each printer job begins: the project
+//                                  variables' values and the pages printed
+//                                  (Imprimir.PaginasImps) as they are then;
 //   ProcAnotarRegistroImpresso     after each normal document whose output
 //                                  did not fail, with the record still
 //                                  current;
@@ -21,9 +24,12 @@
 //   FuncConfirmarTrabalhoImpresso  when the job was delivered: the write-backs
 //                                  run, the notes become marks and they
 //                                  are kept (FuncAnotarControleImpressao);
-//   ProcDescartarTrabalhoImpresso  when it was not: the notes are dropped and
+//   ProcDescartarTrabalhoImpresso  when it was not: the notes are dropped,
 //                                  the last printed record goes back to the
-//                                  last one delivered.
+//                                  last one delivered, and the variables and
+//                                  the pages printed to what they were as
+//                                  the job began, so the next run counts on
+//                                  from what came out.
 
 #include <QtGlobal>
 
@@ -31,6 +37,7 @@
 
 void ProcIniciarTrabalhosImpressos();
 TrabalhoImpressao::AntesDeEntregar FuncAnotacaoAntesDeEntregar();
+void ProcIniciarTrabalhoImpresso();
 // Notes the current record's print-control key, the record as the last
 // printed one (Projeto.UltRegImp) and, with atualizarSql (a front
 // document), its write-back command made now, with the record's and the

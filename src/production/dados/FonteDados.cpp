@@ -16,7 +16,9 @@
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Tarefa.h"
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
+#include "engine/comum/NaturezaArquivo.h"
 #include "engine/comum/Textos.h"
 #include "engine/comum/Progresso.h"
 #include "engine/linguagem/Expansao.h"
@@ -76,9 +78,14 @@ QStringList Argumentos(const QString& arquivo) {
 void FuncValidarDadosConectados() {
   const std::optional<Faltando> f = ProcurarFaltando();
   if (!f) return;
-  ProcAvisarUmaVez(FuncMaiusculas(QStringLiteral("DADOS DESCONECTADOS !\r\rCONFIGURE MENU -> DADOS / SELECIONAR "
-                                                 "%1\r\r%2: \"%3\"")
-                                      .arg(f->fonte, f->tipo, f->caminho.isEmpty() ? QStringLiteral("Não") : FuncCaminhoMensagem(f->caminho))));
+  ProcRegistrarFalhaExecucao();
+  QString texto =
+      QStringLiteral("DADOS DESCONECTADOS !\r\rCONFIGURE MENU -> DADOS / SELECIONAR %1\r\r%2: \"%3\"")
+          .arg(f->fonte, f->tipo, f->caminho.isEmpty() ? QStringLiteral("Não") : FuncCaminhoMensagem(f->caminho));
+  // Something stands there, only not a file (a named pipe, a folder).
+  const QString natureza = FuncNaoEArquivoComum(f->fonte, f->caminho);
+  if (!natureza.isEmpty()) texto += QStringLiteral("\r\r") + natureza;
+  ProcAvisarUmaVez(FuncMaiusculas(texto));
 }
 
 bool ProcExecutarComandoImportacao(const QString& arquivo) {
@@ -95,6 +102,7 @@ bool ProcExecutarComandoImportacao(const QString& arquivo) {
   QString texto = QStringLiteral("COMANDO IMPORTAÇÃO !\r\r") + FuncCaminhoMensagem(programa + u' ' + argumentos.join(u' '));
   if (rodou) texto += QStringLiteral("\r\rCÓDIGO DE SAÍDA: %1").arg(codigo);
   ProcErro(FuncMaiusculas(texto));
+  ProcRegistrarFalhaExecucao();
   return false;
 }
 

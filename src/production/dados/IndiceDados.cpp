@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -47,7 +48,43 @@ bool Varrer(int fd, qint64 limite, TVarredorLinhas& varredor, QString& erro,
   }
 }
 
-bool ValidarUtf8(const QString& arquivo, bool& utf8) {
+// In a file that is not UTF-8 as a whole: the first line that is not UTF-8,
+// when lines with UTF-8 letters come before it (a UTF-8 file with a line in
+// another encoding); 0 otherwise. A file of another encoding has its first
+// accented letter in a line that is no UTF-8 before any that is, so the
+// lines are read only up to there.
+qint64 PrimeiraLinhaNaoUtf8(int fd) {
+  std::vector<char> bloco(static_cast<std::size_t>(BlocoLeitura));
+  TValidadorUtf8 linha;
+  bool altos = false, utf8Antes = false;
+  qint64 numero = 1;
+  off_t posicao = 0;
+  for (;;) {
+    const ssize_t n = ::pread(fd, bloco.data(), bloco.size(), posicao);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    posicao += n;
+    const char* p = bloco.data();
+    const char* const fim = p + n;
+    while (p < fim) {
+      const void* achado = std::memchr(p, '\n', std::size_t(fim - p));
+      const char* const avanco = achado ? static_cast<const char*>(achado) : fim;
+      linha.Alimentar(p, std::size_t(avanco - p));
+      altos = altos || std::any_of(p, avanco, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+      if (avanco == fim) break;
+      if (!linha.Valido()) return utf8Antes ? numero : 0;
+      utf8Antes = utf8Antes || altos;
+      linha = TValidadorUtf8{};
+      altos = false;
+      ++numero;
+      p = avanco + 1;
+    }
+    ProcAtenderTermino();
+  }
+  return !linha.Valido() && utf8Antes ? numero : 0;
+}
+
+bool ValidarUtf8(const QString& arquivo, bool& utf8, bool& misto) {
   QString erro;
   const Descritor fd = FuncAbrirArquivoDados(arquivo, erro);
   if (!fd.Valido()) return false;
@@ -62,6 +99,7 @@ bool ValidarUtf8(const QString& arquivo, bool& utf8) {
     ProcAtenderTermino();
   }
   utf8 = validador.Valido();
+  misto = !utf8 && PrimeiraLinhaNaoUtf8(fd.fd()) > 0;
   return true;
 }
 
@@ -77,6 +115,7 @@ void TIndiceDados::Limpar() {
   carimbo_ = {};
   dataDos_ = 0;
   utf8_ = true;
+  misto_ = false;
   valido_ = false;
 }
 
@@ -115,6 +154,8 @@ bool TIndiceDados::Construir(const QString& arquivo, TProblemasIndice& problemas
   carimbo_ = antes;
   dataDos_ = qint32(quint32(FuncDataArquivo(arquivo)));
   utf8_ = varredor.Utf8();
+  if (!utf8_) problemas.LinhaNaoUtf8 = PrimeiraLinhaNaoUtf8(fd.fd());
+  misto_ = problemas.LinhaNaoUtf8 > 0;
   valido_ = true;
   return true;
 }
@@ -167,14 +208,15 @@ bool TIndiceDados::Carregar(const QString& arquivoIndice, const QString& arquivo
       return false;
     minimo = qint64(r.Inicio) + r.Tamanho + 1;
   }
-  bool utf8 = true;
-  if (!ValidarUtf8(arquivoDados, utf8) || !(FuncCarimboDados(arquivoDados) == dados)) return false;
+  bool utf8 = true, misto = false;
+  if (!ValidarUtf8(arquivoDados, utf8, misto) || !(FuncCarimboDados(arquivoDados) == dados)) return false;
   registros.erase(registros.begin());
   registros.shrink_to_fit();
   registros_ = std::move(registros);
   carimbo_ = dados;
   dataDos_ = dataDos;
   utf8_ = utf8;
+  misto_ = misto;
   valido_ = true;
   return true;
 }

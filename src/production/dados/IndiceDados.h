@@ -46,14 +46,19 @@ class TIndiceDados {
   const TRegistroIndice& Linha(qint64 k) const { return registros_[std::size_t(k - 1)]; }
   const std::vector<TRegistroIndice>& Registros() const { return registros_; }
   const TCarimboDados& Carimbo() const { return carimbo_; }
-  // The file's text encoding, decided once for the whole file.
+  // The file's text encoding, decided once for the whole file: UTF-8 when
+  // it all is, else Windows-1252 ...
   bool Utf8() const { return utf8_; }
+  // ... but for a file of UTF-8 text with lines in another encoding, each
+  // line that is UTF-8 is read as UTF-8 (the others as Windows-1252).
+  bool Misto() const { return misto_; }
 
  private:
   std::vector<TRegistroIndice> registros_;
   TCarimboDados carimbo_;
   qint32 dataDos_ = 0;
   bool utf8_ = true;
+  bool misto_ = false;
   bool valido_ = false;
 };
 

@@ -94,6 +94,6 @@ bool TLeitorLinhas::Ler(const TIndiceDados& indice, qint64 k, QString& linha, QS
     posicao += n;
   }
   fimUltimo_ = qint64(r.Inicio) + r.Tamanho;
-  linha = FuncTextoLinha(bytes, indice.Utf8(), r.Inicio);
+  linha = FuncTextoLinha(bytes, indice.Utf8() || (indice.Misto() && Utf8Valido(bytes)), r.Inicio);
   return true;
 }

@@ -28,6 +28,13 @@ void RelatarProblemas(const TProblemasIndice& p, const QString& arquivo) {
   if (p.RetornoSemAvanco)
     ProcErro(QStringLiteral("ARQUIVO DE DADOS NÃO FORMATADO COM <CR><LF> !\r\rSALVE EM FORMATO PADRÃO TEXTO ASCII !\r\r") +
              arquivo);
+  if (p.LinhaNaoUtf8 > 0)
+    ProcErro(
+        QStringLiteral("ARQUIVO DE DADOS COM LINHAS EM OUTRA CODIFICAÇÃO !\r\rA LINHA %1 NÃO ESTÁ EM UTF-8 COMO AS "
+                       "ANTERIORES: AS LINHAS QUE NÃO ESTÃO EM UTF-8 SERÃO LIDAS COMO WINDOWS-1252.\r\rSALVE O "
+                       "ARQUIVO INTEIRO EM UTF-8 !\r\r")
+            .arg(p.LinhaNaoUtf8) +
+        arquivo);
   if (p.LinhaLonga > 0)
     ProcErro(QStringLiteral("TAMANHO LINHA %1 = %2 > %3").arg(p.LinhaLonga).arg(p.TamanhoLinhaLonga).arg(TamanhoMaximoLinha));
 }

@@ -7,7 +7,9 @@
 #include "engine/comum/Arquivos.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/EstadoExecucao.h"
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
+#include "engine/comum/NaturezaArquivo.h"
 #include "engine/comum/Textos.h"
 #include "engine/comum/PedidoTermino.h"
 #include "engine/comum/Progresso.h"
@@ -19,6 +21,7 @@
 #include "production/dados/ErroDados.h"
 #include "production/dados/EstadoDados.h"
 #include "production/dados/FonteDados.h"
+#include "production/dados/IndiceDados.h"
 #include "production/dados/LeituraRegistros.h"
 #include "production/dados/ListasRegistros.h"
 #include "production/dados/MapeamentoCampos.h"
@@ -40,14 +43,37 @@ void LimparRegistro() {
   Projeto.RegistroDados = TRegistroDados{};
 }
 
+// The box of the last renewal that failed: the same failure of the same
+// file is told once, not at every record a print run asks for, until a
+// renewal reads the file again.
+QString& FalhaContada() {
+  static QString texto;
+  return texto;
+}
+
+// What the operator can do about it: another file where a named pipe or a
+// folder stands, smaller files where one is too large for the index, else
+// what keeps a file from being opened.
+QString Solucoes(const QString& arquivo) {
+  if (!FuncNaoEArquivoComum(QStringLiteral("ARQUIVO DE DADOS"), arquivo).isEmpty())
+    return QStringLiteral("CONFIGURE MENU -> DADOS / SELECIONAR ARQUIVO DE DADOS COM UM ARQUIVO COMUM");
+  if (FuncTamanhoArquivo(arquivo) > TamanhoMaximoArquivoDados)
+    return QStringLiteral("DIVIDA O ARQUIVO DE DADOS EM ARQUIVOS MENORES QUE 2 GB");
+  return QStringLiteral("FECHE PROGRAMA CONCORRENTE OU REMOVA ATRIBUTO \"SOMENTE LEITURA\"");
+}
+
 void Falhar(const QString& mensagem) {
   FlagRenovandoListas = false;
   ProcProgressoOcultar();
+  ProcRegistrarFalhaExecucao();
   const QString arquivo = FuncArquivoDados();
+  const QString texto =
+      FuncMaiusculas(QStringLiteral("FALHA RENOVAR DADOS !\r\rARQUIVO: \"%1\"\r\rERRO: %2\r\rSOLUÇÕES: %3")
+                         .arg(FuncCaminhoMensagem(arquivo), mensagem, Solucoes(arquivo)));
+  if (texto == FalhaContada()) return;
+  FalhaContada() = texto;
   if (QFileInfo(arquivo).isFile()) FuncArquivoBloqueado(arquivo, true);
-  ProcErro(FuncMaiusculas(QStringLiteral("FALHA RENOVAR DADOS !\r\rARQUIVO: \"%1\"\r\rERRO: %2\r\rSOLUÇÕES: FECHE "
-                                         "PROGRAMA CONCORRENTE OU REMOVA ATRIBUTO \"SOMENTE LEITURA\"")
-                              .arg(FuncCaminhoMensagem(arquivo), mensagem)));
+  ProcErro(texto);
 }
 
 // The guarded block of the renewal: true when the record's line was read.
@@ -111,6 +137,7 @@ bool Renovar(QString& chave, bool exibir) {
   EstadoDados.RegistroCarregado = chave;
   EstadoDados.FlagRecarregarRegistro = false;
   EstadoDados.FlagReconstruirListas = false;
+  FalhaContada().clear();
   ProcProgressoOcultar();
   return lida;
 }
@@ -167,11 +194,14 @@ void ProcRenovarRegistroDados(const QString& chaveDada, bool exibir) {
 namespace {
 
 bool AvisarTroca() {
-  if (FlagImprimindo && !std::exchange(EstadoDados.FlagTrocaAvisada, true))
+  if (FlagImprimindo && !std::exchange(EstadoDados.FlagTrocaAvisada, true)) {
     ProcErro(FuncMaiusculas(QStringLiteral("ARQUIVO DE DADOS ALTERADO DURANTE A IMPRESSÃO !\r\rARQUIVO: \"%1\"\r\r"
                                            "IMPRESSÃO INTERROMPIDA ANTES DO REGISTRO \"%2\": ESTE E OS SEGUINTES "
                                            "NÃO FORAM IMPRESSOS. RENOVE OS DADOS E IMPRIMA-OS NOVAMENTE.")
-                                .arg(FuncArquivoDados(), Projeto.UltRegImp)));
+                                .arg(FuncCaminhoMensagem(FuncArquivoDados()), Projeto.UltRegImp)));
+    // The records from this one on were not printed.
+    ProcRegistrarFalhaExecucao();
+  }
   return true;
 }
 

@@ -30,6 +30,9 @@ struct TProblemasIndice {
   bool RetornoSemAvanco = false;  // some carriage return is not followed by a line feed
   qint64 LinhaLonga = 0;          // the first line longer than the maximum; 0 when none
   qint64 TamanhoLinhaLonga = 0;   // and its real length
+  // A UTF-8 file with a line in another encoding: that line (the first that
+  // is not UTF-8, after lines with UTF-8 letters); 0 when none.
+  qint64 LinhaNaoUtf8 = 0;
 };
 
 class TVarredorLinhas {

@@ -32,7 +32,9 @@ void ProcCancelarImpressao();
 bool ProcTerminarTrabalhoImpressao();
 // The last ProcImprimir did not deliver all it printed: a job that could
 // not start or end, a page the printer refused, print-control marks that
-// could not be saved. The print modes end with a failing exit code then.
+// could not be saved. Each of these, and every other failure that stops a
+// run before its last record, is also registered for the exit code of the
+// print modes (engine/comum/FalhaExecucao.h).
 bool FuncImpressaoFalhou();
 // A magnetic stripe of either side is written with this side's pass.
 bool FuncTarjaGravaLado(int lado);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/FlagErguida.h"
 #include "engine/imagens/CargaImagem.h"
@@ -138,8 +139,11 @@ TResultadoPassagens TPassagens::Executar() {
     // before the forecast, which counts the filled-out last sheet.
     if (ladoOposto_ && lado_ == ladoPassagem) lado_ = Outro(lado_);
     if (FuncTrabalhoAberto()) {
-      if (!ProcTerminarTrabalhoImpressao()) Falhar();
-      ProcIncrementarVarPrjSaltoPagina(lado_);
+      // The last page of a job that did not come out steps nothing.
+      if (ProcTerminarTrabalhoImpressao())
+        ProcIncrementarVarPrjSaltoPagina(lado_);
+      else
+        Falhar();
     }
     if (!controleCartao_ && Projeto.MacroAtual <= 0) ProcTerminarControleSmartCard();
     ProcOcultarImprimindo();
@@ -430,6 +434,7 @@ void TPassagens::Avancar(TCtl& c, bool quebra, bool ultimo) {
 
 void TPassagens::Falhar() {
   falhou_ = true;
+  ProcRegistrarFalhaExecucao();
   cancelado_ = true;
   // Whatever the job in progress holds is not printed, and the last printed
   // record is that of the last job delivered.
@@ -446,6 +451,9 @@ void TPassagens::IniciarDocumentoImpressora() {
   // A card job needs its card in the printer first; without one nothing is
   // begun, so no document of a failed card reaches the printer.
   if (FuncAcionarControleSmartCard() && !FuncAlimentarCartao(lado_ == Frente, controleCartao_)) {
+    // The card failed and was not to be tried again: the records left are
+    // not printed.
+    ProcRegistrarFalhaExecucao();
     cancelado_ = true;
     return;
   }
@@ -453,6 +461,8 @@ void TPassagens::IniciarDocumentoImpressora() {
   const int copias = Projeto.CopDrvPrn ? std::max(ctl_[lado_].Vezes / folha, 1) : 1;
   const bool paisagem = Projeto.Lados[lado_].Orientacao == 1;
   ProcPrepararImpressoraLado(lado_);
+  // What the job's documents step is given back should it not come out.
+  ProcIniciarTrabalhoImpresso();
   std::unique_ptr<TrabalhoImpressao> t = FuncCriarTrabalhoImpressao(FuncImpressoraAtual());
   if (!t) {
     ProcErro(FuncMaiusculas(QStringLiteral("IMPRESSORA NÃO ENCONTRADA ! (%1)").arg(FuncImpressoraAtual())));

@@ -172,6 +172,11 @@ class EntregaImpressao : public ::testing::Test {
 
 TEST_F(EntregaImpressao, DiscoCheioSobOPdfDizOMotivoNadaContaComoImpressoESaiComErro) {
   ComControle();
+  // A serial number stepped at every document, from 100.
+  Acrescentar(Projeto(), "Geral", "VarPrjFinal=1\r\n");
+  ASSERT_TRUE(GravarArquivo(Projeto(),
+                            LerArquivo(Projeto()) + "[VarPrj1]\r\nNome=Serie\r\nTipoClasse=1\r\nPrcsIncremento=3\r\n"));
+  ASSERT_TRUE(GravarArquivo(Companheiro(), LerArquivo(Companheiro()) + "[VarPrj1]\r\nConteudoAtual=100\r\n"));
   EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), LimiteArquivos(16 * 1024)), 1);
   const QStringList erros = Erros();
   ASSERT_EQ(erros.size(), 1) << inst_.Textos().join(" | ").toStdString();
@@ -181,6 +186,12 @@ TEST_F(EntregaImpressao, DiscoCheioSobOPdfDizOMotivoNadaContaComoImpressoESaiCom
   EXPECT_EQ(Saidas(), QStringList{});
   EXPECT_EQ(Marcas(exemplo_ + "/" + Controle), QStringList{}) << "no record marked printed";
   EXPECT_EQ(UltimoImpresso(), QString()) << "no last printed record";
+  // Nor did its documents step the serial number or count pages: the next
+  // run starts from what came out.
+  const QStringList companheiro = Linhas(Companheiro());
+  EXPECT_TRUE(companheiro.contains(QStringLiteral("ConteudoAtual=100"))) << companheiro.join(" | ").toStdString();
+  EXPECT_FALSE(companheiro.contains(QStringLiteral("Imprimir.PaginasImps=2"))) << companheiro.join(" | ").toStdString();
+  EXPECT_FALSE(companheiro.contains(QStringLiteral("Imprimir.PaginasImps=1"))) << companheiro.join(" | ").toStdString();
 }
 
 TEST_F(EntregaImpressao, DiscoCheioSobOControleDizUmaVezComOMotivoEPara) {
@@ -199,7 +210,8 @@ TEST_F(EntregaImpressao, DiscoCheioSobOControleDizUmaVezComOMotivoEPara) {
   const QStringList erros = Erros();
   ASSERT_EQ(erros.size(), 1) << erros.join(" | ").toStdString();
   EXPECT_TRUE(erros[0].startsWith(QStringLiteral("FALHA AO TERMINAR IMPRESSÃO !"))) << erros[0].toStdString();
-  EXPECT_TRUE(erros[0].contains(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !"))) << erros[0].toStdString();
+  EXPECT_TRUE(erros[0].contains(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !")))
+      << erros[0].toStdString();
   EXPECT_TRUE(erros[0].contains(Motivo(EFBIG))) << erros[0].toStdString();
   // The first job's keys could not be journaled before its delivery, so it
   // was not delivered: nothing came out that nothing records, and the run
@@ -236,6 +248,11 @@ TEST_F(EntregaImpressao, PastaSomenteLeituraComControleGravavelGravaNoLugar) {
   for (const QString& erro : Erros()) EXPECT_FALSE(erro.contains(QStringLiteral("CONTROLE"))) << erro.toStdString();
   EXPECT_EQ(Marcas(controle).size(), 12);
   EXPECT_EQ(QDir(exemplo_).entryList({QStringLiteral(".controle*")}, QDir::Files | QDir::Hidden), QStringList{});
+  // The companion file is updated in place too: the last printed record and
+  // the pages printed are kept for the next run.
+  EXPECT_FALSE(UltimoImpresso().isEmpty());
+  EXPECT_TRUE(Linhas(Companheiro()).contains(QStringLiteral("Imprimir.PaginasImps=2")))
+      << Linhas(Companheiro()).join(" | ").toStdString();
 }
 
 TEST_F(EntregaImpressao, DraveltPdfRelativoEDaPastaOndeOProgramaComecou) {
@@ -263,7 +280,8 @@ TEST_F(EntregaImpressao, DraveltPdfRelativoEDaPastaOndeOProgramaComecou) {
     EXPECT_EQ(UltimoImpresso().isEmpty(), !c.impresso) << c.pdf;
     if (!c.impresso) {
       ASSERT_EQ(Erros().size(), 1) << c.pdf;
-      EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8(c.pdf).toUpper())) << Erros()[0].toStdString();
+      // The path as it is: on this system another case is another file.
+      EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8(c.pdf))) << Erros()[0].toStdString();
       EXPECT_TRUE(Erros()[0].contains(Motivo(ENOENT))) << Erros()[0].toStdString();
     }
     CopiarExemplo();

@@ -447,7 +447,7 @@ TEST_F(ImpressaoPrograma, ArquivoDeDadosTrocadoDuranteAImpressaoParaAImpressao) 
 
   const QStringList parada = TextosComInicio(QStringLiteral("ARQUIVO DE DADOS ALTERADO DURANTE A IMPRESSÃO !"));
   ASSERT_EQ(parada.size(), 1) << inst_.Textos().join(" | ").toStdString();
-  EXPECT_TRUE(parada[0].contains(dados.toUpper())) << parada[0].toStdString();
+  EXPECT_TRUE(parada[0].contains("\"" + dados + "\"")) << parada[0].toStdString();  // the path as it is
   const QString texto = Ferramenta("pdftotext", {"-enc", "UTF-8", Pdf(), "-"});
   for (const char* antes : {"Antigo 1\n", "Antigo 5\n"})
     EXPECT_TRUE(texto.contains(antes)) << antes << ": the badges printed before the change come out";

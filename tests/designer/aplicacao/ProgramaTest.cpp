@@ -214,13 +214,15 @@ TEST(Programa, ModosDeImpressaoGravamOCompanheiroAoTerminar) {
     Instalacao inst;
     const QString projeto = ProjetoSemSenha(inst);
     ASSERT_FALSE(projeto.isEmpty());
-    EXPECT_EQ(inst.Rodar({modo, "/P:" + projeto}), 0) << modo;
+    // Its data source is not there ("DADOS DESCONECTADOS"): nothing is
+    // printed, which the exit code tells.
+    EXPECT_EQ(inst.Rodar({modo, "/P:" + projeto}), 1) << modo;
     const QStringList textos = inst.Textos();
     // The sample's picture folders are blank and its data file is not there,
     // which the opening and the data source point out; before that, the
     // project check lists the names its settings hold that the sample's
     // fields lack (its fonts are all installed, so it opens). The drawing of
-    // its odd components adds its own notices, and nothing fails.
+    // its odd components adds its own notices, and nothing else fails.
     ASSERT_GE(textos.size(), 5) << modo << textos.join(" | ").toStdString();
     EXPECT_TRUE(textos[0].startsWith("VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !")) << modo;
     EXPECT_EQ(inst.Campos("título").value(1), "Erros do Projeto") << modo;
@@ -338,14 +340,18 @@ TEST(Programa, SenhaDeAberturaDigitadaPeloRoteiro) {
   struct {
     const char* caso;
     QStringList roteiro;  // after the OK to the missing companion
-    int codigo;
+    bool aberto;          // the project opened (its data file is not there all the same: exit code 1)
     QStringList erros;    // the prompt's error boxes
     QStringList respostasSenha;
   } casos[] = {
-      {"certa", {"OK:segredo"}, 0, {}, {"OK"}},
-      {"errada, depois nada", {"OK:errada"}, 1, {QStringLiteral("SENHA INVÁLIDA !")}, {"OK", "Cancelar"}},
-      {"vazia, depois certa", {"OK:", "OK", "OK:segredo"}, 0, {QStringLiteral("SENHA NÃO INFORMADA !")}, {"OK", "OK"}},
-      {"cancelada", {"Cancelar"}, 1, {}, {"Cancelar"}},
+      {"certa", {"OK:segredo"}, true, {}, {"OK"}},
+      {"errada, depois nada", {"OK:errada"}, false, {QStringLiteral("SENHA INVÁLIDA !")}, {"OK", "Cancelar"}},
+      {"vazia, depois certa",
+       {"OK:", "OK", "OK:segredo"},
+       true,
+       {QStringLiteral("SENHA NÃO INFORMADA !")},
+       {"OK", "OK"}},
+      {"cancelada", {"Cancelar"}, false, {}, {"Cancelar"}},
   };
   for (const auto& c : casos) {
     Instalacao inst;
@@ -353,7 +359,7 @@ TEST(Programa, SenhaDeAberturaDigitadaPeloRoteiro) {
     ASSERT_TRUE(QFile::copy(CaminhoFixture("projetos/completo.vqp"), projeto));
     const QString respostas = inst.Pasta("respostas.txt");
     GravarArquivo(respostas, (QStringList{"OK"} + c.roteiro).join('\n').toUtf8() + '\n');
-    EXPECT_EQ(inst.Rodar({"/C:IE2", "/P:" + projeto}, {"DRAVELT_RESPOSTAS=" + respostas}), c.codigo) << c.caso;
+    EXPECT_EQ(inst.Rodar({"/C:IE2", "/P:" + projeto}, {"DRAVELT_RESPOSTAS=" + respostas}), 1) << c.caso;
 
     const QStringList titulos = inst.Campos("título"), textos = inst.Textos(), resp = inst.Campos("resposta");
     QStringList erros, respostasSenha;
@@ -364,7 +370,9 @@ TEST(Programa, SenhaDeAberturaDigitadaPeloRoteiro) {
     EXPECT_EQ(erros, c.erros) << c.caso;
     EXPECT_EQ(respostasSenha, c.respostasSenha) << c.caso;
     // An opened project ends the print mode by writing its companion file.
-    EXPECT_EQ(QFile::exists(inst.Pasta("Crachás.ini")), c.codigo == 0) << c.caso;
+    EXPECT_EQ(QFile::exists(inst.Pasta("Crachás.ini")), c.aberto) << c.caso;
+    EXPECT_EQ(textos.contains(QStringLiteral("NENHUM REGISTRO PARA IMPRIMIR ! (ARQUIVO DE DADOS TEXTO)")), c.aberto)
+        << c.caso;
     const QByteArray log = LerArquivo(inst.Log());
     EXPECT_FALSE(log.contains("segredo") || log.contains("errada")) << c.caso;
   }

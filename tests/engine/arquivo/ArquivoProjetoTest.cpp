@@ -19,6 +19,7 @@
 #include <functional>
 #include <limits>
 
+#include "platform/CaminhoMensagem.h"
 #include "engine/sessao/SalvarProjeto.h"
 #include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/arquivo/DiferencasProjeto.h"
@@ -391,7 +392,8 @@ TEST_F(ArquivoProjetoTest, SalvamentoQueFalhaDeixaOArquivoAntigo) {
 
   EXPECT_FALSE(salvo);
   EXPECT_TRUE(erro.startsWith("FALHA AO GRAVAR ARQUIVO !")) << erro.toStdString();
-  EXPECT_TRUE(TextosCaixas().contains(erro));
+  // The box shows the text without the marks that keep its path's case.
+  EXPECT_TRUE(TextosCaixas().contains(FuncSemMarcasCaminho(erro)));
   EXPECT_EQ(LerArquivo(arquivo), antes);
   EXPECT_TRUE(Projeto.FlagProjetoAlterado);
   const QStringList restos = QDir(pasta_.path()).entryList({"*.vqp*"}, QDir::Files);

@@ -122,7 +122,7 @@ TEST_F(AberturaProjetoTest, FalhasDaoAMensagemENaoDeixamProjetoAberto) {
   EXPECT_FALSE(FuncAbrirProjeto(ilegivel, false, false));
   ASSERT_FALSE(r->caixas.isEmpty());
   EXPECT_EQ(r->caixas.last().titulo, "Erro");
-  EXPECT_TRUE(r->caixas.last().texto.startsWith("FALHA AO LER ARQUIVO !\r\r" + ilegivel.toUpper()));
+  EXPECT_TRUE(r->caixas.last().texto.startsWith("FALHA AO LER ARQUIVO !\r\r" + ilegivel)) << "the path keeps its case";
   EXPECT_FALSE(FuncProjetoAberto());
 
   // A missing file: the warning, then the open dialog (cancelled here), and

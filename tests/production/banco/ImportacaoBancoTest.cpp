@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <sys/stat.h>
+
 #include "AmbienteImportacao.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/linguagem/Expansao.h"
@@ -164,9 +166,14 @@ TEST_F(ImportacaoBancoTest, FalhasApagamOsDadosAnteriores) {
       {odbcNome_, "SELECT * FROM nada", "NO SUCH TABLE: NADA"},
       {banco_, "UPDATE pessoas SET nome = 'X'", "COMANDO SEM RESULTADO"},
       {odbcNome_, "DELETE FROM pessoas", "COMANDO SEM RESULTADO"},
-      {Pasta() + "/sumido.db", "SELECT 1", "BANCO DE DADOS NÃO ENCONTRADO: " + Pasta().toUpper() + "/SUMIDO.DB"},
-      {"FonteSumida", "SELECT 1", "BANCO DE DADOS NÃO ENCONTRADO: FONTESUMIDA"},
+      {Pasta() + "/sumido.db", "SELECT 1",
+       "BANCO DE DADOS NÃO ENCONTRADO: " + Pasta() + "/sumido.db"},  // the path keeps its case
+      {"FonteSumida", "SELECT 1", "BANCO DE DADOS NÃO ENCONTRADO: FonteSumida"},
+      // Something stands there, only no database file: the box says what.
+      {Pasta() + "/Fila.db", "SELECT 1",
+       "BANCO DE DADOS NÃO É UM ARQUIVO COMUM: É UM PIPE NOMEADO (FIFO) !\r\r" + Pasta() + "/Fila.db"},
   };
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Pasta() + "/Fila.db").constData(), 0644), 0);
   for (const auto& c : casos) {
     Projeto.Conexao.BancoNome = banco_;
     Comando("SELECT * FROM pessoas");

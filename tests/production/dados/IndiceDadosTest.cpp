@@ -257,3 +257,46 @@ TEST_F(IndiceDadosTest, LinhasEmSequenciaComoCadaUmaSozinha) {
     EXPECT_EQ(linha, esperadas[k - 1]) << k;
   }
 }
+
+// A file's lines in two encodings: a UTF-8 file with a line in Windows-1252
+// names that line and reads each line in its own encoding, as it also does
+// with the index taken from its work file; a file of Windows-1252 (with or
+// without a UTF-8 line after its first accented one) is read as before.
+TEST_F(IndiceDadosTest, LinhaEmOutraCodificacaoNumArquivoUtf8) {
+  const QByteArray joao = "Jo\xC3\xA3o", jose1252 = "Jos\xE9 Concei\xE7\xE3o",
+                   jose8 = "Jos\xC3\xA9 Concei\xC3\xA7\xC3\xA3o";
+  const struct {
+    const char* caso;
+    QByteArray dados;
+    qint64 linhaNaoUtf8;
+    QStringList linhas;
+  } casos[] = {
+      {"UTF-8 inteiro", "NOME\r\n" + joao + "\r\n" + jose8 + "\r\n", 0, {"NOME", "João", "José Conceição"}},
+      {"UTF-8 com uma linha Windows-1252",
+       "NOME\r\n" + joao + "\r\n" + jose1252 + "\r\n" + joao + "\r\n",
+       3,
+       {"NOME", "João", "José Conceição", "João"}},
+      {"a linha estranha é a última, sem fim de linha",
+       "NOME\r\n" + joao + "\r\n" + jose1252,
+       3,
+       {"NOME", "João", "José Conceição"}},
+      {"Windows-1252 inteiro", "NOME\r\n" + jose1252 + "\r\nAna\r\n", 0, {"NOME", "José Conceição", "Ana"}},
+      {"Windows-1252 com uma linha UTF-8 depois",
+       "NOME\r\n" + jose1252 + "\r\n" + joao + "\r\n",
+       0,
+       {"NOME", "José Conceição", "JoÃ£o"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString arquivo = Gravar(QStringLiteral("misto.txt"), c.dados);
+    TIndiceDados indice;
+    TProblemasIndice p;
+    Indexar(arquivo, indice, p);
+    EXPECT_EQ(p.LinhaNaoUtf8, c.linhaNaoUtf8);
+    EXPECT_EQ(Linhas(arquivo, indice), c.linhas);
+    TIndiceDados carregado;
+    ASSERT_TRUE(carregado.Carregar(arquivo + QStringLiteral(".vqx"), arquivo));
+    EXPECT_EQ(carregado.Misto(), c.linhaNaoUtf8 > 0);
+    EXPECT_EQ(Linhas(arquivo, carregado), c.linhas);
+  }
+}

@@ -137,8 +137,8 @@ TEST_F(SpoolPclTest, FalhasDeArquivoNaoTerminamComoConcluido) {
     bool semDados;
     const char* trecho;
   } casos[] = {
-      {"/dev/full", false, "/DEV/FULL"},
-      {"/sem/pasta/lpt1.prn", false, "/SEM/PASTA/LPT1.PRN"},
+      {"/dev/full", false, "/dev/full"},  // a path keeps its case
+      {"/sem/pasta/lpt1.prn", false, "/sem/pasta/lpt1.prn"},
       {nullptr, true, "NAO-EXISTE.PRN"},
   };
   for (const auto& c : casos) {

@@ -1,0 +1,9 @@
+#include "engine/comum/FalhaExecucao.h"
+
+namespace {
+bool Falhou = false;
+}  // namespace
+
+void ProcRegistrarFalhaExecucao() { Falhou = true; }
+
+bool FuncExecucaoFalhou() { return Falhou; }

@@ -1,0 +1,13 @@
+#pragma once
+// Whether the program's work was left undone. A print mode ends with exit
+// code 1 when, since the program started, one of its steps failed in a way
+// that left records unprinted or printed without what they owe: a data
+// source that could not be connected, imported or read, a companion file
+// that could not be read, a job that could not be started or delivered,
+// print-control marks that could not be kept, a run stopped before its last
+// record by anything but the operator. Each such step says why in its own
+// box and then calls ProcRegistrarFalhaExecucao; what the operator chose
+// (Cancel, a side question answered No) is no failure.
+
+void ProcRegistrarFalhaExecucao();
+bool FuncExecucaoFalhou();

@@ -1,0 +1,341 @@
+// The exit code of the real dravelt binary in its print modes, as a batch
+// caller sees it: 0 when everything asked for came out as it should, 1 when
+// a step failed and said so in its box (a data source that could not be
+// connected, imported or read, a companion file that could not be read, a
+// write-back that failed, a run stopped before its last record by a data
+// file that changed under it). What the operator chose (a printer dialog
+// cancelled) and a data file without records are no failure.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "designer/support/InstalacaoPrograma.h"
+#include "production/controle/DiarioControle.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+const QString PastaExemplo = QStringLiteral(DRAVELT_TESTS_SOURCE_DIR "/../data/Exemplos/Crachá");
+
+void Acrescentar(const QString& arquivo, const QByteArray& secao, const QByteArray& linhas) {
+  QByteArray dados = LerArquivo(arquivo);
+  const QByteArray cabecalho = "[" + secao + "]\r\n";
+  const qsizetype i = dados.indexOf(cabecalho);
+  ASSERT_GE(i, 0) << arquivo.toStdString();
+  dados.insert(i + cabecalho.size(), linhas);
+  ASSERT_TRUE(GravarArquivo(arquivo, dados));
+}
+
+// A file of that name made a named pipe.
+void Fifo(const QString& arquivo) {
+  QFile::remove(arquivo);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(arquivo).constData(), 0644), 0) << arquivo.toStdString();
+}
+
+// A SQLite database of n people and a card project over it, one card a
+// page: print control by id and a write-back that counts each printed row.
+void CriarProjetoBanco(const QString& pasta, int pessoas, const QByteArray& atualizacao) {
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "saida_criar");
+    db.setDatabaseName(pasta + "/pessoas.db");
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("CREATE TABLE pessoas (id INTEGER PRIMARY KEY, nome TEXT, impresso INTEGER DEFAULT 0)"));
+    ASSERT_TRUE(db.transaction());
+    q.prepare("INSERT INTO pessoas (id, nome) VALUES (?, ?)");
+    for (int i = 1; i <= pessoas; ++i) {
+      q.addBindValue(i);
+      q.addBindValue(QStringLiteral("Pessoa %1").arg(i));
+      ASSERT_TRUE(q.exec());
+    }
+    ASSERT_TRUE(db.commit());
+  }
+  QSqlDatabase::removeDatabase("saida_criar");
+  ASSERT_TRUE(GravarArquivo(pasta + "/cartoes.vqp",
+                            "[Geral]\r\nEstiloProjetoMidia=1\r\nEstiloProjetoForma=1\r\nEstiloProjetoLados=0\r\n"
+                            "EstiloProjetoDados=2\r\nConexao.BancoConectar=1\r\nConexao.Selecao=NOME\r\n"
+                            "CampoFinal=2\r\nPapel.TamanhoPerfil.X=86000\r\nPapel.TamanhoPerfil.Y=54000\r\n"
+                            "CtlImpExe=1\r\nCtlImpCpo=ID\r\n"
+                            "[Campo1]\r\nNome=ID\r\n[Campo2]\r\nNome=NOME\r\n"
+                            "[AtuDad1]\r\nAtuDadExe=1\r\nAtuDadSql=" +
+                                atualizacao +
+                                "\r\n"
+                                "[Lado1]\r\nComponenteFinal=2\r\n[Lado1Componente1]\r\nTipo=0\r\nNome=Cart\xE3o\r\n"
+                                "[Lado1Componente2]\r\nTipo=2\r\nNome=Nome\r\nAlinhamentoX.Componente=Cart\xE3o\r\n"
+                                "AlinhamentoX.Valor=5000\r\nAlinhamentoY.Componente=Cart\xE3o\r\n"
+                                "AlinhamentoY.Valor=5000\r\nFonte.Nome=DejaVu Sans\r\nFonte.TamanhoInformado=10\r\n"
+                                "TipoDados=1\r\nCampo=NOME\r\n"));
+  ASSERT_TRUE(GravarArquivo(pasta + "/cartoes.ini",
+                            "[Geral]\r\nConexao.BancoNome=[PP]/pessoas.db\r\n"
+                            "Conexao.BancoTabela=pessoas\r\nImprimir.NomeImpressora=PDF\r\n"
+                            "QuebraSpool=1\r\n"));
+}
+
+const QByteArray Contar = "UPDATE pessoas SET impresso = impresso + 1 WHERE id = <ID>";
+
+class CodigoSaida : public ::testing::Test {
+ public:  // the cases' preparations reach the copy
+  // A fresh copy of the shipped example, in place of what a case left.
+  void CopiarExemplo() {
+    exemplo_ = inst_.Pasta("Crachá");
+    QDir(exemplo_).removeRecursively();
+    QDir().mkpath(exemplo_ + "/Fotos");
+    QDirIterator arquivos(PastaExemplo, QDir::Files, QDirIterator::Subdirectories);
+    while (arquivos.hasNext()) {
+      const QString origem = arquivos.next();
+      ASSERT_TRUE(QFile::copy(origem, exemplo_ + "/" + QDir(PastaExemplo).relativeFilePath(origem)));
+    }
+  }
+
+  QString Exemplo(const QString& nome) const { return exemplo_ + "/" + nome; }
+
+  // The exit code of a run to its end; -1 when it did not end.
+  int Imprimir(const QString& modo, const QString& projeto, const QStringList& extras = {}) {
+    QFile::remove(inst_.Log());
+    QFile::remove(inst_.Pasta("saida.pdf"));
+    auto p = inst_.Iniciar({modo, "/P:" + projeto}, 0, extras);
+    if (!p->waitForFinished(120000)) {
+      p->kill();
+      p->waitForFinished();
+      return -1;
+    }
+    return p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
+  }
+
+  Instalacao inst_;
+  QString exemplo_;
+};
+
+TEST_F(CodigoSaida, CadaFalhaDitaTerminaComUmEOQueOOperadorEscolheComZero) {
+  const QString banco = inst_.Pasta("banco");
+  struct Caso {
+    const char* nome;
+    bool doBanco;  // the SQLite project, else the shipped example
+    std::function<void(CodigoSaida&)> preparar;
+    const char* modo;
+    int codigo;
+    const char* caixa;  // the start of a box of the log that says why; "" none needed
+    QStringList extras;
+    int pdf = -1;  // 1 printed, 0 nothing printed, -1 either
+  };
+  const auto semNada = [](CodigoSaida&) {};
+  const std::vector<Caso> casos = {
+      {"tudo impresso", false, semNada, "/C:IE2", 0, "", {}, 1},
+      {"arquivo de dados sem registros",
+       false,
+       [](CodigoSaida& t) {
+         ASSERT_TRUE(GravarArquivo(t.Exemplo("funcionarios.txt"), "NOME,CARGO,MATRICULA,FOTO\r\n"));
+       },
+       "/C:IE2",
+       0,
+       "NENHUM REGISTRO PARA IMPRIMIR",
+       {},
+       0},
+      {"o operador cancela o diálogo da impressora",
+       false,
+       [](CodigoSaida& t) {
+         Acrescentar(t.Exemplo("Crachá.ini"), "Geral", "Imprimir.ExibirCfgImpAposImp=1\r\nImprimir.MoverDispImp=1\r\n");
+         ASSERT_TRUE(GravarArquivo(t.inst_.Pasta("respostas.txt"), "Cancelar\n"));
+       },
+       "/C:IE1",
+       0,
+       "",
+       {QStringLiteral("DRAVELT_RESPOSTAS=") + inst_.Pasta("respostas.txt")},
+       0},
+      {"arquivo de dados ausente",
+       false,
+       [](CodigoSaida& t) { QFile::remove(t.Exemplo("funcionarios.txt")); },
+       "/C:IE2",
+       1,
+       "DADOS DESCONECTADOS",
+       {}},
+      {"arquivo de dados FIFO",
+       false,
+       [](CodigoSaida& t) { Fifo(t.Exemplo("funcionarios.txt")); },
+       "/C:IE2",
+       1,
+       "",
+       {}},
+      {"arquivo de dados de 2 GiB",
+       false,
+       [](CodigoSaida& t) { ASSERT_TRUE(QFile::resize(t.Exemplo("funcionarios.txt"), qint64(1) << 31)); },
+       "/C:IE2",
+       1,
+       "FALHA RENOVAR DADOS",
+       {}},
+      {"comando de importação recusado",
+       false,
+       [](CodigoSaida& t) {
+         Acrescentar(t.Exemplo("Crachá.ini"), "Geral", "Conexao.CmdTxtAtv=1\r\nConexao.CmdTxtExe=/bin/false\r\n");
+       },
+       "/C:IE2",
+       1,
+       "COMANDO IMPORTAÇÃO",
+       {}},
+      {"arquivo companheiro ilegível",
+       false,
+       [](CodigoSaida& t) { Fifo(t.Exemplo("Crachá.ini")); },
+       "/C:IE2",
+       1,
+       "FALHA AO LER ARQUIVO",
+       {}},
+      {"banco: tudo impresso", true, semNada, "/C:IE2", 0, "", {}, 1},
+      {"banco: tabelas danificadas",
+       true,
+       [](CodigoSaida& t) {
+         QByteArray bytes = LerArquivo(t.inst_.Pasta("banco/pessoas.db"));
+         bytes.replace(100, bytes.size() - 100, QByteArray(bytes.size() - 100, '\xA5'));
+         ASSERT_TRUE(GravarArquivo(t.inst_.Pasta("banco/pessoas.db"), bytes));
+       },
+       "/C:IE2",
+       1,
+       "FALHA CONECTAR DADOS",
+       {}},
+      {"banco FIFO", true, [](CodigoSaida& t) { Fifo(t.inst_.Pasta("banco/pessoas.db")); }, "/C:IE2", 1, "", {}},
+      {"banco: gravação de volta recusada",
+       true,
+       [](CodigoSaida& t) {
+         QByteArray projeto = LerArquivo(t.inst_.Pasta("banco/cartoes.vqp"));
+         projeto.replace("UPDATE pessoas", "UPDATE tabela_ausente");
+         ASSERT_TRUE(GravarArquivo(t.inst_.Pasta("banco/cartoes.vqp"), projeto));
+       },
+       "/C:IE2",
+       1,
+       "FALHA ATUALIZAR DADOS",
+       {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    CopiarExemplo();
+    QDir(banco).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(banco));
+    CriarProjetoBanco(banco, 3, Contar);
+    c.preparar(*this);
+    const QString projeto = c.doBanco ? banco + "/cartoes.vqp" : Exemplo("Crachá.vqp");
+    EXPECT_EQ(Imprimir(QString::fromUtf8(c.modo), projeto, c.extras), c.codigo)
+        << inst_.Textos().join(" | ").toStdString();
+    if (c.pdf >= 0) EXPECT_EQ(QFileInfo::exists(inst_.Pasta("saida.pdf")), c.pdf == 1);
+    if (*c.caixa) {
+      const QStringList textos = inst_.Textos();
+      EXPECT_TRUE(std::any_of(textos.cbegin(), textos.cend(), [&](const QString& t) {
+        return t.startsWith(QString::fromUtf8(c.caixa));
+      })) << textos.join(" | ").toStdString();
+    }
+  }
+}
+
+// What the boxes say of a path where something other than a file stands,
+// or of a file too large, in the log (where "\\r" stands for a line break):
+// what it is, advice that fits, once however many records ask for it, and
+// the path as it is.
+TEST_F(CodigoSaida, CaixasDizemOQueEstaNoCaminhoUmaVezEComOCaminhoComoE) {
+  const QString banco = inst_.Pasta("banco");
+  struct Caso {
+    const char* nome;
+    bool doBanco;
+    std::function<void(CodigoSaida&)> preparar;
+    QString caixa;   // the start of the box
+    QString trecho;  // what it must hold
+  };
+  const std::vector<Caso> casos = {
+      {"projeto FIFO", false, [](CodigoSaida& t) { Fifo(t.Exemplo("Crachá.vqp")); },
+       QStringLiteral("PROJETO NÃO É UM ARQUIVO COMUM: É UM PIPE NOMEADO (FIFO) !"),
+       "\\r\\r" + inst_.Pasta("Crachá/Crachá.vqp")},
+      {"arquivo de dados FIFO", false, [](CodigoSaida& t) { Fifo(t.Exemplo("funcionarios.txt")); },
+       QStringLiteral("FALHA RENOVAR DADOS !"),
+       QStringLiteral("ERRO: NÃO É UM ARQUIVO COMUM: É UM PIPE NOMEADO (FIFO)\\r\\rSOLUÇÕES: CONFIGURE MENU -> DADOS / "
+                      "SELECIONAR ARQUIVO DE DADOS COM UM ARQUIVO COMUM")},
+      {"arquivo de dados FIFO, desconectado", false, [](CodigoSaida& t) { Fifo(t.Exemplo("funcionarios.txt")); },
+       QStringLiteral("DADOS DESCONECTADOS !"),
+       QStringLiteral("ARQUIVO DE DADOS NÃO É UM ARQUIVO COMUM: É UM PIPE NOMEADO (FIFO) !")},
+      {"arquivo de dados de 2 GiB", false,
+       [](CodigoSaida& t) { ASSERT_TRUE(QFile::resize(t.Exemplo("funcionarios.txt"), qint64(1) << 31)); },
+       QStringLiteral("FALHA RENOVAR DADOS !"),
+       QStringLiteral("SOLUÇÕES: DIVIDA O ARQUIVO DE DADOS EM ARQUIVOS MENORES QUE 2 GB")},
+      {"banco FIFO", true, [](CodigoSaida& t) { Fifo(t.inst_.Pasta("banco/pessoas.db")); },
+       QStringLiteral("FALHA CONECTAR DADOS !"),
+       "BANCO DE DADOS NÃO É UM ARQUIVO COMUM: É UM PIPE NOMEADO (FIFO) !\\r\\r" + inst_.Pasta("banco/pessoas.db")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    CopiarExemplo();
+    QDir(banco).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(banco));
+    CriarProjetoBanco(banco, 3, Contar);
+    c.preparar(*this);
+    EXPECT_EQ(Imprimir("/C:IE2", c.doBanco ? banco + "/cartoes.vqp" : Exemplo("Crachá.vqp")), 1);
+    QStringList caixas;
+    for (const QString& t : inst_.Textos())
+      if (t.startsWith(c.caixa)) caixas << t;
+    ASSERT_EQ(caixas.size(), 1) << inst_.Textos().join(" | ").toStdString();
+    EXPECT_TRUE(caixas[0].contains(c.trecho)) << caixas[0].toStdString();
+  }
+}
+
+// Blocks until the file of that name in the watched folder has had n of the
+// events watched; false after a minute without one.
+bool EsperarEventos(int inotify, const QByteArray& nome, int n) {
+  alignas(inotify_event) char bloco[8192];
+  for (int vistas = 0; vistas < n;) {
+    pollfd p{inotify, POLLIN, 0};
+    if (::poll(&p, 1, 60000) <= 0) return false;
+    const ssize_t lidos = ::read(inotify, bloco, sizeof bloco);
+    for (ssize_t i = 0; i + ssize_t(sizeof(inotify_event)) <= lidos;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(bloco + i);
+      if (e->len > 0 && nome == e->name) ++vistas;
+      i += ssize_t(sizeof(inotify_event) + e->len);
+    }
+  }
+  return true;
+}
+
+TEST_F(CodigoSaida, ArquivoDeDadosAlteradoNoMeioDaImpressaoParaETerminaComUm) {
+  // 2,000 badges with print control, a job per page of ten. Once the first
+  // job has been delivered and its marks journaled, a line is added to the
+  // data file: the run stops before the next record it reads.
+  CopiarExemplo();
+  Acrescentar(Exemplo("Crachá.vqp"), "Geral", "CtlImpExe=1\r\nCtlImpCpo=MATRICULA\r\n");
+  Acrescentar(Exemplo("Crachá.ini"), "Geral", "QuebraSpool=1\r\n");
+  QByteArray dados = "NOME,CARGO,MATRICULA,FOTO\r\n";
+  for (int i = 1; i <= 2000; ++i)
+    dados += "Pessoa " + QByteArray::number(i) + ",Cargo," + QByteArray::number(50000000 + i) + ",foto1.jpg\r\n";
+  ASSERT_TRUE(GravarArquivo(Exemplo("funcionarios.txt"), dados));
+  const QString controle = Exemplo("Crachá (Controle de Impressão).csv");
+  ASSERT_TRUE(GravarArquivo(controle, "MATRICULA\r\n"));
+  const int inotify = ::inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(inotify, 0);
+  ASSERT_GE(::inotify_add_watch(inotify, QFile::encodeName(exemplo_).constData(), IN_CLOSE_WRITE), 0);
+
+  QFile::remove(inst_.Log());
+  auto p = inst_.Iniciar({"/C:IE2", "/P:" + Exemplo("Crachá.vqp")});
+  const bool visto = EsperarEventos(inotify, QFile::encodeName(QFileInfo(FuncDiarioControle(controle)).fileName()), 1);
+  ::close(inotify);
+  QFile f(Exemplo("funcionarios.txt"));
+  ASSERT_TRUE(f.open(QIODevice::Append));
+  f.write("Pessoa Nova,Cargo,59999999,foto1.jpg\r\n");
+  f.close();
+  ASSERT_TRUE(p->waitForFinished(120000));
+  ASSERT_TRUE(visto);
+  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p->exitCode(), 1);
+  const QStringList textos = inst_.Textos();
+  EXPECT_TRUE(std::any_of(textos.cbegin(), textos.cend(), [](const QString& t) {
+    return t.startsWith(QStringLiteral("ARQUIVO DE DADOS ALTERADO DURANTE A IMPRESSÃO !"));
+  })) << textos.join(" | ").toStdString();
+  // Stopped part way: some jobs came out, not all of them.
+  const QStringList marcas = QString::fromLatin1(LerArquivo(controle)).split("\r\n", Qt::SkipEmptyParts);
+  EXPECT_GT(marcas.size(), 1);
+  EXPECT_LT(marcas.size(), 2001);
+}
+
+}  // namespace

@@ -15,3 +15,8 @@ QString FuncEntradaNaPasta(const QString& pasta, const QString& nome);
 // ignoring case where it does not exist as written; unchanged from the first
 // part that cannot be found.
 QString FuncCaminhoReal(const QString& caminho);
+
+// The system's reason when the folder of `caminho` exists but cannot be
+// listed (no permission to read it, a failing share); empty when it can be,
+// or does not exist.
+QString FuncMotivoPastaIlegivel(const QString& caminho);

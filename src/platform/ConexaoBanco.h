@@ -8,8 +8,10 @@
 //   3. an ODBC data source that the driver manager knows (Odbc.h), opened
 //      through Qt's ODBC driver;
 //   4. the path of an existing folder: its dBase (".dbf") and Paradox (".db")
-//      tables, read without ODBC and copied into an in-memory SQLite
-//      database as commands name them (tabelas/PastaTabelas.h), read only;
+//      tables, read without ODBC and copied into an SQLite database of their
+//      own as commands name them (tabelas/PastaTabelas.h), read only: a file
+//      in the folder of DefinirPastaCopiasTabelas, so a large copy lives on
+//      disk, not in memory, removed when the connection closes;
 //   5. the path of an existing SQLite file.
 //
 // A name that is none of these is an unreachable database (and no file is
@@ -76,6 +78,10 @@ bool FuncAbrirConexaoBanco(const TAcessoBanco& acesso, QString* erro = nullptr);
 // The names of the database's tables and views, sorted (case ignored); empty
 // when it cannot be reached.
 QStringList FuncTabelasBanco(const TAcessoBanco& acesso, QString* erro = nullptr);
+// Where the copies of folders of tables are written (the task's work
+// folder); the system's temporary folder until a folder is set.
+void DefinirPastaCopiasTabelas(const QString& pasta);
+
 // A connection is kept open.
 bool FuncConexaoBancoAberta();
 // Closes the kept connection (the project closed, the data source reset).

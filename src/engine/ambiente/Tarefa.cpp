@@ -2,6 +2,8 @@
 #include "engine/comum/Arquivos.h"
 #include "engine/ambiente/Tarefa.h"
 
+#include "platform/ConexaoBanco.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -134,6 +136,8 @@ void RegistrarTarefa(const QString& pasta, Descritor trava) {
   EstadoTarefa& estado = Estado();
   estado.pasta = pasta;
   estado.trava = std::move(trava);
+  // A folder of tables read as a database is copied there while it is used.
+  DefinirPastaCopiasTabelas(pasta);
   FlagTarefaAberta = estado.trava.Valido();
   if (FlagTarefaAberta && !estado.finalizacaoRegistrada) {
     estado.finalizacaoRegistrada = true;

@@ -246,9 +246,15 @@ class LeitorDbf {
           v = QString();
           return true;
         }
-        QByteArray bytes;
-        if (!memo_.Ler(bloco, bytes, erro)) return false;
-        v = texto_(bytes);
+        // Rows that share one memo (a text copied to every row) read it
+        // once: the decoded text is shared, not read and decoded again.
+        if (bloco != ultimoBloco_) {
+          QByteArray bytes;
+          if (!memo_.Ler(bloco, bytes, erro)) return false;
+          ultimoMemo_ = texto_(bytes);
+          ultimoBloco_ = bloco;
+        }
+        v = ultimoMemo_;
         return true;
       }
       case Leitura::Inteiro4: v = qlonglong(qint32(FuncLe32(p))); return true;
@@ -276,6 +282,8 @@ class LeitorDbf {
   std::vector<Campo> campos_;
   MemoDbf memo_;
   bool memoAberto_ = false;
+  quint64 ultimoBloco_ = 0;
+  QString ultimoMemo_;
 };
 
 }  // namespace

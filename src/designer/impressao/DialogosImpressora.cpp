@@ -1,6 +1,5 @@
 #include "designer/impressao/DialogosImpressora.h"
 
-#include <QApplication>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,6 +10,7 @@
 #include "platform/Mensagens.h"
 #include "platform_ui/Impressoras.h"
 #include "production/impressao/JanelasImpressao.h"
+#include "platform_ui/MensagensJanela.h"
 
 namespace {
 const char* const TituloConfigurar = "Configurar Impressão";
@@ -44,7 +44,7 @@ bool Mostrar(const char* titulo, QString& impressora) {
   // orientation and, for "PDF", the paper and the file of the next job.
   std::unique_ptr<QPrinter> printer = CriarImpressora(impressora, legenda, FuncOrientacaoImpressora() == 1);
   if (!printer) printer = std::make_unique<QPrinter>();
-  Dialogo dialogo(printer.get(), QApplication::activeWindow());
+  Dialogo dialogo(printer.get(), FuncJanelaUsuario());
   dialogo.setWindowTitle(legenda);
   if (dialogo.exec() != QDialog::Accepted) return false;
   impressora = NomeEscolhido(*printer, impressora);

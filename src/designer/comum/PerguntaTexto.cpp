@@ -1,9 +1,9 @@
 #include "designer/comum/PerguntaTexto.h"
 
-#include <QApplication>
 #include <QInputDialog>
 
 #include "platform/Mensagens.h"
+#include "platform_ui/MensagensJanela.h"
 
 namespace {
 PerguntaTexto& Pergunta() {
@@ -19,7 +19,7 @@ std::optional<QString> Caixa(const QString& titulo, const QString& rotulo, const
     return r.texto;
   }
   bool ok = false;
-  const QString texto = QInputDialog::getText(QApplication::activeWindow(), titulo, rotulo, QLineEdit::Normal, inicial, &ok);
+  const QString texto = QInputDialog::getText(FuncJanelaUsuario(), titulo, rotulo, QLineEdit::Normal, inicial, &ok);
   if (!ok) return std::nullopt;
   return texto;
 }

@@ -1,6 +1,5 @@
 #include "designer/impressao/DialogosImpressora.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -20,6 +19,7 @@
 #include "platform/Mensagens.h"
 #include "platform_ui/Impressoras.h"
 #include "production/impressao/JanelasImpressao.h"
+#include "platform_ui/MensagensJanela.h"
 
 namespace {
 const char* const TituloConfigurar = "Configurar Impressão";
@@ -51,7 +51,7 @@ QString NomeEscolhido(const QPrinter& printer, const QString& anterior) {
 // the standard sizes for a file printer (a card of its own size would show
 // as Letter), so this dialog shows what the run will use.
 bool ConfigurarPdf(const QString& legenda, const QPrinter& printer) {
-  QDialog dialogo(QApplication::activeWindow());
+  QDialog dialogo(FuncJanelaUsuario());
   dialogo.setObjectName(QStringLiteral("FormConfigurarPdf"));
   dialogo.setWindowTitle(legenda);
   auto* layout = new QVBoxLayout(&dialogo);
@@ -94,7 +94,7 @@ bool Mostrar(const char* titulo, QString& impressora) {
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(FuncOrientacaoImpressora() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
   }
-  Dialogo dialogo(printer.get(), QApplication::activeWindow());
+  Dialogo dialogo(printer.get(), FuncJanelaUsuario());
   dialogo.setWindowTitle(legenda);
   if (dialogo.exec() != QDialog::Accepted) return false;
   impressora = NomeEscolhido(*printer, impressora);

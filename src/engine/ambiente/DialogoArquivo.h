@@ -16,6 +16,14 @@ struct PedidoArquivo {
   QString filtro;          // "Projeto (*.vqp)|*.vqp" form: caption|patterns|caption|patterns
 };
 
+// The filter in the form Qt's file dialog reads: "Arquivo Texto
+// (*.txt;*.csv;*.dat)|*.txt;*.csv;*.dat|Todos Arquivos (*.*)|*.*" becomes
+// "Arquivo Texto (*.txt *.csv *.dat);;Todos Arquivos (*)". Qt takes the
+// patterns from the last parentheses of each entry and splits them at
+// blanks, so the patterns of the entry are written there; "*.*" (every file,
+// a name without a dot included) is "*".
+QString FuncFiltroQt(const QString& filtro);
+
 using ServicoDialogoArquivo = std::function<std::optional<QString>(const PedidoArquivo&)>;
 
 // Installs the dialog; returns the previous one.

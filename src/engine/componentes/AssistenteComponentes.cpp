@@ -1,6 +1,7 @@
 #include "engine/componentes/AssistenteComponentes.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Maiusculas.h"
@@ -58,9 +59,57 @@ void Alinhar(TComponenteAlinhaX& a, const QString& origem, quint8 estilo, quint8
 constexpr quint8 Centralizado = 1, Esquerda = 2, Direita = 3, Topo = 2, Base = 3;
 constexpr quint8 Dentro = 0, Fora = 1;
 
-// Pass 2 of one field on one side: box, label, text, picture, barcode.
-void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssistente& e) {
+// A component the wizard lays on the card itself (a box, a label or a text
+// with nothing to align to, a picture, a barcode; the others follow it) and
+// the room it takes, in mm: its own size, or for a text the lines of its
+// fonts and a width a name or a short value takes.
+struct Peca {
+  int n = 0;
+  double largura = 0, altura = 0;
+};
+constexpr double MargemCartao = 2, Espaco = 2;  // mm
+constexpr double LarguraTexto = 35;             // mm
+// A photo is about 3 x 4: its height follows its width.
+constexpr double AlturaPorLarguraImagem = 4.0 / 3.0;
+
+double AlturaLinha(const FonteTela& fonte) {
+  const double pontos = fonte.Tamanho > 0 ? fonte.Tamanho : 10;
+  return pontos * 25.4 / 72 * 1.3;
+}
+
+// The pieces side by side from the card's top left corner, in the order of
+// the fields (a field's text, then its picture and its barcode), a new row
+// below the tallest piece of the row where the card's right edge is reached;
+// a piece too large for the room left goes where the card still holds it.
+void Dispor(int lado, const std::vector<Peca>& pecas) {
+  const TLado& l = Projeto.Lados[lado];
+  double largura = Projeto.Papel.TamanhoPerfil.X, altura = Projeto.Papel.TamanhoPerfil.Y;
+  if (l.ComponenteFinal >= 1 && l.Componentes[1].Largura.Calculado > 0 && l.Componentes[1].Altura.Calculado > 0) {
+    largura = l.Componentes[1].Largura.Calculado;
+    altura = l.Componentes[1].Altura.Calculado;
+  }
+  double x = MargemCartao, y = MargemCartao, linha = 0;
+  for (const Peca& p : pecas) {
+    if (x > MargemCartao && x + p.largura > largura - MargemCartao) {
+      y += linha + Espaco;
+      x = MargemCartao;
+      linha = 0;
+    }
+    TPropriedadesComponente& c = Componente(lado, p.n);
+    c.AlinhamentoX.Estilo = c.AlinhamentoY.Estilo = 0;
+    c.AlinhamentoX.Valor = std::max(MargemCartao, std::min(x, largura - MargemCartao - p.largura));
+    c.AlinhamentoY.Valor = std::max(MargemCartao, std::min(y, altura - MargemCartao - p.altura));
+    x += p.largura + Espaco;
+    linha = std::max(linha, p.altura);
+  }
+}
+
+// Pass 2 of one field on one side: box, label, text, picture, barcode; the
+// pieces laid on the card itself are added to the list.
+void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssistente& e, std::vector<Peca>& pecas) {
   QString box, rotulo;
+  const double linhaTexto = AlturaLinha(FuncFonteAssistente(false)),
+               linhaRotulo = AlturaLinha(FuncFonteAssistente(true));
   if (e.Box) {
     const int n = ProcCriarComponente(lado, 1, TipoComponenteDesenho, false, campo, QStringLiteral("Box"));
     if (n == 0) return;
@@ -68,6 +117,7 @@ void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssist
     c.Cor.Cor = Projeto.AssBoxFunCor;
     c.Contorno.CurvaX = c.Contorno.CurvaY = e.FormaBox == 0 ? 3.0 : 0.0;
     box = c.Nome;
+    pecas.push_back({n, c.Largura.Valor, c.Altura.Valor});
   }
   if (e.Rotulo) {
     const int n = ProcCriarComponente(lado, 1, TipoComponenteTexto, false, campo, QStringLiteral("Rótulo"));
@@ -79,6 +129,11 @@ void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssist
       Alinhar(c.AlinhamentoX, box, Esquerda, Dentro, 1.0);
       const quint8 y[] = {Topo, Base, Centralizado};
       Alinhar(c.AlinhamentoY, box, y[std::min<int>(e.PosicaoRotulo, 2)], Dentro);
+    } else {
+      // With its text beside it or above or below it.
+      const bool aoLado = e.PosicaoRotulo == 2;
+      pecas.push_back({n, aoLado ? 2 * LarguraTexto : LarguraTexto,
+                       aoLado ? std::max(linhaTexto, linhaRotulo) : linhaTexto + linhaRotulo});
     }
     rotulo = c.Nome;
   }
@@ -105,6 +160,8 @@ void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssist
           Alinhar(c.AlinhamentoY, rotulo, Centralizado, Dentro);
           break;
       }
+    } else {
+      pecas.push_back({n, LarguraTexto, linhaTexto});
     }
   }
   if (e.Imagem) {
@@ -112,11 +169,15 @@ void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssist
     if (n == 0) return;
     TComponenteMoldura& m = Componente(lado, n).Moldura;
     m.Superior = m.Inferior = m.Esquerda = m.Direita = e.MolduraImagem == 1;
+    const TPropriedadesComponente& c = Componente(lado, n);
+    pecas.push_back(
+        {n, c.Largura.Valor, c.Altura.Estilo == 0 ? c.Altura.Valor : c.Largura.Valor * AlturaPorLarguraImagem});
   }
   if (e.Barras) {
     const int n = ProcCriarComponente(lado, 1, TipoComponenteCodigoBarras, true, campo, QStringLiteral("Barras"));
     if (n == 0) return;
     Componente(lado, n).CodigoBarras.Padrao = e.PadraoBarras;
+    pecas.push_back({n, Componente(lado, n).Largura.Valor, Componente(lado, n).Altura.Valor});
   }
 }
 
@@ -169,6 +230,7 @@ bool ProcExecutarAssistente(TEscolhasCampos escolhas) {
   }
   const int campos = std::min<int>(QtdCampos(), escolhas.size());
   for (int lado = 1; lado <= FuncQuantidadeLados(); ++lado) {
+    std::vector<Peca> pecas;
     for (int passo = 1; passo <= 2; ++passo) {
       for (int i = 0; i < campos; ++i) {
         const TEscolhasAssistente& e = escolhas[i][std::size_t(lado - 1)];
@@ -176,9 +238,11 @@ bool ProcExecutarAssistente(TEscolhasCampos escolhas) {
         Projeto.LadoAtual = lado;
         const QString& campo = Projeto.Campos[i + 1].Nome;
         if (passo == 1) GravarTrilha(lado, campo, e);
-        else CriarComponentesCampo(lado, campo, e);
+        else
+          CriarComponentesCampo(lado, campo, e, pecas);
       }
     }
+    Dispor(lado, pecas);
   }
   return true;
 }

@@ -336,7 +336,7 @@ TEST_F(ParametrosCamposTest, SelecionarGuardaOCaminhoCurto) {
   QTest::mouseClick(janela->SpeedButtonImagemArquivo, Qt::LeftButton);
   ASSERT_EQ(pedidos.size(), 2);
   EXPECT_EQ(pedidos[1].titulo, QStringLiteral("Arquivo da Imagem"));
-  EXPECT_EQ(pedidos[1].filtro, QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg"));
+  EXPECT_EQ(pedidos[1].filtro, QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg|Todos Arquivos (*.*)|*.*"));
   EXPECT_EQ(Projeto.Campos[1].Imagem.Arquivo, QStringLiteral("/tmp/fotos/ana.jpg"));
   DefinirDialogoAbrirArquivo(anterior);
   InformacoesSistema.EditArqProjeto.clear();

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include "designer/janelas/JanelasLongas.h"
 #include "designer/tela/CaixaDesenho.h"
 #include "engine/ambiente/DialogoArquivo.h"
+#include "engine/componentes/CaminhoImagem.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
@@ -267,8 +269,10 @@ TEST_F(FormPropriedadesComponentesTest, RetratoDeCadaPagina) {
 }
 
 // The picture selector: a file chosen inside the data-image folder is stored
-// relative to it and found again; one chosen elsewhere keeps its name only,
-// is not found back, and the user is sent to the folder settings.
+// relative to it and found again. One chosen elsewhere is offered to be
+// copied into the fixed-image folder (then stored by its name and found
+// there) or kept with its whole path (found by it); cancelled, nothing
+// changes. Without a fixed-image folder only keeping the path is offered.
 TEST_F(FormPropriedadesComponentesTest, SeletorDeImagem) {
   const QString dados = PastaTeste(QStringLiteral("fotos"));
   QDir().mkpath(dados + QStringLiteral("/2024"));
@@ -278,6 +282,7 @@ TEST_F(FormPropriedadesComponentesTest, SeletorDeImagem) {
   for (const QString& f : {dados + QStringLiteral("/2024/ana.jpg"), PastaTeste(QStringLiteral("outra/bia.jpg"))})
     ASSERT_TRUE(foto.save(f, "JPG"));
   Projeto.Conexao.ImagensDadosPasta = dados;
+  Projeto.PastaImagensUsuario.clear();
   Marcar({4});
   ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Imagem")));
   QString escolhido;
@@ -290,22 +295,56 @@ TEST_F(FormPropriedadesComponentesTest, SeletorDeImagem) {
   (*roteiro)->caixas.clear();
   form->SpeedButtonImagemSelecionarClick();
   EXPECT_EQ(pedido.titulo, QStringLiteral("Arquivo da Imagem"));
-  EXPECT_EQ(pedido.filtro, QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg"));
+  EXPECT_EQ(pedido.filtro, QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg|Todos Arquivos (*.*)|*.*"));
   EXPECT_EQ(Comp(4).Imagem.Arquivo, QStringLiteral("2024/ana.jpg"));
   EXPECT_EQ(form->PaginaImagemComponente->EditImagemArquivo->text(), QStringLiteral("2024/ana.jpg"));
   EXPECT_EQ(roteiro->Textos(), QStringList());
 
-  escolhido = PastaTeste(QStringLiteral("outra/bia.jpg"));
-  form->SpeedButtonImagemSelecionarClick();
+  const QString fora = PastaTeste(QStringLiteral("outra/bia.jpg"));
+  const QString fixas = PastaTeste(QStringLiteral("arte"));
+  escolhido = fora;
+  const struct {
+    const char* caso;
+    bool comFixas;
+    BotaoMensagem resposta;
+    QString guardado;  // empty: unchanged
+    QString achado;
+  } casos[] = {
+      {"no fixed-image folder, path kept", false, BotaoMensagem::Sim, fora, fora},
+      {"no fixed-image folder, refused", false, BotaoMensagem::Nao, QString(), QString()},
+      {"copied into the fixed-image folder", true, BotaoMensagem::Sim, QStringLiteral("bia.jpg"),
+       fixas + QStringLiteral("/bia.jpg")},
+      {"path kept", true, BotaoMensagem::Nao, fora, fora},
+      {"cancelled", true, BotaoMensagem::Cancelar, QString(), QString()},
+  };
+  for (const auto& c : casos) {
+    QDir(fixas).removeRecursively();
+    Projeto.PastaImagensUsuario = c.comFixas ? fixas : QString();
+    if (c.comFixas) QDir().mkpath(fixas);
+    Comp(4).Imagem.Arquivo = QStringLiteral("2024/ana.jpg");
+    form->Atualizar();
+    (*roteiro)->caixas.clear();
+    (*roteiro)->Responder(c.resposta);
+    form->SpeedButtonImagemSelecionarClick();
+    ASSERT_FALSE((*roteiro)->caixas.isEmpty()) << c.caso;
+    const QString pergunta = (*roteiro)->caixas.first().texto;
+    EXPECT_TRUE(pergunta.startsWith(QStringLiteral("IMAGEM FORA DAS PASTAS DE IMAGENS !\r\r") + fora))
+        << c.caso << pergunta.toStdString();
+    EXPECT_EQ(pergunta.contains(QStringLiteral("COPIAR PARA \"PASTA IMAGENS FIXAS")), c.comFixas)
+        << c.caso << pergunta.toStdString();
+    for (const CaixaMensagem& caixa : (*roteiro)->caixas)
+      EXPECT_FALSE(caixa.texto.startsWith(QStringLiteral("FALHA IMAGEM"))) << c.caso;
+    EXPECT_EQ(Comp(4).Imagem.Arquivo, c.guardado.isEmpty() ? QStringLiteral("2024/ana.jpg") : c.guardado) << c.caso;
+    if (!c.achado.isEmpty()) EXPECT_EQ(FuncLocalizarImagemComponente(1, 4), c.achado) << c.caso;
+    EXPECT_EQ(QFileInfo::exists(fixas + QStringLiteral("/bia.jpg")), c.guardado == QLatin1String("bia.jpg")) << c.caso;
+    EXPECT_FALSE(FormCaminhosPastas->isVisible()) << c.caso;
+  }
+  // The path kept stays when the page is applied again.
+  Comp(4).Imagem.Arquivo = fora;
+  form->Atualizar();
+  form->ButtonAplicarClick();
+  EXPECT_EQ(Comp(4).Imagem.Arquivo, fora);
   DefinirDialogoAbrirArquivo(anterior);
-  EXPECT_EQ(Comp(4).Imagem.Arquivo, QStringLiteral("bia.jpg"));
-  // The design view may also report the missing picture, as it would for any.
-  ASSERT_FALSE((*roteiro)->caixas.isEmpty());
-  const QString falha = (*roteiro)->caixas.last().texto;
-  EXPECT_TRUE(falha.startsWith(QStringLiteral("FALHA IMAGEM !\r\rVERIFIQUE CONFIGURAÇÕES:"))) << falha.toStdString();
-  EXPECT_TRUE(falha.contains(QStringLiteral("MENU \"PROJETO / CAMINHOS DAS PASTAS\"")));
-  EXPECT_TRUE(falha.endsWith(QStringLiteral("IMAGEM SELECIONADA: ") + escolhido));
-  EXPECT_TRUE(FormCaminhosPastas->isVisible());
 }
 
 // A component just included shows the page of its kind.

@@ -29,7 +29,7 @@ void Guardar(const QImage& imagem, const QString& nome) {
 }
 
 // Where tesseract reads a word on a part of the screen: the middle of the
-// first word that begins with the text, in screen pixels; null when none.
+// first word that holds the text, in screen pixels; null when none.
 QPoint LocalizarPalavra(const QImage& tela, const QRect& area, const QString& palavra) {
   if (QStandardPaths::findExecutable(QStringLiteral("tesseract")).isEmpty()) return {};
   QTemporaryDir dir;
@@ -43,7 +43,7 @@ QPoint LocalizarPalavra(const QImage& tela, const QRect& area, const QString& pa
   p.waitForFinished(90000);
   for (const QString& linha : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
     const QStringList c = linha.split('\t');
-    if (c.size() < 12 || !c[11].trimmed().startsWith(palavra)) continue;
+    if (c.size() < 12 || !c[11].contains(palavra)) continue;
     const int x = c[6].toInt(), y = c[7].toInt(), w = c[8].toInt(), h = c[9].toInt();
     return area.topLeft() + QPoint((x + w / 2) / 2, (y + h / 2) / 2);
   }
@@ -376,6 +376,93 @@ TEST_F(NovoUsuarioX, LugaresDasJanelasEntreExecucoes) {
   x->Teclas(QStringLiteral("Escape"));
   x->Ativar(principal);
   x->Teclas(QStringLiteral("ctrl+q"));
+  EXPECT_TRUE(programa.EsperarFim());
+}
+
+// "Campos Únicos" set as a user sets it: the check box ticked, then the field
+// chosen in its list. The project's error list waits while the setting is
+// being made and reports it when the user applies it unfinished.
+TEST_F(NovoUsuarioX, CamposUnicosEscolhidosSemListaDeErrosACadaClique) {
+  ProgramaX programa(*x);
+  programa.Iniciar(false);
+  const qulonglong principal = Janela(Principal);
+  ASSERT_NE(principal, 0u);
+  const QString erros = QStringLiteral("^Erros do Projeto");
+  const auto semErros = [&](const char* quando) {
+    const bool apareceu = x->EsperarJanela(erros, 2500) != 0;
+    EXPECT_FALSE(apareceu) << "the error list came up " << quando;
+    if (apareceu) {
+      Guardar(x->Captura(), QStringLiteral("x11-campos-unicos-erros"));
+      x->Ativar(x->EsperarJanela(erros));
+      x->Teclas(QStringLiteral("Return"));
+      Fechada(erros);
+    }
+  };
+
+  x->Teclas(QStringLiteral("alt+d"));
+  x->Teclas(QStringLiteral("p"));
+  qulonglong dados = Janela(QStringLiteral("^Propriedades dos Dados"));
+  ASSERT_NE(dados, 0u);
+  ASSERT_TRUE(ClicarPalavra(dados, QStringLiteral("Filtros")));
+  ASSERT_TRUE(ClicarPalavra(dados, QStringLiteral("nicos")));
+  const QRect r = x->Geometria(dados);
+  Estavel(r);
+  const QPoint executar = LocalizarPalavra(x->Captura(), r, QStringLiteral("Executar"));
+  ASSERT_FALSE(executar.isNull());
+  x->Clicar(executar);
+  semErros("when the box was ticked");
+  // The first field's list, just under the box: opened with its arrow at
+  // the right, "NOME" chosen.
+  const QPoint seta(r.right() - 30, executar.y() + 28);
+  x->Ativar(dados);
+  x->Clicar(seta);
+  semErros("when the field list was opened");
+  QThread::msleep(500);
+  Guardar(x->Captura(), QStringLiteral("x11-campos-unicos-lista"));
+  x->Xdotool({"type", "--delay", "50", "NOME"});
+  x->Teclas(QStringLiteral("Return"));
+  semErros("when the field was chosen");
+  Guardar(Estavel(x->Geometria(dados)), QStringLiteral("x11-campos-unicos"));
+  ASSERT_TRUE(ClicarPalavra(dados, QStringLiteral("OK")));
+  semErros("with the setting finished");
+  ASSERT_TRUE(Fechada(QStringLiteral("^Propriedades dos Dados")));
+  x->Ativar(principal);
+  x->Teclas(QStringLiteral("ctrl+s"));
+  ASSERT_TRUE(EsperarAte([&] { return IniFile(programa.Projeto()).ReadBool("Geral", "CpoUniExe", false); }, 10000));
+  EXPECT_EQ(IniFile(programa.Projeto()).ReadString("Geral", "CpoUniNom1", QString()), QStringLiteral("NOME"));
+
+  // The field taken out again and applied: now the list says what is
+  // missing.
+  x->Teclas(QStringLiteral("alt+d"));
+  x->Teclas(QStringLiteral("p"));
+  dados = Janela(QStringLiteral("^Propriedades dos Dados"));
+  ASSERT_NE(dados, 0u);
+  x->Clicar(seta);
+  QThread::msleep(500);
+  x->Teclas(QStringLiteral("Home Return"));
+  semErros("when the field was taken out");
+  ASSERT_TRUE(ClicarPalavra(dados, QStringLiteral("OK")));
+  const qulonglong lista = x->EsperarJanela(erros, 10000);
+  EXPECT_NE(lista, 0u) << "the unfinished setting was applied without a word";
+  if (lista) {
+    const QRect rl = x->Geometria(lista);
+    const QString texto = x->LerTexto(Estavel(rl));
+    Guardar(x->Captura(), QStringLiteral("x11-campos-unicos-ao-aplicar"));
+    EXPECT_TRUE(texto.contains(QLatin1String("Informado"))) << texto.toStdString();
+    x->Ativar(lista);
+    x->Teclas(QStringLiteral("Return"));
+    EXPECT_TRUE(Fechada(erros));
+  }
+  if (x->JanelaExiste(QStringLiteral("^Propriedades dos Dados"))) {
+    x->Ativar(x->EsperarJanela(QStringLiteral("^Propriedades dos Dados")));
+    x->Teclas(QStringLiteral("Escape"));
+  }
+  x->Ativar(principal);
+  x->Teclas(QStringLiteral("ctrl+q"));
+  if (const qulonglong j = x->EsperarJanela(QStringLiteral("^Confirme"), 3000)) {
+    x->Ativar(j);
+    x->Teclas(QStringLiteral("alt+n"));
+  }
   EXPECT_TRUE(programa.EsperarFim());
 }
 }  // namespace

@@ -10,5 +10,8 @@
 QString FuncNomeArquivoTrabalho(const QString& trabalho);
 
 // documents/<job>.<extensao>, or " (2)", " (3)" ... before the extension when
-// that file exists. The documents folder is created when missing.
+// that file exists. The documents folder is created when missing. The name
+// is free now: a file written to it that takes a while puts itself in place
+// without replacing one (platform/ArquivoInteiro.h), since another instance
+// may have taken the same name meanwhile.
 QString FuncArquivoNovoDocumentos(const QString& trabalho, const QString& extensao);

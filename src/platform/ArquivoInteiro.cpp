@@ -4,21 +4,89 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <QStringList>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
+#include "platform/PontoParada.h"
+
 namespace {
 // Written to the file in blocks of this size at least.
 constexpr qsizetype Bloco = 256 * 1024;
+// Names tried, taken one after the other, before the delivery gives up.
+constexpr int Tentativas = 1000;
+
+// A hidden name beside the target: ".<name>." and six random letters.
+QByteArray NomeOculto(const QString& destino) {
+  static const char letras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  QByteArray nome = QFile::encodeName(QFileInfo(destino).absolutePath()) + "/." +
+                    QFile::encodeName(QFileInfo(destino).fileName()) + ".";
+  for (int i = 0; i < 6; ++i) nome += letras[QRandomGenerator::global()->bounded(36)];
+  return nome;
+}
+
+QByteArray Pasta(const QString& destino) { return QFile::encodeName(QFileInfo(destino).absolutePath()); }
+
 }  // namespace
 
-ArquivoInteiro::ArquivoInteiro(QString destino) : destino_(std::move(destino)) {}
+QString FuncTextoIdentidadeArquivo(const TIdentidadeArquivo& id) {
+  return QString::fromLatin1(id.Pasta.toUtf8().toPercentEncoding() + ' ' + id.Nome.toUtf8().toPercentEncoding() + ' ' +
+                             QByteArray::number(quint64(id.Dispositivo)) + ' ' + QByteArray::number(quint64(id.Inode)) +
+                             ' ' + QByteArray::number(qint64(id.Tamanho)) + ' ' + QByteArray::number(id.ModificadoNs));
+}
+
+bool FuncLerIdentidadeArquivo(const QString& texto, TIdentidadeArquivo& id) {
+  const QStringList partes = texto.split(u' ');
+  if (partes.size() != 6) return false;
+  bool ok[4] = {};
+  id.Pasta = QString::fromUtf8(QByteArray::fromPercentEncoding(partes[0].toLatin1()));
+  id.Nome = QString::fromUtf8(QByteArray::fromPercentEncoding(partes[1].toLatin1()));
+  id.Dispositivo = dev_t(partes[2].toULongLong(&ok[0]));
+  id.Inode = ino_t(partes[3].toULongLong(&ok[1]));
+  id.Tamanho = off_t(partes[4].toLongLong(&ok[2]));
+  id.ModificadoNs = partes[5].toLongLong(&ok[3]);
+  return ok[0] && ok[1] && ok[2] && ok[3] && !id.Pasta.isEmpty();
+}
+
+namespace {
+
+bool MesmoArquivo(const struct stat& s, const TIdentidadeArquivo& id) {
+  return S_ISREG(s.st_mode) && s.st_dev == id.Dispositivo && s.st_ino == id.Inode && s.st_size == id.Tamanho &&
+         qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec == id.ModificadoNs;
+}
+
+}  // namespace
+
+bool FuncArquivoEntregue(const TIdentidadeArquivo& id) {
+  const QByteArray pasta = QFile::encodeName(id.Pasta);
+  struct stat s {};
+  if (::lstat((pasta + '/' + QFile::encodeName(id.Nome)).constData(), &s) == 0 && MesmoArquivo(s, id)) return true;
+  // Another name of the folder: the one it took when its own was taken.
+  DIR* d = ::opendir(pasta.constData());
+  if (!d) return false;
+  bool achado = false;
+  while (const dirent* e = ::readdir(d)) {
+    if (e->d_ino != id.Inode) continue;
+    if (::fstatat(::dirfd(d), e->d_name, &s, AT_SYMLINK_NOFOLLOW) == 0 && MesmoArquivo(s, id)) {
+      achado = true;
+      break;
+    }
+  }
+  ::closedir(d);
+  return achado;
+}
+
+ArquivoInteiro::ArquivoInteiro(QString destino, Seguinte seguinte, bool substituir)
+    : destino_(std::move(destino)), seguinte_(std::move(seguinte)), substituir_(substituir) {}
 
 ArquivoInteiro::~ArquivoInteiro() { Descartar(); }
 
@@ -27,26 +95,28 @@ void ArquivoInteiro::FalhaSistema() {
 }
 
 bool ArquivoInteiro::Abrir() {
-  const QByteArray pasta = QFile::encodeName(QFileInfo(destino_).absolutePath());
-  fd_ = ::open(pasta.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  Descartar();
+  erro_.clear();
+  struct stat havia {};
+  havia_ = substituir_ && ::lstat(QFile::encodeName(destino_).constData(), &havia) == 0;
+  haviaDispositivo_ = havia.st_dev;
+  haviaInode_ = havia.st_ino;
+  haviaMudanca_ = havia.st_ctim;
+  fd_ = ::open(Pasta(destino_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-    // No unnamed files there: a hidden name beside the target, with the
-    // permissions a new file gets.
-    temporario_ = pasta + "/." + QFile::encodeName(QFileInfo(destino_).fileName()) + ".XXXXXX";
-    fd_ = ::mkostemp(temporario_.data(), O_CLOEXEC);
-    if (fd_ >= 0) {
-      const mode_t mascara = ::umask(0);
-      ::umask(mascara);
-      ::fchmod(fd_, 0666 & ~mascara);
-    } else {
-      temporario_.clear();
+    // No unnamed files there: a hidden name beside the target, created with
+    // the permissions a new file gets (the mode less the umask).
+    for (int tentativa = 0; fd_ < 0 && tentativa < Tentativas; ++tentativa) {
+      temporario_ = NomeOculto(destino_);
+      fd_ = ::open(temporario_.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+      if (fd_ < 0 && errno != EEXIST) break;
     }
+    if (fd_ < 0) temporario_.clear();
   }
   if (fd_ < 0) {
     FalhaSistema();
     return false;
   }
-  erro_.clear();
   return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
@@ -72,39 +142,98 @@ qint64 ArquivoInteiro::writeData(const char* dados, qint64 tamanho) {
   return tamanho;
 }
 
-bool ArquivoInteiro::Entregar() {
-  if (fd_ < 0) return false;
-  // A full disk may show only when the data reach it, at the sync.
-  if (EscreverBuffer() && ::fsync(fd_) != 0) FalhaSistema();
+bool ArquivoInteiro::Colocar() {
   const QByteArray destino = QFile::encodeName(destino_);
-  if (!Falhou() && temporario_.isEmpty()) {
-    // The unnamed file gets a hidden name first, then the target's, so an
-    // existing target is replaced at once, never seen half written.
-    temporario_ = QFile::encodeName(QFileInfo(destino_).absolutePath()) + "/." +
-                  QFile::encodeName(QFileInfo(destino_).fileName()) + ".XXXXXX";
+  if (temporario_.isEmpty()) {
+    // The unnamed file gets the name straight from its descriptor; linkat
+    // never replaces a file.
+    const QByteArray proprio = "/proc/self/fd/" + QByteArray::number(fd_);
+    return ::linkat(AT_FDCWD, proprio.constData(), AT_FDCWD, destino.constData(), AT_SYMLINK_FOLLOW) == 0;
+  }
+  if (::renameat2(AT_FDCWD, temporario_.constData(), AT_FDCWD, destino.constData(), RENAME_NOREPLACE) == 0) {
+    temporario_.clear();
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without RENAME_NOREPLACE: a second link, which fails on
+  // a taken name as well, then the hidden one goes.
+  if (::link(temporario_.constData(), destino.constData()) != 0) return false;
+  ::unlink(temporario_.constData());
+  temporario_.clear();
+  return true;
+}
+
+bool ArquivoInteiro::SubstituiAtual() const {
+  struct stat atual {};
+  return havia_ && ::lstat(QFile::encodeName(destino_).constData(), &atual) == 0 && atual.st_dev == haviaDispositivo_ &&
+         atual.st_ino == haviaInode_ && atual.st_ctim.tv_sec == haviaMudanca_.tv_sec &&
+         atual.st_ctim.tv_nsec == haviaMudanca_.tv_nsec;
+}
+
+bool ArquivoInteiro::ColocarSubstituindo() {
+  if (temporario_.isEmpty()) {
+    // The unnamed file gets a hidden name first, then the target's, so the
+    // old file is replaced at once, never seen half written.
     const QByteArray proprio = "/proc/self/fd/" + QByteArray::number(fd_);
     for (int tentativa = 0;; ++tentativa) {
-      QByteArray nome = temporario_;
-      // mkstemp's pattern filled by hand: the name must not exist yet.
-      static const char letras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-      for (qsizetype i = nome.size() - 6; i < nome.size(); ++i) nome[i] = letras[QRandomGenerator::global()->bounded(36)];
+      const QByteArray nome = NomeOculto(destino_);
       if (::linkat(AT_FDCWD, proprio.constData(), AT_FDCWD, nome.constData(), AT_SYMLINK_FOLLOW) == 0) {
         temporario_ = nome;
         break;
       }
-      if (errno != EEXIST || tentativa > 100) {
-        temporario_.clear();
-        FalhaSistema();
-        break;
+      if (errno != EEXIST || tentativa > Tentativas) return false;
+    }
+  }
+  if (::rename(temporario_.constData(), QFile::encodeName(destino_).constData()) != 0) return false;
+  temporario_.clear();
+  return true;
+}
+
+bool ArquivoInteiro::Entregar(const std::function<bool(const TIdentidadeArquivo&)>& antesDoNome) {
+  if (fd_ < 0) return false;
+  // A full disk may show only when the data reach it, at the sync.
+  if (EscreverBuffer() && ::fsync(fd_) != 0) FalhaSistema();
+  ProcPontoParada("pdf-gravado");
+  if (!Falhou() && antesDoNome) {
+    struct stat s {};
+    if (::fstat(fd_, &s) != 0) {
+      FalhaSistema();
+    } else {
+      const TIdentidadeArquivo id{QFileInfo(destino_).absolutePath(), QFileInfo(destino_).fileName(), s.st_dev,
+                                  s.st_ino, s.st_size, qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec};
+      if (!antesDoNome(id)) {
+        Descartar();
+        return false;
       }
     }
   }
-  if (!Falhou() && ::rename(temporario_.constData(), destino.constData()) != 0) FalhaSistema();
+  ProcPontoParada("diario-anotado");
+  bool colocado = false;
+  for (int tentativa = 0; !Falhou() && !colocado; ++tentativa) {
+    if (SubstituiAtual() ? ColocarSubstituindo() : Colocar()) {
+      colocado = true;
+    } else if (errno != EEXIST || !seguinte_ || tentativa >= Tentativas) {
+      FalhaSistema();
+    } else {
+      // Taken meanwhile (by another instance, say): the next free name.
+      destino_ = seguinte_(destino_);
+      havia_ = false;
+    }
+  }
+  ProcPontoParada("pdf-nomeado");
+  if (colocado) {
+    // The new name reaches the disk before the job counts as delivered.
+    const int pasta = ::open(Pasta(destino_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (pasta < 0 || (::fsync(pasta) != 0 && errno != EINVAL)) {
+      FalhaSistema();
+      ::unlink(QFile::encodeName(destino_).constData());
+    }
+    if (pasta >= 0) ::close(pasta);
+  }
   if (Falhou()) {
     Descartar();
     return false;
   }
-  temporario_.clear();
   Fechar();
   return true;
 }

@@ -3,33 +3,78 @@
 // (a PDF job of thousands of pages): the bytes go to a file of no name in
 // the target's folder (O_TMPFILE; a hidden temporary name where the file
 // system has no such files), and the target's name appears only when
-// Entregar has written, synced and renamed everything. Every write is
-// checked: the first failure is kept with the system's own reason (errno's
-// text) and every later write fails, so a full disk is never taken for a
-// finished file. Dropped before Entregar, or after a failure, nothing is left
-// under the target's name (and, with O_TMPFILE, nothing at all, even when the
+// Entregar has written and synced everything. Every write is checked: the
+// first failure is kept with the system's own reason (errno's text) and
+// every later write fails, so a full disk is never taken for a finished
+// file. Dropped before Entregar, or after a failure, nothing is left under
+// the target's name (and, with O_TMPFILE, nothing at all, even when the
 // program is killed).
+//
+// The finished file never replaces another one: it is put in place by
+// linkat (or renameat2 with RENAME_NOREPLACE), which fail when the name is
+// taken, and then the next name is asked of Seguinte and tried, so two
+// instances writing into one folder at once keep each other's files. The
+// one exception is a named output file (Substituir): it replaces the file
+// that held its name when it was opened, one left by an earlier run, but
+// not one that another instance put there meanwhile. The folder is synced
+// last, so a delivered file is still there after a power cut.
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
+#include <sys/types.h>
+
+#include <ctime>
+
+#include <functional>
+
+// What identifies the finished file on the disk, to tell later whether it
+// was delivered: its folder, the name it was asked for, its device, inode,
+// size and modification time.
+struct TIdentidadeArquivo {
+  QString Pasta;
+  QString Nome;
+  dev_t Dispositivo = 0;
+  ino_t Inode = 0;
+  off_t Tamanho = 0;
+  qint64 ModificadoNs = 0;
+};
+
+// The identity as one line of text (no line break in it), and back.
+QString FuncTextoIdentidadeArquivo(const TIdentidadeArquivo& id);
+bool FuncLerIdentidadeArquivo(const QString& texto, TIdentidadeArquivo& id);
+// True when that very file is in its folder under some name: the name it
+// was asked for, or another one it took there. Only a file delivered whole
+// ever has a name there.
+bool FuncArquivoEntregue(const TIdentidadeArquivo& id);
+
 class ArquivoInteiro : public QIODevice {
  public:
-  explicit ArquivoInteiro(QString destino);
+  // The name to try when the one tried was taken; empty gives up (the
+  // delivery then fails with EEXIST's reason).
+  using Seguinte = std::function<QString(const QString& tomado)>;
+
+  explicit ArquivoInteiro(QString destino, Seguinte seguinte = {}, bool substituir = false);
   ~ArquivoInteiro() override;
   ArquivoInteiro(const ArquivoInteiro&) = delete;
   ArquivoInteiro& operator=(const ArquivoInteiro&) = delete;
 
-  // Opens for writing; false with Erro() when no file can be made there.
+  // Opens for writing (what an earlier opening held is dropped); false with
+  // Erro() when no file can be made there.
   bool Abrir();
   // The file under its name, or false with Erro() (and nothing left).
-  bool Entregar();
+  // antesDoNome, when given, runs once the bytes are synced and before the
+  // name appears, with the file's identity; false from it stops the
+  // delivery (its reason is the caller's to give).
+  bool Entregar(const std::function<bool(const TIdentidadeArquivo&)>& antesDoNome = {});
   // Drops what was written.
   void Descartar();
   // A write has failed (or the file could not be made).
   bool Falhou() const { return !erro_.isEmpty(); }
   QString Erro() const { return erro_; }
+  // The name the file has (after Entregar) or is to take.
+  QString Destino() const { return destino_; }
   bool isSequential() const override { return true; }
 
  protected:
@@ -40,8 +85,21 @@ class ArquivoInteiro : public QIODevice {
   void FalhaSistema();
   bool EscreverBuffer();
   void Fechar();
+  // Puts the file under destino_ without replacing anything; false with
+  // errno (EEXIST: the name is taken).
+  bool Colocar();
+  // Replaces the file that holds destino_ (a named output file's case).
+  bool ColocarSubstituindo();
+  bool SubstituiAtual() const;
 
   QString destino_;
+  Seguinte seguinte_;
+  bool substituir_ = false;
+  // The file under the name when it was opened, the one it may replace.
+  bool havia_ = false;
+  dev_t haviaDispositivo_ = 0;
+  ino_t haviaInode_ = 0;
+  struct timespec haviaMudanca_ {};
   QByteArray temporario_;  // the hidden name, when O_TMPFILE was not available
   int fd_ = -1;
   QByteArray buffer_;

@@ -32,10 +32,22 @@ QString ProximoNaExecucao(const QString& fixo) {
 
 }  // namespace
 
-QString ArquivoSaidaPdf(const QString& trabalho) {
+QString ArquivoSaidaPdf(const QString& trabalho, bool* substituir) {
+  const QString fixo = qEnvironmentVariable("DRAVELT_PDF");
+  if (substituir) *substituir = false;
+  if (fixo.isEmpty()) return FuncArquivoNovoDocumentos(trabalho, QStringLiteral("pdf"));
+  const QMutexLocker bloqueio(&Trava);
+  const QString caminho = ProximoNaExecucao(fixo);
+  Entregues[fixo].insert(caminho);
+  if (substituir) *substituir = caminho == fixo;
+  return caminho;
+}
+
+QString FuncOutroArquivoSaidaPdf(const QString& trabalho, const QString& tomado) {
   const QString fixo = qEnvironmentVariable("DRAVELT_PDF");
   if (fixo.isEmpty()) return FuncArquivoNovoDocumentos(trabalho, QStringLiteral("pdf"));
   const QMutexLocker bloqueio(&Trava);
+  Entregues[fixo].insert(tomado);
   const QString caminho = ProximoNaExecucao(fixo);
   Entregues[fixo].insert(caminho);
   return caminho;

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "platform/AliasesBanco.h"
+#include "platform/Caminhos.h"
 #include "platform/Odbc.h"
 #include "platform/tabelas/PastaTabelas.h"
 
@@ -73,16 +74,17 @@ std::optional<Destino> Resolver(const TAcessoBanco& acesso) {
   } else if (NomeOdbcSimples(nome) && FuncFonteDadosOdbcExiste(nome)) {
     d.driver = QStringLiteral("QODBC");
     d.banco = nome;
-  } else if (QFileInfo(nome).isDir()) {
+  } else if (const QString caminho = FuncCaminhoReal(nome); QFileInfo(caminho).isDir()) {
     // A folder is a database of its dBase and Paradox tables, as the BDE
-    // took a folder for its native drivers.
+    // took a folder for its native drivers. Its path, like an SQLite file's,
+    // may be written with "\" and in another letter case.
     d.driver = QStringLiteral("QSQLITE");
     d.banco = QStringLiteral(":memory:");
-    d.pasta = QFileInfo(nome).absoluteFilePath();
+    d.pasta = QFileInfo(caminho).absoluteFilePath();
     return d;
   } else {
     d.driver = QStringLiteral("QSQLITE");
-    d.banco = nome;
+    d.banco = caminho;
   }
   if (d.driver == QLatin1String("QSQLITE")) {
     // SQLite would create a missing file on open: a name that is no file is

@@ -27,6 +27,15 @@ class TrabalhoImpressao {
   virtual QPainter* Painter() = 0;
   virtual int Resolucao() const = 0;
   virtual QString Erro() const = 0;
+
+  // Runs when the job's output is whole and before it is delivered, with a
+  // line by which its delivery can be told later (a PDF file's identity,
+  // platform/ArquivoInteiro.h); false, with erro, stops the delivery and
+  // the job fails with that reason. It may run on the job's own thread
+  // while the caller waits in Terminar. A job with no such output (a
+  // printer queue) never runs it.
+  using AntesDeEntregar = std::function<bool(const QString& saida, QString& erro)>;
+  virtual void DefinirAntesDeEntregar(AntesDeEntregar antes) { (void)antes; }
 };
 
 using FabricaTrabalhoImpressao = std::function<std::unique_ptr<TrabalhoImpressao>(const QString& impressora)>;

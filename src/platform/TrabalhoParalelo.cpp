@@ -6,7 +6,9 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <exception>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include "platform/PaginaGravada.h"
@@ -81,8 +83,13 @@ class TrabalhoParalelo : public TrabalhoImpressao {
   }
 
   bool Iniciar(const QString& titulo, int copias, bool paisagem) override {
-    // An open job is refused by the real one, with its reason.
-    if (Aberto()) return real_->Iniciar(titulo, copias, paisagem);
+    // Refused from the job's own state: the real job may be taking a page
+    // on the pages' thread right now.
+    if (Aberto()) {
+      erro_ = QStringLiteral("Já há um trabalho aberto");
+      return false;
+    }
+    erro_.clear();
     if (!real_->Iniciar(titulo, copias, paisagem)) return false;
     gravador_ = std::make_unique<TGravadorPagina>(*real_->Painter()->device());
     if (!painter_.begin(gravador_.get())) {
@@ -124,11 +131,12 @@ class TrabalhoParalelo : public TrabalhoImpressao {
     Encerrar();
   }
 
+  void DefinirAntesDeEntregar(AntesDeEntregar antes) override { real_->DefinirAntesDeEntregar(std::move(antes)); }
   bool Aberto() const override { return painter_.isActive(); }
   QPainter* Painter() override { return Aberto() ? &painter_ : nullptr; }
   int Resolucao() const override { return real_->Resolucao(); }
   // Read only while the job's thread is idle: after a call that returned.
-  QString Erro() const override { return real_->Erro(); }
+  QString Erro() const override { return erro_.isEmpty() ? real_->Erro() : erro_; }
 
  private:
   // What follows a page on the device: the next page, or the job's end.
@@ -171,7 +179,31 @@ class TrabalhoParalelo : public TrabalhoImpressao {
     gravador_.reset();
   }
 
+  // A page or an end that throws (memory ran out, say) fails the job with
+  // its reason instead of ending the program on the pages' thread; the
+  // real job is dropped, as after any failed page.
   void Executar(const Pedido& pedido) {
+    QString motivo;
+    try {
+      Reproduzir(pedido);
+      return;
+    } catch (const std::bad_alloc&) {
+      motivo = QStringLiteral("Memória insuficiente");
+    } catch (const std::exception& e) {
+      motivo = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+      motivo = QStringLiteral("Erro interno");
+    }
+    erro_ = QStringLiteral("Falha ao desenhar a página: %1").arg(motivo);
+    falhou_ = true;
+    terminou_ = false;
+    try {
+      if (real_->Aberto()) real_->Abortar();
+    } catch (...) {
+    }
+  }
+
+  void Reproduzir(const Pedido& pedido) {
     if (pedido.fim == Fim::Abortar) return real_->Abortar();
     // After a failed page the real job has ended: what follows is dropped.
     if (falhou_ || abortado_) return;
@@ -193,6 +225,10 @@ class TrabalhoParalelo : public TrabalhoImpressao {
   std::atomic<bool> falhou_ = false;
   std::atomic<bool> abortado_ = false;
   bool terminou_ = false;
+  // The job's own failure (a refused start, a page that threw); otherwise
+  // the real job's reason stands. Written by the pages' thread only while
+  // the caller waits for it.
+  QString erro_;
 };
 
 }  // namespace

@@ -13,6 +13,10 @@
 // later) or at the end, with the real job's reason; the job has then ended,
 // as the real one does on a failed page. A change of orientation waits for
 // the pages before it, so the metrics of the new page are the real device's.
+// A start asked for while the job is open is refused from this job's own
+// state, never passed to the real job the pages' thread may be drawing on;
+// a page or an end that throws (memory ran out) fails the job with its
+// reason, the real job dropped, instead of ending the program.
 
 #include <memory>
 

@@ -20,8 +20,11 @@ class TrabalhoPdf : public TrabalhoImpressao {
   bool Iniciar(const QString& titulo, int /*copias*/, bool paisagem) override {
     if (Aberto())
       return Falhou(QStringLiteral("Já há um trabalho aberto em \"%1\"").arg(FuncCaminhoMensagem(arquivo_)));
-    arquivo_ = ArquivoSaidaPdf(titulo);
-    saida_ = std::make_unique<ArquivoInteiro>(arquivo_);
+    antes_ = {};
+    bool substituir = false;
+    arquivo_ = ArquivoSaidaPdf(titulo, &substituir);
+    saida_ = std::make_unique<ArquivoInteiro>(
+        arquivo_, [titulo](const QString& tomado) { return FuncOutroArquivoSaidaPdf(titulo, tomado); }, substituir);
     if (!saida_->Abrir()) {
       const QString motivo = saida_->Erro();
       saida_.reset();
@@ -62,6 +65,7 @@ class TrabalhoPdf : public TrabalhoImpressao {
     Descartar();
   }
 
+  void DefinirAntesDeEntregar(AntesDeEntregar antes) override { antes_ = std::move(antes); }
   bool Aberto() const override { return painter_.isActive(); }
   QPainter* Painter() override { return Aberto() ? &painter_ : nullptr; }
   int Resolucao() const override { return ResolucaoPdf; }
@@ -79,12 +83,21 @@ class TrabalhoPdf : public TrabalhoImpressao {
   bool Fechar(bool entregar) {
     const bool terminou = painter_.end();
     escritor_.reset();
-    if (entregar && terminou && saida_->Entregar()) {
+    QString recusa;
+    const auto antesDoNome = [&](const TIdentidadeArquivo& id) {
+      return !antes_ || antes_(FuncTextoIdentidadeArquivo(id), recusa);
+    };
+    const bool entregue = entregar && terminou && saida_->Entregar(antesDoNome);
+    antes_ = {};
+    arquivo_ = saida_->Destino();
+    if (entregue) {
       saida_.reset();
       return true;
     }
     const QString motivo = saida_->Erro();
     saida_.reset();
+    // Refused before its name: the reason is the one who refused it.
+    if (!recusa.isEmpty()) return Falhou(recusa);
     const QString arquivo = FuncCaminhoMensagem(arquivo_);
     return Falhou(motivo.isEmpty()
                       ? QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(arquivo)
@@ -102,6 +115,7 @@ class TrabalhoPdf : public TrabalhoImpressao {
   std::unique_ptr<QPdfWriter> escritor_;
   QPainter painter_;
   QString erro_;
+  AntesDeEntregar antes_;
 };
 
 }  // namespace

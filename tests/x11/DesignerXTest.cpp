@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "platform/IniFile.h"
@@ -292,5 +293,175 @@ TEST_F(DesignerX, DialogosPequenosEEscolhaDeArquivoEmPortugues) {
   x->Ativar(principal);
   x->Teclas(QStringLiteral("ctrl+q"));
   EXPECT_TRUE(programa.EsperarFim());
+}
+// What a save of the example may write otherwise than the file held, and
+// the rule that makes it: a section ("*" any), a key, the value written
+// (nullptr: the value the rule computes) and the rule. A stored key that
+// the save leaves out reads back as the value given in `omitida`; a key the
+// save adds holds what the reader assumed while it was absent ("", "0",
+// "<Não>" or the default given), unless a rule here gives it another.
+struct Regra {
+  const char* secao;
+  const char* chave;
+  const char* valor;
+  const char* regra;
+};
+const Regra RegrasSalvar[] = {
+    // Moved by the user.
+    {"Lado1Componente3", "AlinhamentoX.Valor", "5000", "Foto moved 1 mm to the right"},
+    // Paper normalisation: a cut-mark thickness and margin not above 0.
+    {"Geral", "Papel.MrcCrtVerGro", "200", "cut-mark thickness 0 becomes 0.2 mm"},
+    {"Geral", "Papel.MrcCrtHorGro", "200", "cut-mark thickness 0 becomes 0.2 mm"},
+    {"Geral", "Papel.MrcCrtVerMar", "5000", "cut-mark margin 0 becomes 5 mm"},
+    {"Geral", "Papel.MrcCrtHorMar", "5000", "cut-mark margin 0 becomes 5 mm"},
+    // Component normalisation and layout, written back by every drawing.
+    {"*", "Moldura.Largura", "200", "a frame width 0 becomes 0.2 mm"},
+    {"*", "ComponenteLimitador", "Cartão", "no limiting component: the card"},
+    {"Lado1Componente3", "Imagem.Arquivo", "Exemplo1.bmp", "a picture's default file"},
+    {"Lado1Componente6", "CodigoBarras.Conteudo", "1234567890", "a barcode's default content"},
+    {"Lado1Componente6", "CodigoBarras.AlturaBarras", "200", "bar height 0 becomes 200"},
+    {"Lado1Componente6", "CodigoBarras.EAN14MskFmt", "0_00_00000_00000_0", "the default EAN-14 mask"},
+    {"Lado1Componente2", "AlinhamentoX.Valor", nullptr, "a centred component's place written back"},
+    {"*", "Largura.Valor", nullptr, "a text's size from its laid-out text"},
+    {"*", "Altura.Valor", nullptr, "a text's size from its laid-out text"},
+    {"*", "Fonte.SimAlt", nullptr, "a text's height from its laid-out text"},
+    // Texts whose blanks matter are written between apostrophes.
+    {"Lado1Componente2", "Texto", "'CRACHÁ DE IDENTIFICAÇÃO'", "text in apostrophes"},
+    // Fields: the order of a text file's fields, the distortion factor the
+    // field dialog shows for its field (1.0 while the correction is off).
+    {"Campo1", "Ordem", "1", "a field without an order takes its number"},
+    {"Campo2", "Ordem", "2", "a field without an order takes its number"},
+    {"Campo3", "Ordem", "3", "a field without an order takes its number"},
+    {"Campo4", "Ordem", "4", "a field without an order takes its number"},
+    {"Campo2", "CorDisFat", "1000", "the distortion factor 1.0 while off"},
+    {"Lado1", "CabPagTxt", "Projeto: [NP] ([LD]) - Data: [C] - Página: [PG]", "an empty page header takes the default"},
+    // Defaults the reader assumes.
+    {"Geral", "MfrVelCom", "9600", "default"},
+    {"Geral", "MfrMaxLog", "3", "default"},
+    {"Geral", "SalQbrFonNom", "Arial", "default"},
+    {"Geral", "SalQbrFonTam", "10", "default"},
+    {"Geral", "AssTxtFonNom", "Arial", "default"},
+    {"Geral", "AssTxtFonTam", "10", "default"},
+    {"Geral", "AssRotFonNom", "Arial", "default"},
+    {"Geral", "AssRotFonTam", "8", "default"},
+    {"Geral", "AssBoxFunCor", "65535", "default"},
+    {"Geral", "Conexao.BancoLogin", "1", "default"},
+    {"*", "Imagem.Interfaces", "1", "default"},
+    {"Geral", "Conexao.TextoAntes", "[PP]/funcionarios.txt", "absent: the data file"},
+    // The companion file's run state.
+    {"Geral", "Conexao.NavegaDados", nullptr, "the record on show"},
+    {"Geral", "Conexao.ArqTxtLinIniNum", "1", "line numbers are at least 1"},
+    {"Geral", "Conexao.ArqTxtLinFimNum", "1", "line numbers are at least 1"},
+    {"Geral", "Imprimir.VezesPerfil", "1", "counters the project does not keep"},
+    {"Geral", "Imprimir.VezesFolhas", "1", "counters the project does not keep"},
+    {"Geral", "MPosAtual", "1", "counters the project does not keep"},
+};
+// Keys the writer leaves out for their value or their component's kind,
+// and what the reader then takes.
+const Regra Omitidas[] = {
+    {"*", "Cor.Estilo", nullptr, "0, or not written for a picture"},
+    {"*", "Contorno.Estilo", nullptr, "0, or not written for a picture"},
+    {"*", "CodigoBarras.CorBG", "16777215", "white"},
+    {"*", "CodigoBarras.CorFG", "0", "black"},
+};
+
+const Regra* Achar(const Regra* inicio, const Regra* fim, const QString& secao, const QString& chave) {
+  for (const Regra* r = inicio; r != fim; ++r)
+    if ((QLatin1String(r->secao) == QLatin1String("*") || secao.compare(QString::fromUtf8(r->secao), Qt::CaseInsensitive) == 0) &&
+        chave.compare(QString::fromUtf8(r->chave), Qt::CaseInsensitive) == 0)
+      return r;
+  return nullptr;
+}
+
+// The keys of a save that no rule explains, as "[section] key: before ->
+// after" ("<ausente>" for a key one of them lacks).
+QStringList SemRegra(const IniFile& antes, const IniFile& depois) {
+  QStringList secoes = antes.ReadSections();
+  for (const QString& secao : depois.ReadSections())
+    if (!secoes.contains(secao, Qt::CaseInsensitive)) secoes.append(secao);
+  QStringList erros;
+  const QString ausente = QStringLiteral("<ausente>");
+  for (const QString& secao : secoes) {
+    QStringList chaves = antes.ReadSection(secao);
+    for (const QString& chave : depois.ReadSection(secao))
+      if (!chaves.contains(chave, Qt::CaseInsensitive)) chaves.append(chave);
+    for (const QString& chave : chaves) {
+      const QString a = antes.ReadString(secao, chave, ausente), d = depois.ReadString(secao, chave, ausente);
+      if (a == d) continue;
+      bool explicado = false;
+      if (const Regra* r = Achar(std::begin(RegrasSalvar), std::end(RegrasSalvar), secao, chave))
+        explicado = !r->valor || d == QString::fromUtf8(r->valor);
+      else if (d == ausente)
+        explicado = [&] {
+          const Regra* o = Achar(std::begin(Omitidas), std::end(Omitidas), secao, chave);
+          return o && (!o->valor || a == QString::fromUtf8(o->valor));
+        }();
+      else if (a == ausente)
+        explicado = d.isEmpty() || d == QLatin1String("0") || d == QStringLiteral("<Não>");
+      if (!explicado) erros << QStringLiteral("[%1] %2: %3 -> %4").arg(secao, chave, a, d);
+    }
+  }
+  return erros;
+}
+
+// The shipped example opened, one component moved and saved: every key the
+// user stored in the project and in its companion file reads back as it
+// was, but the one moved and those a rule of the save rewrites (above).
+TEST_F(DesignerX, SalvarOExemploGuardaOQueOUsuarioGravou) {
+  ProgramaX programa(*x);
+  const QString companheiro = QFileInfo(programa.Projeto()).path() + QStringLiteral("/Crachá.ini");
+  const QByteArray original = LerArquivo(programa.Projeto());
+  const IniFile projetoAntes = IniFile::FromBytes(original), companheiroAntes = IniFile::FromBytes(LerArquivo(companheiro));
+  ASSERT_EQ(projetoAntes.ReadString("Geral", "Papel.Papel", QString()), QStringLiteral("Crachás A4 2 x 5"));
+  programa.Iniciar(true);
+  const qulonglong principal = x->EsperarJanela(TituloPrincipal);
+  ASSERT_NE(principal, 0u) << "the main window did not show";
+  x->Ativar(principal);
+  const Cartao c = EsperarCartao(principal, "after the first show");
+  x->Clicar(c.Ponto(19, 30));  // "Foto"
+  x->Teclas(QStringLiteral("ctrl+Right ctrl+s"));
+  ASSERT_TRUE(EsperarAte([&] { return LerArquivo(programa.Projeto()) != original; }, 15000)) << "nothing was saved";
+  QByteArray salvo;
+  EsperarAte([&] {
+    const QByteArray agora = LerArquivo(programa.Projeto());
+    const bool estavel = agora == salvo && IniFile::FromBytes(agora).SectionExists("Lado1Componente6");
+    salvo = agora;
+    return estavel;
+  }, 5000);
+  x->Ativar(principal);
+  x->Teclas(QStringLiteral("ctrl+q"));
+  EXPECT_TRUE(programa.EsperarFim());
+  const IniFile projetoDepois = IniFile::FromBytes(salvo);
+  EXPECT_EQ(projetoDepois.ReadString("Lado1Componente3", "AlinhamentoX.Valor", QString()), QStringLiteral("5000"))
+      << "the picture did not move";
+  EXPECT_EQ(SemRegra(projetoAntes, projetoDepois).join(u'\n').toStdString(), "") << "the project file";
+  EXPECT_EQ(SemRegra(companheiroAntes, IniFile(companheiro)).join(u'\n').toStdString(), "") << "the companion file";
+}
+
+// The PCL spool dialog has no menu entry the user sees: Ctrl+F7 in the main
+// window opens it, in the edit mode and in the operating mode alike.
+TEST_F(DesignerX, CtrlF7AbreOSpoolPclNosDoisModos) {
+  for (const char* modo : {"/C:EDT", "/C:PRC"}) {
+    SCOPED_TRACE(modo);
+    ProgramaX programa(*x);
+    programa.Iniciar(false, {}, QString::fromLatin1(modo));  // the dialog stays on the screen
+    const QString titulo = QStringLiteral("^Dravelt .* - %1 \\[[0-9]+:[0-9]+\\] \\[")
+                               .arg(QLatin1String(modo) == QLatin1String("/C:EDT") ? "Editar" : "Operar");
+    const qulonglong principal = x->EsperarJanela(titulo);
+    ASSERT_NE(principal, 0u) << "the main window did not show";
+    x->Ativar(principal);
+    EsperarCartao(principal, "after the first show");
+    x->Teclas(QStringLiteral("ctrl+F7"));
+    const qulonglong spool = x->EsperarJanela(QStringLiteral("^Imprimir Spool PCL$"), 10000);
+    ASSERT_NE(spool, 0u) << "Ctrl+F7 did not open the PCL spool dialog";
+    QRect r;
+    EsperarAte([&] { return (r = x->Geometria(spool)).width() > 0; }, 5000);
+    Guardar(CapturaEstavel(r), QStringLiteral("spool-pcl-%1").arg(QString::fromLatin1(modo).mid(3).toLower()));
+    x->Teclas(QStringLiteral("Escape"));
+    ASSERT_TRUE(EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^Imprimir Spool PCL$")); }, 5000));
+    x->Ativar(principal);
+    x->Teclas(QStringLiteral("ctrl+q"));
+    EXPECT_TRUE(programa.EsperarFim());
+  }
 }
 }  // namespace

@@ -42,7 +42,7 @@ ProgramaX::~ProgramaX() {
 
 QString ProgramaX::Projeto() const { return dir_.filePath(QStringLiteral("Projetos/Crachá/Crachá.vqp")); }
 
-void ProgramaX::Iniciar(bool registrar, const QStringList& respostas) {
+void ProgramaX::Iniciar(bool registrar, const QStringList& respostas, const QString& modo) {
   processo_ = std::make_unique<QProcess>();
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "xcb");
@@ -65,7 +65,7 @@ void ProgramaX::Iniciar(bool registrar, const QStringList& respostas) {
   }
   processo_->setProcessEnvironment(env);
   processo_->setProcessChannelMode(QProcess::ForwardedChannels);
-  processo_->start(dir_.filePath("Dravelt/Programas/dravelt"), {"/C:EDT", "/P:" + Projeto()});
+  processo_->start(dir_.filePath("Dravelt/Programas/dravelt"), {modo, "/P:" + Projeto()});
   processo_->waitForStarted();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The real dravelt binary on the suite's X server, started as a user starts
 // it: a copy of the runnable tree of its own (the program, its catalogues,
-// the shipped example) and "/C:EDT" with "/P:" and the example's copy.
+// the shipped example) and "/C:EDT" (or another mode) with "/P:" and the
+// example's copy.
 
 #include <QProcess>
 #include <QString>
@@ -22,8 +23,9 @@ class ProgramaX {
   QString Pasta(const QString& relativo) const { return dir_.filePath(relativo); }
   // With a log, every message box is written there and answered by default
   // or from the answers (DRAVELT_RESPOSTAS); without one the boxes and the
-  // dialogs are the real ones on the screen.
-  void Iniciar(bool registrar, const QStringList& respostas = {});
+  // dialogs are the real ones on the screen. modo is the command line's
+  // mode ("/C:EDT", "/C:PRC").
+  void Iniciar(bool registrar, const QStringList& respostas = {}, const QString& modo = QStringLiteral("/C:EDT"));
   // Waits for the program to end (closed by the user); false when it did
   // not, and then it is stopped.
   bool EsperarFim(int ms = 20000);

@@ -1,45 +1,47 @@
 #include "designer/cartao/VinculosSmartCard.h"
 
+#include "designer/cartao/FormPropriedadesSmartCard.h"
 #include "engine/projeto/Projeto.h"
 
-using enum TipoVinculo;
+using F = TFormPropriedadesSmartCard;
+using enum FormaLista;
 
-const TabelaVinculos<TMfrCpo>& VinculosCampoSmartCard() {
-  static const TabelaVinculos<TMfrCpo> t = {
-      {"ComboBoxFormato", &TMfrCpo::MfrCpoFmt, IndiceExato},
-      {"CheckBoxInverter", &TMfrCpo::MfrCpoInv, Marca},
-      {"CheckBoxZeros", &TMfrCpo::MfrCpoZer, Marca},
-      {"ComboBoxTipoDados", &TMfrCpo::MfrCpoTpo, IndiceExato},
-      {"EditFixo", &TMfrCpo::MfrCpoFix, Texto},
+const TabelaVinculos<F, TMfrCpo>& VinculosCampoSmartCard() {
+  static const TabelaVinculos<F, TMfrCpo> t = {
+      {&F::ComboBoxFormato, &TMfrCpo::MfrCpoFmt, Exata},
+      {&F::CheckBoxInverter, &TMfrCpo::MfrCpoInv},
+      {&F::CheckBoxZeros, &TMfrCpo::MfrCpoZer},
+      {&F::ComboBoxTipoDados, &TMfrCpo::MfrCpoTpo, Exata},
+      {&F::EditFixo, &TMfrCpo::MfrCpoFix},
   };
   return t;
 }
 
-const TabelaVinculos<TMfrBlc>& VinculosBlocoSmartCard() {
-  static const TabelaVinculos<TMfrBlc> t = {{"ComboBoxCompletarBloco", &TMfrBlc::MfrBlcCmp, Indice}};
+const TabelaVinculos<F, TMfrBlc>& VinculosBlocoSmartCard() {
+  static const TabelaVinculos<F, TMfrBlc> t = {{&F::ComboBoxCompletarBloco, &TMfrBlc::MfrBlcCmp}};
   return t;
 }
 
-const TabelaVinculos<TMfrSet>& VinculosSetorSmartCard() {
-  static const TabelaVinculos<TMfrSet> t = {
-      {"CheckBoxCondicoes", &TMfrSet::MfrSetCnd, Marca},
-      {"CheckBoxTipoDados0", &TMfrSet::MfrSetBL0, Marca},
-      {"CheckBoxTipoDados1", &TMfrSet::MfrSetBL1, Marca},
-      {"CheckBoxTipoDados2", &TMfrSet::MfrSetBL2, Marca},
-      {"ComboBoxCondicoesAcesso", &TMfrSet::MfrCndAcs, IndiceExato},
+const TabelaVinculos<F, TMfrSet>& VinculosSetorSmartCard() {
+  static const TabelaVinculos<F, TMfrSet> t = {
+      {&F::CheckBoxCondicoes, &TMfrSet::MfrSetCnd},
+      {{&F::CheckBoxTipoDados, 0}, &TMfrSet::MfrSetBL0},
+      {{&F::CheckBoxTipoDados, 1}, &TMfrSet::MfrSetBL1},
+      {{&F::CheckBoxTipoDados, 2}, &TMfrSet::MfrSetBL2},
+      {&F::ComboBoxCondicoesAcesso, &TMfrSet::MfrCndAcs, Exata},
   };
   return t;
 }
 
-const TabelaVinculos<TProjeto>& VinculosControleSmartCard() {
-  static const TabelaVinculos<TProjeto> t = {
-      {"ComboBoxEjetar", &TProjeto::MfrSegEje, Indice},
-      {"CheckBoxMfrLogEnt", &TProjeto::MfrLogEnt, Marca},
-      {"CheckBoxAcionar1", &TProjeto::AcionarMfrSmtCrd, Marca},
-      {"CheckBoxAcionar2", &TProjeto::AcionarMfrCarCrt, Marca},
-      {"CheckBoxAcionar3", &TProjeto::AcionarMfrRejCrt, Marca},
-      {"CheckBoxAcionar4", &TProjeto::AcionarMfrGrvCpo, Marca},
-      {"CheckBoxAcionar5", &TProjeto::AcionarMfrGrvCon, Marca},
+const TabelaVinculos<F, TProjeto>& VinculosControleSmartCard() {
+  static const TabelaVinculos<F, TProjeto> t = {
+      {&F::ComboBoxEjetar, &TProjeto::MfrSegEje},
+      {&F::CheckBoxMfrLogEnt, &TProjeto::MfrLogEnt},
+      {{&F::CheckBoxAcionar, 0}, &TProjeto::AcionarMfrSmtCrd},
+      {{&F::CheckBoxAcionar, 1}, &TProjeto::AcionarMfrCarCrt},
+      {{&F::CheckBoxAcionar, 2}, &TProjeto::AcionarMfrRejCrt},
+      {{&F::CheckBoxAcionar, 3}, &TProjeto::AcionarMfrGrvCpo},
+      {{&F::CheckBoxAcionar, 4}, &TProjeto::AcionarMfrGrvCon},
   };
   return t;
 }

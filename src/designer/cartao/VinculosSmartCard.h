@@ -12,8 +12,9 @@ struct TMfrBlc;
 struct TMfrCpo;
 struct TMfrSet;
 struct TProjeto;
+class TFormPropriedadesSmartCard;
 
-const TabelaVinculos<TMfrCpo>& VinculosCampoSmartCard();
-const TabelaVinculos<TMfrBlc>& VinculosBlocoSmartCard();
-const TabelaVinculos<TMfrSet>& VinculosSetorSmartCard();
-const TabelaVinculos<TProjeto>& VinculosControleSmartCard();
+const TabelaVinculos<TFormPropriedadesSmartCard, TMfrCpo>& VinculosCampoSmartCard();
+const TabelaVinculos<TFormPropriedadesSmartCard, TMfrBlc>& VinculosBlocoSmartCard();
+const TabelaVinculos<TFormPropriedadesSmartCard, TMfrSet>& VinculosSetorSmartCard();
+const TabelaVinculos<TFormPropriedadesSmartCard, TProjeto>& VinculosControleSmartCard();

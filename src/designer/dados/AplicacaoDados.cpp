@@ -30,8 +30,6 @@ QString Texto(const QLineEdit* e) { return e->text().trimmed(); }
 // The memo's lines, each trimmed, the blank ones dropped.
 QStringList Linhas(const QPlainTextEdit* m) { return FuncRemoverLinhasVazias(m->toPlainText().split(u'\n')); }
 
-quint8 Escolha(const QButtonGroup* g) { return quint8(std::max(0, g->checkedId())); }
-
 // A separator or delimiter as written; empty is the list's first item.
 QString SeparadorOuNao(const QComboBox* c) {
   const QString t = Texto(c);
@@ -75,21 +73,7 @@ void TFormPropriedadesDados::ProcGravarPropriedadesDados() {
   Projeto.Separador = SeparadorOuNao(ComboBoxSepCampo);
   Projeto.Delimitador = SeparadorOuNao(ComboBoxDlmTexto);
 
-  const std::pair<bool*, QCheckBox*> caixas[] = {
-      {&Projeto.RenovarAuto, CheckBoxRenovarAuto},   {&Projeto.MsgImgAus, CheckBoxMsgImgAus},
-      {&Projeto.BanDadEsp, CheckBoxBanDadEsp},       {&Projeto.BanDadUso, CheckBoxBanDadUso},
-      {&Projeto.TraduzPastas, CheckBoxTraduzPastas}, {&Projeto.ForcarPastas, CheckBoxForcarPastas},
-      {&Projeto.ExibirPastas, CheckBoxExibirPastas}, {&c.Conectar, CheckBoxConexaoTextoConectar},
-      {&Projeto.CpoUniExe, CheckBoxCpoUniExe},       {&Projeto.CtlImpExe, CheckBoxCtlImpExe},
-      {&Projeto.CtlImpEst, CheckBoxCtlImpEst},       {&Projeto.CtlGrpExe, CheckBoxCtlGrpExe},
-      {&c.CmdTxtAtv, CheckBoxConexaoCmdTxtAtv},      {&Projeto.VldImgAll, CheckBoxVldImgAll},
-      {&c.FiltroCondicoesAtv, CheckBoxFiltroCondicoesAtv},
-      {&Projeto.PreenchidoExe, CheckBoxCampoPreenchidoExecutar},
-      {&c.SuporteDBF, CheckBoxSuporteDBF},           {&c.BancoConectar, CheckBoxConexaoBancoConectar},
-      {&c.InsOdbcAtv, CheckBoxInsOdbcAtv},
-  };
-  for (const auto& [valor, caixa] : caixas) *valor = caixa->isChecked();
-  c.Crescente = Escolha(RadioGroupConexaoCrescente);
+  AplicarVinculos();
   const std::pair<QString*, QComboBox*> nomes[] = {
       {&Projeto.CpoUniNom1, ComboBoxCpoUniNom[0]},   {&Projeto.CpoUniNom2, ComboBoxCpoUniNom[1]},
       {&Projeto.CpoUniNom3, ComboBoxCpoUniNom[2]},   {&Projeto.CtlImpCpo, ComboBoxCtlImpCpo},
@@ -99,17 +83,6 @@ void TFormPropriedadesDados::ProcGravarPropriedadesDados() {
       {&Projeto.CampoCopy, ComboBoxCampoCopy},
   };
   for (const auto& [valor, combo] : nomes) *valor = Texto(combo);
-  c.Arquivo = Texto(EditConexaoArquivo);
-  c.ArqTxtLinIniEst = quint8(std::max(0, ComboBoxArqTxtLinIniEst->currentIndex()));
-  c.ArqTxtLinIniNum = FuncNumeroEdit(EditArqTxtLinIniNum);
-  c.ArqTxtLinFimEst = quint8(std::max(0, ComboBoxArqTxtLinFimEst->currentIndex()));
-  c.ArqTxtLinFimNum = FuncNumeroEdit(EditArqTxtLinFimNum);
-  c.CmdTxtExe = Texto(EditConexaoCmdTxtExe);
-  c.CmdTxtPar = Texto(EditConexaoCmdTxtPar);
-  c.FiltroImagem = Escolha(RadioGroupFiltroImagens);
-  c.FiltroCampoVezes = Escolha(RadioGroupFiltroCampoVezes);
-  c.FiltroTrilhas = Escolha(RadioGroupFiltroTrilhas);
-  Projeto.QtdRegEdc = Escolha(RadioGroupQtdRegEdc);  // 0 "Todos", 1..5 for 100..500
   QStringList condicoes = Linhas(MemoFiltroCondicoesTxt);
   for (QString& l : condicoes) l.replace(u'^', QStringLiteral("¤"));
   c.FiltroCondicoesTxt = condicoes.join(u'^');
@@ -125,15 +98,11 @@ void TFormPropriedadesDados::ProcGravarPropriedadesDados() {
   Trocar(c.BancoLogin, CheckBoxConexaoBancoLogin->isChecked(), fechar);
   Trocar(c.CfgOdbcDrv, quint8(std::max(0, ComboBoxCfgOdbcDrv->currentIndex())), fechar);
   Trocar(c.CfgOdbcArq, Texto(EditCfgOdbcArq), fechar);
-  c.CfgOdbcAtv = CheckBoxCfgOdbcAtv->isChecked();
   if (c.CfgOdbcAtv && !ComboBoxCfgOdbcSec->isHidden()) {
     Trocar(c.CfgOdbcSec, Texto(ComboBoxCfgOdbcSec), fechar);
     Trocar(c.CfgOdbcChv, Texto(ComboBoxCfgOdbcChv), fechar);
   }
   if (fechar) ProcFecharBancoDados();
-  c.InsOdbcDrv = Texto(EditInsOdbcDrv);
-  c.InsOdbcArq = Texto(EditInsOdbcArq);
-  c.InsOdbcSet = Texto(EditInsOdbcSet);
 
   for (int i = 0; i < CheckListBoxCampoPreenchidoLista->count(); ++i) {
     const QListWidgetItem* item = CheckListBoxCampoPreenchidoLista->item(i);

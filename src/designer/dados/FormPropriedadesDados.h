@@ -173,6 +173,7 @@ class TFormPropriedadesDados : public TJanelaLonga {
   void PreencherPreferencias();
   void ProcListarSecoesOdbc();
   void AplicarSeLivre();
+  void AplicarVinculos();
 
   int atualizarDados_ = 1;  // the write-back the memo shows (1 after printing, 2 after a smart card)
 };

@@ -16,6 +16,7 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/EstatisticaMemo.h"
 #include "designer/comum/StatusMarcados.h"
+#include "designer/comum/VinculosControles.h"
 #include "designer/dados/ConsultaDados.h"
 #include "designer/dados/FormPropriedadesDados.h"
 #include "designer/dados/SecoesOdbc.h"
@@ -55,10 +56,6 @@ void Listar(QComboBox* combo, const QStringList& itens, const QString& escolha) 
   Selecionar(combo, escolha);
 }
 
-void Marcar(QButtonGroup* grupo, int id) {
-  if (QAbstractButton* b = grupo->button(id)) b->setChecked(true);
-}
-
 void MostrarAba(QTabWidget* abas, QWidget* pagina, bool visivel) {
   abas->setTabVisible(abas->indexOf(pagina), visivel);
 }
@@ -69,7 +66,63 @@ QStringList NomesCampos() {
   return nomes;
 }
 
+using F = TFormPropriedadesDados;
+
+// The plain fields of the project and of its connection. They are filled
+// last: a filter page hidden while its filter was on has switched it off.
+const TabelaVinculos<F, TProjeto>& VinculosProjeto() {
+  static const TabelaVinculos<F, TProjeto> t = {
+      {&F::CheckBoxCpoUniExe, &TProjeto::CpoUniExe},
+      {&F::CheckBoxCtlImpExe, &TProjeto::CtlImpExe},
+      {&F::CheckBoxCtlImpEst, &TProjeto::CtlImpEst},
+      {&F::CheckBoxCtlGrpExe, &TProjeto::CtlGrpExe},
+      {&F::CheckBoxVldImgAll, &TProjeto::VldImgAll},
+      {&F::CheckBoxCampoPreenchidoExecutar, &TProjeto::PreenchidoExe},
+      {&F::CheckBoxRenovarAuto, &TProjeto::RenovarAuto},
+      {&F::CheckBoxMsgImgAus, &TProjeto::MsgImgAus},
+      {&F::CheckBoxBanDadEsp, &TProjeto::BanDadEsp},
+      {&F::CheckBoxBanDadUso, &TProjeto::BanDadUso},
+      {&F::CheckBoxTraduzPastas, &TProjeto::TraduzPastas},
+      {&F::CheckBoxForcarPastas, &TProjeto::ForcarPastas},
+      {&F::CheckBoxExibirPastas, &TProjeto::ExibirPastas},
+      {&F::RadioGroupQtdRegEdc, &TProjeto::QtdRegEdc},  // 0 "Todos", 1..5 for 100..500
+  };
+  return t;
+}
+
+const TabelaVinculos<F, TConexao>& VinculosConexao() {
+  static const TabelaVinculos<F, TConexao> t = {
+      {&F::CheckBoxConexaoTextoConectar, &TConexao::Conectar},
+      {&F::EditConexaoArquivo, &TConexao::Arquivo, FormaTexto::OuNao},
+      {&F::ComboBoxArqTxtLinIniEst, &TConexao::ArqTxtLinIniEst},
+      {&F::EditArqTxtLinIniNum, &TConexao::ArqTxtLinIniNum},
+      {&F::ComboBoxArqTxtLinFimEst, &TConexao::ArqTxtLinFimEst},
+      {&F::EditArqTxtLinFimNum, &TConexao::ArqTxtLinFimNum},
+      {&F::CheckBoxConexaoCmdTxtAtv, &TConexao::CmdTxtAtv},
+      {&F::EditConexaoCmdTxtExe, &TConexao::CmdTxtExe, FormaTexto::OuNao},
+      {&F::EditConexaoCmdTxtPar, &TConexao::CmdTxtPar, FormaTexto::OuNao},
+      {&F::CheckBoxCfgOdbcAtv, &TConexao::CfgOdbcAtv},
+      {&F::CheckBoxInsOdbcAtv, &TConexao::InsOdbcAtv},
+      {&F::EditInsOdbcDrv, &TConexao::InsOdbcDrv, FormaTexto::OuNao},
+      {&F::EditInsOdbcArq, &TConexao::InsOdbcArq, FormaTexto::OuNao},
+      {&F::EditInsOdbcSet, &TConexao::InsOdbcSet, FormaTexto::OuNao},
+      {&F::CheckBoxConexaoBancoConectar, &TConexao::BancoConectar},
+      {&F::CheckBoxSuporteDBF, &TConexao::SuporteDBF},
+      {&F::RadioGroupConexaoCrescente, &TConexao::Crescente},
+      {&F::RadioGroupFiltroImagens, &TConexao::FiltroImagem},
+      {&F::RadioGroupFiltroCampoVezes, &TConexao::FiltroCampoVezes},
+      {&F::RadioGroupFiltroTrilhas, &TConexao::FiltroTrilhas},
+      {&F::CheckBoxFiltroCondicoesAtv, &TConexao::FiltroCondicoesAtv},
+  };
+  return t;
+}
+
 }  // namespace
+
+void TFormPropriedadesDados::AplicarVinculos() {
+  ProcAplicarControles(this, VinculosProjeto(), Projeto);
+  ProcAplicarControles(this, VinculosConexao(), Projeto.Conexao);
+}
 
 void TFormPropriedadesDados::ProcAtualizarPropriedadesDados() {
   ++QtdAtualizacoes;
@@ -90,7 +143,8 @@ void TFormPropriedadesDados::ProcAtualizarPropriedadesDados() {
   PreencherPreenchidos();
   PreencherConsulta();
   PreencherPreferencias();
-  Marcar(RadioGroupQtdRegEdc, Projeto.QtdRegEdc);  // the cap is kept in hundreds, as the list offers it
+  ProcPreencherControles(this, VinculosProjeto(), Projeto);
+  ProcPreencherControles(this, VinculosConexao(), Projeto.Conexao);
   TabControlAtualizarDados->setCurrentIndex(atualizarDados_ - 1);
   CheckBoxAtuDadExe->setChecked(Projeto.AtuDadExe[atualizarDados_]);
   MemoAtuDadSql->setPlainText(Projeto.AtuDadSql[atualizarDados_]);
@@ -124,8 +178,6 @@ void TFormPropriedadesDados::ExibirPaginas() {
 
 void TFormPropriedadesDados::PreencherTexto() {
   const TConexao& c = Projeto.Conexao;
-  CheckBoxConexaoTextoConectar->setChecked(c.Conectar);
-  EditConexaoArquivo->setText(OuNao(c.Arquivo));
   ComboBoxEstTexto->setCurrentIndex(std::min<int>(Projeto.Estilo, 2));
   const struct {
     const char* texto;
@@ -151,23 +203,16 @@ void TFormPropriedadesDados::PreencherTexto() {
     QComboBox* opcao;
     QLineEdit* numero;
     quint8 estilo;
-    qint32 valor;
-  } linhas[] = {{ComboBoxArqTxtLinIniEst, EditArqTxtLinIniNum, c.ArqTxtLinIniEst, c.ArqTxtLinIniNum},
-                {ComboBoxArqTxtLinFimEst, EditArqTxtLinFimNum, c.ArqTxtLinFimEst, c.ArqTxtLinFimNum}};
+  } linhas[] = {{ComboBoxArqTxtLinIniEst, EditArqTxtLinIniNum, c.ArqTxtLinIniEst},
+                {ComboBoxArqTxtLinFimEst, EditArqTxtLinFimNum, c.ArqTxtLinFimEst}};
   for (const auto& l : linhas) {
-    l.opcao->setCurrentIndex(std::min<int>(l.estilo, 2));
     ProcPintarControle(l.opcao, l.estilo == 0 ? CorEstado::Lima : CorEstado::Amarelo);
-    l.numero->setText(QString::number(l.valor));
     l.numero->setVisible(l.estilo != 0);
   }
-  CheckBoxConexaoCmdTxtAtv->setChecked(c.CmdTxtAtv);
-  EditConexaoCmdTxtExe->setText(OuNao(c.CmdTxtExe));
-  EditConexaoCmdTxtPar->setText(OuNao(c.CmdTxtPar));
 }
 
 void TFormPropriedadesDados::PreencherOdbc() {
   const TConexao& c = Projeto.Conexao;
-  CheckBoxCfgOdbcAtv->setChecked(c.CfgOdbcAtv);
   ComboBoxCfgOdbcDrv->setCurrentIndex(std::min<int>(c.CfgOdbcDrv, 3));
   EditCfgOdbcArq->setText(OuNao(c.CfgOdbcArq));
   LabelCfgOdbcArq->setText((c.CfgOdbcDrv == 3 ? QStringLiteral("Pasta") : QStringLiteral("Arquivo")) +
@@ -179,15 +224,9 @@ void TFormPropriedadesDados::PreencherOdbc() {
   ComboBoxCfgOdbcSec->setVisible(secoes);
   ComboBoxCfgOdbcChv->setVisible(secoes);
   if (secoes) ProcListarSecoesOdbc();
-  CheckBoxInsOdbcAtv->setChecked(c.InsOdbcAtv);
   const bool completo = c.InsOdbcAtv && !FuncTextoVazio(c.InsOdbcDrv) && !FuncTextoVazio(c.InsOdbcArq) &&
                         !FuncTextoVazio(c.InsOdbcSet);
-  const std::pair<QLineEdit*, QString> edits[] = {
-      {EditInsOdbcDrv, c.InsOdbcDrv}, {EditInsOdbcArq, c.InsOdbcArq}, {EditInsOdbcSet, c.InsOdbcSet}};
-  for (const auto& [edit, valor] : edits) {
-    edit->setText(OuNao(valor));
-    ProcCorOkErroEdit(edit, completo);
-  }
+  for (QLineEdit* edit : {EditInsOdbcDrv, EditInsOdbcArq, EditInsOdbcSet}) ProcCorOkErroEdit(edit, completo);
 }
 
 void TFormPropriedadesDados::ProcListarSecoesOdbc() {
@@ -200,7 +239,6 @@ void TFormPropriedadesDados::ProcListarSecoesOdbc() {
 
 void TFormPropriedadesDados::PreencherBanco() {
   const TConexao& c = Projeto.Conexao;
-  CheckBoxConexaoBancoConectar->setChecked(c.BancoConectar);
   LabelConexaoBancoNome->setText(c.SuporteDBF ? QStringLiteral("Pasta do dBase/Paradox")
                                               : QStringLiteral("Nome da Conexão ODBC/BDE"));
   Listar(ComboBoxConexaoBancoNome, ListasBanco.BancosDados, OuNao(c.BancoNome));
@@ -210,7 +248,6 @@ void TFormPropriedadesDados::PreencherBanco() {
   // Masked, and only while the project logs in by itself.
   EditConexaoBancoSenha->setText(c.BancoSenha);
   EditConexaoBancoSenha->setEnabled(c.BancoLogin);
-  CheckBoxSuporteDBF->setChecked(c.SuporteDBF);
   CheckBoxSuporteDBF->setEnabled(!c.CfgOdbcAtv);
   ButtonSelecionarPastaDBF->setVisible(c.SuporteDBF);
   ButtonSelecionarTabelaDBF->setVisible(c.SuporteDBF);
@@ -232,21 +269,17 @@ void TFormPropriedadesDados::PreencherCampos() {
   ProcCorOkErroCombo(ComboBoxConexaoCampoNavegacao, existe(c.Selecao));
   const QString detalhes[4] = {c.CampoDetalhes1, c.CampoDetalhes2, c.CampoDetalhes3, c.CampoDetalhes4};
   for (int i = 0; i < 4; ++i) Listar(ComboBoxConexaoCampoDetalhes[i], nomes, OuNao(detalhes[i]));
-  Marcar(RadioGroupConexaoCrescente, c.Crescente);
   Listar(ComboBoxCampoCopy, nomes, OuNao(Projeto.CampoCopy));
   const QString unicos[3] = {Projeto.CpoUniNom1, Projeto.CpoUniNom2, Projeto.CpoUniNom3};
   for (int i = 0; i < 3; ++i) Listar(ComboBoxCpoUniNom[i], nomes, OuNao(unicos[i]));
-  CheckBoxCpoUniExe->setChecked(Projeto.CpoUniExe);
   if (Projeto.CpoUniExe) ProcCorOkErroCombo(ComboBoxCpoUniNom[0], existe(Projeto.CpoUniNom1));
-  else ProcPintarControle(ComboBoxCpoUniNom[0], CorEstado::Janela);
-  CheckBoxCtlImpExe->setChecked(Projeto.CtlImpExe);
-  CheckBoxCtlImpEst->setChecked(Projeto.CtlImpEst);
+  else
+    ProcPintarControle(ComboBoxCpoUniNom[0], CorEstado::Janela);
   CheckBoxCtlImpEst->setEnabled(Projeto.CtlImpExe);
   Listar(ComboBoxCtlImpCpo, nomes, OuNao(Projeto.CtlImpCpo));
   if (Projeto.CtlImpExe) ProcCorOkErroCombo(ComboBoxCtlImpCpo, existe(Projeto.CtlImpCpo));
   else ProcPintarControle(ComboBoxCtlImpCpo, CorEstado::Janela);
   EditCtlImpArq->setText(QFileInfo(FuncArquivoControleImpressao()).fileName());
-  CheckBoxCtlGrpExe->setChecked(Projeto.CtlGrpExe);
   Listar(ComboBoxCtlGrpCpo, nomes, OuNao(Projeto.CtlGrpCpo));
   if (Projeto.CtlGrpExe) ProcCorOkErroCombo(ComboBoxCtlGrpCpo, existe(Projeto.CtlGrpCpo));
   else ProcPintarControle(ComboBoxCtlGrpCpo, CorEstado::Janela);
@@ -274,17 +307,12 @@ void TFormPropriedadesDados::PreencherFiltros() {
     }
   }
   if (reiniciar) ProcReiniciarDados();
-  Marcar(RadioGroupFiltroImagens, c.FiltroImagem);
-  Marcar(RadioGroupFiltroCampoVezes, c.FiltroCampoVezes);
-  Marcar(RadioGroupFiltroTrilhas, c.FiltroTrilhas);
   for (QAbstractButton* b : RadioGroupFiltroCampoVezes->buttons()) b->setEnabled(FuncIndiceCampo(c.CampoPerfil) > 0);
-  CheckBoxVldImgAll->setChecked(Projeto.VldImgAll);
   CheckBoxVldImgAll->setEnabled(c.FiltroImagem != 0);
 }
 
 void TFormPropriedadesDados::PreencherCondicoes() {
   const TConexao& c = Projeto.Conexao;
-  CheckBoxFiltroCondicoesAtv->setChecked(c.FiltroCondicoesAtv);
   QStringList linhas = c.FiltroCondicoesTxt.split(u'^', Qt::SkipEmptyParts);
   for (QString& l : linhas) l = FuncRestaurarCircunflexo(l);
   MemoFiltroCondicoesTxt->setPlainText(linhas.join(u'\n'));
@@ -315,7 +343,6 @@ void TFormPropriedadesDados::PreencherPreenchidos() {
     marcados += campo.Preenchido ? 1 : 0;
   }
   if (lista->count() > 0) lista->setCurrentRow(std::clamp(anterior, 0, lista->count() - 1));
-  CheckBoxCampoPreenchidoExecutar->setChecked(Projeto.PreenchidoExe);
   ProcStatusMarcados(lista, PanelCampoPreenchidoStatus, ButtonMarcarTodos, Projeto.PreenchidoExe, marcados,
                      ButtonDesmarcarTodos);
 }
@@ -334,21 +361,14 @@ void TFormPropriedadesDados::PreencherConsulta() {
 }
 
 void TFormPropriedadesDados::PreencherPreferencias() {
-  const struct {
-    QCheckBox* caixa;
-    bool valor;
-    bool habilitada;
-  } caixas[] = {
-      {CheckBoxRenovarAuto, Projeto.RenovarAuto, true},
-      {CheckBoxMsgImgAus, Projeto.MsgImgAus, FuncQtdCamposCaptura() == 0},
-      {CheckBoxBanDadEsp, Projeto.BanDadEsp, FuncBancoDadosArquivo()},
-      {CheckBoxBanDadUso, Projeto.BanDadUso, FuncBancoDadosArquivo()},
-      {CheckBoxTraduzPastas, Projeto.TraduzPastas, !FuncDadosFixos()},
-      {CheckBoxForcarPastas, Projeto.ForcarPastas, !FuncDadosFixos()},
-      {CheckBoxExibirPastas, Projeto.ExibirPastas, !FuncDadosFixos()},
+  const std::pair<QCheckBox*, bool> caixas[] = {
+      {CheckBoxRenovarAuto, true},
+      {CheckBoxMsgImgAus, FuncQtdCamposCaptura() == 0},
+      {CheckBoxBanDadEsp, FuncBancoDadosArquivo()},
+      {CheckBoxBanDadUso, FuncBancoDadosArquivo()},
+      {CheckBoxTraduzPastas, !FuncDadosFixos()},
+      {CheckBoxForcarPastas, !FuncDadosFixos()},
+      {CheckBoxExibirPastas, !FuncDadosFixos()},
   };
-  for (const auto& c : caixas) {
-    c.caixa->setChecked(c.valor);
-    c.caixa->setEnabled(c.habilitada);
-  }
+  for (const auto& [caixa, habilitada] : caixas) caixa->setEnabled(habilitada);
 }

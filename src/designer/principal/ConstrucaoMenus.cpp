@@ -59,6 +59,18 @@ void TFormPrincipal::PreencherMenu(QMenu* menu, const std::vector<TEntradaMenu>&
       case TipoEntradaMenu::Item:
         atual->addAction(acoes_.value(QLatin1String(e.nome)));
         break;
+      case TipoEntradaMenu::AcaoOculta: {
+        // An entry of its own that stays hidden: Qt switches off the
+        // shortcut of a hidden action, and the command must stay live. The
+        // entry has no shortcut, so the command's keys reach one action;
+        // it is named as a menu item ("ActionX" -> "MenuItemX").
+        QAction* acao = acoes_.value(QLatin1String(e.nome));
+        QAction* entrada = atual->addAction(acao->text());
+        entrada->setObjectName(QStringLiteral("MenuItem") + acao->objectName().mid(6));
+        entrada->setVisible(false);
+        connect(entrada, &QAction::triggered, acao, &QAction::trigger);
+        break;
+      }
       case TipoEntradaMenu::Separador:
         atual->addSeparator();
         break;

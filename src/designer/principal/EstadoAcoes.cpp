@@ -76,7 +76,6 @@ void Padroes(const TSituacaoPrincipal& s, TEstadoPrincipal& e) {
     if (*d.atalho) a.atalhos.append(QLatin1String(d.atalho));
     if (*d.atalhoMenu) a.atalhos.append(QLatin1String(d.atalhoMenu));
   }
-  e.acoes[QStringLiteral("ActionImprimirSpoolPCL")].visivel = false;
 }
 
 void Habilitacao(Regras& r) {

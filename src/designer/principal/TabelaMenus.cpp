@@ -6,6 +6,7 @@ using T = TipoEntradaMenu;
 
 namespace {
 TEntradaMenu A(const char* acao) { return {T::Acao, acao}; }
+TEntradaMenu Oculta(const char* acao) { return {T::AcaoOculta, acao}; }
 TEntradaMenu S() { return {T::Separador}; }
 TEntradaMenu I(const char* nome, const char* legenda, const char* atalho = "") { return {T::Item, nome, legenda, atalho}; }
 TEntradaMenu Sub(const char* nome, const char* legenda) { return {T::Submenu, nome, legenda}; }
@@ -55,7 +56,7 @@ std::vector<TEntradaMenu> Arquivo() {
                      Fim(),
                      S(), A("ActionFecharProjeto"), S(), A("ActionSalvarProjeto"), A("ActionSalvarComoProjeto"),
                      A("ActionSalvarComoImagem"), S(), A("ActionImprimir"), A("ActionImprimirAtual"),
-                     A("ActionImprimirSpoolPCL"), S(), A("ActionConfigurarImpressao"), A("ActionVisualizarModelo"),
+                     Oculta("ActionImprimirSpoolPCL"), S(), A("ActionConfigurarImpressao"), A("ActionVisualizarModelo"),
                      S(), A("ActionSair")});
   return e;
 }
@@ -129,7 +130,7 @@ const std::vector<TEntradaMenu>& EntradasPopupArquivo() {
     Reabrir(e, true);
     e.insert(e.end(), {A("ActionAbrirProjetoDesconectar"), S(), A("ActionFecharProjeto"), S(), A("ActionSalvarProjeto"),
                        A("ActionSalvarComoProjeto"), A("ActionSalvarComoImagem"), S(), A("ActionImprimir"),
-                       A("ActionImprimirAtual"), A("ActionImprimirSpoolPCL"), S(), A("ActionConfigurarImpressao"),
+                       A("ActionImprimirAtual"), Oculta("ActionImprimirSpoolPCL"), S(), A("ActionConfigurarImpressao"),
                        A("ActionVisualizarModelo"), S(), A("ActionSair")});
     return e;
   }();

@@ -1,11 +1,13 @@
 #pragma once
 // The main window's menus and popups, in order. An entry is an action of the
 // command table, a separator, an item with a handler of its own, or a
-// submenu (its entries follow up to the matching end).
+// submenu (its entries follow up to the matching end). A hidden action's
+// entry is in the menu but never shown: the command is reached by its
+// shortcut alone.
 
 #include <vector>
 
-enum class TipoEntradaMenu { Acao, Separador, Item, Submenu, FimSubmenu };
+enum class TipoEntradaMenu { Acao, AcaoOculta, Separador, Item, Submenu, FimSubmenu };
 
 struct TEntradaMenu {
   TipoEntradaMenu tipo;

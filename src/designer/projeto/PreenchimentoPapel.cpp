@@ -23,6 +23,7 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/Lados.h"
 #include "designer/comum/DialogoFonte.h"
+#include "designer/comum/VinculosControles.h"
 #include "designer/preferencias/ModelosProjeto.h"
 #include "designer/projeto/FiguraPapel.h"
 #include "designer/projeto/FormPropriedadesPapel.h"
@@ -70,8 +71,6 @@ QString TextoCampo(const QComboBox* c) {
   const QString t = c->currentText().trimmed();
   return t == Nao ? QString() : t;
 }
-
-void SelecionarIndice(QComboBox* c, int i) { c->setCurrentIndex(std::clamp(i, 0, c->count() - 1)); }
 
 void LerInteiro(const QLineEdit* e, qint32& valor) {
   bool ok = false;
@@ -157,10 +156,46 @@ void ProcExibirFonte(QWidget* controle, const FonteTela& f, std::optional<qint32
   controle->setPalette(cores);
 }
 
-std::array<bool*, 8> OpcoesImprimir() {
-  TImprimir& i = Projeto.Imprimir;
-  return {&i.MoverDispImp, &i.LimparSelecao, &i.VoltarJanImp, &i.SalvarVezes,
-          &i.SalvarPosicao, &i.DigVarImp,    &i.ConfigUnico,  &i.ImpVerUlt};
+using F = TFormPropriedadesPapel;
+
+// The plain fields of the paper, of the print options, of the project and of
+// the side shown.
+const TabelaVinculos<F, TPropriedadesPapel>& VinculosPapel() {
+  static const TabelaVinculos<F, TPropriedadesPapel> t = {
+      {&F::CheckBoxMargensPapelCalcular, &TPropriedadesPapel::MargensPapelCalcular},
+      {&F::ComboBoxLadosMarcas, &TPropriedadesPapel::LadosMarcas},
+      {&F::CheckBoxMrcCrtImpExt, &TPropriedadesPapel::MrcCrtImpExt},
+      {{&F::ComboBoxMrcCrtEst, 0}, &TPropriedadesPapel::MrcCrtVerEst},
+      {{&F::ComboBoxMrcCrtEst, 1}, &TPropriedadesPapel::MrcCrtHorEst},
+  };
+  return t;
+}
+
+const TabelaVinculos<F, TImprimir>& VinculosImprimir() {
+  static const TabelaVinculos<F, TImprimir> t = {
+      {&F::ComboBoxImprimirMetodo, &TImprimir::ImprimirMetodo}, {&F::ComboBoxImprimirVirar, &TImprimir::ImprimirVirar},
+      {&F::ComboBoxPrefPosMontar, &TImprimir::PrefPosMontar},   {{&F::CheckBoxImprimir, 0}, &TImprimir::MoverDispImp},
+      {{&F::CheckBoxImprimir, 1}, &TImprimir::LimparSelecao},   {{&F::CheckBoxImprimir, 2}, &TImprimir::VoltarJanImp},
+      {{&F::CheckBoxImprimir, 3}, &TImprimir::SalvarVezes},     {{&F::CheckBoxImprimir, 4}, &TImprimir::SalvarPosicao},
+      {{&F::CheckBoxImprimir, 5}, &TImprimir::DigVarImp},       {{&F::CheckBoxImprimir, 6}, &TImprimir::ConfigUnico},
+      {{&F::CheckBoxImprimir, 7}, &TImprimir::ImpVerUlt},
+  };
+  return t;
+}
+
+const TabelaVinculos<F, TProjeto>& VinculosProjetoPapel() {
+  static const TabelaVinculos<F, TProjeto> t = {{&F::CheckBoxSalQbrImpPri, &TProjeto::SalQbrImpPri}};
+  return t;
+}
+
+const TabelaVinculos<F, TLado>& VinculosLado() {
+  static const TabelaVinculos<F, TLado> t = {
+      {&F::ComboBoxOrientacao, &TLado::Orientacao},
+      {&F::CheckBoxCabPagImp, &TLado::CabPagImp},
+      {&F::EditCabPagTxt, &TLado::CabPagTxt, FormaTexto::Aparado},
+      {&F::ComboBoxCabPagRot, &TLado::CabPagRot},
+  };
+  return t;
 }
 
 }  // namespace
@@ -194,7 +229,15 @@ void TFormPropriedadesPapel::PreencherGeral() {
 
   PreencherCombo(ComboBoxPapelModelo, FuncModelosProjeto(Projeto.EstiloProjetoMidia, Projeto.EstiloProjetoForma),
                  Projeto.Papel.Papel);
-  Projeto.Papel.Papel = ComboBoxPapelModelo->currentText() == Nao ? QString() : ComboBoxPapelModelo->currentText();
+  // A model the list offers is written back as the list spells it. A model
+  // file of another style is not this project's paper and is forgotten. A
+  // name with no model file names a custom paper, and the name is the
+  // user's own: the list shows "<Não>" but the name stays, so saving never
+  // drops it. Applying asks before it goes.
+  if (ComboBoxPapelModelo->currentText() != Nao)
+    Projeto.Papel.Papel = ComboBoxPapelModelo->currentText();
+  else if (!FuncModeloPersonalizado() || FuncTextoVazio(Projeto.Papel.Papel))
+    Projeto.Papel.Papel.clear();
   ProcCorOkErroCombo(ComboBoxPapelModelo, ComboBoxPapelModelo->currentText() != Nao);
   ProcNormalizarPapel();
 
@@ -224,7 +267,6 @@ void TFormPropriedadesPapel::PreencherGeral() {
   PanelCarreirasImpar->setVisible(FuncCarreirasImpar(p));
 
   for (const EditMedida& m : MedidasPapel(*this)) m.edit->setText(FuncMedidaTexto(m.medida(Projeto.Papel)));
-  CheckBoxMargensPapelCalcular->setChecked(p.MargensPapelCalcular);
   EditCarreirasX->setText(QString::number(p.Carreiras.X));
   EditCarreirasY->setText(QString::number(p.Carreiras.Y));
   for (const auto& [upDown, valor] : {std::pair{UpDownCarreirasX, p.Carreiras.X}, std::pair{UpDownCarreirasY, p.Carreiras.Y}}) {
@@ -239,11 +281,10 @@ void TFormPropriedadesPapel::PreencherGeral() {
 void TFormPropriedadesPapel::PreencherOpcoes() {
   TImprimir& imp = Projeto.Imprimir;
   const bool doisLados = FuncQuantidadeLados() == 2;
-  SelecionarIndice(ComboBoxImprimirMetodo, imp.ImprimirMetodo);
+  ProcPreencherControles(this, VinculosImprimir(), imp);
+  ProcPreencherControles(this, VinculosProjetoPapel(), Projeto);
   ComboBoxImprimirMetodo->setEnabled(doisLados);
-  SelecionarIndice(ComboBoxImprimirVirar, imp.ImprimirVirar);
   ComboBoxImprimirVirar->setEnabled(doisLados && imp.ImprimirMetodo != MetodoVersoLadoALado);
-  SelecionarIndice(ComboBoxPrefPosMontar, imp.PrefPosMontar);
   ComboBoxPrefPosMontar->setEnabled(FuncFolhaPosicoesMultiplas());
   PreencherCombo(ComboBoxCampoPerfil, ListaCampos(), Projeto.Conexao.CampoPerfil);
   ComboBoxCampoPerfil->setEnabled(!FuncDadosFixos());
@@ -256,8 +297,6 @@ void TFormPropriedadesPapel::PreencherOpcoes() {
   ProcCorOkErroCombo(ComboBoxSaltoPagCpo[0], ComboBoxSaltoPagCpo[0]->currentIndex() > 0);
   ProcCorOkErroCombo(ComboBoxPrefPosQuebra[0], ComboBoxPrefPosQuebra[0]->currentIndex() > 0);
   MemoTextoSalto->setPlainText(imp.TextoSalto);
-  CheckBoxSalQbrImpPri->setChecked(Projeto.SalQbrImpPri);
-  for (int i = 0; i < 8; ++i) CheckBoxImprimir[i]->setChecked(*OpcoesImprimir()[i]);
   const bool dados = !FuncDadosFixos();
   CheckBoxImprimir[0]->setEnabled(dados);
   CheckBoxImprimir[1]->setEnabled(dados);
@@ -267,7 +306,7 @@ void TFormPropriedadesPapel::PreencherOpcoes() {
 
 void TFormPropriedadesPapel::PreencherMarcas() {
   const TPropriedadesPapel& p = Projeto.Papel;
-  SelecionarIndice(ComboBoxLadosMarcas, p.LadosMarcas);
+  ProcPreencherControles(this, VinculosPapel(), p);
   // "Verso" and "Frente e Verso" mark a back, which only a front-and-back
   // project has.
   if (auto* itens = qobject_cast<QStandardItemModel*>(ComboBoxLadosMarcas->model())) {
@@ -275,7 +314,6 @@ void TFormPropriedadesPapel::PreencherMarcas() {
     for (int i : {2, 3})
       if (QStandardItem* item = itens->item(i)) item->setEnabled(doisLados);
   }
-  CheckBoxMrcCrtImpExt->setChecked(p.MrcCrtImpExt);
   const quint8 estilos[2] = {p.MrcCrtVerEst, p.MrcCrtHorEst};
   const qint32 cores[2] = {p.MrcCrtVerCor, p.MrcCrtHorCor};
   constexpr int Clear = 5, Solid = 0;
@@ -286,7 +324,6 @@ void TFormPropriedadesPapel::PreencherMarcas() {
     ComboBoxMrcCrtEst[d]->setEnabled(marcas);
     PanelMrcCrtCor[d]->setEnabled(marcas);
     for (QLineEdit* e : EditMrcCrt[d]) e->setEnabled(marcas);
-    SelecionarIndice(ComboBoxMrcCrtEst[d], estilos[d]);
     ProcCorPainel(PanelMrcCrtCor[d], cores[d]);
     const bool visivel = estilos[d] != Clear;
     PanelMrcCrtCor[d]->setVisible(visivel);
@@ -301,7 +338,6 @@ void TFormPropriedadesPapel::PreencherLado() {
   const int lado = FuncLadoAtual();
   TLado& l = Projeto.Lados[lado];
   for (QTabBar* abas : {TabControlOrientacaoPagina, TabControlCabecalhoPagina}) abas->setCurrentIndex(lado - 1);
-  SelecionarIndice(ComboBoxOrientacao, l.Orientacao);
   PanelOrientacao->setText(l.Orientacao == 0 ? QStringLiteral("R") : QStringLiteral("P"));
   const int anterior = ListBoxPosicoes->currentRow();
   ListBoxPosicoes->clear();
@@ -316,12 +352,10 @@ void TFormPropriedadesPapel::PreencherLado() {
   if (l.CabPagTxt.isEmpty()) l.CabPagTxt = Preferencias.EditCabecalhoPadraoDefine;
   l.CabPagX = std::clamp(l.CabPagX, 0.0, std::max(0.0, Projeto.Papel.TamanhoPapel.X));
   l.CabPagY = std::clamp(l.CabPagY, 0.0, std::max(0.0, Projeto.Papel.TamanhoPapel.Y));
-  CheckBoxCabPagImp->setChecked(l.CabPagImp);
-  EditCabPagTxt->setText(l.CabPagTxt);
+  ProcPreencherControles(this, VinculosLado(), l);
   EditCabPagExemplo->setText(FuncExpandirConteudo(l.CabPagTxt));
   EditCabPagX->setText(FuncMedidaTexto(l.CabPagX));
   EditCabPagY->setText(FuncMedidaTexto(l.CabPagY));
-  SelecionarIndice(ComboBoxCabPagRot, l.CabPagRot);
   for (QWidget* w : std::initializer_list<QWidget*>{EditCabPagTxt, EditCabPagExemplo, EditCabPagX, EditCabPagY,
                                                     ComboBoxCabPagRot, ButtonCabPagPdr, ButtonCabPagFon})
     w->setEnabled(l.CabPagImp);
@@ -378,30 +412,20 @@ void TFormPropriedadesPapel::AplicarControles() {
     double& valor = m.medida(p);
     valor = FuncLerMedida(m.edit->text(), valor);
   }
-  p.MargensPapelCalcular = CheckBoxMargensPapelCalcular->isChecked();
-  l.Orientacao = quint8(std::max(0, ComboBoxOrientacao->currentIndex()));
+  ProcAplicarControles(this, VinculosPapel(), p);
+  ProcAplicarControles(this, VinculosImprimir(), imp);
+  ProcAplicarControles(this, VinculosProjetoPapel(), Projeto);
+  ProcAplicarControles(this, VinculosLado(), l);
   Projeto.SaltoPagCpo1 = TextoCampo(ComboBoxSaltoPagCpo[0]);
   Projeto.SaltoPagCpo2 = TextoCampo(ComboBoxSaltoPagCpo[1]);
   Projeto.SaltoPagCpo3 = TextoCampo(ComboBoxSaltoPagCpo[2]);
   imp.PrefPosQuebra1 = TextoCampo(ComboBoxPrefPosQuebra[0]);
   imp.PrefPosQuebra2 = TextoCampo(ComboBoxPrefPosQuebra[1]);
   imp.PrefPosQuebra3 = TextoCampo(ComboBoxPrefPosQuebra[2]);
-  imp.PrefPosMontar = quint8(std::max(0, ComboBoxPrefPosMontar->currentIndex()));
   imp.TextoSalto = MemoTextoSalto->toPlainText();
-  Projeto.SalQbrImpPri = CheckBoxSalQbrImpPri->isChecked();
   Projeto.Conexao.CampoPerfil = TextoCampo(ComboBoxCampoPerfil);
-  imp.ImprimirMetodo = quint8(std::max(0, ComboBoxImprimirMetodo->currentIndex()));
-  imp.ImprimirVirar = quint8(std::max(0, ComboBoxImprimirVirar->currentIndex()));
-  for (int i = 0; i < 8; ++i) *OpcoesImprimir()[i] = CheckBoxImprimir[i]->isChecked();
   l.CabPagX = FuncLerMedida(EditCabPagX->text(), l.CabPagX);
   l.CabPagY = FuncLerMedida(EditCabPagY->text(), l.CabPagY);
-  l.CabPagImp = CheckBoxCabPagImp->isChecked();
-  l.CabPagRot = quint8(std::max(0, ComboBoxCabPagRot->currentIndex()));
-  l.CabPagTxt = EditCabPagTxt->text().trimmed();
-  p.LadosMarcas = quint8(std::max(0, ComboBoxLadosMarcas->currentIndex()));
-  p.MrcCrtImpExt = CheckBoxMrcCrtImpExt->isChecked();
-  p.MrcCrtVerEst = quint8(std::max(0, ComboBoxMrcCrtEst[0]->currentIndex()));
-  p.MrcCrtHorEst = quint8(std::max(0, ComboBoxMrcCrtEst[1]->currentIndex()));
   p.MrcCrtVerCor = FuncCorPainel(PanelMrcCrtCor[0]);
   p.MrcCrtHorCor = FuncCorPainel(PanelMrcCrtCor[1]);
   Projeto.SalQbrCorFun = FuncCorPainel(PanelSalQbrCorFun);

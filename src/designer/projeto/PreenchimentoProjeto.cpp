@@ -15,6 +15,7 @@
 #include "designer/comum/EstatisticaMemo.h"
 #include "designer/comum/Lados.h"
 #include "designer/comum/JanelaPrincipal.h"
+#include "designer/comum/VinculosControles.h"
 #include "designer/projeto/FormPropriedadesProjeto.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
@@ -51,6 +52,22 @@ void Espelhar(QPushButton* botao, const char* acao) {
 
 bool Marcado(const QListWidget* lista, int linha) { return lista->item(linha)->checkState() == Qt::Checked; }
 
+using F = TFormPropriedadesProjeto;
+
+// The plain fields of "&Preferências".
+const TabelaVinculos<F, TProjeto>& VinculosProjeto() {
+  static const TabelaVinculos<F, TProjeto> t = {
+      {&F::CheckBoxDepoisAbrirCamPas, &TProjeto::DepoisAbrirCamPas},
+      {&F::CheckBoxDepoisAbrirCtlSmc, &TProjeto::DepoisAbrirCtlSmc},
+      {&F::CheckBoxDigVarAbrir, &TProjeto::DigVarAbrir},
+      {&F::CheckBoxNaoAssDir, &TProjeto::NaoAssDir},
+      {&F::CheckBoxDetPrjExb, &TProjeto::DetPrjExb},
+      {&F::EditDetPrjTxt, &TProjeto::DetPrjTxt},
+      {&F::EditGrupoProj, &TProjeto::GrupoProj, FormaTexto::Aparado},
+  };
+  return t;
+}
+
 }  // namespace
 
 void TFormPropriedadesProjeto::ProcAtualizarPropriedadesProjeto() {
@@ -77,18 +94,12 @@ void TFormPropriedadesProjeto::ProcAtualizarPropriedadesProjeto() {
   }
   ButtonLimparCores->setEnabled(algumaCor);
 
-  CheckBoxDepoisAbrirCamPas->setChecked(Projeto.DepoisAbrirCamPas);
-  CheckBoxDepoisAbrirCtlSmc->setChecked(Projeto.DepoisAbrirCtlSmc);
+  ProcPreencherControles(this, VinculosProjeto(), Projeto);
   CheckBoxDepoisAbrirCtlSmc->setEnabled(FuncLeitorSmartCardDefinido());
-  CheckBoxDigVarAbrir->setChecked(Projeto.DigVarAbrir);
   CheckBoxDigVarAbrir->setEnabled(FuncVarPrjDigitarIndividual());
-  CheckBoxNaoAssDir->setChecked(Projeto.NaoAssDir);
-  CheckBoxDetPrjExb->setChecked(Projeto.DetPrjExb);
-  EditDetPrjTxt->setText(Projeto.DetPrjTxt);
   EditDetPrjExemplo->setText(FuncExpandirConteudo(Projeto.DetPrjTxt));
   EditDetPrjTxt->setEnabled(Projeto.DetPrjExb);
   EditDetPrjExemplo->setEnabled(Projeto.DetPrjExb);
-  EditGrupoProj->setText(Projeto.GrupoProj);
 
   for (int g = 0; g < 4; ++g) Marcar(RadioGroupEstilo[g], *Estilos()[g]);
 }
@@ -148,13 +159,7 @@ void TFormPropriedadesProjeto::ProcAplicarPropriedadesProjeto() {
   Projeto.SenPrjAtv = ButtonSenPrjNao->isEnabled();
   for (int i = 0; i < 3; ++i) *OcasioesSenha()[i] = Marcado(CheckListBoxSenPrj, i);
   for (int i = 0; i < 10; ++i) *Cores()[i] = FuncCorPainel(PanelCor[i]);
-  Projeto.DepoisAbrirCamPas = CheckBoxDepoisAbrirCamPas->isChecked();
-  Projeto.DepoisAbrirCtlSmc = CheckBoxDepoisAbrirCtlSmc->isChecked();
-  Projeto.DigVarAbrir = CheckBoxDigVarAbrir->isChecked();
-  Projeto.NaoAssDir = CheckBoxNaoAssDir->isChecked();
-  Projeto.DetPrjExb = CheckBoxDetPrjExb->isChecked();
-  Projeto.DetPrjTxt = EditDetPrjTxt->text();
-  Projeto.GrupoProj = EditGrupoProj->text().trimmed();
+  ProcAplicarControles(this, VinculosProjeto(), Projeto);
   for (int g = 0; g < 4; ++g)
     if (RadioGroupEstilo[g]->checkedId() >= 0) *Estilos()[g] = quint8(RadioGroupEstilo[g]->checkedId());
   if (FuncDadosArquivoTexto()) Projeto.Conexao.Arquivo = Projeto.Conexao.TextoAntes;

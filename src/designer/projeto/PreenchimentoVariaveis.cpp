@@ -35,29 +35,30 @@ void Selecionar(QComboBox* c, int i) { c->setCurrentIndex(std::clamp(i, 0, c->co
 // The variable's plain fields. The print-dialog box and the typing order are
 // filled with them but applied apart: another variable that had them loses
 // them.
-const TabelaVinculos<TVarPrj>& VinculosVariavel() {
-  using enum TipoVinculo;
-  static const TabelaVinculos<TVarPrj> t = {
-      {"ComboBoxTipoClasse", &TVarPrj::TipoClasse, Indice},
-      {"EditConteudoAtual", &TVarPrj::ConteudoAtual, Texto},
-      {"ComboBoxConteudoEstilo", &TVarPrj::ConteudoEstilo, Indice},
-      {"CheckBoxDigitarAntesImprimir", &TVarPrj::DigitarAntesImprimir, Marca},
-      {"ComboBoxPrcsInicializacao", &TVarPrj::PrcsInicializacao, Indice},
-      {"EditConteudoInicio", &TVarPrj::ConteudoInicio, Texto},
-      {"ComboBoxPrcsIncremento", &TVarPrj::PrcsIncremento, Indice},
-      {"EditConteudoIncremento", &TVarPrj::ConteudoIncremento, Inteiro},
-      {"EditConteudoReutilizar", &TVarPrj::ConteudoReutilizar, Inteiro},
-      {"EditConteudoLote", &TVarPrj::ConteudoLote, Inteiro},
-      {"EditConteudoLimite", &TVarPrj::ConteudoLimite, Inteiro},
-      {"EditConteudoBloco", &TVarPrj::ConteudoBloco, Inteiro},
-      {"ComboBoxDigitoVerificador", &TVarPrj::DigitoVerificador, Indice},
-      {"ComboBoxDigitoTratamento", &TVarPrj::DigitoTratamento, Indice},
-      {"ComboBoxCmpCar", &TVarPrj::CmpCar, Indice},
-      {"EditCmpTam", &TVarPrj::CmpTam, Inteiro},
-      {"EditTamMin", &TVarPrj::TamMin, Inteiro},
-      {"EditTamMax", &TVarPrj::TamMax, Inteiro},
-      {"CheckBoxTamDig", &TVarPrj::TamDig, Marca},
-      {"MemoVarPrjTabelaItens", &TVarPrj::TabelaItens, Linhas},
+using F = TFormPropriedadesVariaveis;
+
+const TabelaVinculos<F, TVarPrj>& VinculosVariavel() {
+  static const TabelaVinculos<F, TVarPrj> t = {
+      {&F::ComboBoxTipoClasse, &TVarPrj::TipoClasse},
+      {&F::EditConteudoAtual, &TVarPrj::ConteudoAtual},
+      {&F::ComboBoxConteudoEstilo, &TVarPrj::ConteudoEstilo},
+      {&F::CheckBoxDigitarAntesImprimir, &TVarPrj::DigitarAntesImprimir},
+      {&F::ComboBoxPrcsInicializacao, &TVarPrj::PrcsInicializacao},
+      {&F::EditConteudoInicio, &TVarPrj::ConteudoInicio},
+      {&F::ComboBoxPrcsIncremento, &TVarPrj::PrcsIncremento},
+      {&F::EditConteudoIncremento, &TVarPrj::ConteudoIncremento},
+      {&F::EditConteudoReutilizar, &TVarPrj::ConteudoReutilizar},
+      {&F::EditConteudoLote, &TVarPrj::ConteudoLote},
+      {&F::EditConteudoLimite, &TVarPrj::ConteudoLimite},
+      {&F::EditConteudoBloco, &TVarPrj::ConteudoBloco},
+      {&F::ComboBoxDigitoVerificador, &TVarPrj::DigitoVerificador},
+      {&F::ComboBoxDigitoTratamento, &TVarPrj::DigitoTratamento},
+      {&F::ComboBoxCmpCar, &TVarPrj::CmpCar},
+      {&F::EditCmpTam, &TVarPrj::CmpTam},
+      {&F::EditTamMin, &TVarPrj::TamMin},
+      {&F::EditTamMax, &TVarPrj::TamMax},
+      {&F::CheckBoxTamDig, &TVarPrj::TamDig},
+      {&F::MemoVarPrjTabelaItens, &TVarPrj::TabelaItens},
   };
   return t;
 }

@@ -52,11 +52,11 @@ void Encerrar(QProcess& processo, qint64 grupo) {
 }  // namespace
 
 bool FuncExecutarPrograma(const QString& programa, const QStringList& parametros, const QString& tituloJanela,
-                          int mostrar, const QString& arquivoSinal, int* codigoSaida) {
+                          int mostrar, const QString& arquivoSinal, int* codigoSaida, bool avisarFalha) {
   Q_UNUSED(mostrar);
   const QFileInfo info(programa);
   if (!info.isFile()) {
-    ProcErro(FuncMaiusculas(QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + FuncCaminhoMensagem(programa)));
+    if (avisarFalha) ProcErro(FuncMaiusculas(QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + FuncCaminhoMensagem(programa)));
     return false;
   }
   FuncChaveDiagnostico(QStringLiteral("CMD"), u'"' + programa + QStringLiteral("\" ") + parametros.join(u' '));
@@ -73,7 +73,7 @@ bool FuncExecutarPrograma(const QString& programa, const QStringList& parametros
   processo.setChildProcessModifier([] { ::setsid(); });
   processo.start();
   if (!processo.waitForStarted(-1)) {
-    ProcErroInicioPrograma(programa, processo.errorString());
+    if (avisarFalha) ProcErroInicioPrograma(programa, processo.errorString());
     return false;
   }
   const qint64 grupo = processo.processId();

@@ -14,8 +14,12 @@
 // ran; its exit code goes to *codigoSaida when given (-1 when it crashed or
 // was ended). A missing program file gives the error
 // "PROGRAMA NÃO EXISTE !" and false; a program that cannot start gives false
-// after the error "FALHA EXECUTAR PROGRAMA !" with the system's reason. mostrar is the Windows show command of the caller; the
-// program's window is its own business here, so it is not used. With the
-// diagnostic switch "/D:CMD" the command line is shown first.
+// after the error "FALHA EXECUTAR PROGRAMA !" with the system's reason.
+// Without avisarFalha both failures return false silently: the caller has a
+// message of its own for a program that did not run (the capture's "FALHA
+// COMANDO !"), and one box is enough. mostrar is the Windows show command of
+// the caller; the program's window is its own business here, so it is not
+// used. With the diagnostic switch "/D:CMD" the command line is shown first.
 bool FuncExecutarPrograma(const QString& programa, const QStringList& parametros, const QString& tituloJanela,
-                          int mostrar, const QString& arquivoSinal, int* codigoSaida = nullptr);
+                          int mostrar, const QString& arquivoSinal, int* codigoSaida = nullptr,
+                          bool avisarFalha = true);

@@ -76,6 +76,10 @@ QString FuncComprimirMacrosPasta(const QString& caminho, bool comProjeto) {
   return FuncAparar(r);
 }
 
+QString FuncCaminhoArmazenado(const QString& caminho, bool comProjeto) {
+  return FuncExpandirMacrosPasta(caminho, comProjeto).replace(u'\\', u'/');
+}
+
 QString FuncCaminhoMenuReabrir(const QString& texto, bool comProjeto) {
   return texto.size() < 4 ? QString() : FuncExpandirMacrosPasta(texto.mid(3), comProjeto);
 }

@@ -34,6 +34,11 @@ QString FuncExpandirMacrosPasta(const QString& caminho, bool comProjeto);
 // it ("/bin/sh -c x" gives "[CS] -c x"). Trimmed.
 QString FuncComprimirMacrosPasta(const QString& caminho, bool comProjeto);
 
+// A path as a stored key holds it (project file, companion file,
+// preferences), read into the program: expanded, and with each "\" of
+// Windows turned into "/". Every key that holds a path is read through it.
+QString FuncCaminhoArmazenado(const QString& caminho, bool comProjeto);
+
 // A caption of the reopen list ("&1 " and the path): the path from the fourth
 // character on, expanded; empty when the caption has fewer than 4 characters.
 QString FuncCaminhoMenuReabrir(const QString& texto, bool comProjeto);

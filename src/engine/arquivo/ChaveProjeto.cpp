@@ -35,7 +35,7 @@ QString TextoLido(FormaChave forma, const QString& t) {
     case FormaChave::Apostrofos:
     case FormaChave::LinhasApostrofos: return FuncDesapostrofar(t);
     case FormaChave::LinhasCrLf: return FuncIniParaLinhas(t);
-    case FormaChave::Caminho: return FuncExpandirMacrosPasta(t, FuncProjetoAberto()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    case FormaChave::Caminho: return FuncCaminhoArmazenado(t, FuncProjetoAberto());
     default: return t;
   }
 }

@@ -19,6 +19,7 @@
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/projeto/Projeto.h"
+#include "platform/AliasesBanco.h"
 #include "platform/IniFile.h"
 #include "engine/comum/Gancho.h"
 #include "platform/Protecao.h"
@@ -32,7 +33,7 @@ Gancho<void(const QString&)> GanchoStatusDados;
 
 enum Opcao : unsigned {
   Pasta = 1,          // folder macros compressed on writing and expanded on reading
-  Nome = 2,           // with Pasta: a name that may hold "\" (a database alias), kept as written
+  Nome = 2,           // with Pasta: a database name, a path unless it names an alias as written
   SeNaoVazio = 4,     // written only when not empty; an empty value removes the key
   SoComVezes = 8,     // read only when the project keeps its copies (Imprimir.SalvarVezes)
   SoComPosicao = 16,  // read only when it keeps its start position (Imprimir.SalvarPosicao)
@@ -56,11 +57,15 @@ struct Chave {
   std::function<void(const IniFile&, const QString&)> ler;
 };
 
-// Stored paths may come from Windows: their "\" become "/".
+// Stored paths may come from Windows: their "\" become "/". A database name
+// is such a path too (a folder of tables, an SQLite file), unless it is the
+// name of an alias of the user's settings, which may hold a "\" of its own.
 QString CaminhoLido(const QString& valor, unsigned opcoes) {
-  QString r = FuncExpandirMacrosPasta(valor, FuncProjetoAberto());
-  if (!(opcoes & Nome)) r.replace(u'\\', u'/');
-  return r;
+  if (opcoes & Nome) {
+    const QString nome = FuncExpandirMacrosPasta(valor, FuncProjetoAberto());
+    if (nome.contains(u'\\') && FuncLerAliasBanco(nome)) return nome;
+  }
+  return FuncCaminhoArmazenado(valor, FuncProjetoAberto());
 }
 
 QString CaminhoGravado(const QString& valor) { return FuncComprimirMacrosPasta(valor, true); }

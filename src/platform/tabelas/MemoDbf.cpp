@@ -1,5 +1,7 @@
 #include "platform/tabelas/MemoDbf.h"
 
+#include "platform/BytesBinarios.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -8,10 +10,6 @@ namespace {
 // A memo above this size is a damaged length, not a text.
 constexpr quint32 MemoMaximo = 64u << 20;
 
-quint32 Le16(const QByteArray& b, int i) { return quint8(b[i]) | quint32(quint8(b[i + 1])) << 8; }
-quint32 Be16(const QByteArray& b, int i) { return quint32(quint8(b[i])) << 8 | quint8(b[i + 1]); }
-quint32 Le32(const QByteArray& b, int i) { return Le16(b, i) | Le16(b, i + 2) << 16; }
-quint32 Be32(const QByteArray& b, int i) { return Be16(b, i) << 16 | Be16(b, i + 2); }
 
 QString Irmao(const QString& tabela, const QString& extensao) {
   const QFileInfo info(tabela);
@@ -46,33 +44,36 @@ bool MemoDbf::Abrir(const QString& tabela, QString& erro) {
     return false;
   }
   if (formato_ == Formato::FoxPro) {
-    tamanhoBloco_ = Be16(cabecalho, 6);
+    tamanhoBloco_ = FuncBe16(cabecalho.constData() + 6);
     if (tamanhoBloco_ == 0) tamanhoBloco_ = 64;
   } else {
     // dBase IV writes its block size in the header; dBase III leaves it 0
     // (its blocks are always 512 bytes). Which of the two a memo is, its
     // block's first bytes tell.
-    const quint32 tamanho = Le16(cabecalho, 20);
+    const quint32 tamanho = FuncLe16(cabecalho.constData() + 20);
     tamanhoBloco_ = tamanho >= 64 && cabecalho.at(16) != 3 ? tamanho : 512;
   }
   return true;
 }
 
-bool MemoDbf::Ler(quint32 bloco, QByteArray& texto, QString& erro) {
+bool MemoDbf::Ler(quint64 bloco, QByteArray& texto, QString& erro) {
   texto.clear();
   auto danificado = [&] {
     erro = QStringLiteral("Memorando %1 danificado em %2").arg(bloco).arg(arquivo_.fileName());
     return false;
   };
-  const qint64 inicio = qint64(bloco) * tamanhoBloco_;
-  if (bloco == 0 || inicio >= arquivo_.size() || !arquivo_.seek(inicio)) return danificado();
+  // The block must start inside the file: the blocks the file holds, the
+  // last one perhaps cut, are those a pointer may name.
+  const quint64 blocos = (quint64(arquivo_.size()) + tamanhoBloco_ - 1) / tamanhoBloco_;
+  if (bloco == 0 || bloco >= blocos || !arquivo_.seek(qint64(bloco * tamanhoBloco_))) return danificado();
   const QByteArray cabecalho = arquivo_.peek(8);
-  const bool dbase4 = formato_ == Formato::DBase && cabecalho.size() == 8 && Le32(cabecalho, 0) == 0x0008FFFFu;
+  const bool dbase4 = formato_ == Formato::DBase && cabecalho.size() == 8 && FuncLe32(cabecalho.constData()) == 0x0008FFFFu;
   if (formato_ == Formato::FoxPro || dbase4) {
     if (cabecalho.size() < 8) return danificado();
-    quint32 tamanho = formato_ == Formato::FoxPro ? Be32(cabecalho, 4) : Le32(cabecalho, 4);
+    quint32 tamanho = formato_ == Formato::FoxPro ? FuncBe32(cabecalho.constData() + 4) : FuncLe32(cabecalho.constData() + 4);
     if (dbase4) tamanho = tamanho >= 8 ? tamanho - 8 : 0;
-    if (tamanho > MemoMaximo) return danificado();
+    // Nothing is set aside for more than the file still holds.
+    if (tamanho > MemoMaximo || arquivo_.pos() + 8 + qint64(tamanho) > arquivo_.size()) return danificado();
     arquivo_.skip(8);
     texto = arquivo_.read(tamanho);
     if (quint32(texto.size()) != tamanho) return danificado();

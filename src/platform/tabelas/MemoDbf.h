@@ -19,7 +19,7 @@ class MemoDbf {
   bool Abrir(const QString& tabela, QString& erro);
   // The bytes of the memo that starts at the block; false with the reason
   // when the block lies outside the file or its header is damaged.
-  bool Ler(quint32 bloco, QByteArray& texto, QString& erro);
+  bool Ler(quint64 bloco, QByteArray& texto, QString& erro);
 
  private:
   enum class Formato { DBase, FoxPro };

@@ -1,5 +1,7 @@
 #include "platform/tabelas/MemoParadox.h"
 
+#include "platform/BytesBinarios.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -8,8 +10,6 @@ namespace {
 // A memo above this size is a damaged length, not a text.
 constexpr quint32 MemoMaximo = 64u << 20;
 
-quint32 Le16(const char* p) { return quint8(p[0]) | quint32(quint8(p[1])) << 8; }
-quint32 Le32(const char* p) { return Le16(p) | Le16(p + 2) << 16; }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ bool MemoParadox::Ler(const char* campo, int tamanho, QByteArray& texto, QString
   const int lider = tamanho - 10;
   if (lider < 0) return true;
   const char* ponteiro = campo + lider;
-  const quint32 comprimento = Le32(ponteiro + 4);
+  const quint32 comprimento = FuncLe32(ponteiro + 4);
   if (comprimento == 0) return true;
   if (comprimento <= quint32(lider)) {
     texto = QByteArray(campo, comprimento);
@@ -47,7 +47,7 @@ bool MemoParadox::Ler(const char* campo, int tamanho, QByteArray& texto, QString
       return false;
     }
   }
-  const quint32 endereco = Le32(ponteiro);
+  const quint32 endereco = FuncLe32(ponteiro);
   if (comprimento > MemoMaximo || !Bloco(endereco & 0xFFFFFF00u, endereco & 0xFFu, comprimento, texto)) {
     erro = QStringLiteral("Memorando danificado em %1").arg(arquivo_.fileName());
     return false;
@@ -61,7 +61,7 @@ bool MemoParadox::Bloco(quint32 deslocamento, quint32 indice, quint32 compriment
   if (cabecalho.size() < 12) return false;
   quint32 inicio = 0;
   if (cabecalho.at(0) == 2) {
-    if (indice != 0xFF || Le32(cabecalho.constData() + 3) != comprimento) return false;
+    if (indice != 0xFF || FuncLe32(cabecalho.constData() + 3) != comprimento) return false;
     inicio = deslocamento + 9;
   } else if (cabecalho.at(0) == 3) {
     if (indice >= 64 || !arquivo_.seek(deslocamento + 12 + indice * 5)) return false;
@@ -73,7 +73,7 @@ bool MemoParadox::Bloco(quint32 deslocamento, quint32 indice, quint32 compriment
   } else {
     return false;  // a header or free block
   }
-  if (!arquivo_.seek(inicio)) return false;
+  if (qint64(inicio) + comprimento > arquivo_.size() || !arquivo_.seek(inicio)) return false;
   texto = arquivo_.read(comprimento);
   return quint32(texto.size()) == comprimento;
 }

@@ -138,13 +138,20 @@ bool Carregada(const QSqlDatabase& db, const QString& nome) {
   return q.exec() && q.next();
 }
 
-void SomenteLeitura(QSqlDatabase& db, bool ligar) {
+// Switches the copy's read-only state and reads it back: a state that did
+// not take is a failure, never assumed.
+bool SomenteLeitura(QSqlDatabase& db, bool ligar, QString& erro) {
   QSqlQuery q(db);
-  q.exec(ligar ? QStringLiteral("PRAGMA query_only = 1") : QStringLiteral("PRAGMA query_only = 0"));
+  if (q.exec(ligar ? QStringLiteral("PRAGMA query_only = 1") : QStringLiteral("PRAGMA query_only = 0")) &&
+      q.exec(QStringLiteral("PRAGMA query_only")) && q.next() && q.value(0).toBool() == ligar)
+    return true;
+  erro = q.lastError().isValid() ? q.lastError().text()
+                                 : QStringLiteral("A cópia das tabelas não pôde ficar somente para leitura");
+  return false;
 }
 
 bool Carregar(QSqlDatabase& db, const QString& arquivo, const QString& nome, QString& erro) {
-  SomenteLeitura(db, false);
+  if (!SomenteLeitura(db, false, erro)) return false;
   bool ok = db.transaction();
   if (ok) {
     CopiaTabela copia(db, nome);
@@ -157,7 +164,6 @@ bool Carregar(QSqlDatabase& db, const QString& arquivo, const QString& nome, QSt
     if (!ok) erro = db.lastError().text();
   }
   if (!ok) db.rollback();
-  SomenteLeitura(db, true);
   return ok;
 }
 
@@ -188,12 +194,23 @@ QString FuncArquivoTabelaPasta(const QString& pasta, const QString& nome) {
 }
 
 bool FuncCarregarTabelasPasta(QSqlDatabase& db, const QString& pasta, const QString& comando, QString& erro) {
+  bool ok = true;
   for (const QString& nome : Nomes(comando)) {
     const QString arquivo = FuncArquivoTabelaPasta(pasta, nome);
     if (arquivo.isEmpty() || Carregada(db, nome)) continue;
-    if (!Carregar(db, arquivo, nome, erro)) return false;
+    if (!Carregar(db, arquivo, nome, erro)) {
+      ok = false;
+      break;
+    }
   }
-  return true;
+  // Whatever was loaded, and on a connection that loaded nothing yet, the
+  // command meets a copy that cannot be written.
+  QString erroLeitura;
+  if (!SomenteLeitura(db, true, erroLeitura)) {
+    if (ok) erro = erroLeitura;
+    return false;
+  }
+  return ok;
 }
 
 QList<TipoColunaNativa> FuncTiposColunasPasta(const QSqlQuery& consulta) {

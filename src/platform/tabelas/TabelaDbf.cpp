@@ -10,10 +10,12 @@
 
 #include <shapefil.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "platform/BytesBinarios.h"
 #include "platform/tabelas/MemoDbf.h"
 #include "platform/tabelas/PaginaCodigo.h"
 #include "platform/tabelas/TabelaNativa.h"
@@ -81,14 +83,40 @@ TipoColunaNativa TipoDe(const Campo& c) {
   }
 }
 
-qint64 Le64(const char* p) {
-  quint64 v = 0;
-  for (int i = 7; i >= 0; --i) v = v << 8 | quint8(p[i]);
-  return qint64(v);
+// The binary kinds have a size of their own, whatever the header says; a
+// field read with a length its header does not give would be read from the
+// next field or past the record. The others need their first byte at least.
+bool TamanhoValido(Leitura leitura, int tamanho) {
+  switch (leitura) {
+    case Leitura::Inteiro4:
+    case Leitura::MemoBinario: return tamanho == 4;
+    case Leitura::Real8:
+    case Leitura::Moeda8:
+    case Leitura::Momento8: return tamanho == 8;
+    case Leitura::Logico:
+    case Leitura::Memo: return tamanho >= 1;
+    default: return true;
+  }
 }
-qint32 Le32(const char* p) {
-  return qint32(quint32(quint8(p[0])) | quint32(quint8(p[1])) << 8 | quint32(quint8(p[2])) << 16 |
-                quint32(quint8(p[3])) << 24);
+
+// The counts of the file's header as it holds them (shapelib drops the
+// count's top bit, so a count of 2^31 would read as an empty table).
+struct CabecalhoDbf {
+  quint32 registros = 0;
+  quint32 tamanhoCabecalho = 0, tamanhoRegistro = 0;
+  qint64 tamanhoArquivo = 0;
+};
+
+bool LerCabecalho(const QString& arquivo, CabecalhoDbf& c) {
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray b = f.read(32);
+  if (b.size() < 32) return false;
+  c.registros = FuncLe32(b.constData() + 4);
+  c.tamanhoCabecalho = FuncLe16(b.constData() + 8);
+  c.tamanhoRegistro = FuncLe16(b.constData() + 10);
+  c.tamanhoArquivo = f.size();
+  return true;
 }
 
 QByteArray Aparado(const char* p, int tamanho) { return QByteArray(p, tamanho).trimmed(); }
@@ -97,14 +125,30 @@ class LeitorDbf {
  public:
   LeitorDbf(DBFHandle h, const QString& arquivo) : h_(h), arquivo_(arquivo), texto_(Pagina(h)) {}
 
-  bool Ler(ReceptorTabela& receptor, QString& erro) {
+  bool Ler(const CabecalhoDbf& cabecalho, ReceptorTabela& receptor, QString& erro) {
+    // Every record the header counts lies inside the file (a file cut short
+    // or a damaged count is refused here, not read as fewer rows).
+    if (qint64(cabecalho.tamanhoCabecalho) + qint64(cabecalho.registros) * cabecalho.tamanhoRegistro >
+        cabecalho.tamanhoArquivo)
+      return Danificada(QStringLiteral("o cabeçalho conta %1 registros de %2 bytes; o arquivo tem %3 bytes")
+                            .arg(cabecalho.registros)
+                            .arg(cabecalho.tamanhoRegistro)
+                            .arg(cabecalho.tamanhoArquivo),
+                        erro);
     QList<TColunaNativa> colunas;
     int deslocamento = 1;  // after the deletion mark
     for (int i = 0; i < DBFGetFieldCount(h_); ++i) {
       char nome[XBASE_FLDNAME_LEN_READ + 1] = {};
       int tamanho = 0, decimais = 0;
       DBFGetFieldInfo(h_, i, nome, &tamanho, &decimais);
-      const Campo c{LeituraDe(char(DBFGetNativeFieldType(h_, i)), tamanho), deslocamento, tamanho, decimais};
+      const char tipo = char(DBFGetNativeFieldType(h_, i));
+      const Campo c{LeituraDe(tipo, tamanho), deslocamento, tamanho, decimais};
+      const QString nomeCampo = texto_(nome, qsizetype(std::strlen(nome))).trimmed();
+      if (!TamanhoValido(c.leitura, tamanho))
+        return Danificada(QStringLiteral("o campo %1, do tipo %2, tem %3 bytes")
+                              .arg(nomeCampo, QString(QLatin1Char(tipo)))
+                              .arg(tamanho),
+                          erro);
       deslocamento += tamanho;
       campos_.push_back(c);
       if (c.leitura == Leitura::Oculto) continue;
@@ -112,12 +156,12 @@ class LeitorDbf {
         if (!memo_.Abrir(arquivo_, erro)) return false;
         memoAberto_ = true;
       }
-      colunas.append({texto_(nome, qsizetype(std::strlen(nome))).trimmed(), TipoDe(c)});
+      colunas.append({nomeCampo, TipoDe(c)});
     }
-    if (deslocamento > h_->nRecordLength) {
-      erro = QStringLiteral("Tabela danificada: %1").arg(arquivo_);
-      return false;
-    }
+    if (deslocamento > h_->nRecordLength)
+      return Danificada(QStringLiteral("os campos somam %1 bytes; o registro tem %2").arg(deslocamento).arg(h_->nRecordLength),
+                        erro);
+    if (colunas.isEmpty()) return Danificada(QStringLiteral("nenhum campo"), erro);
     if (!receptor.Colunas(colunas, erro)) return false;
     QVariantList valores;
     for (int r = 0; r < DBFGetRecordCount(h_); ++r) {
@@ -140,6 +184,11 @@ class LeitorDbf {
   }
 
  private:
+  bool Danificada(const QString& motivo, QString& erro) const {
+    erro = QStringLiteral("Tabela dBase danificada: %1 (%2)").arg(arquivo_, motivo);
+    return false;
+  }
+
   static QByteArray Pagina(DBFHandle h) {
     const char* cpg = DBFGetCodePage(h);
     return FuncPaginaCodigoDbf(h->iLanguageDriver, cpg ? QString::fromLatin1(cpg) : QString());
@@ -180,29 +229,40 @@ class LeitorDbf {
         return true;
       case Leitura::Memo:
       case Leitura::MemoBinario: {
-        bool ok = c.leitura == Leitura::MemoBinario;
-        const qint64 bloco = ok ? Le32(p) : Aparado(p, c.tamanho).toLongLong(&ok);
-        if (!ok || bloco <= 0) {
+        quint64 bloco = 0;
+        if (c.leitura == Leitura::MemoBinario) {
+          bloco = FuncLe32(p);
+        } else {
+          // Blank, or not a block number: no memo. A number too large even
+          // for 64 bits still names a block, one outside the memo file.
+          const QByteArray numero = Aparado(p, c.tamanho);
+          bool ok = false;
+          const qlonglong n = numero.toLongLong(&ok);
+          const bool digitos = !numero.isEmpty() && std::all_of(numero.begin(), numero.end(), [](char d) { return d >= '0' && d <= '9'; });
+          if (ok && n > 0) bloco = quint64(n);
+          else if (!ok && digitos) bloco = ~quint64(0);
+        }
+        if (bloco == 0) {
           v = QString();
           return true;
         }
         QByteArray bytes;
-        if (!memo_.Ler(quint32(bloco), bytes, erro)) return false;
+        if (!memo_.Ler(bloco, bytes, erro)) return false;
         v = texto_(bytes);
         return true;
       }
-      case Leitura::Inteiro4: v = qlonglong(Le32(p)); return true;
+      case Leitura::Inteiro4: v = qlonglong(qint32(FuncLe32(p))); return true;
       case Leitura::Real8: {
         double d = 0;
-        const qint64 bits = Le64(p);
+        const quint64 bits = FuncLe64(p);
         std::memcpy(&d, &bits, sizeof d);
         v = d;
         return true;
       }
-      case Leitura::Moeda8: v = double(Le64(p)) / 10000.0; return true;
+      case Leitura::Moeda8: v = double(qint64(FuncLe64(p))) / 10000.0; return true;
       case Leitura::Momento8: {
         // Julian day, then milliseconds since midnight.
-        const qint32 dia = Le32(p), ms = Le32(p + 4);
+        const qint32 dia = qint32(FuncLe32(p)), ms = qint32(FuncLe32(p + 4));
         if (dia > 0) v = QDateTime(QDate::fromJulianDay(dia), QTime(0, 0).addMSecs(ms));
         return true;
       }
@@ -225,6 +285,11 @@ bool FuncLerTabelaDbf(const QString& arquivo, ReceptorTabela& receptor, QString&
     erro = QStringLiteral("Tabela não encontrada: %1").arg(arquivo);
     return false;
   }
+  CabecalhoDbf cabecalho;
+  if (!LerCabecalho(arquivo, cabecalho)) {
+    erro = QStringLiteral("Tabela dBase danificada ou ilegível: %1").arg(arquivo);
+    return false;
+  }
   SAHooks ganchos;
   SASetupDefaultHooks(&ganchos);
   ganchos.Error = GuardarErro;
@@ -240,5 +305,5 @@ bool FuncLerTabelaDbf(const QString& arquivo, ReceptorTabela& receptor, QString&
     return false;
   }
   LeitorDbf leitor(h.get(), arquivo);
-  return leitor.Ler(receptor, erro);
+  return leitor.Ler(cabecalho, receptor, erro);
 }

@@ -14,7 +14,12 @@ extern "C" {
 #include <paradox.h>
 }
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -35,6 +40,46 @@ void GuardarErro(pxdoc_t*, int tipo, const char* mensagem, void* dados) {
   auto* erro = static_cast<QString*>(dados);
   if (erro->isEmpty()) *erro = QString::fromLocal8Bit(mensagem).trimmed();
 }
+
+// The table file as pxlib reads it while it opens the table: a chain of
+// blocks that runs back on itself (a damaged header or block) would be
+// followed for ever, so the reading stops, as a read error, once it has read
+// several times the file's size. The records are read without a limit.
+struct LeituraLimitada {
+  int fd = -1;
+  qint64 lidos = 0;
+  qint64 limite = -1;  // no limit
+};
+
+ssize_t LerLimitado(void* c, char* destino, size_t tamanho) {
+  auto* l = static_cast<LeituraLimitada*>(c);
+  if (l->limite >= 0 && l->lidos > l->limite) {
+    errno = EIO;
+    return -1;
+  }
+  const ssize_t lido = ::read(l->fd, destino, tamanho);
+  if (lido > 0) l->lidos += lido;
+  return lido;
+}
+int PosicionarLimitado(void* c, off64_t* posicao, int origem) {
+  auto* l = static_cast<LeituraLimitada*>(c);
+  // A move counts as a small read: a chain that only moves to where it was
+  // still comes to its end.
+  l->lidos += 512;
+  if (l->limite >= 0 && l->lidos > l->limite) {
+    errno = EIO;
+    return -1;
+  }
+  const off64_t r = ::lseek64(l->fd, *posicao, origem);
+  if (r < 0) return -1;
+  *posicao = r;
+  return 0;
+}
+int FecharLimitado(void* c) { return ::close(static_cast<LeituraLimitada*>(c)->fd); }
+
+struct FecharArquivo {
+  void operator()(FILE* f) const { std::fclose(f); }
+};
 
 struct FecharParadox {
   void operator()(pxdoc_t* px) const {
@@ -78,7 +123,7 @@ class LeitorParadox {
       deslocamento += f->px_flen;
       colunas.append({texto_(f->px_fname, qsizetype(std::strlen(f->px_fname))), TipoDe(f->px_ftype)});
     }
-    if (deslocamento != PX_get_recordsize(px_)) return Danificada(erro);
+    if (deslocamento != PX_get_recordsize(px_) || colunas.isEmpty()) return Danificada(erro);
     if (!receptor.Colunas(colunas, erro)) return false;
     std::vector<char> registro(size_t(deslocamento) + 1);
     QVariantList valores;
@@ -195,16 +240,39 @@ bool FuncLerTabelaParadox(const QString& arquivo, ReceptorTabela& receptor, QStr
     return false;
   }
   QString erroBiblioteca;
+  LeituraLimitada leitura;
+  leitura.fd = ::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC);
+  if (leitura.fd < 0) {
+    erro = QStringLiteral("%1: %2").arg(arquivo, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+  }
+  const std::unique_ptr<FILE, FecharArquivo> fp(
+      fopencookie(&leitura, "rb", cookie_io_functions_t{LerLimitado, nullptr, PosicionarLimitado, FecharLimitado}));
+  if (!fp) {
+    ::close(leitura.fd);
+    erro = QStringLiteral("Sem memória para ler %1").arg(arquivo);
+    return false;
+  }
+  // Unbuffered, so that each read and move of the library reaches the count.
+  std::setvbuf(fp.get(), nullptr, _IONBF, 0);
+  leitura.limite = 8 * QFileInfo(arquivo).size() + (1 << 20);
+  // Declared after the file, so the table is closed before the file is.
   const std::unique_ptr<pxdoc_t, FecharParadox> px(PX_new3(GuardarErro, nullptr, nullptr, nullptr, &erroBiblioteca));
   if (!px) {
     erro = QStringLiteral("Sem memória para ler %1").arg(arquivo);
     return false;
   }
-  if (PX_open_file(px.get(), QFile::encodeName(arquivo).constData()) < 0) {
+  if (PX_open_fp(px.get(), fp.get()) < 0) {
+    // When the block index fails to build, pxlib frees it but leaves the
+    // pointer to it, which PX_delete would free again; after a failed open
+    // it never points to anything of use.
+    px->px_indexdata = nullptr;
+    px->px_indexdatalen = 0;
     erro = QStringLiteral("Tabela Paradox danificada ou ilegível: %1").arg(arquivo);
     if (!erroBiblioteca.isEmpty()) erro += QStringLiteral(" (%1)").arg(erroBiblioteca);
     return false;
   }
+  leitura.limite = -1;
   LeitorParadox leitor(px.get(), arquivo, erroBiblioteca);
   return leitor.Ler(receptor, erro);
 }

@@ -57,7 +57,8 @@ bool FuncCapturarComando(TPropriedadesCampo& campo, QImage& imagem) {
   QStringList argumentos;
   for (const QString& p : palavras.mid(1) + QProcess::splitCommand(campo.Imagem.Parametros))
     argumentos << FuncExpandirConteudo(p).replace(QStringLiteral("%1"), resultado);
-  if (!FuncExecutarPrograma(programa, argumentos, TituloJanela(programa), MostrarNormal, resultado)) {
+  // The capture's own box says the program did not run, and names it.
+  if (!FuncExecutarPrograma(programa, argumentos, TituloJanela(programa), MostrarNormal, resultado, nullptr, false)) {
     ProcErro(FuncMaiusculas(QStringLiteral("FALHA COMANDO !\r\r") + FuncCaminhoMensagem(programa)));
     return false;
   }
@@ -74,7 +75,7 @@ bool FuncCapturarFenwisp(TPropriedadesCampo& campo, QImage& imagem) {
   // fails before its window clears it.
   QFile::remove(foto);
   if (!FuncExecutarPrograma(FuncJuntarCaminho(FuncPastaPrograma(), QStringLiteral("fenwisp")), {pasta}, QString(),
-                            MostrarNormal, QString())) {
+                            MostrarNormal, QString(), nullptr, false)) {
     ProcErro(QStringLiteral("FALHA FENWISP !"));
     return false;
   }

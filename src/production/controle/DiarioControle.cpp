@@ -9,11 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/ArquivoInteiro.h"
 #include "production/controle/TravaArquivo.h"
 
 namespace {
 
 const QByteArray FimBloco("\n\n", 2);
+// The first line of a job's block written before its output was delivered.
+const QByteArray Entrega("> ");
 
 // The length of the whole blocks at the start of the data.
 qsizetype Inteiros(const QByteArray& dados) {
@@ -54,16 +57,30 @@ bool FuncLerDiarioControle(int fd, QStringList& chaves, QString& erro) {
   QByteArray dados;
   if (!FuncLerTudo(fd, dados, erro)) return false;
   dados.truncate(Inteiros(dados));
-  for (const QByteArray& linha : dados.split('\n'))
-    if (!linha.isEmpty() && !linha.contains('\0')) chaves.append(QString::fromUtf8(linha));
+  qsizetype inicio = 0;
+  while (inicio < dados.size()) {
+    qsizetype fim = dados.indexOf(FimBloco, inicio);
+    if (fim < 0) fim = dados.size();
+    QList<QByteArray> linhas = dados.mid(inicio, fim - inicio).split('\n');
+    inicio = fim + FimBloco.size();
+    // A job's block counts once its output is there, whole.
+    if (!linhas.isEmpty() && linhas.first().startsWith(Entrega)) {
+      TIdentidadeArquivo saida;
+      const QString texto = QString::fromUtf8(linhas.takeFirst().mid(Entrega.size()));
+      if (!FuncLerIdentidadeArquivo(texto, saida) || !FuncArquivoEntregue(saida)) continue;
+    }
+    for (const QByteArray& linha : linhas)
+      if (!linha.isEmpty() && !linha.contains('\0')) chaves.append(QString::fromUtf8(linha));
+  }
   return true;
 }
 
-bool FuncAcrescentarDiarioControle(int fd, const QStringList& chaves, QString& erro) {
+bool FuncAcrescentarDiarioControle(int fd, const QStringList& chaves, QString& erro, const QString& saida) {
   if (chaves.isEmpty()) return true;
   off_t fim = 0;
   if (!FimDosInteiros(fd, fim, erro)) return false;
   QByteArray bloco;
+  if (!saida.isEmpty()) bloco += Entrega + saida.toUtf8() + '\n';
   for (const QString& c : chaves) bloco += c.toUtf8() + '\n';
   bloco += '\n';
   // A block cut short goes first; on any failure the journal ends again

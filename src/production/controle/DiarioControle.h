@@ -8,6 +8,13 @@
 // nothing; the next block is written in its place. A key is never blank, so
 // no block holds an empty line of its own.
 //
+// A job's block may be written before its output is delivered: its first
+// line is "> " and the output's identity (platform/ArquivoInteiro.h), and
+// its keys count only while that file is in its folder, so a job killed
+// between its delivery and its marks still counts as printed at the next
+// load, and one killed before its delivery does not. Such a block is
+// resolved when the journal is merged into the file.
+//
 // The journal is written under the locks of GravacaoControle.h: the
 // functions here take a descriptor the caller has locked.
 
@@ -19,10 +26,12 @@ QString FuncDiarioControle(const QString& arquivo);
 // The journal holds something (a merge is owed).
 bool FuncDiarioControlePendente(const QString& arquivo);
 
-// The keys of the journal's whole blocks, in the order they were written.
+// The keys of the journal's whole blocks, in the order they were written,
+// a job's block only when its output was delivered.
 // False with the system's message when it cannot be read whole.
 bool FuncLerDiarioControle(int fd, QStringList& chaves, QString& erro);
 
-// Appends one block of keys and flushes it to the disk. A failure leaves
-// the journal as it was and gives the system's message.
-bool FuncAcrescentarDiarioControle(int fd, const QStringList& chaves, QString& erro);
+// Appends one block of keys and flushes it to the disk; with saida, the
+// block of a job whose output is that file. A failure leaves the journal as
+// it was and gives the system's message.
+bool FuncAcrescentarDiarioControle(int fd, const QStringList& chaves, QString& erro, const QString& saida = {});

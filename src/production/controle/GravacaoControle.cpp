@@ -220,7 +220,8 @@ bool FuncGravarArquivoControle(const QString& caminho, const QString& campo, con
   return true;
 }
 
-bool FuncAnotarArquivoControle(const QString& caminho, const QStringList& chaves, QString& erro, bool& semDiario) {
+bool FuncAnotarArquivoControle(const QString& caminho, const QStringList& chaves, QString& erro, bool& semDiario,
+                               const QString& saida) {
   semDiario = false;
   Descritor fd, diario;
   if (!Travar(caminho, fd, erro)) return false;
@@ -231,7 +232,13 @@ bool FuncAnotarArquivoControle(const QString& caminho, const QStringList& chaves
     semDiario = true;
     return false;
   }
-  return FuncAcrescentarDiarioControle(diario.fd(), chaves, erro);
+  // A journal made just now: its name reaches the disk with its first block.
+  if (struct stat s {}; ::fstat(diario.fd(), &s) == 0 && s.st_size == 0) {
+    const Descritor pasta(
+        ::open(QFile::encodeName(QFileInfo(caminho).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (pasta.Valido()) ::fsync(pasta.fd());
+  }
+  return FuncAcrescentarDiarioControle(diario.fd(), chaves, erro, saida);
 }
 
 bool FuncExcluirArquivoControle(const QString& caminho) {

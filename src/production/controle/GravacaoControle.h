@@ -55,8 +55,11 @@ bool FuncGravarArquivoControle(const QString& caminho, const QString& campo, con
 // Appends keys marked printed to the file's journal. False with the reason
 // when the file could not be locked or the journal not written (left as it
 // was); semDiario when no journal could be opened beside the file (a
-// read-only folder), where a save must do instead.
-bool FuncAnotarArquivoControle(const QString& caminho, const QStringList& chaves, QString& erro, bool& semDiario);
+// read-only folder), where a save must do instead. With saida, the keys of
+// a job about to be delivered, counted once that output is there
+// (DiarioControle.h).
+bool FuncAnotarArquivoControle(const QString& caminho, const QStringList& chaves, QString& erro, bool& semDiario,
+                               const QString& saida = {});
 
 // Deletes the file and its journal, under their locks.
 bool FuncExcluirArquivoControle(const QString& caminho);

@@ -8,9 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Projeto.h"
+#include "platform/PontoParada.h"
+#include "production/controle/ArquivoControleImpressao.h"
 #include "production/controle/AtualizacaoSql.h"
 #include "production/controle/ControleImpressao.h"
+#include "production/controle/GravacaoControle.h"
 
 namespace {
 
@@ -62,7 +66,25 @@ void ProcAnotarRegistroImpresso(bool atualizarSql) {
   Pendencias().Documentos.push_back(std::move(d));
 }
 
+TrabalhoImpressao::AntesDeEntregar FuncAnotacaoAntesDeEntregar() {
+  if (!Projeto.CtlImpExe) return {};
+  QStringList chaves;
+  for (const TDocumentoPendente& d : Pendencias().Documentos)
+    if (!d.Chave.trimmed().isEmpty()) chaves.append(d.Chave);
+  const QString arquivo = chaves.isEmpty() ? QString() : FuncArquivoControleImpressao();
+  if (arquivo.isEmpty()) return {};
+  // Only the files' own work here: it may run on the job's thread.
+  return [arquivo, chaves](const QString& saida, QString& erro) {
+    QString motivo;
+    bool semDiario = false;
+    if (FuncAnotarArquivoControle(arquivo, chaves, motivo, semDiario, saida) || semDiario) return true;
+    erro = QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !\r\r%1\r\rErro: %2").arg(FuncCaminhoMensagem(arquivo), motivo);
+    return false;
+  };
+}
+
 bool FuncConfirmarTrabalhoImpresso() {
+  ProcPontoParada("pdf-entregue");
   const std::vector<TDocumentoPendente> trabalho = std::exchange(Pendencias().Documentos, {});
   Pendencias().Contadores.reset();
   // The database first, the job's commands committed together; the
@@ -74,8 +96,11 @@ bool FuncConfirmarTrabalhoImpresso() {
     if (d.Atualizacao) atualizacoes.push_back(*d.Atualizacao);
   }
   ProcExecutarAtualizacoesSql(atualizacoes);
+  ProcPontoParada("sql-executado");
   if (!trabalho.empty()) Pendencias().UltimoEntregue = trabalho.back().Entrada;
-  return FuncAnotarControleImpressao();
+  const bool anotado = FuncAnotarControleImpressao();
+  ProcPontoParada("marcas-anotadas");
+  return anotado;
 }
 
 void ProcDescartarTrabalhoImpresso() {

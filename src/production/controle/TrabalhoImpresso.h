@@ -15,6 +15,12 @@
 //   ProcAnotarRegistroImpresso     after each normal document whose output
 //                                  did not fail, with the record still
 //                                  current;
+//   FuncAnotacaoAntesDeEntregar    as the job ends: what journals its keys
+//                                  with its output's identity before the
+//                                  output is delivered, so a kill after
+//                                  the delivery still leaves them counted
+//                                  at the next load (none without print
+//                                  control);
 //   FuncConfirmarTrabalhoImpresso  when the job was delivered: the write-backs
 //                                  run, the notes become marks and they
 //                                  are kept (FuncAnotarControleImpressao);
@@ -27,8 +33,11 @@
 
 #include <QtGlobal>
 
+#include "platform/TrabalhoImpressao.h"
+
 void ProcIniciarTrabalhosImpressos();
 void ProcIniciarTrabalhoImpresso();
+TrabalhoImpressao::AntesDeEntregar FuncAnotacaoAntesDeEntregar();
 // Notes the current record's print-control key, the record as the last
 // printed one (Projeto.UltRegImp) and, with atualizarSql (a front
 // document), its write-back command made now, with the record's and the

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/comum/Arquivos.h"
+#include "platform/Caminhos.h"
 #include "engine/ambiente/ExecutarPrograma.h"
 #include "engine/ambiente/MacrosPasta.h"
 #include "engine/ambiente/Tarefa.h"
@@ -35,7 +36,7 @@ struct Faltando {
 };
 
 bool Existe(const QString& caminho, bool pasta) {
-  const QFileInfo info(caminho);
+  const QFileInfo info(FuncCaminhoReal(caminho));
   return !FuncTextoVazio(caminho) && (pasta ? info.isDir() : info.isFile());
 }
 

@@ -103,6 +103,7 @@ bool TImagensAdiante::Resolver(int indice) {
   bool retidas = false;
   {
     Retencao retencao;
+    registroAdiante_ = true;
     ProcRenovarDados(entrada, false);
     for (int lado = 1; lado <= 2; ++lado) {
       if (!(lados_ & lado)) continue;
@@ -134,6 +135,15 @@ bool TImagensAdiante::Resolver(int indice) {
     pedida = true;
   }
   return pedida;
+}
+
+void TImagensAdiante::TornarAtual(const QString& entrada) {
+  ProcRenovarDados(entrada, false);
+  registroAdiante_ = false;
+}
+
+void TImagensAdiante::ConferirAtual() const {
+  if (registroAdiante_) qFatal("Impressão: um registro lido adiante ainda é o atual ao desenhar");
 }
 
 void TImagensAdiante::Terminar() {

@@ -8,8 +8,12 @@
 //
 // Looking ahead changes nothing that the run prints or says:
 // - a record is looked at ahead only when the run moves to another record
-//   (copies of one record are not disturbed), and every later step makes
-//   its own record current again, as it does anyway;
+//   (copies of one record are not disturbed);
+// - looking ahead leaves a record ahead current on the project's record
+//   (its line, columns and field values): this class owns that, and the run
+//   gets its own record back through TornarAtual before each document is
+//   drawn; ConferirAtual, at the drawing, stops the program when the record
+//   current is still one looked at ahead;
 // - a picture content with a text call ("$"), which may keep variables
 //   between calls, is not expanded ahead, nor anything when a project
 //   variable is set up from its content at every record;
@@ -27,8 +31,17 @@ class TImagensAdiante {
   // entradas in the order the pass prints them; lados: the sides it prints
   // (1 front, 2 back, 3 both).
   void Iniciar(const QStringList& entradas, int lados);
-  // The pass moves to entradas[indice]: looks at the next records.
+  // The pass moves to entradas[indice]: looks at the next records, leaving
+  // one of them current.
   void Avancar(int indice);
+  // Makes the run's record current (renews it), after whatever was looked at
+  // ahead.
+  void TornarAtual(const QString& entrada);
+  // Before a document is drawn: a record looked at ahead still current is a
+  // fault of the run's order, and stops the program.
+  void ConferirAtual() const;
+  // Whether a record looked at ahead is current.
+  bool RegistroAdiante() const { return registroAdiante_; }
   // Drops what was decoded or searched ahead and not used.
   void Terminar();
   ~TImagensAdiante() { Terminar(); }
@@ -43,4 +56,5 @@ class TImagensAdiante {
   int proximo_ = 0;   // the first entry not looked at yet
   int inuteis_ = 0;   // entries in a row that asked for nothing
   bool ligado_ = false;
+  bool registroAdiante_ = false;
 };

@@ -266,13 +266,16 @@ bool TPassagens::Documento() {
   // between a question and a later reading would leave the document drawn
   // without its record, on a page already begun. Read from the listed file,
   // the record stays loaded for the drawing; refused, the question says so.
+  // The reading also brings the record back after the look ahead.
   if (!FuncDadosFixos()) {
-    ProcRenovarDados(Projeto.UltRegImp, false);
+    adiante_.TornarAtual(Projeto.UltRegImp);
     if (FuncArquivoDadosTrocado()) {
       cancelado_ = true;
       return false;
     }
   }
+  // From here on the page, its header and the document are drawn.
+  adiante_.ConferirAtual();
   ++documentos_;
   ++c.Documentos;
   const bool quebra = FuncQuebraDocumento(c.Documentos, Projeto.UltRegImp, c.ChaveQuebra);

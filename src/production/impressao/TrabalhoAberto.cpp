@@ -37,13 +37,20 @@ void ProcCancelarImpressao() {
 bool ProcTerminarTrabalhoImpressao() {
   std::unique_ptr<TrabalhoImpressao> t = DefinirTrabalhoAberto(nullptr);
   bool ok = true;
-  if (t && t->Aberto() && !t->Terminar()) {
+  // Only a job that was open and ended without error was delivered; one
+  // that ended before (a page it failed to take) delivered nothing.
+  const bool aberto = t && t->Aberto();
+  if (aberto) t->DefinirAntesDeEntregar(FuncAnotacaoAntesDeEntregar());
+  if (aberto && t->Terminar()) {
+    ok = FuncConfirmarTrabalhoImpresso();
+  } else if (t) {
     // The printer did not take the job: none of its records is printed.
-    ProcErro(FuncMaiusculas(QStringLiteral("FALHA AO TERMINAR IMPRESSÃO !\r\r%1").arg(t->Erro())));
+    const QString motivo = t->Erro().isEmpty() ? QStringLiteral("O trabalho não estava aberto") : t->Erro();
+    ProcErro(FuncMaiusculas(QStringLiteral("FALHA AO TERMINAR IMPRESSÃO !\r\r%1").arg(motivo)));
     ProcDescartarTrabalhoImpresso();
     ok = false;
   } else {
-    ok = FuncConfirmarTrabalhoImpresso();
+    ProcDescartarTrabalhoImpresso();
   }
   ProcAguardarEjetarCartao();
   if (Projeto.TecEntImp)

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -204,14 +205,13 @@ TEST_F(EntregaImpressao, DiscoCheioSobOControleDizUmaVezComOMotivoEPara) {
   EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), LimiteArquivos(blocos.size() - 1000)), 1);
   const QStringList erros = Erros();
   ASSERT_EQ(erros.size(), 1) << erros.join(" | ").toStdString();
-  EXPECT_TRUE(erros[0].startsWith(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !")))
-      << erros[0].toStdString();
+  EXPECT_TRUE(erros[0].startsWith(QStringLiteral("FALHA AO TERMINAR IMPRESSÃO !"))) << erros[0].toStdString();
+  EXPECT_TRUE(erros[0].contains(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !"))) << erros[0].toStdString();
   EXPECT_TRUE(erros[0].contains(Motivo(EFBIG))) << erros[0].toStdString();
-  // The first job came out; its marks could not be kept, and the run
-  // stopped there instead of printing more that nothing records. The file
-  // and the journal are as they were.
-  EXPECT_EQ(TamanhosPaginas(Pdf()).size(), 1);
-  EXPECT_EQ(Saidas(), QStringList{QStringLiteral("saida.pdf")});
+  // The first job's keys could not be journaled before its delivery, so it
+  // was not delivered: nothing came out that nothing records, and the run
+  // stopped there. The file and the journal are as they were.
+  EXPECT_EQ(Saidas(), QStringList{});
   EXPECT_EQ(LerArquivo(controle), QByteArray("MATRICULA\r\n"));
   EXPECT_EQ(LerArquivo(diario), blocos);
 }
@@ -388,7 +388,9 @@ TEST_F(EntregaImpressao, SigkillNoMeioDeUmaExecucaoLongaDeixaSoOQueFoiEntregue) 
   // Killed once the second job has been delivered and recorded (its marks
   // journaled last), while the third is being drawn.
   auto p = inst_.Iniciar({"/C:IE2", "/P:" + pasta + "/cartoes.vqp"});
-  const bool vistas = EsperarEventos(inotify, QFile::encodeName(QFileInfo(diario).fileName()), 2);
+  // Each job writes its keys twice: before its PDF is delivered, with the
+  // PDF's identity, and as its marks once it was.
+  const bool vistas = EsperarEventos(inotify, QFile::encodeName(QFileInfo(diario).fileName()), 4);
   ::kill(pid_t(p->processId()), SIGKILL);
   p->waitForFinished();
   ::close(inotify);
@@ -449,6 +451,145 @@ TEST_F(EntregaImpressao, SigkillNoMeioDeUmaExecucaoLongaDeixaSoOQueFoiEntregue) 
   esperadas.prepend(QStringLiteral("ID"));
   EXPECT_EQ(Linhas(controle), esperadas);
   EXPECT_FALSE(QFileInfo::exists(diario));
+}
+
+
+// The badges ("Pessoa 00042" gives "42") of each PDF of a folder.
+QMap<QString, QStringList> CrachasPorPdf(const QString& pasta) {
+  QMap<QString, QStringList> crachas;
+  static const QRegularExpression nome(QStringLiteral("Pessoa (\\d{5})"));
+  for (const QString& s : QDir(pasta).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name)) {
+    QStringList deste;
+    for (const QRegularExpressionMatch& m : nome.globalMatch(Saida("pdftotext", {pasta + "/" + s, "-"})))
+      deste << QString::number(m.captured(1).toInt());
+    crachas.insert(s, deste);
+  }
+  return crachas;
+}
+
+// The write-back count of every row of the people's database.
+QMap<QString, int> Atualizacoes(const QString& banco) {
+  QMap<QString, int> contagem;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "entrega_contar");
+    db.setDatabaseName(banco);
+    if (!db.open()) return contagem;
+    QSqlQuery q(db);
+    q.exec("SELECT id, impresso FROM pessoas");
+    while (q.next()) contagem.insert(q.value(0).toString(), q.value(1).toInt());
+  }
+  QSqlDatabase::removeDatabase("entrega_contar");
+  return contagem;
+}
+
+// The keys marked printed, as a load reads them (the file and its journal).
+QSet<QString> MarcasLidas(const QString& controle) {
+  QStringList marcas;
+  QString erro;
+  EXPECT_TRUE(FuncLerArquivoControle(controle, marcas, erro)) << erro.toStdString();
+  marcas.removeAll(QStringLiteral("ID"));
+  return QSet<QString>(marcas.cbegin(), marcas.cend());
+}
+
+TEST_F(EntregaImpressao, DuasInstanciasNaPastaDeDocumentosGuardamCadaPdf) {
+  // Two instances print the same project at once into the user's documents
+  // folder, a job every two cards: each asks the same free names as its
+  // jobs start, and neither may replace the other's file when it delivers.
+  const QString pasta = inst_.Pasta("banco");
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  constexpr int Pessoas = 60;
+  CriarProjetoBanco(pasta, Pessoas, 2);
+  const QString casa = inst_.Pasta("casa");
+  const QString documentos = casa + "/Documents";
+  ASSERT_TRUE(QDir().mkpath(casa + "/config"));
+  const QStringList ambiente = {QStringLiteral("DRAVELT_PDF="), QStringLiteral("HOME=") + casa,
+                                QStringLiteral("XDG_CONFIG_HOME=") + casa + "/config"};
+  const QStringList argumentos = {"/C:IE2", "/P:" + pasta + "/cartoes.vqp"};
+  auto primeira = inst_.Iniciar(argumentos, 1, ambiente);
+  auto segunda = inst_.Iniciar(argumentos, 2, ambiente);
+  ASSERT_TRUE(primeira->waitForFinished(180000));
+  ASSERT_TRUE(segunda->waitForFinished(180000));
+  EXPECT_EQ(primeira->exitCode(), 0);
+  EXPECT_EQ(segunda->exitCode(), 0);
+
+  // Every job's file is kept: both instances printed every record.
+  const QMap<QString, QStringList> crachas = CrachasPorPdf(documentos);
+  EXPECT_EQ(crachas.size(), 2 * Pessoas / 2);
+  QMap<QString, int> vezes;
+  for (const QStringList& deste : crachas) {
+    EXPECT_EQ(deste.size(), 2);
+    for (const QString& c : deste) ++vezes[c];
+  }
+  EXPECT_EQ(vezes.size(), Pessoas);
+  // Marked: exactly the badges in the files; written back once for each
+  // file that holds the badge.
+  EXPECT_EQ(MarcasLidas(pasta + "/cartoes (Controle de Impressão).csv"),
+            QSet<QString>(vezes.keyBegin(), vezes.keyEnd()));
+  const QMap<QString, int> atualizadas = Atualizacoes(pasta + "/pessoas.db");
+  EXPECT_EQ(atualizadas.size(), Pessoas);
+  for (auto i = atualizadas.cbegin(); i != atualizadas.cend(); ++i)
+    EXPECT_EQ(i.value(), vezes.value(i.key())) << i.key().toStdString();
+  // Nothing hidden is left beside them.
+  EXPECT_EQ(QDir(documentos).entryList(QDir::Files | QDir::Hidden).size(), crachas.size());
+}
+
+
+TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs) {
+  // Six people, a job every two cards, into the documents folder. The run is
+  // killed at one step of its first job's end: whatever came out is marked
+  // printed as a load reads the list, and nothing else is. The write-backs
+  // of a job killed after its delivery and before they ran are lost (its
+  // PDF counts, its rows stay 0). The next run merges the journal.
+  const struct {
+    const char* passo;
+    bool entregue;  // the first job's PDF is there after the kill
+    bool escrito;   // and its rows were written back
+  } passos[] = {
+      {"pdf-gravado", false, false},  {"diario-anotado", false, false}, {"pdf-nomeado", true, false},
+      {"pdf-entregue", true, false},  {"sql-executado", true, true},    {"marcas-anotadas", true, true},
+  };
+  constexpr int Pessoas = 6;
+  for (const auto& c : passos) {
+    const QString pasta = inst_.Pasta(QStringLiteral("banco-%1").arg(QString::fromUtf8(c.passo)));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    CriarProjetoBanco(pasta, Pessoas, 2);
+    const QString controle = pasta + "/cartoes (Controle de Impressão).csv";
+    const QString casa = pasta + "/casa";
+    const QString documentos = casa + "/Documents";
+    ASSERT_TRUE(QDir().mkpath(casa + "/config"));
+    const QStringList ambiente = {QStringLiteral("DRAVELT_PDF="), QStringLiteral("HOME=") + casa,
+                                  QStringLiteral("XDG_CONFIG_HOME=") + casa + "/config"};
+    const QStringList argumentos = {"/C:IE2", "/P:" + pasta + "/cartoes.vqp"};
+
+    auto morta = inst_.Iniciar(argumentos, 1,
+                               ambiente + QStringList{QStringLiteral("DRAVELT_TESTE_PARAR_EM=") + c.passo});
+    ASSERT_TRUE(morta->waitForFinished(120000)) << c.passo;
+    ASSERT_EQ(morta->exitStatus(), QProcess::CrashExit) << c.passo << ": killed at the step";
+    const QMap<QString, QStringList> primeiros = CrachasPorPdf(documentos);
+    EXPECT_EQ(primeiros.size(), c.entregue ? 1 : 0) << c.passo;
+    EXPECT_EQ(QDir(documentos).entryList(QDir::Files | QDir::Hidden).size(), primeiros.size())
+        << c.passo << ": nothing half written left";
+    QSet<QString> entregues;
+    for (const QStringList& deste : primeiros) entregues.unite(QSet<QString>(deste.cbegin(), deste.cend()));
+    EXPECT_EQ(entregues.size(), c.entregue ? 2 : 0) << c.passo;
+    EXPECT_EQ(MarcasLidas(controle), entregues) << c.passo;
+    const QMap<QString, int> atualizadas = Atualizacoes(pasta + "/pessoas.db");
+    for (auto i = atualizadas.cbegin(); i != atualizadas.cend(); ++i)
+      EXPECT_EQ(i.value(), entregues.contains(i.key()) && c.escrito ? 1 : 0) << c.passo << ": row " << i.key().toStdString();
+
+    // The next run's load merges what the first left: the file itself then
+    // holds the badges of every PDF, and no journal is left.
+    auto seguinte = inst_.Iniciar(argumentos, 2, ambiente);
+    ASSERT_TRUE(seguinte->waitForFinished(120000)) << c.passo;
+    EXPECT_EQ(seguinte->exitCode(), 0) << c.passo;
+    QSet<QString> todos;
+    for (const QStringList& deste : CrachasPorPdf(documentos)) todos.unite(QSet<QString>(deste.cbegin(), deste.cend()));
+    EXPECT_EQ(todos.size(), Pessoas) << c.passo;
+    QStringList linhas = Linhas(controle);
+    linhas.removeAll(QStringLiteral("ID"));
+    EXPECT_EQ(QSet<QString>(linhas.cbegin(), linhas.cend()), todos) << c.passo;
+    EXPECT_FALSE(QFileInfo::exists(FuncDiarioControle(controle))) << c.passo;
+  }
 }
 
 }  // namespace

@@ -83,13 +83,18 @@ TEST_F(ImpressaoBancoPrograma, TabelasDBaseEParadoxDeUmaPasta) {
   ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   ASSERT_TRUE(GravarTabelaParadoxTeste(pasta + "/tabelas/PESSOASPX.db"));
   const QStringList campos = {"NOME", "CARGO", "NASC", "SALARIO"};
-  for (const char* tabela : {"PESSOAS", "PESSOASPX"}) {
+  // The folder written as the Windows program stores it, and with "/".
+  const struct {
+    const char* tabela;
+    const char* banco;
+  } casos[] = {{"PESSOAS", "[PP]\\tabelas"}, {"PESSOASPX", "[PP]/tabelas"}};
+  for (const auto& [tabela, banco] : casos) {
     SCOPED_TRACE(tabela);
     QFile::remove(Pdf());
     const QString projeto = pasta + "/" + tabela + ".vqp";
     Gravar(projeto, ProjetoBanco(tabela, campos));
     Gravar(pasta + "/" + tabela + ".ini",
-           "[Geral]\r\nConexao.SuporteDBF=1\r\nConexao.BancoNome=[PP]/tabelas\r\n" + Pastas);
+           "[Geral]\r\nConexao.SuporteDBF=1\r\nConexao.BancoNome=" + QString::fromLatin1(banco) + "\r\n" + Pastas);
     EXPECT_EQ(Imprimir(projeto), 0);
     for (const QString& t : inst_.Textos()) ADD_FAILURE() << t.toStdString();
     const QString texto = Texto(Pdf());

@@ -113,7 +113,16 @@ TEST_F(AcoesPrincipalTest, MenusComoRevisados) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->toolTip(), QString(a->text()).remove(QStringLiteral(" ...")).remove(u'&'));
   }
-  EXPECT_FALSE(Acao("ActionImprimirSpoolPCL")->isVisible());
+  // The PCL spool command's entries are there but hidden; the command
+  // itself is live, for its shortcut.
+  EXPECT_TRUE(Acao("ActionImprimirSpoolPCL")->isVisible());
+  EXPECT_TRUE(Acao("ActionImprimirSpoolPCL")->isEnabled());
+  int entradas = 0;
+  for (const QAction* a : janela->findChildren<QAction*>(QStringLiteral("MenuItemImprimirSpoolPCL"))) {
+    EXPECT_FALSE(a->isVisible());
+    ++entradas;
+  }
+  EXPECT_EQ(entradas, 2);  // the File menu's and its popup's
 }
 
 TEST_F(AcoesPrincipalTest, CtrlF5ECtrlF9SoParaAAcaoHabilitadaDoPar) {

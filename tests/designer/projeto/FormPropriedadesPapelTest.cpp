@@ -218,6 +218,35 @@ TEST_F(FormPropriedadesPapelTest, TamanhosPadroesDeUmArquivoProprio) {
   DefinirPastaPrograma(QString());
 }
 
+// The model list offers the models of the project's style. A paper name
+// without a model file is the user's own: the list shows "<Não>", the name
+// stays through every refill, and applying asks before it goes. A model of
+// another style is not this project's paper and is forgotten.
+TEST_F(FormPropriedadesPapelTest, NomeDePapelSemModeloFicaAteAplicar) {
+  QDir(pasta.path()).mkpath(QStringLiteral("Modelos"));
+  QDir(pasta.path()).mkpath(QStringLiteral("Programas"));
+  GravarArquivo(pasta.filePath(QStringLiteral("Modelos/Cartões A4.vqp")), "[Geral]\r\nEstiloProjetoMidia=1\r\n");
+  DefinirPastaPrograma(pasta.filePath(QStringLiteral("Programas")));
+  Abrir(false);  // a label project
+  Projeto.Papel.Papel = QStringLiteral("Etiquetas do Cliente");
+  janela->Atualizar();
+  EXPECT_EQ(janela->ComboBoxPapelModelo->currentText(), QStringLiteral("<Não>"));
+  EXPECT_EQ(FuncCorControle(janela->ComboBoxPapelModelo), CorEstado::Vermelho);
+  EXPECT_EQ(Projeto.Papel.Papel, QStringLiteral("Etiquetas do Cliente"));
+  janela->Atualizar();
+  EXPECT_EQ(Projeto.Papel.Papel, QStringLiteral("Etiquetas do Cliente"));
+  QTest::mouseClick(janela->ButtonAplicar, Qt::LeftButton);  // answered No
+  EXPECT_EQ(mensagens.Textos(), QStringList{QStringLiteral("MODELO PERSONALIZADO ?")});
+  EXPECT_EQ(Projeto.Papel.Papel, QStringLiteral("Etiquetas do Cliente"));
+
+  Projeto.Papel.Papel = QStringLiteral("Cartões A4");
+  janela->Atualizar();
+  EXPECT_EQ(janela->ComboBoxPapelModelo->currentText(), QStringLiteral("<Não>"));
+  EXPECT_EQ(Projeto.Papel.Papel, QString());
+  janela.reset();
+  DefinirPastaPrograma(QString());
+}
+
 // The measure up-downs step their boxes by 1 mm from what the boxes show
 // and apply, the grid's up-downs set their boxes; the four colour panels
 // and the two "Configurar Fonte" buttons store their choices; all of it

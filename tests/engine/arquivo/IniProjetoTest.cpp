@@ -508,6 +508,9 @@ TEST_F(IniProjeto, HistoricoDeBuscaEsvaziadoNaoVolta) {
 }
 
 TEST_F(IniProjeto, CaminhosDoWindowsLidosComBarras) {
+  // "SERVIDOR\SQL" is an alias of the user's settings: its name stays.
+  ASSERT_TRUE(QDir().mkpath(tmp_.path() + QStringLiteral("/chaves")));
+  ASSERT_TRUE(GravarArquivo(tmp_.path() + QStringLiteral("/chaves/Aliases.ini"), "[SERVIDOR\\SQL]\r\nDriver=QODBC\r\n"));
   ASSERT_TRUE(GravarArquivo(Companheiro(),
                             "[Geral]\r\nConexao.Arquivo=[PP]\\dados\\lista.txt\r\nConexao.BancoNome=SERVIDOR\\SQL\r\n"
                             "[Campo2]\r\nImagem.Arquivo=[PA]\\fotos\\x.jpg\r\n"));
@@ -515,6 +518,47 @@ TEST_F(IniProjeto, CaminhosDoWindowsLidosComBarras) {
   EXPECT_EQ(Projeto.Conexao.Arquivo, projeto_ + QStringLiteral("/dados/lista.txt"));
   EXPECT_EQ(Projeto.Conexao.BancoNome, QStringLiteral("SERVIDOR\\SQL"));  // an alias, not a path
   EXPECT_EQ(Projeto.Campos[2].Imagem.Arquivo, tmp_.path() + QStringLiteral("/fotos/x.jpg"));
+}
+
+// Every key of the companion file that holds a path, written with "\" as the
+// Windows program writes it and with "/": the same path, separators and all.
+TEST_F(IniProjeto, CadaChaveDeCaminhoLidaComAMesmaRegraDeSeparador) {
+  const struct {
+    const char* secao;
+    const char* chave;
+    std::function<QString()> lido;
+  } chaves[] = {
+      {"Geral", "Conexao.Arquivo", [] { return Projeto.Conexao.Arquivo; }},
+      {"Geral", "Conexao.TextoAntes", [] { return Projeto.Conexao.TextoAntes; }},
+      {"Geral", "Conexao.BancoNome", [] { return Projeto.Conexao.BancoNome; }},  // a folder of tables
+      {"Geral", "Conexao.LocTxt", [] { return Projeto.Conexao.LocTxt; }},
+      {"Geral", "Conexao.Galeria", [] { return Projeto.Conexao.Galeria; }},
+      {"Geral", "Conexao.CmdTxtExe", [] { return Projeto.Conexao.CmdTxtExe; }},
+      {"Geral", "Conexao.InsOdbcArq", [] { return Projeto.Conexao.InsOdbcArq; }},
+      {"Geral", "Conexao.InsOdbcSet", [] { return Projeto.Conexao.InsOdbcSet; }},
+      {"Geral", "Conexao.CfgOdbcArq", [] { return Projeto.Conexao.CfgOdbcArq; }},
+      {"Geral", "Conexao.ImagensDadosPasta", [] { return Projeto.Conexao.ImagensDadosPasta; }},
+      {"Geral", "PastaImagensUsuario", [] { return Projeto.PastaImagensUsuario; }},
+      {"Geral", "PastaEstDados", [] { return Projeto.PastaEstDados; }},
+      {"Geral", "ImpSpoDados", [] { return Projeto.ImpSpoDados; }},
+      {"Geral", "ImpSpoMacro1", [] { return Projeto.ImpSpoMacro1; }},
+      {"Geral", "ImpSpoMacro2", [] { return Projeto.ImpSpoMacro2; }},
+      {"Campo2", "Imagem.Arquivo", [] { return Projeto.Campos[2].Imagem.Arquivo; }},
+      {"Campo2", "Imagem.Comando", [] { return Projeto.Campos[2].Imagem.Comando; }},
+      {"Campo2", "Imagem.Parametros", [] { return Projeto.Campos[2].Imagem.Parametros; }},
+  };
+  for (const char* separador : {"\\", "/"}) {
+    for (const auto& c : chaves) {
+      SCOPED_TRACE(std::string(c.chave) + " " + separador);
+      const QString s = QString::fromLatin1(separador);
+      ASSERT_TRUE(GravarArquivo(Companheiro(), QStringLiteral("[%1]\r\n%2=[PP]%3tabelas%3dados\r\n")
+                                                   .arg(c.secao, c.chave, s)
+                                                   .toUtf8()));
+      AbrirProjeto(QStringLiteral("Cracha.vqp"));
+      ProcLerIniProjeto();
+      EXPECT_EQ(c.lido(), projeto_ + QStringLiteral("/tabelas/dados"));
+    }
+  }
 }
 
 TEST_F(IniProjeto, GanchosDeImpressoraEStatus) {

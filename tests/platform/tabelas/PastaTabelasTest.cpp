@@ -12,6 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstring>
+#include <vector>
+
 #include "platform/ConexaoBanco.h"
 #include "platform/tabelas/PaginaCodigo.h"
 #include "support/TabelaParadoxTeste.h"
@@ -114,6 +117,11 @@ TEST_F(PastaTabelas, ComandosSqlSobreAsTabelasDaPasta) {
 
 TEST_F(PastaTabelas, ACopiaNaoSeAltera) {
   const QByteArray antes = LerArquivo(dir_.filePath("PESSOAS.DBF"));
+  // The first command of a connection, one that names no table, meets a
+  // copy that is read only already.
+  const ResultadoConsulta criar = FuncExecutarComando(dir_.path(), "CREATE TABLE NOVA (A INTEGER)", {});
+  EXPECT_FALSE(criar.ok);
+  EXPECT_TRUE(criar.erro.contains("readonly", Qt::CaseInsensitive)) << criar.erro.toStdString();
   ASSERT_EQ(Linhas("SELECT COUNT(*) FROM PESSOAS").size(), 1);
   for (const char* comando : {"UPDATE PESSOAS SET NOME = ?", "DELETE FROM PESSOAS WHERE NOME = ?"}) {
     const ResultadoConsulta r = FuncExecutarComando(dir_.path(), comando, {QStringLiteral("X")});
@@ -155,6 +163,112 @@ TEST_F(PastaTabelas, FalhasDeCadaArquivoDizemSeuMotivo) {
   // A table that failed leaves nothing behind; the others still read.
   EXPECT_EQ(Linhas("SELECT NOME FROM PESSOAS").size(), 3);
   EXPECT_TRUE(Erro("SELECT * FROM PESSOASFP").contains("PESSOASFP.dbt"));
+}
+
+// A dBase file written byte by byte, as a damaged one can be: the header
+// (version, record count, lengths, language driver 0x03), the field
+// descriptors, the records after their deletion mark and the end mark.
+struct CampoDbf {
+  const char* nome;
+  char tipo;
+  int tamanho;
+};
+QByteArray Dbf(char versao, const std::vector<CampoDbf>& campos, const QList<QByteArray>& registros,
+               qint64 contagem = -1) {
+  int tamanhoRegistro = 1;
+  for (const CampoDbf& c : campos) tamanhoRegistro += c.tamanho;
+  QByteArray b(32, '\0');
+  b[0] = versao;
+  b[1] = char(126), b[2] = 12, b[3] = 16;
+  const quint32 n = contagem < 0 ? quint32(registros.size()) : quint32(contagem);
+  for (int i = 0; i < 4; ++i) b[4 + i] = char(n >> (8 * i));
+  const int cabecalho = 32 + 32 * int(campos.size()) + 1;
+  b[8] = char(cabecalho), b[9] = char(cabecalho >> 8);
+  b[10] = char(tamanhoRegistro), b[11] = char(tamanhoRegistro >> 8);
+  b[29] = 0x03;
+  for (const CampoDbf& c : campos) {
+    QByteArray d(32, '\0');
+    d.replace(0, qsizetype(std::strlen(c.nome)), c.nome);
+    d[11] = c.tipo;
+    d[16] = char(c.tamanho);
+    b += d;
+  }
+  b += '\x0D';
+  for (const QByteArray& r : registros) b += (' ' + r).leftJustified(tamanhoRegistro, ' ', true);
+  b += '\x1A';
+  return b;
+}
+
+TEST_F(PastaTabelas, CabecalhosCamposEMemorandosDanificadosSaoRecusados) {
+  auto gravar = [&](const QString& nome, const QByteArray& bytes) {
+    QFile f(dir_.filePath(nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  // A dBase III memo file of 512-byte blocks whose block 1 holds a text, and
+  // a FoxPro one of 64-byte blocks whose block 8 does.
+  QByteArray dbt(512, '\0');
+  dbt[16] = 3;
+  dbt += QByteArray("memo do bloco 1\x1A\x1A").leftJustified(512, '\0');
+  QByteArray fpt(512, '\0');
+  fpt[7] = 64;
+  fpt += QByteArray("\0\0\0\x01\0\0\0\x05" "bloco", 13).leftJustified(64, '\0');
+  // The same people's record count read whole: shapelib drops its top bit.
+  QByteArray muitos = LerArquivo(dir_.filePath("PESSOAS.DBF"));
+  muitos[4] = 0, muitos[5] = 0, muitos[6] = 0, muitos[7] = char(0x80);
+  gravar("MUITOS.DBF", muitos);
+  ASSERT_TRUE(QFile::copy(dir_.filePath("PESSOAS.DBT"), dir_.filePath("MUITOS.DBT")));
+  QByteArray mais = LerArquivo(dir_.filePath("PESSOAS.DBF"));
+  mais[4] = 5;  // five records, four in the file
+  gravar("MAIS.DBF", mais);
+  ASSERT_TRUE(QFile::copy(dir_.filePath("PESSOAS.DBT"), dir_.filePath("MAIS.DBT")));
+  gravar("ULTIMOT.DBF", Dbf(0x30, {{"NOME", 'C', 4}, {"QUANDO", 'T', 1}}, {"Ana x"}));
+  gravar("INTCURTO.DBF", Dbf(0x30, {{"NOME", 'C', 4}, {"NUMERO", 'I', 2}}, {"Ana 12"}));
+  gravar("MOEDA.DBF", Dbf(0x30, {{"VALOR", 'Y', 4}, {"NOME", 'C', 4}}, {"1234Ana "}));
+  gravar("SEMCAMPOS.DBF", Dbf(0x03, {}, {"", ""}));
+  gravar("MEMOLONGE.DBF", Dbf(0x83, {{"NOME", 'C', 4}, {"OBS", 'M', 10}}, {"Ana 4294967297"}));
+  gravar("MEMOLONGE.DBT", dbt);
+  gravar("MEMOPERTO.DBF", Dbf(0x83, {{"NOME", 'C', 4}, {"OBS", 'M', 10}}, {"Ana          1"}));
+  gravar("MEMOPERTO.DBT", dbt);
+  gravar("MEMOVFP.DBF", Dbf(0x30, {{"NOME", 'C', 4}, {"OBS", 'M', 4}}, {QByteArray("Ana \xFF\xFF\xFF\xFF", 8)}));
+  gravar("MEMOVFP.FPT", fpt);
+  gravar("MEMOVFPOK.DBF", Dbf(0x30, {{"NOME", 'C', 4}, {"OBS", 'M', 4}}, {QByteArray("Ana \x08\0\0\0", 8)}));
+  gravar("MEMOVFPOK.FPT", fpt);
+  // A Paradox table whose first block names itself as the next one: a
+  // chain without end.
+  QByteArray ciclo = LerArquivo(dir_.filePath("PESSOASPX.db"));
+  const int cabecalho = quint8(ciclo[2]) | quint8(ciclo[3]) << 8;
+  ASSERT_GT(ciclo.size(), cabecalho + 2);
+  ciclo[cabecalho] = 1, ciclo[cabecalho + 1] = 0;
+  gravar("CICLO.db", ciclo);
+  const struct {
+    const char* tabela;
+    const char* erro;  // empty: the table reads
+  } casos[] = {
+      {"MUITOS", "Tabela dBase danificada: "},    // 2^31 records in a file of four
+      {"MAIS", "o cabeçalho conta 5 registros"},  // a count past the file's end
+      {"ULTIMOT", "o campo QUANDO, do tipo T, tem 1 bytes"},  // a moment is 8 bytes
+      {"INTCURTO", "o campo NUMERO, do tipo I, tem 2 bytes"},  // an integer is 4
+      {"MOEDA", "o campo VALOR, do tipo Y, tem 4 bytes"},      // currency is 8
+      {"SEMCAMPOS", "(nenhum campo)"},
+      {"MEMOLONGE", "Memorando 4294967297 danificado em "},  // not block 1
+      {"MEMOVFP", "Memorando 4294967295 danificado em "},    // a binary pointer past the file
+      {"CICLO", "Tabela Paradox danificada ou ilegível: "},
+      {"MEMOPERTO", ""},
+      {"MEMOVFPOK", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tabela);
+    const QString comando = QStringLiteral("SELECT * FROM %1").arg(c.tabela);
+    if (*c.erro == 0) {
+      EXPECT_EQ(Linhas(comando).size(), 1);
+      continue;
+    }
+    const QString erro = Erro(comando);
+    EXPECT_TRUE(erro.contains(QString::fromUtf8(c.erro))) << erro.toStdString();
+  }
+  EXPECT_EQ(Linhas("SELECT OBS FROM MEMOPERTO"), QList<QVariantList>({{QStringLiteral("memo do bloco 1")}}));
+  EXPECT_EQ(Linhas("SELECT OBS FROM MEMOVFPOK"), QList<QVariantList>({{QStringLiteral("bloco")}}));
 }
 
 TEST(PaginaCodigo, DoIdiomaDoCabecalhoOuDoArquivoCpg) {

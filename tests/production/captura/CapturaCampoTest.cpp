@@ -226,6 +226,42 @@ TEST(CapturaCampo, FenwispGravaNaPastaDaTarefa) {
   EXPECT_FALSE(QFile::exists(programas + "/fenwisp.bmp")) << "the photo never goes beside the program";
 }
 
+// A capture program that does not run is told in the capture's own box, once,
+// with the program's path; nothing is captured.
+TEST(CapturaCampo, ProgramaQueNaoRodaUmaSoCaixa) {
+  ProjetoCaptura p;
+  const QString ausente = p.Caminho("camera.sh");
+  const QString parado = p.Caminho("parado.sh");
+  GravarArquivo(parado, "#!/bin/sh\nexit 0\n");
+  QFile::setPermissions(parado, QFile::ReadOwner | QFile::WriteOwner);
+  const QString programas = p.Caminho("Programas");  // no fenwisp in it
+  QDir().mkpath(programas);
+  const struct {
+    quint8 metodo;
+    QString comando;
+    QString caixa;
+  } casos[] = {
+      {2, ausente, "FALHA COMANDO !\r\r" + ausente},
+      {2, parado, "FALHA COMANDO !\r\r" + parado},
+      {2, QStringLiteral("camera-que-nao-existe-em-lugar-algum %1"),
+       QStringLiteral("FALHA COMANDO !\r\rcamera-que-nao-existe-em-lugar-algum")},
+      {6, QString(), QStringLiteral("FALHA FENWISP !")},
+  };
+  DefinirPastaPrograma(programas);
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.comando.toStdString());
+    RoteiroMensagens r;
+    TPropriedadesCampo& c = p.Campo();
+    c.Imagem.Metodo = caso.metodo;
+    c.Imagem.Comando = caso.comando;
+    c.Imagem.Arquivo = p.Caminho("resultado.bmp");
+    EXPECT_FALSE(FuncCapturarCampo("Foto"));
+    EXPECT_EQ(r.Textos(), QStringList{caso.caixa});
+    EXPECT_TRUE(FuncCapturaExistente("Foto").isEmpty());
+  }
+  DefinirPastaPrograma(QString());
+}
+
 TEST(CapturaCampo, ValoresQueNaoPodemSerCapturados) {
   struct {
     const char* valor;

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/AberturaProjeto.h"
+#include "platform/ArquivoInteiro.h"
 #include "production/controle/ArquivoControleImpressao.h"
 #include "production/controle/ControleImpressao.h"
 #include "production/controle/DiarioControle.h"
@@ -395,4 +397,82 @@ TEST_F(ControleImpressaoTest, NoveInstanciasImprimindoJuntasNaoPerdemMarcas) {
   for (int i = 1; i <= 180; ++i) esperadas << QString::number(i);
   std::sort(esperadas.begin() + 1, esperadas.end());
   EXPECT_EQ(QString::fromUtf8(Arquivo()).split("\r\n", Qt::SkipEmptyParts), esperadas);
+}
+
+TEST_F(ControleImpressaoTest, BlocoDeTrabalhoContaSoComOPdfInteiroNaPasta) {
+  // A job's block written before its PDF was delivered counts while that
+  // very file is in its folder, under its name or the next one it took;
+  // not when it never came, was replaced by another file, or when the block
+  // was cut short.
+  const QString arquivo = QDir(dir.path()).filePath(QStringLiteral("crachas (Controle de Impressão).csv"));
+  const QString pdfs = QDir(dir.path()).filePath(QStringLiteral("pdfs"));
+  ASSERT_TRUE(QDir().mkpath(pdfs));
+  const auto identidade = [&](const QString& nome) {
+    const QString caminho = pdfs + "/" + nome;
+    EXPECT_TRUE(GravarArquivo(caminho, "%PDF-1.4 " + nome.toUtf8()));
+    struct stat s {};
+    EXPECT_EQ(::stat(QFile::encodeName(caminho).constData(), &s), 0);
+    return TIdentidadeArquivo{pdfs, nome, s.st_dev, s.st_ino, s.st_size,
+                              qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec};
+  };
+  const struct {
+    const char* caso;
+    std::function<QString()> saida;  // the block's output, after what happened to it
+    bool conta;
+  } casos[] = {
+      {"entregue", [&] { return FuncTextoIdentidadeArquivo(identidade("a.pdf")); }, true},
+      {"sob o nome seguinte",
+       [&] {
+         TIdentidadeArquivo id = identidade("b (2).pdf");
+         id.Nome = QStringLiteral("b.pdf");
+         return FuncTextoIdentidadeArquivo(id);
+       },
+       true},
+      {"nunca veio",
+       [&] {
+         TIdentidadeArquivo id = identidade("c.pdf");
+         QFile::remove(pdfs + "/c.pdf");
+         return FuncTextoIdentidadeArquivo(id);
+       },
+       false},
+      {"outro arquivo com o nome",
+       [&] {
+         TIdentidadeArquivo id = identidade("d.pdf");
+         const QString outro = pdfs + "/.d";
+         EXPECT_TRUE(GravarArquivo(outro, "%PDF-1.4 outro"));
+         EXPECT_EQ(::rename(QFile::encodeName(outro).constData(), QFile::encodeName(pdfs + "/d.pdf").constData()), 0);
+         return FuncTextoIdentidadeArquivo(id);
+       },
+       false},
+  };
+  for (const auto& c : casos) {
+    QFile::remove(arquivo);
+    QFile::remove(FuncDiarioControle(arquivo));
+    ASSERT_TRUE(GravarArquivo(arquivo, "MATRICULA\r\n"));
+    QString erro;
+    bool semDiario = false;
+    ASSERT_TRUE(FuncAnotarArquivoControle(arquivo, {"7"}, erro, semDiario)) << erro.toStdString();
+    ASSERT_TRUE(FuncAnotarArquivoControle(arquivo, {"8", "9"}, erro, semDiario, c.saida())) << erro.toStdString();
+    QStringList lidas;
+    ASSERT_TRUE(FuncLerArquivoControle(arquivo, lidas, erro)) << erro.toStdString();
+    EXPECT_EQ(lidas, c.conta ? QStringList({"MATRICULA", "7", "8", "9"}) : QStringList({"MATRICULA", "7"})) << c.caso;
+    // Cut short before its end, the same block counts for nothing.
+    QByteArray diario = LerArquivo(FuncDiarioControle(arquivo));
+    ASSERT_TRUE(diario.endsWith("9\n\n")) << c.caso;
+    diario.chop(1);
+    ASSERT_TRUE(GravarArquivo(FuncDiarioControle(arquivo), diario));
+    lidas.clear();
+    ASSERT_TRUE(FuncLerArquivoControle(arquivo, lidas, erro)) << erro.toStdString();
+    EXPECT_EQ(lidas, QStringList({"MATRICULA", "7"})) << c.caso << " (cut)";
+  }
+  // The merge takes what counts and leaves no block behind.
+  ASSERT_TRUE(GravarArquivo(FuncDiarioControle(arquivo), ""));
+  QString erro;
+  bool semDiario = false;
+  ASSERT_TRUE(FuncAnotarArquivoControle(arquivo, {"5"}, erro, semDiario, FuncTextoIdentidadeArquivo(identidade("e.pdf"))));
+  ASSERT_TRUE(FuncAnotarArquivoControle(arquivo, {"6"}, erro, semDiario, FuncTextoIdentidadeArquivo(TIdentidadeArquivo{pdfs, "f.pdf", 1, 2, 3, 4})));
+  QStringList gravada;
+  ASSERT_TRUE(FuncGravarArquivoControle(arquivo, QStringLiteral("MATRICULA"), {}, gravada, erro)) << erro.toStdString();
+  EXPECT_EQ(gravada, QStringList({"MATRICULA", "5"}));
+  EXPECT_FALSE(QFile::exists(FuncDiarioControle(arquivo)));
 }

@@ -155,22 +155,27 @@ TEST_F(ExecucaoImpressaoTest, CadaTrabalhoContaOsSeusSoQuandoEntregueEUmaFalhaPa
   const struct {
     const char* caso;
     int termino, pagina;  // which job end or new page fails (0 none)
+    int fechada;          // which new page leaves the job ended on its own
     const char* sequencia;
     QStringList marcadas;
     int ultimo;  // entry of the last printed record
     const char* erro;
   } casos[] = {
-      {"todos entregues", 0, 0, "[ F1:Ana | F1:Bia ] [ F1:Caio | F1:Davi ] [ F1:Eva | F1:Fabio ]",
+      {"todos entregues", 0, 0, 0, "[ F1:Ana | F1:Bia ] [ F1:Caio | F1:Davi ] [ F1:Eva | F1:Fabio ]",
        {"1", "2", "3", "4", "5", "6"}, 5, nullptr},
-      {"fim recusado", 2, 0, "[ F1:Ana | F1:Bia ] [ F1:Caio | F1:Davi ]", {"1", "2"}, 1,
+      {"fim recusado", 2, 0, 0, "[ F1:Ana | F1:Bia ] [ F1:Caio | F1:Davi ]", {"1", "2"}, 1,
        "FALHA AO TERMINAR IMPRESSÃO !\r\rNO SPACE LEFT ON DEVICE"},
-      {"página recusada", 0, 2, "[ F1:Ana | F1:Bia ] [ F1:Caio |", {"1", "2"}, 1,
+      {"página recusada", 0, 2, 0, "[ F1:Ana | F1:Bia ] [ F1:Caio |", {"1", "2"}, 1,
        "FALHA NA IMPRESSORA !\r\rNO SPACE LEFT ON DEVICE"},
+      // Not open at its end: nothing tells that it was delivered.
+      {"terminado sozinho", 0, 0, 2, "[ F1:Ana | F1:Bia ] [ F1:Caio | F1:Davi", {"1", "2"}, 1,
+       "FALHA AO TERMINAR IMPRESSÃO !\r\rNO SPACE LEFT ON DEVICE"},
   };
   for (const auto& c : casos) {
     GravadorImpressao g;
     g.FalharTermino = c.termino;
     g.FalharNovaPagina = c.pagina;
+    g.FecharNovaPagina = c.fechada;
     QFile::remove(dir.filePath(QStringLiteral("etiquetas (Controle de Impressão).csv")));
     roteiro->caixas.clear();
     Abrir(6, 1);

@@ -28,7 +28,13 @@ class TrabalhoGravado : public TrabalhoImpressao {
   }
   bool NovaPagina(bool) override {
     gravador_.Eventos.append(Evento(TEventoImpressao::NovaPagina));
-    if (++gravador_.NovasPaginas != gravador_.FalharNovaPagina) return true;
+    ++gravador_.NovasPaginas;
+    if (gravador_.NovasPaginas == gravador_.FecharNovaPagina) {
+      erro_ = gravador_.ErroFalha;
+      Fechar();
+      return true;
+    }
+    if (gravador_.NovasPaginas != gravador_.FalharNovaPagina) return true;
     erro_ = gravador_.ErroFalha;
     Fechar();
     return false;

@@ -43,6 +43,9 @@ class GravadorImpressao {
   // fails (from 1; 0 never), as a printer that refused it, with ErroFalha.
   int FalharTermino = 0;
   int FalharNovaPagina = 0;
+  // The n-th new page is taken, but the job ends there on its own with
+  // ErroFalha (a device that dropped it), so it is no longer open.
+  int FecharNovaPagina = 0;
   QString ErroFalha = QStringLiteral("No space left on device");
   int Terminos = 0;
   int NovasPaginas = 0;

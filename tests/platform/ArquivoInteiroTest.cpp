@@ -1,0 +1,93 @@
+// A file written whole: how it takes its name when the name was taken
+// meanwhile, what it may replace, its permissions and its descriptors.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include "platform/ArquivoInteiro.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+int DescritoresAbertos() { return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()); }
+
+}  // namespace
+
+TEST(ArquivoInteiro, NomeTomadoEnquantoEscreviaVaiParaOSeguinteSemSubstituir) {
+  const struct {
+    const char* caso;
+    bool antes;        // a file under the name when the file was opened
+    bool durante;      // another one put there while it was written
+    bool substituir;   // a named output file
+    bool comSeguinte;  // a next name to try
+    const char* fica;  // where the new file ends ("" when nowhere)
+    const char* velho; // what the name holds in the end
+  } casos[] = {
+      {"livre", false, false, false, true, "saida.pdf", "novo"},
+      {"tomado durante", false, true, false, true, "saida (2).pdf", "outro"},
+      {"existente antes", true, false, false, true, "saida (2).pdf", "antigo"},
+      {"tomado sem seguinte", false, true, false, false, "", "outro"},
+      {"nomeado: substitui o de antes", true, false, true, true, "saida.pdf", "novo"},
+      {"nomeado: não o que outro pôs", true, true, true, true, "saida (2).pdf", "outro"},
+      {"nomeado sem nada antes", false, true, true, true, "saida (2).pdf", "outro"},
+  };
+  for (const auto& c : casos) {
+    QTemporaryDir pasta;
+    const QString alvo = pasta.filePath(QStringLiteral("saida.pdf"));
+    if (c.antes) ASSERT_TRUE(GravarArquivo(alvo, "antigo"));
+    ArquivoInteiro::Seguinte seguinte;
+    if (c.comSeguinte)
+      seguinte = [&](const QString& tomado) {
+        EXPECT_EQ(tomado, alvo) << c.caso;
+        return pasta.filePath(QStringLiteral("saida (2).pdf"));
+      };
+    ArquivoInteiro arquivo(alvo, seguinte, c.substituir);
+    ASSERT_TRUE(arquivo.Abrir()) << c.caso;
+    ASSERT_EQ(arquivo.write("novo"), 4) << c.caso;
+    if (c.durante) {
+      // As another instance's file arrives: made while the old one still
+      // existed, then put in its place.
+      const QString outro = pasta.filePath(QStringLiteral(".outro"));
+      ASSERT_TRUE(GravarArquivo(outro, "outro")) << c.caso;
+      ASSERT_EQ(::rename(QFile::encodeName(outro).constData(), QFile::encodeName(alvo).constData()), 0) << c.caso;
+    }
+    const bool entregue = arquivo.Entregar();
+    EXPECT_EQ(entregue, *c.fica != 0) << c.caso << ": " << arquivo.Erro().toStdString();
+    if (entregue) {
+      EXPECT_EQ(arquivo.Destino(), pasta.filePath(QString::fromUtf8(c.fica))) << c.caso;
+      EXPECT_EQ(LerArquivo(arquivo.Destino()), QByteArray("novo")) << c.caso;
+    } else {
+      EXPECT_FALSE(arquivo.Erro().isEmpty()) << c.caso;
+    }
+    EXPECT_EQ(LerArquivo(alvo), QByteArray(c.velho)) << c.caso;
+    // Nothing hidden is left beside them.
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), entregue && *c.velho != 'n' ? 2 : 1)
+        << c.caso;
+  }
+}
+
+TEST(ArquivoInteiro, AbrirDeNovoNaoPerdeDescritorENovoTemAsPermissoesDoUmask) {
+  QTemporaryDir pasta;
+  const int antes = DescritoresAbertos();
+  {
+    ArquivoInteiro arquivo(pasta.filePath(QStringLiteral("a.pdf")));
+    ASSERT_TRUE(arquivo.Abrir());
+    ASSERT_TRUE(arquivo.Abrir());
+    ASSERT_TRUE(arquivo.Abrir());
+    arquivo.Descartar();
+    EXPECT_EQ(DescritoresAbertos(), antes);
+  }
+  const mode_t mascara = ::umask(027);
+  ArquivoInteiro arquivo(pasta.filePath(QStringLiteral("b.pdf")));
+  const bool aberto = arquivo.Abrir();
+  ::umask(mascara);
+  ASSERT_TRUE(aberto);
+  ASSERT_TRUE(arquivo.Entregar()) << arquivo.Erro().toStdString();
+  struct stat s {};
+  ASSERT_EQ(::stat(QFile::encodeName(pasta.filePath(QStringLiteral("b.pdf"))).constData(), &s), 0);
+  EXPECT_EQ(s.st_mode & 0777, 0640u);
+}

@@ -82,7 +82,9 @@ void Outros(const TSituacaoPrincipal& s, const TProjeto& p, TEstadoPrincipal& e)
   controle.texto = QStringLiteral("Impresso : %1")
                        .arg(semChave ? QStringLiteral("Mal") : s.registroImpresso ? QStringLiteral("Sim") : QStringLiteral("Não"));
   controle.cor = semChave ? C::Cinza : s.registroImpresso ? C::Lima : C::Vermelho;
-  controle.dica = FuncMaiusculas(QStringLiteral("%1=\"%2\" -> %3").arg(p.CtlImpCpo, s.chaveControleImpressao, s.arquivoControleImpressao));
+  controle.dica =
+      FuncMaiusculas(QStringLiteral("%1=\"%2\" -> %3")
+                         .arg(p.CtlImpCpo, s.chaveControleImpressao, FuncCaminhoMensagem(s.arquivoControleImpressao)));
 
   e.paineis[QStringLiteral("PanelStatusMacro")] = {
       p.MacroAtual > 0,

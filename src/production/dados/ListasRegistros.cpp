@@ -104,7 +104,7 @@ bool TGravadorListas::Fechar(QString& erro) {
   for (QFile* f : {&vqn_, &vqj_, &vql_}) {
     if (!f->isOpen()) continue;
     const bool escrito = f->flush() && f->error() == QFileDevice::NoError;
-    if (!escrito && ok) erro = f->fileName() + QStringLiteral(" : ") + f->errorString();
+    if (!escrito && ok) erro = FuncCaminhoMensagem(f->fileName()) + QStringLiteral(" : ") + f->errorString();
     ok = ok && escrito;
     f->close();
   }

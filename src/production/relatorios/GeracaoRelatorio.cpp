@@ -127,7 +127,7 @@ class Geracao {
     if (!formato_.Csv && !Escrever(FuncLegendaRejeitados())) return false;
     QFile f(FuncArquivoRegistrosRejeitados());
     if (!f.open(QIODevice::ReadOnly)) {
-      erro_ = f.fileName() + QStringLiteral(" : ") + f.errorString();
+      erro_ = FuncCaminhoMensagem(f.fileName()) + QStringLiteral(" : ") + f.errorString();
       return false;
     }
     QList<QStringList> linhas;

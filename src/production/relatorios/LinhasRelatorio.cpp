@@ -71,6 +71,6 @@ bool TArquivoRelatorio::Fechar(QString& erro) {
 }
 
 bool TArquivoRelatorio::Falhou(QString& erro) {
-  erro = arquivo_.fileName() + QStringLiteral(" : ") + arquivo_.errorString();
+  erro = FuncCaminhoMensagem(arquivo_.fileName()) + QStringLiteral(" : ") + arquivo_.errorString();
   return false;
 }

@@ -31,7 +31,7 @@ void Acrescentar(int lado, const QString& texto) {
   QFile f(FuncArquivoRelatorioCabecalhos());
   const QByteArray bytes = (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
   if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(bytes) != bytes.size() || !f.flush())
-    ProcErroEntradaSaida(f.fileName() + QStringLiteral(" : ") + f.errorString());
+    ProcErroEntradaSaida(FuncCaminhoMensagem(f.fileName()) + QStringLiteral(" : ") + f.errorString());
 }
 
 }  // namespace

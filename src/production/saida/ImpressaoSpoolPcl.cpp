@@ -40,7 +40,7 @@ class Execucao {
   bool Abrir(QFile& f, QIODevice::OpenMode modo, QString& erro) const {
     Status((modo & QIODevice::WriteOnly ? QStringLiteral("CRIANDO %1") : QStringLiteral("ABRINDO %1")).arg(f.fileName()));
     if (f.open(modo)) return true;
-    erro = f.fileName() + QStringLiteral(" : ") + f.errorString();
+    erro = FuncCaminhoMensagem(f.fileName()) + QStringLiteral(" : ") + f.errorString();
     return false;
   }
 
@@ -57,7 +57,7 @@ bool Copiar(const Execucao& e, const QString& caminho, qint64 paginas, SaidaBrut
   while (!f.atEnd()) {
     const qint64 lidos = f.read(bloco.data(), TamanhoBlocoSpool);
     if (lidos < 0) {
-      erro = caminho + QStringLiteral(" : ") + f.errorString();
+      erro = FuncCaminhoMensagem(caminho) + QStringLiteral(" : ") + f.errorString();
       return false;
     }
     if (!saida.Escrever(bloco.constData(), lidos, erro)) return false;
@@ -107,7 +107,7 @@ TResultadoSpool FuncImprimirSpoolPcl(const TSpoolPcl& spool, const TAcompanhamen
   const qint64 tamanhoDados = dados.size();
   dados.close();
   const bool gravado = trabalho.flush();
-  if (conversao.Erro.isEmpty() && !gravado) erro = arquivoTrabalho + QStringLiteral(" : ") + trabalho.errorString();
+  if (conversao.Erro.isEmpty() && !gravado) erro = FuncCaminhoMensagem(arquivoTrabalho) + QStringLiteral(" : ") + trabalho.errorString();
   trabalho.close();
   if (!conversao.Erro.isEmpty()) return e.Falhou(conversao.Erro);
   if (!erro.isEmpty()) return e.Falhou(erro);

@@ -251,7 +251,7 @@ TEST(EstadoPrincipal, OutrosPaineis) {
   EXPECT_TRUE(Painel(e, "PanelQtdRegEdc").visivel);
   EXPECT_EQ(Painel(e, "PanelStatusCtlImp").texto, QStringLiteral("Impresso : Não"));
   EXPECT_EQ(Painel(e, "PanelStatusCtlImp").cor, CorEstado::Vermelho);
-  EXPECT_EQ(Painel(e, "PanelStatusCtlImp").dica, QStringLiteral("MATRICULA=\"1234\" -> /P/CRACHA.CTL"));
+  EXPECT_EQ(Painel(e, "PanelStatusCtlImp").dica, QStringLiteral("MATRICULA=\"1234\" -> /p/cracha.ctl"));  // the path as it is
   EXPECT_EQ(Painel(e, "PanelStatusMacro").texto, QStringLiteral("Macro 03:07"));
   EXPECT_TRUE(Painel(e, "PanelStatusSenha").visivel);
   EXPECT_EQ(Painel(e, "PanelStatusSenha").cor, CorEstado::Vermelho);

@@ -139,7 +139,7 @@ TEST_F(SpoolPclTest, FalhasDeArquivoNaoTerminamComoConcluido) {
   } casos[] = {
       {"/dev/full", false, "/dev/full"},  // a path keeps its case
       {"/sem/pasta/lpt1.prn", false, "/sem/pasta/lpt1.prn"},
-      {nullptr, true, "NAO-EXISTE.PRN"},
+      {nullptr, true, "nao-existe.prn"},
   };
   for (const auto& c : casos) {
     if (c.porta) Portas(c.porta);

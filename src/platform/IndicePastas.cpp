@@ -1,5 +1,7 @@
 #include "platform/IndicePastas.h"
 
+#include "platform/ArquivoSistema.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -142,7 +144,7 @@ Listagem Listar(const QString& pasta) {
   QStringList nomes;
   DIR* d = ::opendir(caminho.constData());
   if (!d) {
-    l.erro = QString::fromLocal8Bit(std::strerror(errno));
+    l.erro = FuncErroSistema();
     return l;
   }
   while (true) {
@@ -155,7 +157,7 @@ Listagem Listar(const QString& pasta) {
   const int erro = errno;
   ::closedir(d);
   if (erro != 0) {
-    l.erro = QString::fromLocal8Bit(std::strerror(erro));
+    l.erro = FuncErroSistema(erro);
     return l;
   }
   // QDir orders by the lowered names, entries that lower alike in the order

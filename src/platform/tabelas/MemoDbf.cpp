@@ -1,6 +1,7 @@
 #include "platform/tabelas/MemoDbf.h"
 
 #include "platform/BytesBinarios.h"
+#include "platform/Caminhos.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,12 +12,11 @@ namespace {
 constexpr quint32 MemoMaximo = 64u << 20;
 
 
+// The file beside the table with its name and that extension, any case.
 QString Irmao(const QString& tabela, const QString& extensao) {
   const QFileInfo info(tabela);
-  const QString nome = info.completeBaseName() + extensao;
-  for (const QString& arquivo : QDir(info.path()).entryList(QDir::Files))
-    if (arquivo.compare(nome, Qt::CaseInsensitive) == 0) return info.dir().filePath(arquivo);
-  return QString();
+  const QString caminho = FuncEntradaNaPasta(info.path(), info.completeBaseName() + extensao);
+  return QFileInfo(caminho).isFile() ? caminho : QString();
 }
 
 }  // namespace

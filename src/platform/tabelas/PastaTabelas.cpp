@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/Caminhos.h"
+
 #include <optional>
 
 namespace {
@@ -221,11 +223,11 @@ QStringList FuncTabelasPasta(const QString& pasta) {
 
 QString FuncArquivoTabelaPasta(const QString& pasta, const QString& nome) {
   if (nome.isEmpty() || nome.contains(u'/') || nome.contains(u'\\')) return QString();
-  const QStringList arquivos = QDir(pasta).entryList(QDir::Files | QDir::Readable);
   const QStringList pedidos = ArquivoTabela(nome) ? QStringList{nome} : QStringList{nome + ".db", nome + ".dbf"};
-  for (const QString& pedido : pedidos)
-    for (const QString& arquivo : arquivos)
-      if (arquivo.compare(pedido, Qt::CaseInsensitive) == 0) return QDir(pasta).filePath(arquivo);
+  for (const QString& pedido : pedidos) {
+    const QFileInfo arquivo(FuncEntradaNaPasta(pasta, pedido));
+    if (arquivo.isFile() && arquivo.isReadable()) return arquivo.filePath();
+  }
   return QString();
 }
 

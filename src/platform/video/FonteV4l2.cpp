@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/ArquivoSistema.h"
 #include "platform/video/ConversaoQuadro.h"
 #include "platform/video/V4l2.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 FalhaVideo FalhaSistema(const char* onde) {
   const int e = errno;
-  return {e, QStringLiteral("%1: %2").arg(QLatin1String(onde), QString::fromLocal8Bit(std::strerror(e)))};
+  return {e, QStringLiteral("%1: %2").arg(QLatin1String(onde), FuncErroSistema(e))};
 }
 
 void Anotar(FalhaVideo* falha, FalhaVideo f) {

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/comum/Descritor.h"
+#include "platform/ArquivoSistema.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
@@ -57,7 +58,7 @@ void Carregar(const QString& arquivo) {
 bool CriarVazio(const QString& arquivo, QString& erro) {
   const Descritor fd(::open(QFile::encodeName(arquivo).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (fd.Valido() || errno == EEXIST) return true;
-  erro = QString::fromLocal8Bit(std::strerror(errno));
+  erro = FuncErroSistema();
   return false;
 }
 

@@ -46,34 +46,3 @@ bool FuncTravarArquivo(const QString& caminho, int flags, int operacao, Descrito
     // Replaced or removed meanwhile: the name's file now, or none.
   }
 }
-
-QString FuncErroSistema() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
-bool FuncLerTudo(int fd, QByteArray& dados, QString& erro) {
-  char bloco[65536];
-  for (off_t lido = 0;;) {
-    const ssize_t n = ::pread(fd, bloco, sizeof bloco, lido);
-    if (n > 0) {
-      dados.append(bloco, n);
-      lido += n;
-    } else if (n == 0) {
-      return true;
-    } else if (errno != EINTR) {
-      erro = FuncErroSistema();
-      return false;
-    }
-  }
-}
-
-bool FuncEscreverTudo(int fd, const QByteArray& dados, off_t inicio) {
-  for (qsizetype feito = 0; feito < dados.size();) {
-    const ssize_t n = ::pwrite(fd, dados.constData() + feito, size_t(dados.size() - feito), inicio + feito);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    feito += n;
-  }
-  return true;
-}

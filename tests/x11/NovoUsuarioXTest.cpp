@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -238,17 +240,25 @@ TEST_F(NovoUsuarioX, NovoCartaoCR80DeitadoEEditavelLogoAposOAssistente) {
     return cartao.topLeft() + QPoint(int(xmm * escala), int(ymm * escala));
   };
 
-  // The wizard's text, at 1 x 1 mm: nudged 1 mm with Ctrl+Right, then
-  // dragged 20 mm down, and saved.
-  x->Clicar(ponto(8, 3));
-  x->Teclas(QStringLiteral("ctrl+Right"));
-  x->Arrastar(ponto(9, 3), ponto(9, 3) + QPoint(0, int(20 * escala)));
+  // The wizard's text, where the wizard laid it (saved first to read its
+  // place): nudged 1 mm with Ctrl+Right, then dragged 20 mm down, and saved.
   x->Teclas(QStringLiteral("ctrl+s"));
   ASSERT_TRUE(EsperarAte([&] { return IniFile(projeto).SectionExists("Lado1Componente2"); }, 15000))
       << "the project with the wizard's text was not saved";
+  const IniFile posto(projeto);
+  const double x0 = posto.ReadInteger("Lado1Componente2", "AlinhamentoX.Valor", 0) / 1000.0;
+  const double y0 = posto.ReadInteger("Lado1Componente2", "AlinhamentoY.Valor", 0) / 1000.0;
+  const QDateTime gravado = QFileInfo(projeto).lastModified();
+  x->Clicar(ponto(x0 + 7, y0 + 2));
+  x->Teclas(QStringLiteral("ctrl+Right"));
+  x->Arrastar(ponto(x0 + 8, y0 + 2), ponto(x0 + 8, y0 + 2) + QPoint(0, int(20 * escala)));
+  x->Teclas(QStringLiteral("ctrl+s"));
+  ASSERT_TRUE(EsperarAte([&] { return QFileInfo(projeto).lastModified() != gravado; }, 15000))
+      << "the project was not saved again";
   const IniFile salvo(projeto);
-  EXPECT_EQ(salvo.ReadInteger("Lado1Componente2", "AlinhamentoX.Valor", 0), 2000) << "not nudged";
-  EXPECT_NEAR(salvo.ReadInteger("Lado1Componente2", "AlinhamentoY.Valor", 0), 21000, 600) << "not dragged";
+  EXPECT_NEAR(salvo.ReadInteger("Lado1Componente2", "AlinhamentoX.Valor", 0), x0 * 1000 + 1000, 1) << "not nudged";
+  EXPECT_NEAR(salvo.ReadInteger("Lado1Componente2", "AlinhamentoY.Valor", 0), y0 * 1000 + 20000, 600)
+      << "not dragged";
   EXPECT_EQ(salvo.ReadInteger("Geral", "Papel.TamanhoPerfil.X", 0), 54000);
   EXPECT_EQ(salvo.ReadInteger("Geral", "Papel.TamanhoPerfil.Y", 0), 86000);
   EXPECT_EQ(salvo.ReadInteger("Lado1", "Orientacao", 0), 1);

@@ -35,6 +35,7 @@
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/PedidoTermino.h"
 #include "engine/comum/Progresso.h"
+#include "engine/comum/RegistroGanchos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/SelecaoArquivos.h"
 #include "engine/ambiente/Tarefa.h"
@@ -42,6 +43,7 @@
 #include "production/dados/InstalacaoDados.h"
 #include "production/tarja/FontesFiltros.h"
 #include "production/impressao/ExecucaoImpressao.h"
+#include "production/relatorios/InstalacaoRelatorios.h"
 #include "production/verificacao/InstalacaoVerificacao.h"
 #include "platform_ui/Impressoras.h"
 
@@ -133,6 +135,7 @@ static int Executar() {
   ProcInstalarFontesFiltros();
   InstalarPintorLado();
   ProcInstalarControleImpressao();
+  ProcInstalarRelatorios();
   ProcInstalarVerificacaoProjeto();
 
   // The long-lived windows live for the whole run and are shown and hidden.
@@ -155,6 +158,8 @@ static int Executar() {
   TFormProgresso progresso;
   FormProgresso = &progresso;
   principal.setWindowTitle(FuncTituloAplicacao());
+  // Everything is installed now: the hooks' diagnostic, when asked for.
+  ProcGravarDiagnosticoGanchos();
 
   ProcTituloAplicacao(QStringLiteral("Iniciando"));
   ProcRecarregarPreferencias();

@@ -90,6 +90,8 @@ void TFormPropriedadesDados::ProcAtualizarPropriedadesDados() {
   PreencherPreenchidos();
   PreencherConsulta();
   PreencherPreferencias();
+  // As the main window's import action: a column of the source that no field has.
+  ButtonImportarCampos->setEnabled(FuncCamposDadosImportaveis());
   Marcar(RadioGroupQtdRegEdc, Projeto.QtdRegEdc);  // the cap is kept in hundreds, as the list offers it
   TabControlAtualizarDados->setCurrentIndex(atualizarDados_ - 1);
   CheckBoxAtuDadExe->setChecked(Projeto.AtuDadExe[atualizarDados_]);

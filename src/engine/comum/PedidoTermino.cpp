@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "engine/comum/RegistroGanchos.h"
+
 namespace {
 
 volatile std::sig_atomic_t TerminoPedido = 0;
@@ -11,6 +13,7 @@ std::function<void()>& TerminoImediato() {
   static std::function<void()> terminar;
   return terminar;
 }
+const EntradaGancho EntradaTermino("TerminoImediato", TipoGancho::Programa, [] { return bool(TerminoImediato()); });
 
 }  // namespace
 

@@ -39,6 +39,7 @@
 #include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/PedidoTermino.h"
 #include "engine/comum/Progresso.h"
+#include "engine/comum/RegistroGanchos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/SelecaoArquivos.h"
 #include "engine/ambiente/Tarefa.h"
@@ -46,6 +47,7 @@
 #include "production/dados/InstalacaoDados.h"
 #include "production/tarja/FontesFiltros.h"
 #include "production/impressao/ExecucaoImpressao.h"
+#include "production/relatorios/InstalacaoRelatorios.h"
 #include "production/verificacao/InstalacaoVerificacao.h"
 #include "platform_ui/Impressoras.h"
 
@@ -141,6 +143,7 @@ static int Executar() {
   ProcInstalarFontesFiltros();
   InstalarPintorLado();
   ProcInstalarControleImpressao();
+  ProcInstalarRelatorios();
   ProcInstalarVerificacaoProjeto();
 
   // The long-lived windows live for the whole run and are shown and hidden.
@@ -163,6 +166,8 @@ static int Executar() {
   TFormProgresso progresso;
   FormProgresso = &progresso;
   principal.setWindowTitle(FuncTituloAplicacao());
+  // Everything is installed now: the hooks' diagnostic, when asked for.
+  ProcGravarDiagnosticoGanchos();
 
   ProcTituloAplicacao(QStringLiteral("Iniciando"));
   ProcRecarregarPreferencias();

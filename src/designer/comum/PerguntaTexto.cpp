@@ -2,6 +2,7 @@
 
 #include <QInputDialog>
 
+#include "engine/comum/RegistroGanchos.h"
 #include "platform/Mensagens.h"
 #include "platform_ui/MensagensJanela.h"
 
@@ -10,6 +11,7 @@ PerguntaTexto& Pergunta() {
   static PerguntaTexto pergunta;
   return pergunta;
 }
+const EntradaGancho EntradaPergunta("PerguntarTexto", TipoGancho::Costura, [] { return bool(Pergunta()); });
 
 std::optional<QString> Caixa(const QString& titulo, const QString& rotulo, const QString& inicial) {
   if (ModoMensagensAutomatico()) {

@@ -10,9 +10,9 @@
 #include "engine/comum/Gancho.h"
 
 namespace {
-Gancho<std::optional<QString>(const PedidoArquivo&)> GanchoAbrirArquivo;
-Gancho<std::optional<QString>(const PedidoArquivo&)> GanchoSalvarArquivo;
-Gancho<std::optional<QString>(const PedidoPasta&)> GanchoPasta;
+Gancho<std::optional<QString>(const PedidoArquivo&)> GanchoAbrirArquivo{"DialogoAbrirArquivo"};
+Gancho<std::optional<QString>(const PedidoArquivo&)> GanchoSalvarArquivo{"DialogoSalvarArquivo"};
+Gancho<std::optional<QString>(const PedidoPasta&)> GanchoPasta{"DialogoPasta"};
 }  // namespace
 
 QString FuncFiltroQt(const QString& filtro) {

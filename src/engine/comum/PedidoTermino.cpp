@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/comum/RegistroGanchos.h"
+
 namespace {
 
 // Set by the signal handler, read by the program's threads: a lock-free
@@ -14,6 +16,7 @@ std::function<void()>& TerminoImediato() {
   static std::function<void()> terminar;
   return terminar;
 }
+const EntradaGancho EntradaTermino("TerminoImediato", TipoGancho::Programa, [] { return bool(TerminoImediato()); });
 
 }  // namespace
 

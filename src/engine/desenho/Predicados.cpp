@@ -13,12 +13,12 @@
 namespace {
 
 Gancho<QStringList()>& ColunasConsulta() {
-  static Gancho<QStringList()> colunas;
+  static Gancho<QStringList()> colunas{"ColunasConsultaDados"};
   return colunas;
 }
 
 Gancho<void()>& LimparSelecaoDesenho() {
-  static Gancho<void()> limpar;
+  static Gancho<void()> limpar{"LimparSelecaoDesenho"};
   return limpar;
 }
 

@@ -8,9 +8,9 @@ bool FlagErrosProjetoAberto = false;
 
 namespace {
 
-Gancho<void(bool)> GanchoItens;
-Gancho<void()> GanchoJanela;
-Gancho<void(bool)> GanchoAcao;
+Gancho<void(bool)> GanchoItens{"ItensVerificacao"};
+Gancho<void()> GanchoJanela{"JanelaErrosProjeto"};
+Gancho<void(bool)> GanchoAcao{"AcaoErrosProjeto"};
 int SemJanela = 0;
 
 }  // namespace

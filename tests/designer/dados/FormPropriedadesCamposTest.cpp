@@ -37,6 +37,7 @@
 #include "platform/IniFile.h"
 #include "production/dados/ChavesParametro.h"
 #include "support/TestSupport.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
@@ -53,6 +54,9 @@ TEST(ChavesParametroTest, EnvolveERetira) {
 }
 
 class FormPropriedadesCamposTest : public ::testing::Test {
+  // The hooks of the program this window works without.
+  GanchosDispensados dispensados_{"AtualizarAcaoSalvar", "AtualizarJanelas"};
+
  protected:
   void SetUp() override {
     ProcRegistrarFuncoesEdicao();

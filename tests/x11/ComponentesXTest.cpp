@@ -292,6 +292,65 @@ TEST_F(ComponentesX, PastaDigitadaConfereAoSairDaCaixa) {
   Sair(programa, principal);
 }
 
+// In the macro editor of "Propriedades do Projeto", a window that stays on
+// top, the question for the seconds of a wait and the box that refuses 0
+// open over it and belong to it.
+TEST_F(ComponentesX, CaixasDoEditorDeMacrosPorCimaDoProjeto) {
+  ProgramaX programa(*x);
+  const qulonglong principal = Abrir(programa, false);
+  ASSERT_NE(principal, 0u) << "the main window did not show";
+  x->Teclas(QStringLiteral("alt+p"));
+  x->Teclas(QStringLiteral("p"));
+  const qulonglong projeto = x->EsperarJanela(QStringLiteral("^Propriedades do Projeto"), 10000);
+  ASSERT_NE(projeto, 0u);
+  const QRect r = Esperar(projeto);
+  const QRect macros = Palavra(r, QStringLiteral("Macros"));
+  ASSERT_FALSE(macros.isNull());
+  x->Clicar(macros.center());
+  // The command list, its wait command, and "Incluir".
+  const QRect lista = Palavra(r, QStringLiteral("CLIQUE"), [&](const QRect& w) { return w.top() > r.top() + r.height() / 2; });
+  ASSERT_FALSE(lista.isNull());
+  x->Clicar(lista.center());
+  const QRect aguardar = Palavra(QRect(QPoint(0, 0), x->Tela()), QStringLiteral("AGUARDAR"));
+  ASSERT_FALSE(aguardar.isNull());
+  x->Clicar(aguardar.center());
+  const QRect incluir = Palavra(r, QStringLiteral("Incluir"));
+  ASSERT_FALSE(incluir.isNull());
+  x->Clicar(incluir.center());
+  const qulonglong segundos = x->EsperarJanela(QStringLiteral("^MACRO"), 10000);
+  ASSERT_NE(segundos, 0u) << "the seconds were not asked";
+  Esperar(segundos);
+  EXPECT_TRUE(Acima(segundos, projeto)) << "the question opened under the project dialog";
+  EXPECT_EQ(Dono(segundos), projeto);
+  x->Xdotool({"type", "0"});
+  x->Teclas(QStringLiteral("Return"));
+  const qulonglong erro = x->EsperarJanela(QStringLiteral("^Erro"), 10000);
+  ASSERT_NE(erro, 0u);
+  const QRect caixa = Esperar(erro);
+  EXPECT_TRUE(Acima(erro, projeto)) << "the box opened under the project dialog";
+  const QImage tela = Estavel(QRect(QPoint(0, 0), x->Tela()));
+  Guardar(tela, QStringLiteral("x11-macro-segundos-por-cima"));
+  EXPECT_TRUE(x->LerTexto(tela.copy(caixa)).contains(QLatin1String("SEGUNDOS")))
+      << x->LerTexto(tela.copy(caixa)).toStdString();
+  x->Teclas(QStringLiteral("Return"));
+  // Asked again: cancelled, the dialog answers again.
+  const qulonglong deNovo = x->EsperarJanela(QStringLiteral("^MACRO"), 10000);
+  ASSERT_NE(deNovo, 0u);
+  EXPECT_TRUE(Acima(deNovo, projeto));
+  x->Teclas(QStringLiteral("Escape"));
+  EXPECT_TRUE(EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^MACRO")); }, 5000));
+  x->Ativar(projeto);
+  x->Teclas(QStringLiteral("Escape"));
+  EXPECT_TRUE(EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^Propriedades do Projeto")); }, 5000));
+  // The macro was included: the program asks to save it, and is told not to.
+  x->Ativar(principal);
+  x->Teclas(QStringLiteral("ctrl+q"));
+  const qulonglong salvar = x->EsperarJanela(QStringLiteral("^Confirme"), 10000);
+  ASSERT_NE(salvar, 0u);
+  x->Teclas(QStringLiteral("alt+n"));
+  EXPECT_TRUE(programa.EsperarFim());
+}
+
 // The wizard run on every field with a barcode and a text with its label:
 // the barcodes lie apart from each other and inside the card.
 TEST_F(ComponentesX, AssistenteDispoeComponentesSeparadosNoCartao) {

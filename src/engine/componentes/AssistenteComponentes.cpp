@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <QRectF>
+
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/desenho/Predicados.h"
@@ -66,6 +68,7 @@ constexpr quint8 Dentro = 0, Fora = 1;
 struct Peca {
   int n = 0;
   double largura = 0, altura = 0;
+  bool aDireita = false;
 };
 constexpr double MargemCartao = 2, Espaco = 2;  // mm
 constexpr double LarguraTexto = 35;             // mm
@@ -77,10 +80,12 @@ double AlturaLinha(const FonteTela& fonte) {
   return pontos * 25.4 / 72 * 1.3;
 }
 
-// The pieces side by side from the card's top left corner, in the order of
-// the fields (a field's text, then its picture and its barcode), a new row
-// below the tallest piece of the row where the card's right edge is reached;
-// a piece too large for the room left goes where the card still holds it.
+// Each piece in turn, in the order of the fields (a field's text, then its
+// picture and its barcode), at the first place from the top, then from the
+// left (a picture: from the right), where it lies inside the card and over
+// no piece placed before: at the card's margins or just beside or below
+// another piece. A piece for which
+// the card has no such room left goes to its top left corner's margin.
 void Dispor(int lado, const std::vector<Peca>& pecas) {
   const TLado& l = Projeto.Lados[lado];
   double largura = Projeto.Papel.TamanhoPerfil.X, altura = Projeto.Papel.TamanhoPerfil.Y;
@@ -88,19 +93,42 @@ void Dispor(int lado, const std::vector<Peca>& pecas) {
     largura = l.Componentes[1].Largura.Calculado;
     altura = l.Componentes[1].Altura.Calculado;
   }
-  double x = MargemCartao, y = MargemCartao, linha = 0;
+  std::vector<QRectF> postas;
   for (const Peca& p : pecas) {
-    if (x > MargemCartao && x + p.largura > largura - MargemCartao) {
-      y += linha + Espaco;
-      x = MargemCartao;
-      linha = 0;
+    std::vector<double> xs{MargemCartao, largura - MargemCartao - p.largura}, ys{MargemCartao};
+    for (const QRectF& r : postas) {
+      xs.push_back(r.right() + Espaco);
+      xs.push_back(r.left() - Espaco - p.largura);
+      ys.push_back(r.bottom() + Espaco);
     }
+    // A picture (a photo) is taken to the right, as on a badge; the texts
+    // and barcodes fill the room from the left.
+    if (p.aDireita)
+      std::sort(xs.rbegin(), xs.rend());
+    else
+      std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    QRectF lugar(MargemCartao, MargemCartao, p.largura, p.altura);
+    bool achado = false;
+    for (double y : ys) {
+      for (double x : xs) {
+        const QRectF r(x, y, p.largura, p.altura);
+        constexpr double folga = 1e-6;  // mm: a piece that just fits is not turned away by rounding
+        if (r.left() < MargemCartao - folga || r.right() > largura - MargemCartao + folga ||
+            r.bottom() > altura - MargemCartao + folga)
+          continue;
+        if (std::any_of(postas.begin(), postas.end(), [&](const QRectF& o) { return o.intersects(r); })) continue;
+        lugar = r;
+        achado = true;
+        break;
+      }
+      if (achado) break;
+    }
+    postas.push_back(lugar);
     TPropriedadesComponente& c = Componente(lado, p.n);
     c.AlinhamentoX.Estilo = c.AlinhamentoY.Estilo = 0;
-    c.AlinhamentoX.Valor = std::max(MargemCartao, std::min(x, largura - MargemCartao - p.largura));
-    c.AlinhamentoY.Valor = std::max(MargemCartao, std::min(y, altura - MargemCartao - p.altura));
-    x += p.largura + Espaco;
-    linha = std::max(linha, p.altura);
+    c.AlinhamentoX.Valor = lugar.x();
+    c.AlinhamentoY.Valor = lugar.y();
   }
 }
 
@@ -171,7 +199,7 @@ void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssist
     m.Superior = m.Inferior = m.Esquerda = m.Direita = e.MolduraImagem == 1;
     const TPropriedadesComponente& c = Componente(lado, n);
     pecas.push_back(
-        {n, c.Largura.Valor, c.Altura.Estilo == 0 ? c.Altura.Valor : c.Largura.Valor * AlturaPorLarguraImagem});
+        {n, c.Largura.Valor, c.Altura.Estilo == 0 ? c.Altura.Valor : c.Largura.Valor * AlturaPorLarguraImagem, true});
   }
   if (e.Barras) {
     const int n = ProcCriarComponente(lado, 1, TipoComponenteCodigoBarras, true, campo, QStringLiteral("Barras"));

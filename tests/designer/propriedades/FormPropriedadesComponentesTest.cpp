@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -201,6 +202,62 @@ TEST_F(FormPropriedadesComponentesTest, PreencherNaoAlteraECancelarDescarta) {
   EXPECT_TRUE(Geral()->EditOcultarCndLst->text().isEmpty());
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(Projeto.FlagProjetoAlterado);
+}
+
+// What is typed stays through changes of page and is applied together:
+// the text typed before the font size, both by "&Aplicar". Typed again and
+// another component made current from the canvas: the user is asked, "Não"
+// gives it up; "Sim" writes it into the component it was typed for.
+// "&Cancelar" drops it.
+TEST_F(FormPropriedadesComponentesTest, DigitadoFicaAteAplicarOuPerguntar) {
+  auto* memo = form->findChild<QPlainTextEdit*>(QStringLiteral("MemoTextoLinhas"));
+  auto* tamanho = form->findChild<QLineEdit*>(QStringLiteral("EditFonteTamInfo"));
+  ASSERT_TRUE(memo && tamanho);
+  Marcar({3});
+  const QString antes = Comp(3).Texto;
+  const auto digitar = [&](QWidget* caixa, const QString& texto) {
+    caixa->setFocus();
+    QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(caixa, texto);
+  };
+  ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Texto")));
+  digitar(memo, QStringLiteral("NOVO"));
+  ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Fonte")));
+  digitar(tamanho, QStringLiteral("21"));
+  ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Texto")));
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("NOVO"));
+  ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Fonte")));
+  EXPECT_EQ(tamanho->text(), QStringLiteral("21"));
+  EXPECT_EQ(Comp(3).Texto, antes);
+  QTest::mouseClick(form->ButtonAplicar, Qt::LeftButton);
+  EXPECT_EQ(Comp(3).Texto, QStringLiteral("NOVO"));
+  EXPECT_EQ(Comp(3).Fonte.TamanhoInformado, 21);
+
+  const struct {
+    BotaoMensagem resposta;
+    const char* texto;  // what component 3 keeps
+  } casos[] = {{BotaoMensagem::Nao, "NOVO"}, {BotaoMensagem::Sim, "OUTRO"}};
+  for (const auto& c : casos) {
+    Marcar({3});
+    ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Texto")));
+    digitar(memo, QStringLiteral("OUTRO"));
+    (*roteiro)->caixas.clear();
+    (*roteiro)->Responder(c.resposta);
+    ProcSelecionarComponente(2, true);  // as a click on the canvas does
+    ASSERT_EQ((*roteiro)->caixas.size(), 1);
+    EXPECT_TRUE((*roteiro)->caixas[0].texto.startsWith(QStringLiteral("ALTERAÇÕES NÃO APLICADAS: SETOR")))
+        << (*roteiro)->caixas[0].texto.toStdString();
+    EXPECT_EQ(Comp(3).Texto, QString::fromUtf8(c.texto));
+    EXPECT_NE(Comp(2).Texto, QStringLiteral("OUTRO"));
+    EXPECT_EQ(FuncComponenteAtual(), 2);
+  }
+
+  Marcar({3});
+  ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Texto")));
+  digitar(memo, QStringLiteral("DESCARTADO"));
+  QTest::mouseClick(form->ButtonCancelar, Qt::LeftButton);
+  EXPECT_EQ(Comp(3).Texto, QStringLiteral("OUTRO"));
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("OUTRO"));
 }
 
 TEST_F(FormPropriedadesComponentesTest, SenhaRecusadaRestauraOsControles) {

@@ -343,6 +343,11 @@ TEST_F(NovoUsuarioX, LugaresDasJanelasEntreExecucoes) {
   x->Teclas(QStringLiteral("p"));
   qulonglong projeto = Janela(QStringLiteral("^Propriedades do Projeto"));
   ASSERT_NE(projeto, 0u);
+  // One title rule: the program's name and mode are the main window's; a
+  // dialog's title is its own.
+  EXPECT_EQ(x->Xdotool({"getwindowname", QString::number(projeto)}), QStringLiteral("Propriedades do Projeto"));
+  const QString titulo = x->Xdotool({"getwindowname", QString::number(principal)});
+  EXPECT_EQ(titulo.count(QLatin1String("Dravelt")), 1) << titulo.toStdString();
   x->Xdotool({"windowmove", QString::number(projeto), "300", "200"});
   ASSERT_TRUE(EsperarAte([&] { return std::abs(x->Geometria(projeto).left() - 300) < 40; }, 5000));
   const QRect movida = x->Geometria(projeto);

@@ -30,9 +30,10 @@ void Guardar(const QImage& imagem, const QString& nome) {
   EXPECT_TRUE(imagem.save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/%1.png").arg(nome)));
 }
 
-// Where tesseract reads a word on a part of the screen: the middle of the
-// first word that holds the text, in screen pixels; null when none.
-QPoint LocalizarPalavra(const QImage& tela, const QRect& area, const QString& palavra) {
+// Where tesseract reads a word on a part of the screen: the first word that
+// holds the text (or, with anterior, the word read just before it), in screen
+// pixels; empty when none.
+QRect RetanguloPalavra(const QImage& tela, const QRect& area, const QString& palavra, bool anterior = false) {
   if (QStandardPaths::findExecutable(QStringLiteral("tesseract")).isEmpty()) return {};
   QTemporaryDir dir;
   const QString arquivo = dir.filePath(QStringLiteral("area.png"));
@@ -43,13 +44,30 @@ QPoint LocalizarPalavra(const QImage& tela, const QRect& area, const QString& pa
   p.setProcessEnvironment(env);
   p.start(QStringLiteral("tesseract"), {arquivo, "stdout", "--psm", "11", "tsv"});
   p.waitForFinished(90000);
+  QRect antes;
   for (const QString& linha : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
     const QStringList c = linha.split('\t');
-    if (c.size() < 12 || !c[11].contains(palavra)) continue;
-    const int x = c[6].toInt(), y = c[7].toInt(), w = c[8].toInt(), h = c[9].toInt();
-    return area.topLeft() + QPoint((x + w / 2) / 2, (y + h / 2) / 2);
+    if (c.size() < 12 || c[11].trimmed().isEmpty()) continue;
+    const QRect r(area.topLeft() + QPoint(c[6].toInt() / 2, c[7].toInt() / 2), QSize(c[8].toInt() / 2, c[9].toInt() / 2));
+    if (c[11].contains(palavra)) return anterior ? antes : r;
+    antes = r;
   }
   return {};
+}
+
+// The middle of that word; null when none.
+QPoint LocalizarPalavra(const QImage& tela, const QRect& area, const QString& palavra) {
+  const QRect r = RetanguloPalavra(tela, area, palavra);
+  return r.isEmpty() ? QPoint() : r.center();
+}
+
+// The dark pixels of a check box's square, left of its caption's first word:
+// a tick adds many.
+int PixelsEscuros(const QImage& tela, const QRect& legenda) {
+  int escuros = 0;
+  for (int y = legenda.center().y() - 8; y <= legenda.center().y() + 8; ++y)
+    for (int x = legenda.left() - 24; x < legenda.left() - 2; ++x) escuros += qGray(tela.pixel(x, y)) < 110;
+  return escuros;
 }
 
 // The card on a picture of the main window: the part of the design view
@@ -122,6 +140,15 @@ class NovoUsuarioX : public ::testing::Test {
     if (p.isNull()) return false;
     x->Clicar(p);
     return true;
+  }
+
+  // Answers the box of that title with the keys, when one comes.
+  void Responder(const QString& titulo, const QString& teclas, int ms = 4000) {
+    const qulonglong caixa = x->EsperarJanela(titulo, ms);
+    if (!caixa) return;
+    x->Ativar(caixa);
+    x->Teclas(teclas);
+    EsperarAte([&] { return !x->JanelaExiste(titulo); }, 5000);
   }
 
   // Waits for a window to close.
@@ -326,6 +353,11 @@ TEST_F(NovoUsuarioX, LugaresDasJanelasEntreExecucoes) {
   x->Teclas(QStringLiteral("p"));
   qulonglong projeto = Janela(QStringLiteral("^Propriedades do Projeto"));
   ASSERT_NE(projeto, 0u);
+  // One title rule: the program's name and mode are the main window's; a
+  // dialog's title is its own.
+  EXPECT_EQ(x->Xdotool({"getwindowname", QString::number(projeto)}), QStringLiteral("Propriedades do Projeto"));
+  const QString titulo = x->Xdotool({"getwindowname", QString::number(principal)});
+  EXPECT_EQ(titulo.count(QLatin1String("Dravelt")), 1) << titulo.toStdString();
   x->Xdotool({"windowmove", QString::number(projeto), "300", "200"});
   ASSERT_TRUE(EsperarAte([&] { return std::abs(x->Geometria(projeto).left() - 300) < 40; }, 5000));
   const QRect movida = x->Geometria(projeto);
@@ -473,6 +505,99 @@ TEST_F(NovoUsuarioX, CamposUnicosEscolhidosSemListaDeErrosACadaClique) {
     x->Ativar(j);
     x->Teclas(QStringLiteral("alt+n"));
   }
+  EXPECT_TRUE(programa.EsperarFim());
+}
+
+// The smart-card control window of a project that shows no controls (the
+// example with a reader port): "Exibir Controles" stays in the window and
+// brings the buttons back; with both boxes on, the next opening shows them
+// ticked.
+TEST_F(NovoUsuarioX, ControleSmartCardVoltaAosControlesPelaPropriaJanela) {
+  ProgramaX programa(*x);
+  {
+    IniFile projeto(programa.Projeto());
+    // A port that no machine has: the reader does not open, and says so.
+    projeto.WriteString("Geral", "MfrCanLei", "COM32");
+    projeto.UpdateFile();
+  }
+  const QString titulo = QStringLiteral("^Controle do SmartCard");
+  programa.Iniciar(false);
+  qulonglong principal = Janela(Principal);
+  ASSERT_NE(principal, 0u);
+  x->Teclas(QStringLiteral("alt+s"));
+  x->Teclas(QStringLiteral("c"));
+  // The reader that does not open says so as the window shows.
+  Responder(QStringLiteral("^Erro"), QStringLiteral("Return"), 10000);
+  qulonglong controle = Janela(titulo);
+  ASSERT_NE(controle, 0u);
+  QRect r = x->Geometria(controle);
+  QImage tela = x->Captura();
+  Estavel(r);
+  tela = x->Captura();
+  Guardar(tela.copy(r), QStringLiteral("x11-smartcard-sem-controles"));
+  const QRect controles = RetanguloPalavra(tela, r, QStringLiteral("Controles"));
+  ASSERT_FALSE(controles.isEmpty()) << "no \"Exibir Controles\" in the window: " << x->LerTexto(tela.copy(r)).toStdString();
+  const int desmarcada = PixelsEscuros(tela, RetanguloPalavra(tela, r, QStringLiteral("Controles"), true));
+  x->Clicar(controles.center());
+  Responder(QStringLiteral("^Confirme"), QStringLiteral("alt+s"));
+  // The buttons come back.
+  QString texto;
+  EsperarAte([&] {
+    r = x->Geometria(controle);
+    texto = x->LerTexto(Estavel(r));
+    return texto.contains(QLatin1String("Terminar Controle"));
+  }, 15000);
+  Guardar(x->Captura().copy(r), QStringLiteral("x11-smartcard-com-controles"));
+  for (const char* botao : {"Abrir Leitor", "Terminar Controle", "Login Chave A"})
+    EXPECT_TRUE(texto.contains(QLatin1String(botao))) << botao << " not shown: " << texto.toStdString();
+  tela = x->Captura();
+  const QRect controlesAgora = RetanguloPalavra(tela, r, QStringLiteral("Controles"));
+  ASSERT_FALSE(controlesAgora.isEmpty());
+  const int marcada = PixelsEscuros(tela, RetanguloPalavra(tela, r, QStringLiteral("Controles"), true));
+  EXPECT_GT(marcada, desmarcada + 8) << "the box does not look ticked";
+  // "Exibir Status" on too; the control ended with its own button.
+  const QRect status = RetanguloPalavra(tela, r, QStringLiteral("Status"));
+  ASSERT_FALSE(status.isEmpty());
+  x->Clicar(status.center());
+  Responder(QStringLiteral("^Confirme"), QStringLiteral("alt+s"));
+  r = x->Geometria(controle);
+  ASSERT_TRUE(ClicarPalavra(controle, QStringLiteral("Terminar")));
+  ASSERT_TRUE(Fechada(titulo));
+  x->Ativar(principal);
+  x->Teclas(QStringLiteral("ctrl+q"));
+  Responder(QStringLiteral("^Confirme"), QStringLiteral("alt+n"), 3000);
+  ASSERT_TRUE(programa.EsperarFim());
+
+  // A project saved with both on, at the next start: the boxes show it from
+  // the first picture.
+  {
+    IniFile projeto(programa.Projeto());
+    projeto.WriteBool("Geral", "MfrExbCtl", true);
+    projeto.WriteBool("Geral", "MfrExbSts", true);
+    projeto.UpdateFile();
+  }
+  programa.Iniciar(false);
+  principal = Janela(Principal);
+  ASSERT_NE(principal, 0u);
+  x->Teclas(QStringLiteral("alt+s"));
+  x->Teclas(QStringLiteral("c"));
+  // The reader that does not open says so as the window shows.
+  Responder(QStringLiteral("^Erro"), QStringLiteral("Return"), 10000);
+  controle = Janela(titulo);
+  ASSERT_NE(controle, 0u);
+  r = x->Geometria(controle);
+  Estavel(r);
+  tela = x->Captura();
+  Guardar(tela.copy(r), QStringLiteral("x11-smartcard-controles-e-status"));
+  for (const char* caixa : {"Controles", "Status"}) {
+    const QRect legenda = RetanguloPalavra(tela, r, QString::fromUtf8(caixa), true);
+    ASSERT_FALSE(legenda.isEmpty()) << caixa;
+    EXPECT_GT(PixelsEscuros(tela, legenda), desmarcada + 8) << "\"Exibir " << caixa << "\" shows unticked";
+  }
+  ASSERT_TRUE(ClicarPalavra(controle, QStringLiteral("Terminar")));
+  ASSERT_TRUE(Fechada(titulo));
+  x->Ativar(principal);
+  x->Teclas(QStringLiteral("ctrl+q"));
   EXPECT_TRUE(programa.EsperarFim());
 }
 }  // namespace

@@ -52,8 +52,9 @@
 #include "platform_ui/Impressoras.h"
 
 void ProcTituloAplicacao(const QString& fase) {
+  // The title is the main window's alone: as the application's display
+  // name, the desktop would append it to every other window's title too.
   const QString titulo = FuncTituloAplicacao();
-  QApplication::setApplicationDisplayName(titulo);
   if (FormPrincipal) FormPrincipal->setWindowTitle(titulo);
   ProcProgressoExibir(QStringLiteral("%1 - %2 ...").arg(titulo, fase), true);
 }

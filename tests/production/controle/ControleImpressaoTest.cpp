@@ -476,7 +476,8 @@ TEST_F(ControleImpressaoTest, BlocoDeTrabalhoContaSoComOPdfInteiroNaPasta) {
       FuncAnotarArquivoControle(arquivo, {"5"}, erro, semDiario, FuncTextoIdentidadeArquivo(identidade("e.pdf"))));
   const QString vindo = FuncTextoIdentidadeArquivo(TIdentidadeArquivo{pdfs, "f.pdf", 1, 2, 3, 4});
   ASSERT_TRUE(FuncAnotarArquivoControle(arquivo, {"6"}, erro, semDiario, vindo));
-  const QByteArray esperando = LerArquivo(FuncDiarioControle(arquivo)).mid(LerArquivo(FuncDiarioControle(arquivo)).indexOf("\n\n") + 2);
+  const QByteArray antes = LerArquivo(FuncDiarioControle(arquivo));
+  const QByteArray esperando = antes.mid(antes.indexOf("\n\n") + 2);  // the block of "6"
   const QByteArray velho = "> " + QByteArray::number(QDateTime::currentSecsSinceEpoch() - 3600) + " " +
                            FuncTextoIdentidadeArquivo(TIdentidadeArquivo{pdfs, "g.pdf", 1, 2, 3, 4}).toUtf8() +
                            "\n4\n\n";
@@ -485,7 +486,7 @@ TEST_F(ControleImpressaoTest, BlocoDeTrabalhoContaSoComOPdfInteiroNaPasta) {
   ASSERT_TRUE(FuncGravarArquivoControle(arquivo, QStringLiteral("MATRICULA"), {}, gravada, erro)) << erro.toStdString();
   EXPECT_EQ(gravada, QStringList({"MATRICULA", "5"}));
   EXPECT_EQ(LerArquivo(FuncDiarioControle(arquivo)), esperando);
-  EXPECT_TRUE(esperando.contains(" 6\n") || esperando.contains("\n6\n")) << esperando.constData();
+  EXPECT_TRUE(esperando.endsWith("\n6\n\n")) << esperando.constData();
   // Once its output is there, it counts.
   const TIdentidadeArquivo f = identidade("f.pdf");
   ASSERT_TRUE(GravarArquivo(FuncDiarioControle(arquivo), ""));

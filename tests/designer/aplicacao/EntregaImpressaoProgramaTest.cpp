@@ -594,7 +594,8 @@ TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs
           << c.passo << ": row " << i.key().toStdString();
 
     // The next run's load merges what the first left: the file itself then
-    // holds the badges of every PDF, and no journal is left.
+    // holds the badges of every PDF, and the journal nothing that counts
+    // (a job block whose PDF never came stays a while, then goes).
     auto seguinte = inst_.Iniciar(argumentos, 2, ambiente);
     ASSERT_TRUE(seguinte->waitForFinished(120000)) << c.passo;
     EXPECT_EQ(seguinte->exitCode(), 0) << c.passo;
@@ -604,7 +605,8 @@ TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs
     QStringList linhas = Linhas(controle);
     linhas.removeAll(QStringLiteral("ID"));
     EXPECT_EQ(QSet<QString>(linhas.cbegin(), linhas.cend()), todos) << c.passo;
-    EXPECT_FALSE(QFileInfo::exists(FuncDiarioControle(controle))) << c.passo;
+    EXPECT_EQ(MarcasLidas(controle), todos) << c.passo;
+    EXPECT_EQ(QFileInfo::exists(FuncDiarioControle(controle)), QByteArray(c.passo) == "diario-anotado") << c.passo;
   }
 }
 

@@ -343,6 +343,27 @@ QString FuncArquivoIniProjeto() {
   return FuncJuntarCaminho(info.path(), base + QStringLiteral(".ini"));
 }
 
+namespace {
+
+// A companion file that cannot be read is told once, not at each of the two
+// reads of an opening and at the saves after it, until it reads again or
+// another opening begins.
+QString& LeituraFalhaContada() {
+  static QString texto;
+  return texto;
+}
+
+void LeituraFalhou(const QString& erro) {
+  ProcRegistrarFalhaExecucao();
+  if (erro == LeituraFalhaContada()) return;
+  LeituraFalhaContada() = erro;
+  ProcErro(erro);
+}
+
+}  // namespace
+
+void ProcNovaLeituraIniProjeto() { LeituraFalhaContada().clear(); }
+
 void ProcReiniciarPosicaoVezes() {
   if (!Projeto.Imprimir.SalvarPosicao) Projeto.MPosAtual = 1;
   if (!Projeto.Imprimir.SalvarVezes) {
@@ -368,10 +389,10 @@ bool FuncSalvarIniProjeto(bool salvando) {
   IniFile ini;
   QString erro;
   if (!ini.Load(arquivo, &erro)) {
-    ProcErro(erro);
-    ProcRegistrarFalhaExecucao();
+    LeituraFalhou(erro);
     return false;
   }
+  LeituraFalhaContada().clear();
   const bool conexao = FuncModoInterativo();
   const bool fonteDados = conexao && !FuncParametroDadosInformado();
   for (const Chave& c : ChavesGeral()) {
@@ -419,9 +440,9 @@ void ProcLerIniProjeto() {
     // The workstation's settings (the data source, the counters, the last
     // printed record) are not known: a print mode prints without them and
     // says so in its exit code.
-    ProcErro(erro);
-    ProcRegistrarFalhaExecucao();
+    LeituraFalhou(erro);
   } else {
+    LeituraFalhaContada().clear();
     Projeto.LadoAtual = 1;
     for (const Chave& c : ChavesGeral()) {
       if ((c.opcoes & SoComVezes) && !Projeto.Imprimir.SalvarVezes) continue;

@@ -38,8 +38,11 @@ bool FuncSalvarIniProjeto(bool salvando);
 
 // Reads the companion file into the project record, then selects the
 // project's printer. A missing file leaves every key at its default; a file
-// that cannot be read is reported and changes nothing.
+// that cannot be read is reported and changes nothing. The same failure to
+// read is reported once, not again at the next reads and saves of the same
+// opening (ProcNovaLeituraIniProjeto starts an opening).
 void ProcLerIniProjeto();
+void ProcNovaLeituraIniProjeto();
 // The capture keys of data fields 1..CampoFinal, and the current values of
 // variables 1..VarPrjFinal.
 void ProcLerImagemCampos(const IniFile& ini);

@@ -124,6 +124,7 @@ static QString LerArquivos(const IniFile& ini) {
   AvisoCompatibilidade();
 
   const QString companheiro = FuncArquivoIniProjeto();
+  ProcNovaLeituraIniProjeto();
   if (!QFileInfo::exists(companheiro))
     ProcErro(FuncMaiusculas(QStringLiteral("VÍNCULOS EXTERNOS DO PROJETO FORAM PERDIDOS !\r\r%1\r\rREAPONTE "
                                            "\"CAMINHOS DAS PASTAS\", \"ARQUIVO DE DADOS\", \"BANCO DE DADOS\", ETC !")

@@ -18,4 +18,3 @@
 // message; ausente then tells that the file is not there (without O_CREAT).
 bool FuncTravarArquivo(const QString& caminho, int flags, int operacao, Descritor& fd, QString& erro,
                        bool* ausente = nullptr, unsigned modo = 0666);
-

@@ -28,10 +28,10 @@ photos at every size, peak memory below 300 MB, each photo embedded once. The
 exit code is 1 when a goal is missed ("GOAL MISSED").
 
 With --primeira the smallest size is printed again, each record with its own
-photo, from a copy of the 10,000 photos made just before: once right after
-the copy (the run users make after copying the photos, with the folder
-changed a moment before) and then as the next runs: the goal is that the
-first costs at most 10% more.
+photo, from a copy of the 10,000 photos made just before the run (the run
+users make right after copying the photos in, the folder changed a moment
+before; R copies, the median counts), and then from that folder once it is
+older (the next runs): the goal is that the first costs at most 10% more.
 
 With --controle K the smallest size is printed again with print control on
 and a job per sheet, once over an empty control file and once over one that
@@ -297,8 +297,18 @@ def medir_primeira(dravelt, base, n, proprias):
                          companheiro)
     with open(os.path.join(pasta, "Crachá.ini"), "wb") as f:
         f.write(companheiro.encode("cp1252"))
-    shutil.copytree(proprias, copia)
-    c1, primeira, _, _, _ = rodar_dravelt(dravelt, pasta, projeto, vezes=1)
+    # Each first run on a copy of its own made just before it (the median
+    # counts); the next runs once the copy is an older folder.
+    primeiras, c1 = [], 0
+    for _ in range(VEZES):
+        shutil.rmtree(copia, ignore_errors=True)
+        shutil.copytree(proprias, copia)
+        os.utime(copia)  # copytree gives the copy the source's times; a copy is new
+        c, segundos, _, _, _ = rodar_dravelt(dravelt, pasta, projeto, vezes=1)
+        c1 = c1 or c
+        primeiras.append(segundos)
+    primeira = statistics.median(primeiras)
+    datar_antes(copia)
     c2, seguintes, _, _, _ = rodar_dravelt(dravelt, pasta, projeto)
     custo = primeira / seguintes
     print("dravelt  primeira       N=%-6d right after the copy %7.2f s  %8.0f badges/s;  next runs %7.2f s  %8.0f badges/s"

@@ -49,7 +49,7 @@ struct Destino {
   int porta = 0;
   QString arquivo;  // an SQLite file, whose identity the kept connection checks
   IdentidadeArquivo identidade;
-  QString pasta;    // a folder of dBase and Paradox tables, copied into a file of its own
+  QString pasta;  // a folder of dBase and Paradox tables, copied into a file of its own
 };
 
 // A data-source name that Qt's ODBC driver would read as a connection string

@@ -118,7 +118,7 @@ Cache& Global() {
 }
 
 qint64 Agora() {
-  timespec agora {};
+  timespec agora{};
   ::clock_gettime(CLOCK_REALTIME, &agora);
   return Nanossegundos(agora);
 }

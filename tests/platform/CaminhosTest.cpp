@@ -251,7 +251,8 @@ TEST(Caminhos, PastaLidaHaPoucoLidaUmaVezPorExecucao) {
   const quint64 antes = FuncLeiturasPastas();
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(FuncEntradaNaPasta(p, QStringLiteral("foto%1.jpg").arg(i)), p + QStringLiteral("/Foto%1.JPG").arg(i));
-    EXPECT_EQ(FuncCaminhoReal(p + QStringLiteral("/FOTO%1.jpg.bmp").arg(i)), p + QStringLiteral("/FOTO%1.jpg.bmp").arg(i));
+    EXPECT_EQ(FuncCaminhoReal(p + QStringLiteral("/FOTO%1.jpg.bmp").arg(i)),
+              p + QStringLiteral("/FOTO%1.jpg.bmp").arg(i));
   }
   // /tmp on FAT or a network share keeps the two-second step: the folder is
   // read again at each miss there.
@@ -280,7 +281,8 @@ TEST(Caminhos, PastaSendoListadaNaoDetemAsOutrasBuscas) {
   });
   std::thread primeira([&] { EXPECT_EQ(FuncNomeIgnorandoCaixa(lenta, "ana.jpg"), "Ana.JPG"); });
   listando.get_future().wait();
-  std::future<QString> outra = std::async(std::launch::async, [&] { return FuncNomeIgnorandoCaixa(dir.filePath("Outra"), "bia.jpg"); });
+  std::future<QString> outra =
+      std::async(std::launch::async, [&] { return FuncNomeIgnorandoCaixa(dir.filePath("Outra"), "bia.jpg"); });
   const bool seguiu = outra.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
   liberar.set_value();
   primeira.join();

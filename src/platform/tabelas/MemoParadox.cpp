@@ -11,7 +11,6 @@ namespace {
 // A memo above this size is a damaged length, not a text.
 constexpr quint32 MemoMaximo = 64u << 20;
 
-
 }  // namespace
 
 bool MemoParadox::Abrir(QString& erro) {

@@ -159,8 +159,8 @@ class LeitorDbf {
       colunas.append({nomeCampo, TipoDe(c)});
     }
     if (deslocamento > h_->nRecordLength)
-      return Danificada(QStringLiteral("os campos somam %1 bytes; o registro tem %2").arg(deslocamento).arg(h_->nRecordLength),
-                        erro);
+      return Danificada(
+          QStringLiteral("os campos somam %1 bytes; o registro tem %2").arg(deslocamento).arg(h_->nRecordLength), erro);
     if (colunas.isEmpty()) return Danificada(QStringLiteral("nenhum campo"), erro);
     if (!receptor.Colunas(colunas, erro)) return false;
     QVariantList valores;
@@ -238,9 +238,12 @@ class LeitorDbf {
           const QByteArray numero = Aparado(p, c.tamanho);
           bool ok = false;
           const qlonglong n = numero.toLongLong(&ok);
-          const bool digitos = !numero.isEmpty() && std::all_of(numero.begin(), numero.end(), [](char d) { return d >= '0' && d <= '9'; });
-          if (ok && n > 0) bloco = quint64(n);
-          else if (!ok && digitos) bloco = ~quint64(0);
+          const bool digitos = !numero.isEmpty() &&
+                               std::all_of(numero.begin(), numero.end(), [](char d) { return d >= '0' && d <= '9'; });
+          if (ok && n > 0)
+            bloco = quint64(n);
+          else if (!ok && digitos)
+            bloco = ~quint64(0);
         }
         if (bloco == 0) {
           v = QString();

@@ -212,10 +212,10 @@ void ProcImportarBancoDados() {
   }
   if (gravacao.Excedido()) {
     saida.cancelWriting();
-    ProcErro(FuncMaiusculas(QStringLiteral("FALHA IMPORTAR BANCO !\r\rARQUIVO: \"%1\"\r\rERRO: %2")
-                                .arg(FuncCaminhoMensagem(arquivo),
-                                     QStringLiteral("Arquivo de dados com mais de %1 bytes")
-                                         .arg(LimiteDadosImportados()))));
+    ProcErro(
+        FuncMaiusculas(QStringLiteral("FALHA IMPORTAR BANCO !\r\rARQUIVO: \"%1\"\r\rERRO: %2")
+                           .arg(FuncCaminhoMensagem(arquivo),
+                                QStringLiteral("Arquivo de dados com mais de %1 bytes").arg(LimiteDadosImportados()))));
     return;
   }
   if (!leitura->Erro().isEmpty()) {

@@ -22,4 +22,3 @@ extern const QString ErroNaoComum;
 
 bool FuncTravarArquivo(const QString& caminho, int flags, int operacao, Descritor& fd, QString& erro,
                        bool* ausente = nullptr, unsigned modo = 0666);
-

@@ -214,7 +214,11 @@ TEST_F(PastaTabelas, CabecalhosCamposEMemorandosDanificadosSaoRecusados) {
   dbt += QByteArray("memo do bloco 1\x1A\x1A").leftJustified(512, '\0');
   QByteArray fpt(512, '\0');
   fpt[7] = 64;
-  fpt += QByteArray("\0\0\0\x01\0\0\0\x05" "bloco", 13).leftJustified(64, '\0');
+  fpt += QByteArray(
+             "\0\0\0\x01\0\0\0\x05"
+             "bloco",
+             13)
+             .leftJustified(64, '\0');
   // The same people's record count read whole: shapelib drops its top bit.
   QByteArray muitos = LerArquivo(dir_.filePath("PESSOAS.DBF"));
   muitos[4] = 0, muitos[5] = 0, muitos[6] = 0, muitos[7] = char(0x80);
@@ -247,9 +251,9 @@ TEST_F(PastaTabelas, CabecalhosCamposEMemorandosDanificadosSaoRecusados) {
     const char* tabela;
     const char* erro;  // empty: the table reads
   } casos[] = {
-      {"MUITOS", "Tabela dBase danificada: "},    // 2^31 records in a file of four
-      {"MAIS", "o cabeçalho conta 5 registros"},  // a count past the file's end
-      {"ULTIMOT", "o campo QUANDO, do tipo T, tem 1 bytes"},  // a moment is 8 bytes
+      {"MUITOS", "Tabela dBase danificada: "},                 // 2^31 records in a file of four
+      {"MAIS", "o cabeçalho conta 5 registros"},               // a count past the file's end
+      {"ULTIMOT", "o campo QUANDO, do tipo T, tem 1 bytes"},   // a moment is 8 bytes
       {"INTCURTO", "o campo NUMERO, do tipo I, tem 2 bytes"},  // an integer is 4
       {"MOEDA", "o campo VALOR, do tipo Y, tem 4 bytes"},      // currency is 8
       {"SEMCAMPOS", "(nenhum campo)"},

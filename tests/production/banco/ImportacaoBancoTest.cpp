@@ -123,8 +123,9 @@ TEST_F(ImportacaoBancoTest, ArquivoQuePassariaDoLimiteNaoEGravado) {
   // 250 rows of about 1,000 bytes under a limit of 100,000 bytes (the data
   // file's 2 GiB in the program): one box, no file, no lines, before the
   // file grows past the limit.
-  Comando("WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n WHERE id < 250)^"
-          "SELECT id, printf('%.1000c', 'x') AS nome FROM n");
+  Comando(
+      "WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n WHERE id < 250)^"
+      "SELECT id, printf('%.1000c', 'x') AS nome FROM n");
   DefinirLimiteDadosImportadosTeste(100000);
   ProcImportarBancoDados();
   DefinirLimiteDadosImportadosTeste(0);

@@ -5,6 +5,11 @@
 // gated commands return at once; the others (and the printing window's own
 // cancel and the progress bars, which are not commands of this window) go
 // on working.
+//
+// Busy gate. While a print runs, a page is drawn or the main window is hidden,
+// the main window's commands marked as gated in the command table return at
+// once; the others, and the printing window's own cancel and the progress bars
+// (which are not commands of the main window), keep working.
 
 #include <QHash>
 #include <QString>

@@ -46,7 +46,7 @@ class PerguntasDoControle : public ServicoMensagens {
 
 class FormControleSmartCardTest : public ::testing::Test {
   // The hooks of the program this window works without.
-  GanchosDispensados dispensados_{"AtualizarJanelas"};
+  GanchosDispensados dispensados_{"AtualizarJanelas", "Bipe"};
 
  protected:
   void SetUp() override {

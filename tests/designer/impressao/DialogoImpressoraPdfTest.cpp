@@ -42,8 +42,8 @@ QStringList Paginas(const QString& pdf) {
 }  // namespace
 
 TEST(DialogoImpressoraPdf, DialogoNaoGastaONomeEPaginasTemOPapelDoCartao) {
-  const GanchosDispensados dispensados{"AtualizarJanelas", "ImpressaoAbortada",
-                                       "StatusImprimir"};  // the program's, not there
+  const GanchosDispensados dispensados{"AtualizarJanelas", "ImpressaoAbortada", "StatusImprimir",
+                                       "PintorLado"};  // the program's, not there
   QTemporaryDir dir;
   const VariavelAmbiente semPessoa("DRAVELT_MENSAGENS", std::nullopt);
   const VariavelAmbiente pdf("DRAVELT_PDF", QFile::encodeName(dir.filePath("saida.pdf")));

@@ -41,7 +41,7 @@ qint64 LeiturasDoProcesso() {
 
 class RenovacaoDadosTest : public ::testing::Test {
   // Opening a project checks it; the check's items are not the renewal's.
-  GanchosDispensados dispensados_{"ItensVerificacao"};
+  GanchosDispensados dispensados_{"ItensVerificacao", "CargaControleImpressao"};
 
  protected:
   QString AbrirCadastro() {

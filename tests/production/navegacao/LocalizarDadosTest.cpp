@@ -9,6 +9,7 @@
 #include "production/dados/ListasRegistros.h"
 #include "production/navegacao/ApoioNavegacao.h"
 #include "production/navegacao/LocalizarDados.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ TLocalizar Criterio(const char* campo, const char* texto, quint8 comparar, bool 
 }  // namespace
 
 TEST(LocalizarDados, EncontraAsEntradasEsperadas) {
+  const GanchosDispensados dispensados{"CargaControleImpressao"};  // the program's, not there
   RoteiroMensagens r;
   ListaPessoas pessoas;
   const QStringList& e = ListaNavegacao.Entradas;
@@ -70,6 +72,7 @@ TEST(LocalizarDados, EncontraAsEntradasEsperadas) {
 }
 
 TEST(LocalizarDados, PararETextosRecentes) {
+  const GanchosDispensados dispensados{"CargaControleImpressao"};  // the program's, not there
   RoteiroMensagens r;
   ListaPessoas pessoas;
   int perguntas = 0;

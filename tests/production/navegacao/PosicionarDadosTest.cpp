@@ -6,8 +6,10 @@
 #include "production/dados/ListasRegistros.h"
 #include "production/navegacao/ApoioNavegacao.h"
 #include "production/navegacao/PosicionarDados.h"
+#include "support/GanchosDispensados.h"
 
 TEST(PosicionarDados, ModosSobreAListaDosDados) {
+  const GanchosDispensados dispensados{"CargaControleImpressao"};  // the program's, not there
   RoteiroMensagens r;
   ListaPessoas pessoas;
   const QStringList& e = ListaNavegacao.Entradas;

@@ -11,8 +11,10 @@
 #include "production/navegacao/ApoioNavegacao.h"
 #include "production/navegacao/TextosVisualizarDados.h"
 #include "production/navegacao/TrilhasVisualizadas.h"
+#include "support/GanchosDispensados.h"
 
 TEST(TextosVisualizarDados, RegistroDaFixtureAlinhadoEOrdenado) {
+  const GanchosDispensados dispensados{"CargaControleImpressao"};  // the program's, not there
   RoteiroMensagens r;
   ListaPessoas pessoas;
   ASSERT_EQ(ListaNavegacao.Entradas.size(), 7);

@@ -29,7 +29,7 @@ namespace {
 
 class RelatoriosTest : public ::testing::Test {
   // Opening a project checks it; the check's items are not the reports'.
-  GanchosDispensados dispensados_{"ItensVerificacao"};
+  GanchosDispensados dispensados_{"ItensVerificacao", "CargaControleImpressao"};
 
  protected:
   void SetUp() override {

@@ -16,7 +16,6 @@
 #include "engine/desenho/Predicados.h"
 #include "engine/desenho/Tela.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/VarPrjEventos.h"
 #include "platform/TrabalhoImpressao.h"
 #include "production/controle/ContadoresVarPrj.h"
@@ -263,7 +262,7 @@ bool TPassagens::Documento() {
   // without its record, on a page already begun. Read from the listed file,
   // the record stays loaded for the drawing; refused, the question says so.
   if (!FuncDadosFixos()) {
-    ProcRenovarDados(Projeto.UltRegImp, false);
+    ProcRenovarRegistroDados(Projeto.UltRegImp, false);
     if (FuncArquivoDadosTrocado()) {
       cancelado_ = true;
       return false;

@@ -1,24 +1,25 @@
 #include "production/controle/MenuControleImpressao.h"
 
 #include "engine/ambiente/Shell.h"
-#include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "production/controle/ArquivoControleImpressao.h"
 #include "production/controle/ControleImpressao.h"
 #include "production/controle/GravacaoControle.h"
 #include "production/dados/ListasRegistros.h"
+#include "production/dados/RenovacaoRegistro.h"
+#include "production/dados/EstadoDados.h"
 
 namespace {
 
 void ReiniciarDados() {
-  ProcReiniciarDados();
+  ProcReiniciarEstadoDados();
   ProcAtualizarJanelas(true);
 }
 
 void Todos(void (*operacao)()) {
   const QStringList entradas = ListaNavegacao.Entradas;
   for (const QString& entrada : entradas) {
-    ProcRenovarDados(entrada, false);
+    ProcRenovarRegistroDados(entrada, false);
     operacao();
   }
   ProcGravarControleImpressao();

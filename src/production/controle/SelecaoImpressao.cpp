@@ -8,9 +8,10 @@
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/Progresso.h"
-#include "engine/projeto/RenovacaoDados.h"
 #include "production/controle/ControleImpressao.h"
 #include "production/dados/ListasRegistros.h"
+#include "production/dados/RenovacaoRegistro.h"
+#include "production/dados/EstadoDados.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ int FuncSelecionarNaoImpressos(QStringList& disponiveis, QStringList& selecionad
   for (const QString& entrada : std::as_const(disponiveis)) {
     bool levar = false;
     if (vao.size() < quantidade) {
-      ProcRenovarDados(entrada, false);
+      ProcRenovarRegistroDados(entrada, false);
       levar = FuncRegistroNaoImpresso();
     }
     (levar ? vao : ficam).append(entrada);
@@ -60,7 +61,7 @@ int FuncSelecionarNaoImpressos(QStringList& disponiveis, QStringList& selecionad
 bool FuncComandoSqlReiniciouSelecao(const QString& comandoAntes, const QString& comandoDepois,
                                     QStringList& disponiveis, QStringList& selecionados) {
   if (comandoAntes == comandoDepois) return false;
-  ProcReiniciarDados();
+  ProcReiniciarEstadoDados();
   const qsizetype voltaram = selecionados.size();
   disponiveis += selecionados;
   selecionados.clear();

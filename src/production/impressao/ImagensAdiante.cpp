@@ -12,9 +12,9 @@
 #include "engine/pintura/ConteudoPorTipo.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/imagens/RastreioImagem.h"
-#include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/VarPrjEventos.h"
 #include "platform/Mensagens.h"
+#include "production/dados/RenovacaoRegistro.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ bool TImagensAdiante::Resolver(int indice) {
   {
     Retencao retencao;
     registroAdiante_ = true;
-    ProcRenovarDados(entrada, false);
+    ProcRenovarRegistroDados(entrada, false);
     for (int lado = 1; lado <= 2; ++lado) {
       if (!(lados_ & lado)) continue;
       const int final = std::min<int>(Projeto.Lados[lado].ComponenteFinal, MaxComponentesLado);
@@ -138,7 +138,7 @@ bool TImagensAdiante::Resolver(int indice) {
 }
 
 void TImagensAdiante::TornarAtual(const QString& entrada) {
-  ProcRenovarDados(entrada, false);
+  ProcRenovarRegistroDados(entrada, false);
   registroAdiante_ = false;
 }
 

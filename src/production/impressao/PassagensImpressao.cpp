@@ -17,7 +17,6 @@
 #include "engine/desenho/Predicados.h"
 #include "engine/desenho/Tela.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/VarPrjEventos.h"
 #include "platform/TrabalhoImpressao.h"
 #include "production/controle/ContadoresVarPrj.h"

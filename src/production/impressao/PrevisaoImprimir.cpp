@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RenovacaoDados.h"
 #include "production/dados/EdicaoCampo.h"
 #include "production/dados/ListasRegistros.h"
 #include "production/impressao/JanelasImpressao.h"
 #include "production/impressao/SelecaoImprimir.h"
+#include "production/dados/RenovacaoRegistro.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ bool NomeiaCampo(const QString& nome) { return FuncIndiceCampo(nome) > 0; }
 
 // The edited values of the named fields, a blank one as "<Não>", joined.
 QString ChaveCampos(const QString& entrada, const QStringList& campos) {
-  ProcRenovarDados(entrada, false);
+  ProcRenovarRegistroDados(entrada, false);
   QStringList valores;
   for (const QString& campo : campos) {
     if (!NomeiaCampo(campo)) continue;
@@ -93,7 +93,7 @@ int Limitado(qint64 n) { return int(std::clamp<qint64>(n, 0, std::numeric_limits
 bool FuncCampoQuantidadeAtivo() { return FuncDadosConectados() && NomeiaCampo(Projeto.Conexao.CampoPerfil); }
 
 int FuncQuantidadeRegistro(const QString& entrada) {
-  ProcRenovarDados(entrada, false);
+  ProcRenovarRegistroDados(entrada, false);
   bool ok = false;
   int vezes = FuncValorCampoEditado(Projeto.Conexao.CampoPerfil).trimmed().toInt(&ok);
   vezes = ok ? std::max(vezes, 0) : 0;

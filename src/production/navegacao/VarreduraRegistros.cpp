@@ -2,12 +2,12 @@
 
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RenovacaoDados.h"
 #include "production/dados/EntradaNavegacao.h"
 #include "production/dados/ErroDados.h"
 #include "production/dados/EstadoDados.h"
 #include "production/dados/LeituraRegistros.h"
 #include "production/dados/MapeamentoCampos.h"
+#include "production/dados/RenovacaoRegistro.h"
 
 TVarreduraRegistros::~TVarreduraRegistros() {
   if (usada_) EstadoDados.FlagRecarregarRegistro = true;
@@ -45,7 +45,7 @@ void TVarreduraRegistros::Carregar(int i) {
     return;
   }
   direto_ = false;
-  ProcRenovarDados(entradas_[i], false);
+  ProcRenovarRegistroDados(entradas_[i], false);
   // Read straight on only when the renewal read this very record from a
   // text file through the index it holds now.
   QString erro;

@@ -8,7 +8,6 @@
 #include "engine/comum/Numeros.h"
 #include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/projeto/RenovacaoDados.h"
 #include "production/dados/EdicaoCampo.h"
 #include "production/dados/EntradaNavegacao.h"
 #include "production/dados/EstadoDados.h"
@@ -16,6 +15,7 @@
 #include "production/relatorios/GanchosRelatorio.h"
 #include "production/relatorios/LinhasRelatorio.h"
 #include "production/relatorios/TiposRelatorio.h"
+#include "production/dados/RenovacaoRegistro.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ class Geracao {
     // Pass 0 measures the columns of a text report; pass 1 writes.
     for (int passo = formato_.Csv ? 1 : 0; ok && passo < 2; ++passo) {
       for (int i = 0; ok && i < quantidade; ++i) {
-        ProcRenovarDados(entradas[i], false);
+        ProcRenovarRegistroDados(entradas[i], false);
         if (FuncRelatorioSeleciona(tipo_, i, quantidade)) {
           QStringList valores;
           for (const QString& c : colunas) valores << Valor(c);
@@ -92,7 +92,7 @@ class Geracao {
         ok = ok && Passo(passo * quantidade + i + 1, 2 * quantidade);
       }
     }
-    if (!anterior.isEmpty()) ProcRenovarDados(anterior, false);
+    if (!anterior.isEmpty()) ProcRenovarRegistroDados(anterior, false);
     return ok;
   }
 

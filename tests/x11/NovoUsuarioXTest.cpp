@@ -202,7 +202,12 @@ TEST_F(NovoUsuarioX, NovoCartaoCR80DeitadoEEditavelLogoAposOAssistente) {
   x->Teclas(QStringLiteral("alt+s"));
   ASSERT_TRUE(Fechada(QStringLiteral("^Tamanhos Padr")));
   x->Ativar(papel);
-  Guardar(Estavel(x->Geometria(papel)), QStringLiteral("x11-novo-papel"));
+  const QImage imagemPapel = Estavel(x->Geometria(papel));
+  Guardar(imagemPapel, QStringLiteral("x11-novo-papel"));
+  // A single card has no gaps between cards: no caption of them either.
+  const QString textoPapel = x->LerTexto(imagemPapel);
+  EXPECT_FALSE(textoPapel.contains(QLatin1String("Margem Horizontal"))) << textoPapel.toStdString();
+  EXPECT_FALSE(textoPapel.contains(QLatin1String("Margem Vertical"))) << textoPapel.toStdString();
   x->Teclas(QStringLiteral("alt+o"));
   // The orientation page, as the sequence fills it for a single card.
   EsperarAte([&] { return x->JanelaExiste(QStringLiteral("^Propriedades do Cartão")); }, 5000);
@@ -217,15 +222,16 @@ TEST_F(NovoUsuarioX, NovoCartaoCR80DeitadoEEditavelLogoAposOAssistente) {
   x->Xdotool({"type", "--delay", "20", pasta + "/pessoas.txt"});
   x->Teclas(QStringLiteral("Return"));
   ASSERT_TRUE(Fechada(QStringLiteral("^Arquivo de Dados")));
+  // The file chosen is connected: its fields can be imported at once.
   x->Ativar(dados);
-  ASSERT_TRUE(ClicarPalavra(dados, QStringLiteral("Conectar")));
   x->Teclas(QStringLiteral("alt+o"));
   ASSERT_NE(Janela(QStringLiteral("^Importar Campos")), 0u);
   x->Teclas(QStringLiteral("alt+m"));
   QThread::msleep(500);
   x->Teclas(QStringLiteral("alt+i"));
+  // The user has just asked for the import: Enter confirms it.
   ASSERT_NE(Janela(QStringLiteral("^Confirme")), 0u);
-  x->Teclas(QStringLiteral("alt+s"));
+  x->Teclas(QStringLiteral("Return"));
   ASSERT_NE(Janela(QStringLiteral("^Propriedades dos Campos")), 0u);
   x->Teclas(QStringLiteral("alt+o"));
   ASSERT_NE(Janela(QStringLiteral("^Propriedades dos Dados")), 0u);

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/IniFile.h"
@@ -204,7 +205,12 @@ TEST_F(NovoUsuarioX, NovoCartaoCR80DeitadoEEditavelLogoAposOAssistente) {
   x->Teclas(QStringLiteral("alt+s"));
   ASSERT_TRUE(Fechada(QStringLiteral("^Tamanhos Padr")));
   x->Ativar(papel);
-  Guardar(Estavel(x->Geometria(papel)), QStringLiteral("x11-novo-papel"));
+  const QImage imagemPapel = Estavel(x->Geometria(papel));
+  Guardar(imagemPapel, QStringLiteral("x11-novo-papel"));
+  // A single card has no gaps between cards: no caption of them either.
+  const QString textoPapel = x->LerTexto(imagemPapel);
+  EXPECT_FALSE(textoPapel.contains(QLatin1String("Margem Horizontal"))) << textoPapel.toStdString();
+  EXPECT_FALSE(textoPapel.contains(QLatin1String("Margem Vertical"))) << textoPapel.toStdString();
   x->Teclas(QStringLiteral("alt+o"));
   // The orientation page, as the sequence fills it for a single card.
   EsperarAte([&] { return x->JanelaExiste(QStringLiteral("^Propriedades do Cartão")); }, 5000);
@@ -219,15 +225,16 @@ TEST_F(NovoUsuarioX, NovoCartaoCR80DeitadoEEditavelLogoAposOAssistente) {
   x->Xdotool({"type", "--delay", "20", pasta + "/pessoas.txt"});
   x->Teclas(QStringLiteral("Return"));
   ASSERT_TRUE(Fechada(QStringLiteral("^Arquivo de Dados")));
+  // The file chosen is connected: its fields can be imported at once.
   x->Ativar(dados);
-  ASSERT_TRUE(ClicarPalavra(dados, QStringLiteral("Conectar")));
   x->Teclas(QStringLiteral("alt+o"));
   ASSERT_NE(Janela(QStringLiteral("^Importar Campos")), 0u);
   x->Teclas(QStringLiteral("alt+m"));
   QThread::msleep(500);
   x->Teclas(QStringLiteral("alt+i"));
+  // The user has just asked for the import: Enter confirms it.
   ASSERT_NE(Janela(QStringLiteral("^Confirme")), 0u);
-  x->Teclas(QStringLiteral("alt+s"));
+  x->Teclas(QStringLiteral("Return"));
   ASSERT_NE(Janela(QStringLiteral("^Propriedades dos Campos")), 0u);
   x->Teclas(QStringLiteral("alt+o"));
   ASSERT_NE(Janela(QStringLiteral("^Propriedades dos Dados")), 0u);
@@ -596,6 +603,41 @@ TEST_F(NovoUsuarioX, ControleSmartCardVoltaAosControlesPelaPropriaJanela) {
   }
   ASSERT_TRUE(ClicarPalavra(controle, QStringLiteral("Terminar")));
   ASSERT_TRUE(Fechada(titulo));
+  x->Ativar(principal);
+  x->Teclas(QStringLiteral("ctrl+q"));
+  EXPECT_TRUE(programa.EsperarFim());
+}
+
+// The record list of the bottom bar follows the main window as it is made
+// narrower: it stays in the bar, not in its "»" overflow.
+TEST_F(NovoUsuarioX, ListaDeRegistrosFicaNaBarraAoEstreitarAJanela) {
+  ProgramaX programa(*x);
+  programa.Iniciar(true);
+  const qulonglong principal = Janela(Principal);
+  ASSERT_NE(principal, 0u);
+  x->Teclas(QStringLiteral("alt+F5"));
+  for (const int largura : {1300, 1000}) {
+    x->Xdotool({"windowsize", QString::number(principal), QString::number(largura), "800"});
+    ASSERT_TRUE(EsperarAte([&] { return x->Geometria(principal).width() == largura; }, 10000)) << largura;
+    QThread::msleep(3000);
+    const QRect j = x->Geometria(principal);
+    // The bottom bars: the record list shows the current record's name.
+    const QRect barras(j.left(), j.bottom() - 110, j.width(), 110);
+    const QImage imagem = Estavel(barras);
+    Guardar(imagem, QStringLiteral("x11-barra-registros-%1").arg(largura));
+    // The list is the long green strip beside the two green panels of the
+    // record's number; in the overflow only the panels are left.
+    int maior = 0;
+    for (int y = 0; y < imagem.height(); ++y) {
+      int corrida = 0;
+      for (int xx = 0; xx < imagem.width(); ++xx) {
+        const QRgb c = imagem.pixel(xx, y);
+        corrida = qGreen(c) > 200 && qRed(c) < 160 && qBlue(c) < 160 ? corrida + 1 : 0;
+        maior = std::max(maior, corrida);
+      }
+    }
+    EXPECT_GT(maior, largura / 2) << "the record list is not in the bar at " << largura << " pixels";
+  }
   x->Ativar(principal);
   x->Teclas(QStringLiteral("ctrl+q"));
   EXPECT_TRUE(programa.EsperarFim());

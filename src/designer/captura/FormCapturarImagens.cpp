@@ -26,6 +26,7 @@
 #include "production/captura/ArquivosCaptura.h"
 #include "production/captura/CapturaCampo.h"
 #include "production/captura/DetalhesImagem.h"
+#include "production/captura/EstadoCaptura.h"
 #include "production/captura/MetodosCaptura.h"
 #include "production/captura/ProporcaoCaptura.h"
 
@@ -152,7 +153,11 @@ void TFormCapturarImagens::ProcExibirCapturaCampo(const QString& nome) {
   const TPropriedadesCampo* c = FuncCampoCaptura(Projeto.Conexao.Capturar);
   const TMetodoCaptura* m = c ? FuncMetodoCaptura(c->Imagem.Metodo) : nullptr;
   LabelCapturarImagensComplemento->setText(m ? QString::fromUtf8(m->nome) : QString());
-  EditCapturarImagensComplemento->setText(c ? FuncComplementoMetodo(*c) : QString());
+  // Once a device was chosen, the box names it instead of asking for one.
+  QString complemento = c ? FuncComplementoMetodo(*c) : QString();
+  if (c && c->Imagem.Metodo == 3 && !EstadoCaptura.Scanner.isEmpty()) complemento = EstadoCaptura.Scanner;
+  if (c && c->Imagem.Metodo == 4 && !videoEscolhido_.isEmpty()) complemento = videoEscolhido_;
+  EditCapturarImagensComplemento->setText(complemento);
   ButtonSelecionar->setEnabled(m && m->selecionar);
   CheckBoxInterfaces->setVisible(m && m->interfaces);
   CheckBoxTratar->setChecked(c && c->Imagem.Tratar);
@@ -279,7 +284,8 @@ void TFormCapturarImagens::ButtonSelecionarClick() {
   } else if (c->Imagem.Metodo == 3) {
     FuncSelecionarScanner();
   } else if (c->Imagem.Metodo == 4) {
-    FuncSelecionarDirectX();
+    QString escolhido;
+    if (FuncSelecionarDirectX(nullptr, &escolhido)) videoEscolhido_ = escolhido;
   }
   ProcRecarregarRegistroCaptura();
   ProcExibirCapturaCampo(CampoEscolhido());

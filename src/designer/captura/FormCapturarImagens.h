@@ -68,6 +68,9 @@ class TFormCapturarImagens : public TJanelaLonga {
   bool Perguntar(const char* acao, bool todas);
   void ExibirImagem(const TPropriedadesCampo* campo);
   QString caminhoImagem_, detalhesImagem_;
+  // The video device chosen with "Selecionar" in this window, shown in place
+  // of "SELECIONE ->".
+  QString videoEscolhido_;
   bool preenchendo_ = false;
   bool capturando_ = false;
 };

@@ -44,9 +44,10 @@ TFormSelecionarDirectX::~TFormSelecionarDirectX() {
 
 int TFormSelecionarDirectX::SlotEscolhido() const { return slots_.value(ListBoxDirectX->currentRow(), -1); }
 
-bool FuncSelecionarDirectX(std::shared_ptr<const CatalogoVideo> catalogo) {
+bool FuncSelecionarDirectX(std::shared_ptr<const CatalogoVideo> catalogo, QString* escolhido) {
   TFormSelecionarDirectX janela(nullptr, std::move(catalogo));
   if (FuncExecutarDialogo(janela, true) != QDialog::Accepted || janela.SlotEscolhido() < 0) return false;
   Preferencias.DirectXIndex = janela.SlotEscolhido();
+  if (escolhido && janela.ListBoxDirectX->currentItem()) *escolhido = janela.ListBoxDirectX->currentItem()->text();
   return true;
 }

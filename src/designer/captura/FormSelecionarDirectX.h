@@ -31,6 +31,6 @@ class TFormSelecionarDirectX : public QDialog {
   QList<int> slots_;
 };
 
-// Shows the list modally; a choice becomes Preferencias.DirectXIndex. True
-// when one was made.
-bool FuncSelecionarDirectX(std::shared_ptr<const CatalogoVideo> catalogo = nullptr);
+// Shows the list modally; a choice becomes Preferencias.DirectXIndex (and
+// its line of the list goes to escolhido). True when one was made.
+bool FuncSelecionarDirectX(std::shared_ptr<const CatalogoVideo> catalogo = nullptr, QString* escolhido = nullptr);

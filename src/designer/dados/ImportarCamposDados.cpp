@@ -47,7 +47,8 @@ TFormImportarCamposDados::TFormImportarCamposDados(const QStringList& nomes, QWi
   connect(ButtonCancelar, &QPushButton::clicked, this, &QDialog::reject);
   // No to the question keeps the dialog open.
   connect(ButtonImportarCampos, &QPushButton::clicked, this, [this] {
-    if (FuncConfirmar(windowTitle().toUpper() + QStringLiteral(" ?"), 1)) accept();
+    // The user has just pressed "Importar Campos": Yes is the default.
+    if (FuncConfirmar(windowTitle().toUpper() + QStringLiteral(" ?"), 0)) accept();
   });
   ProcStatus();
 }

@@ -2,10 +2,12 @@
 // the import program, the ODBC database file, the driver libraries, the
 // dBase/Paradox folder and table, and the database administrators. A choice
 // goes into its box and is applied; a cancelled chooser changes nothing.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include <type_traits>
@@ -16,6 +18,7 @@
 #include "designer/navegacao/AcoesNavegacao.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/comum/Textos.h"
+#include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SelecaoArquivos.h"
 
@@ -62,21 +65,27 @@ void TFormPropriedadesDados::ButtonSelecionarArquivoClick() {
   QString arquivo = Atual(EditConexaoArquivo->text());
   if (!FuncSelecionarArquivoDados(arquivo)) return;
   Colocar(EditConexaoArquivo, arquivo);
-  FuncAplicarPropriedadesDados();
+  // The file chosen while a new project is made is the one it reads: it is
+  // connected at once.
+  if (Projeto.FlagNovoProjeto) {
+    const QSignalBlocker quieto(CheckBoxConexaoTextoConectar);
+    CheckBoxConexaoTextoConectar->setChecked(true);
+  }
+  AplicarSeLivre();
 }
 
 void TFormPropriedadesDados::ButtonSelecionarProgramaClick() {
   QString programa = Atual(EditConexaoCmdTxtExe->text());
   if (!FuncSelecionarPrograma(programa)) return;
   Colocar(EditConexaoCmdTxtExe, programa);
-  FuncAplicarPropriedadesDados();
+  AplicarSeLivre();
 }
 
 void TFormPropriedadesDados::ButtonSelecionarBibliotecaClick(QLineEdit* edit) {
   QString biblioteca = Atual(edit->text());
   if (!FuncSelecionarBiblioteca(biblioteca)) return;
   Colocar(edit, biblioteca);
-  FuncAplicarPropriedadesDados();
+  AplicarSeLivre();
 }
 
 // The type the box shows decides between a file and a folder.

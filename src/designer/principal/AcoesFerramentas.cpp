@@ -36,8 +36,10 @@ void TopicosAjuda() {
     return;
   }
   const QString guia = FuncArquivoProgramaSemExtensao() + QStringLiteral(".html");
-  if (!QFileInfo(guia).isFile() || !FuncAbrirNavegador(guia))
+  if (!QFileInfo(guia).isFile())
     ProcErro(QStringLiteral("FALHA FUNCSHELLEXECUTE !\r\r") + guia);
+  else if (!FuncAbrirNavegador(guia))
+    ProcErro(FuncTextoSemPrograma(guia));
 }
 
 // The items of "&Controle de Impressão": each but opening the file asks

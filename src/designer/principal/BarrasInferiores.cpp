@@ -68,6 +68,7 @@ void TFormPrincipal::CriarBarrasInferiores() {
   ToolBarFiltrosDados->addWidget(PanelFiltroDadosNom);
   ComboBoxFiltroDados = new QComboBox(ToolBarFiltrosDados);
   ComboBoxFiltroDados->setObjectName(QStringLiteral("ComboBoxFiltroDados"));
+  ComboBoxFiltroDados->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   ToolBarFiltrosDados->addWidget(ComboBoxFiltroDados);
   connect(ComboBoxFiltroDados, &QComboBox::activated, this, [this] {
     Projeto.Conexao.FiltrosDadosOpcao = ComboBoxFiltroDados->currentText();
@@ -118,6 +119,10 @@ void TFormPrincipal::CriarBarrasInferiores() {
   // would find by measuring every entry when the window is first shown.
   ComboBoxNavegaDados->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   ComboBoxNavegaDados->setMinimumContentsLength(MinimoLetrasNavegacao);
+  // The bar gives it the width left beside the panels, as the window grows
+  // or shrinks: a width fixed at one refresh would push it into the bar's
+  // "»" overflow once the window is made narrower.
+  ComboBoxNavegaDados->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   ToolBarDetalheDados->addWidget(ComboBoxNavegaDados);
   connect(ComboBoxNavegaDados, &QComboBox::activated, this, [](int i) {
     ListaNavegacao.Selecionada = i;
@@ -155,18 +160,9 @@ void TFormPrincipal::CriarBarrasInferiores() {
   statusBar()->setSizeGripEnabled(false);
 }
 
-// The combo of a bar takes the width the name panel leaves, and is resized
-// only when that changes, so the bar does not flicker at every refresh.
-static void AjustarComboBarra(QToolBar* barra, QComboBox* combo, int largura) {
-  const int alvo = barra->width() - largura - 12;
-  if (alvo > 40 && combo->width() + 3 != alvo) combo->setFixedWidth(alvo - 3);
-}
-
-void TFormPrincipal::ProcAjustarBarras() {
-  ToolBarFiltrosDados->setVisible(Projeto.Conexao.BancoSqlEstilo == 2);
-  AjustarComboBarra(ToolBarFiltrosDados, ComboBoxFiltroDados, PanelFiltroDadosNom->width());
-  AjustarComboBarra(ToolBarDetalheDados, ComboBoxNavegaDados, PanelFiltroDadosNom->width());
-}
+// The combos of the data bars expand into the width their bar leaves them
+// (their size policy), so only the SQL bar's presence is set here.
+void TFormPrincipal::ProcAjustarBarras() { ToolBarFiltrosDados->setVisible(Projeto.Conexao.BancoSqlEstilo == 2); }
 
 // With the query taken from a stored file, the ".sql" files of the project
 // folder are the choices; the project's choice is selected ("<Não>" when it

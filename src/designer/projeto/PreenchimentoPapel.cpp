@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -258,8 +259,13 @@ void TFormPropriedadesPapel::PreencherGeral() {
   conjunto(EditMargensPerfilY)->setEnabled(personalizado && p.Carreiras.Y > 1);
   conjunto(EditMargemIncHor)->setEnabled(personalizado && p.Carreiras.X > 2);
   conjunto(EditMargemIncVer)->setEnabled(personalizado && p.Carreiras.Y > 2);
-  for (QLineEdit* e : {EditMargensPerfilX, EditMargensPerfilY, EditMargemIncHor, EditMargemIncVer})
-    conjunto(e)->setVisible(!simples);
+  // Their captions go with them: a single card has no gaps to give.
+  for (QLineEdit* e : {EditMargensPerfilX, EditMargensPerfilY, EditMargemIncHor, EditMargemIncVer}) {
+    QWidget* linha = conjunto(e);
+    linha->setVisible(!simples);
+    if (auto* form = qobject_cast<QFormLayout*>(linha->parentWidget() ? linha->parentWidget()->layout() : nullptr))
+      if (QWidget* rotulo = form->labelForField(linha)) rotulo->setVisible(!simples);
+  }
   for (TFiguraPapel* figura : ImageGeral) {
     figura->setVisible(!simples);
     figura->update();

@@ -32,7 +32,10 @@ void ProcAbrirArquivoComando(bool usarComando, const QString& arquivo, const QSt
   const bool aberto = usarComando || FuncTeclasCtrlShift()
                           ? FuncIniciarPrograma(comando, FuncArgumentosComando(parametros, completo))
                           : FuncAbrirNoDesktop(completo);
-  if (!aberto) FuncIniciarPrograma(programaPadrao, {completo});
+  // The default program is tried once: not again when it was the command.
+  const bool eraOPadrao =
+      (usarComando || FuncTeclasCtrlShift()) && comando.trimmed().compare(programaPadrao, Qt::CaseInsensitive) == 0;
+  if (!aberto && !eraOPadrao) FuncIniciarPrograma(programaPadrao, {completo});
 }
 
 void ProcAbrirImagemEditor(const QString& arquivo, bool botaoDesabilitado) {

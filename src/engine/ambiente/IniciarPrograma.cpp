@@ -25,7 +25,16 @@ bool FuncIniciarPrograma(const QString& programa, const QStringList& argumentos)
     // The Windows programs of the defaults (MSPAINT, WORDPAD) are the
     // desktop's picture program and text editor here.
     const ProgramaWindows windows = FuncProgramaWindows(nome);
-    if (windows != ProgramaWindows::Nenhum && FuncAbrirComoProgramaWindows(windows, argumentos)) return true;
+    if (windows != ProgramaWindows::Nenhum) {
+      if (FuncAbrirComoProgramaWindows(windows, argumentos)) return true;
+      // No editor or picture program on this desktop: said of the file, not
+      // of a Windows program the user never chose.
+      for (const QString& a : argumentos)
+        if (QFileInfo(a).isFile()) {
+          ProcErro(FuncTextoSemPrograma(a));
+          return false;
+        }
+    }
     ProcErro(FuncMaiusculas(QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + FuncCaminhoMensagem(nome)));
     return false;
   }

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/comum/Textos.h"
 #include "platform/ProgramasDesktop.h"
 
@@ -52,9 +53,23 @@ std::optional<QStringList>& ArgumentosDefinidos() {
 
 }  // namespace
 
+QString FuncTextoSemPrograma(const QString& arquivo) {
+  const QFileInfo info(arquivo);
+  const QString tipo = info.suffix().isEmpty() ? QStringLiteral("ESTE TIPO DE ARQUIVO")
+                                               : QStringLiteral("ARQUIVOS \".%1\"").arg(FuncMaiusculas(info.suffix()));
+  return QStringLiteral("NENHUM PROGRAMA DESTE COMPUTADOR ABRE %1 !\r\rO ARQUIVO ESTÁ EM:\r%2")
+      .arg(tipo, FuncCaminhoMensagem(info.absoluteFilePath()));
+}
+
 bool FuncShellExecute(const QString& arquivo, const QString& parametros, bool relatar) {
   if (AbrirPeloDesktop(arquivo, parametros)) return true;
-  if (relatar) ProcErro(QStringLiteral("FALHA FUNCSHELLEXECUTE !\r\r") + (arquivo + u' ' + parametros).trimmed());
+  if (!relatar) return false;
+  // A file that is there and no program for its kind: said in words, with
+  // where the file is, so the user can open it another way.
+  if (QFileInfo(arquivo).isFile() && !QFileInfo(arquivo).isExecutable())
+    ProcErro(FuncTextoSemPrograma(arquivo));
+  else
+    ProcErro(QStringLiteral("FALHA FUNCSHELLEXECUTE !\r\r") + (arquivo + u' ' + parametros).trimmed());
   return false;
 }
 

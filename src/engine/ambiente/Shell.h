@@ -9,8 +9,12 @@
 // Opens a document, folder or address with the desktop's program for it, or
 // starts a program (a path or a name on PATH) with the parameters split into
 // arguments. False only when nothing by that name exists or nothing can open
-// it; with relatar set that is told in the error box.
+// it; with relatar set that is told in the error box (for a file that is
+// there, in the words of FuncTextoSemPrograma).
 bool FuncShellExecute(const QString& arquivo, const QString& parametros, bool relatar);
+// "NENHUM PROGRAMA DESTE COMPUTADOR ABRE ARQUIVOS ".PDF" !" and where the
+// file is: the desktop has no program for that kind of file.
+QString FuncTextoSemPrograma(const QString& arquivo);
 void ProcAbrirShell(const QString& caminho);
 
 // Keyboard: true only while this application is the active one.

@@ -155,11 +155,12 @@ TEST(Programa, EdicaoAbreAJanelaEGuardaSuaPosicao) {
   const IniFile ini(inst.Ini(0));
   EXPECT_TRUE(ini.SectionExists("/C:EDT:FormPrincipal")) << LerArquivo(inst.Ini(0)).constData();
   // The first activation in edit mode offers the step-by-step example once
-  // (answered Yes: the help file is missing), then says where to find it.
+  // (answered Yes: no program of the test's desktop opens the guide, which
+  // the box says with where the guide is), then says where to find it.
   const QStringList textos = inst.Textos();
   ASSERT_EQ(textos.size(), 3) << textos.join(" | ").toStdString();
   EXPECT_EQ(textos[0], QStringLiteral("Deseja aprender com \"EXEMPLO PASSO-A-PASSO\" agora ?"));
-  EXPECT_TRUE(textos[1].startsWith(QStringLiteral("FALHA FUNCSHELLEXECUTE !")));
+  EXPECT_TRUE(textos[1].startsWith(QStringLiteral("NENHUM PROGRAMA DESTE COMPUTADOR ABRE ARQUIVOS"))) << textos[1].toStdString();
   EXPECT_EQ(textos[2], QStringLiteral("Futuramente para aprender:\\r\\r1 - Clique em \"AJUDA / TÓPICOS DA AJUDA\"\\r\\r"
                                       "2 - Clique em \"EXEMPLO PASSO-A-PASSO\""));
   EXPECT_FALSE(ini.ReadBool("Geral", "FlagTopicosAjuda", true));

@@ -219,6 +219,14 @@ TEST_F(CapturarDirectXTest, MetodoDirectXDaJanelaDeCaptura) {
   EXPECT_EQ(janela.EditCapturarImagensComplemento->text(), "SELECIONE ->");
   EXPECT_TRUE(janela.ButtonSelecionar->isEnabled());
   EXPECT_TRUE(janela.CheckBoxInterfaces->isVisible());
+  // A device chosen with "Selecionar": the box names it.
+  QTest::mouseClick(janela.ButtonSelecionar, Qt::LeftButton);
+  EXPECT_NE(janela.EditCapturarImagensComplemento->text(), "SELECIONE ->");
+  EXPECT_TRUE(janela.EditCapturarImagensComplemento->text().startsWith(QStringLiteral("%1 : ").arg(Preferencias.DirectXIndex)))
+      << janela.EditCapturarImagensComplemento->text().toStdString();
+  ASSERT_FALSE(roteiro->caixas.empty());
+  EXPECT_EQ(roteiro->caixas[0].titulo, "Selecionar DirectX");
+  roteiro->caixas.clear();
   roteiro->Responder(BotaoMensagem::Ok);  // the live window's OK
   QTest::keyClick(&janela, Qt::Key_Insert);
   EXPECT_EQ(QImageReader(FuncArquivoCaptura("Foto", ".bmp")).size(), QSize(180, 240))

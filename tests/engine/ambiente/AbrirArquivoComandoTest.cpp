@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -76,6 +77,30 @@ TEST_F(AbrirArquivoComandoTest, FalhaEInformadaEOProgramaPadraoAbre) {
   EXPECT_EQ(Argumentos(padrao), arquivo + "\n");
   ASSERT_EQ(r->caixas.size(), 1);
   EXPECT_TRUE(r->caixas[0].texto.startsWith(QStringLiteral("FALHA EXECUTAR PROGRAMA !"))) << r->caixas[0].texto.toStdString();
+}
+
+// The shipped WORDPAD command on a desktop without a text editor: one box,
+// about the file and where it is, not two about a Windows program.
+TEST_F(AbrirArquivoComandoTest, SemEditorDeTextoUmaCaixaSobreOArquivo) {
+  RoteiroMensagens r;
+  const QString arquivo = pasta.filePath("dados.txt");
+  ASSERT_TRUE(GravarArquivo(arquivo, "x"));
+  const QString vazia = pasta.filePath("nada");
+  QDir().mkpath(vazia);
+  const VariavelAmbiente path("PATH", QFile::encodeName(vazia));
+  const VariavelAmbiente dados("XDG_DATA_DIRS", QFile::encodeName(vazia));
+  const VariavelAmbiente casa("XDG_DATA_HOME", QFile::encodeName(vazia));
+  for (const int metodo : {0, int(MetodoComandoEspecifico)}) {
+    r->caixas.clear();
+    Preferencias.ComboBoxCmdEdtDadMetodo = metodo;
+    Preferencias.EditCmdEdtDadComando = QStringLiteral("WORDPAD");
+    Preferencias.EditCmdEdtDadParametros = QStringLiteral("%1");
+    ProcAbrirArquivoEditor(arquivo);
+    ASSERT_EQ(r->caixas.size(), 1) << metodo;
+    EXPECT_EQ(r->caixas[0].texto, QStringLiteral("NENHUM PROGRAMA DESTE COMPUTADOR ABRE ARQUIVOS \".TXT\" !\r\r"
+                                                 "O ARQUIVO ESTÁ EM:\r") + arquivo)
+        << metodo;
+  }
 }
 
 TEST_F(AbrirArquivoComandoTest, BotaoDesabilitadoSoBipa) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -297,6 +298,22 @@ TEST_F(FerramentasArquivos, ShellExecuteSoFalhaQuandoNaoHaNada) {
   // A program on PATH starts with its parameters as arguments.
   EXPECT_TRUE(FuncShellExecute(QStringLiteral("true"), QStringLiteral("\"a b\" c"), true));
   EXPECT_EQ(roteiro->caixas.size(), 1);
+}
+
+// A report or a page that is there, on a desktop with no program for its
+// kind: the box says so in words and tells where the file is.
+TEST_F(FerramentasArquivos, ShellExecuteSemProgramaParaOTipoDizOndeEstaOArquivo) {
+  const QString relatorio = Criar("relatorio.pdf", "%PDF-1.4");
+  const QString vazia = Caminho("sem-programas");
+  QDir().mkpath(vazia);
+  const VariavelAmbiente path("PATH", QFile::encodeName(vazia));
+  const VariavelAmbiente dados("XDG_DATA_DIRS", QFile::encodeName(vazia));
+  const VariavelAmbiente casa("XDG_DATA_HOME", QFile::encodeName(vazia));
+  EXPECT_FALSE(FuncShellExecute(relatorio, QString(), true));
+  ASSERT_EQ(roteiro->caixas.size(), 1);
+  EXPECT_EQ(roteiro->caixas[0].texto, QStringLiteral("NENHUM PROGRAMA DESTE COMPUTADOR ABRE ARQUIVOS \".PDF\" !\r\r"
+                                                     "O ARQUIVO ESTÁ EM:\r") +
+                                          relatorio);
 }
 
 TEST_F(FerramentasArquivos, CrcBinario) {

@@ -18,6 +18,8 @@
 #include "engine/ambiente/Shell.h"
 #include "engine/desenho/Tela.h"
 #include "engine/projeto/Projeto.h"
+#include "platform/IniFile.h"
+#include "production/smartcard/ImpressoraSmartCard.h"
 #include "production/tarja/ConteudoTrilha.h"
 #include "production/tarja/ImpressaoTarja.h"
 #include "support/InstalacaoTeste.h"
@@ -104,6 +106,32 @@ TEST_F(ImpressaoTarjaTest, TrilhasNaPaginaPdfNasDistanciasDaPosicaoDaFrente) {
   EXPECT_NEAR(palavras[3].x, x, 3);
   EXPECT_NEAR(palavras[3].y, std::nearbyint((30 + 3 * 3) * PontosMm), 6);
   for (const Palavra& w : palavras) EXPECT_NEAR(w.altura, 6.8, 1) << qPrintable(w.texto);  // a 6-point line
+}
+
+// The example settings file shipped in "Impressoras" works as it is with the
+// built-in "PDF" printer: every track between its sentinels, no error, and
+// the card-printer commands of its "Comandos" section.
+TEST_F(ImpressaoTarjaTest, ExemploDaPastaImpressorasGravaAsTrilhasNoPdf) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(DRAVELT_TREE_DIR "/Impressoras/Exemplo PDF.ini"),
+                          dir.filePath("Impressoras/Exemplo PDF.ini")));
+  Projeto.Lados[2].Componentes[2].TarMag.TarMagImp = "Exemplo PDF";
+  const QString pdf = dir.filePath("cartao.pdf");
+  {
+    QPdfWriter escritor(pdf);
+    escritor.setResolution(300);
+    escritor.setPageSize(QPageSize(QPageSize::A4));
+    escritor.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter p(&escritor);
+    Tela tela(p, 300);
+    ASSERT_TRUE(ProcImprimirTarja(tela, 2));
+  }
+  EXPECT_TRUE(mensagens->caixas.isEmpty()) << (mensagens->caixas.isEmpty() ? "" : qPrintable(mensagens->caixas[0].texto));
+  QStringList textos;
+  for (const Palavra& w : PalavrasPdf(pdf)) textos << w.texto;
+  EXPECT_EQ(textos, QStringList({"%JOSE", "DA", "SILVA?", ";00012345?"}));
+  const IniFile exemplo(dir.filePath("Impressoras/Exemplo PDF.ini"));
+  for (const char* chave : {"InpCrt", "OutCrt", "RejCrt"})
+    EXPECT_EQ(FuncBytesComandoImpressora(exemplo.ReadString("Comandos", chave, QString())).size(), 3) << chave;
 }
 
 TEST_F(ImpressaoTarjaTest, ConfiguracaoInvalidaDizCadaTrilhaEAGravaAssimMesmo) {

@@ -2,8 +2,8 @@
 # Installs every Debian package that the build, the tests and the benchmarks need;
 # clang with its sanitizer and libFuzzer runtimes and the symbolizer for their
 # reports build and run the test tree; with --ci also what CI adds: a compiler
-# cache, and CUPS (the scheduler, its clients and filters) for the test that
-# prints on a private cupsd.
+# cache, CUPS (the scheduler, its clients and filters) for the test that
+# prints on a private cupsd, and clang-format for the style check.
 # Idempotent: packages already present are not downloaded again. Runs as root
 # (or through sudo when available).
 set -euo pipefail
@@ -21,7 +21,7 @@ PACKAGES=(
   clang libclang-rt-14-dev llvm-14
 )
 if [ "${1:-}" = "--ci" ]; then
-  PACKAGES+=(ccache cups)
+  PACKAGES+=(ccache cups clang-format)
 fi
 
 missing=()

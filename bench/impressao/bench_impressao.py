@@ -3,6 +3,7 @@
 
   python3 bench/impressao/bench_impressao.py [--dravelt PATH] [--tamanhos 1000 10000]
       [--corridas compartilhadas proprias] [--glabels-ate N] [--pasta DIR] [--vezes R]
+      [--primeira] [--controle K]
 
 Two runs for each size N, on the same badge records (glabels/gen.py: name
 with accents, job title, 8-digit registration number, a photo):
@@ -25,6 +26,12 @@ same records go through glabels/badge.glabels too, and the ratio is shown.
 Goals: at least 2,000 badges per second with shared photos and 1,000 with own
 photos at every size, peak memory below 300 MB, each photo embedded once. The
 exit code is 1 when a goal is missed ("GOAL MISSED").
+
+With --primeira the smallest size is printed again, each record with its own
+photo, from a copy of the 10,000 photos made just before the run (the run
+users make right after copying the photos in, the folder changed a moment
+before; R copies, the median counts), and then from that folder once it is
+older (the next runs): the goal is that the first costs at most 10% more.
 
 With --controle K the smallest size is printed again with print control on
 and a job per sheet, once over an empty control file and once over one that
@@ -66,10 +73,9 @@ def dravelt_padrao():
 
 def datar_antes(pasta):
     """Dates the folder an hour back, as a photo folder filled before the
-    print run is: the program reads a folder that changed less than two
-    seconds before at each lookup (a later change within the same step of its
-    modification time would not show), which would measure the generation,
-    not the run."""
+    print run is, so the measures are of the run and not of the generation
+    that just wrote the folder (--primeira measures a run right after a
+    copy)."""
     antes = time.time() - 3600
     os.utime(pasta, (antes, antes))
 
@@ -277,6 +283,45 @@ def medir_dravelt(dravelt, pasta, n, corrida, proprias, falhas):
     return r
 
 
+def medir_primeira(dravelt, base, n, proprias):
+    """The first run right after the photos were copied in, against the next
+    runs over the same folder."""
+    pasta = os.path.join(base, "primeira-%d" % n)
+    os.makedirs(pasta, exist_ok=True)
+    copia = os.path.join(pasta, "fotos-copiadas")
+    shutil.rmtree(copia, ignore_errors=True)
+    projeto, _, _ = preparar(pasta, n, "proprias", proprias)
+    with open(os.path.join(pasta, "Crachá.ini"), "rb") as f:
+        companheiro = f.read().decode("cp1252")
+    companheiro = re.sub(r"(?m)^Conexao\.ImagensDadosPasta=.*$", lambda _: "Conexao.ImagensDadosPasta=" + copia,
+                         companheiro)
+    with open(os.path.join(pasta, "Crachá.ini"), "wb") as f:
+        f.write(companheiro.encode("cp1252"))
+    # Each first run on a copy of its own made just before it (the median
+    # counts); the next runs once the copy is an older folder.
+    primeiras, c1 = [], 0
+    for _ in range(VEZES):
+        shutil.rmtree(copia, ignore_errors=True)
+        shutil.copytree(proprias, copia)
+        os.utime(copia)  # copytree gives the copy the source's times; a copy is new
+        c, segundos, _, _, _ = rodar_dravelt(dravelt, pasta, projeto, vezes=1)
+        c1 = c1 or c
+        primeiras.append(segundos)
+    primeira = statistics.median(primeiras)
+    datar_antes(copia)
+    c2, seguintes, _, _, _ = rodar_dravelt(dravelt, pasta, projeto)
+    custo = primeira / seguintes
+    print("dravelt  primeira       N=%-6d right after the copy %7.2f s  %8.0f badges/s;  next runs %7.2f s  %8.0f badges/s"
+          "  -> first x %.2f  (exit codes %d, %d)" % (n, primeira, n / primeira, seguintes, n / seguintes, custo, c1, c2),
+          flush=True)
+    if c1 or c2:
+        return "first run after the copy: exit codes %d, %d" % (c1, c2)
+    if custo > 1.10:
+        return "first run after the copy: %.2f s, %.0f%% more than the next (%.2f s)" % (
+            primeira, (custo - 1) * 100, seguintes)
+    return None
+
+
 def main():
     global VEZES
     a = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -288,6 +333,8 @@ def main():
     a.add_argument("--pasta", help="work folder, kept (default: a temporary folder, removed)")
     a.add_argument("--controle", type=int, metavar="K",
                    help="also print the smallest size over an empty control file and one of K keys")
+    a.add_argument("--primeira", action="store_true",
+                   help="also print the smallest size right after copying the 10,000 photos, and again")
     a.add_argument("--vezes", type=int, default=VEZES, metavar="R",
                    help="runs of dravelt per measure; the median time is reported (default %d)" % VEZES)
     args = a.parse_args()
@@ -301,7 +348,7 @@ def main():
     falhas = []
     resultados = []
     try:
-        proprias = fotos_proprias(base) if "proprias" in args.corridas else None
+        proprias = fotos_proprias(base) if "proprias" in args.corridas or args.primeira else None
         for n in args.tamanhos:
             for corrida in args.corridas:
                 pasta = os.path.join(base, "%s-%d" % (corrida, n))
@@ -323,6 +370,10 @@ def main():
                       % (corrida, p["n"], u["n"], crescimento))
         if not glabels:
             print("glabels-3-batch is not installed: no comparison")
+        if args.primeira:
+            falha = medir_primeira(dravelt, base, min(args.tamanhos), proprias)
+            if falha:
+                falhas.append(falha)
         if args.controle:
             falha = medir_controle(dravelt, base, min(args.tamanhos), args.controle)
             if falha:

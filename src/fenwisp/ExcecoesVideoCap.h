@@ -20,6 +20,11 @@ class ENoDriverException : public EVideoCap {
   ENoDriverException() : EVideoCap("No capture driver selected") {}
 };
 
+class ENoCapWindowException : public EVideoCap {
+ public:
+  ENoCapWindowException() : EVideoCap("Can not create capture window") {}
+};
+
 class ENotConnectException : public EVideoCap {
  public:
   ENotConnectException() : EVideoCap("Can not connect capture driver with capture window") {}

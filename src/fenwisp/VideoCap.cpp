@@ -68,7 +68,11 @@ TVideoCap::TVideoCap(std::shared_ptr<const CatalogoVideo> catalogo, QWidget* par
   connect(&relogio_, &QTimer::timeout, this, [this] { Pulsar(); });
 }
 
-TVideoCap::~TVideoCap() { DestroyCapWindow(); }
+TVideoCap::~TVideoCap() {
+  // Closing tells no one: whoever listened may be gone before the control.
+  OnStatusCallback = nullptr;
+  DestroyCapWindow();
+}
 
 void TVideoCap::SetDriverOpen(bool abrir) {
   if (abrir)
@@ -116,7 +120,20 @@ bool TVideoCap::CreateCapWindow() {
     UpdateCapStatus(true);
     throw ENotConnectException();
   }
+  // The capture window holds the device's picture at its own size, which
+  // the control reports in 16 bits.
+  const QSize tamanho = fonte_->Tamanho();
+  if (tamanho.width() < 1 || tamanho.height() < 1 || tamanho.width() > 0xFFFF || tamanho.height() > 0xFFFF) {
+    fonte_.reset();
+    janela_.reset();
+    Relatar(
+        {0, QStringLiteral("the device reports a frame size of %1 x %2").arg(tamanho.width()).arg(tamanho.height())});
+    UpdateCapStatus(true);
+    throw ENoCapWindowException();
+  }
   relogio_.setInterval(PreviewInterval());
+  modoRelatado_ = StatusParado;
+  Status(StatusConectado, QStringLiteral("Connected to ") + driverName_);
   UpdateCapStatus(true);
   SizeCapWindow();
   return true;
@@ -129,6 +146,7 @@ void TVideoCap::DestroyCapWindow() {
   fonte_.reset();
   janela_.reset();
   quadro_ = QImage();
+  Status(StatusLimpo, QString());
 }
 
 void TVideoCap::SizeCapWindow() {
@@ -214,6 +232,7 @@ void TVideoCap::SetVideoOverlay(bool ligar) {
 
 void TVideoCap::ModoMudou() {
   DesligarFluxo();
+  RelatarModo();
   UpdateCapStatus(true);
   update();
 }
@@ -253,7 +272,19 @@ void TVideoCap::Pulsar() {
   if (!fonte_ || !(preview_ || overlay_)) return;
   QImage quadro;
   FalhaVideo falha;
-  switch (fonte_->UltimoQuadro(&quadro, &falha)) {
+  FonteVideo::Leitura leitura;
+  if (OnVideoStream) {
+    QList<QImage> quadros;
+    leitura = fonte_->QuadrosChegados(&quadros, &falha);
+    for (const QImage& q : std::as_const(quadros)) {
+      OnVideoStream(*this, q);
+      if (!fonte_ || !(preview_ || overlay_)) return;  // the event stopped the picture
+    }
+    if (!quadros.isEmpty()) quadro = quadros.last();
+  } else {
+    leitura = fonte_->UltimoQuadro(&quadro, &falha);
+  }
+  switch (leitura) {
     case FonteVideo::Leitura::Quadro:
       Mostrar(std::move(quadro));
       if (OnFrameCallback) OnFrameCallback(*this, quadro_);
@@ -281,6 +312,7 @@ bool TVideoCap::Capturar(bool parar) {
   if (parar) {
     preview_ = overlay_ = false;
     DesligarFluxo();
+    RelatarModo();
   }
   QImage quadro;
   FalhaVideo falha;
@@ -289,6 +321,7 @@ bool TVideoCap::Capturar(bool parar) {
     return false;
   }
   Mostrar(std::move(quadro));
+  Status(StatusQuadro, QStringLiteral("Frame grabbed: %1 x %2").arg(quadro_.width()).arg(quadro_.height()));
   UpdateCapStatus(true);
   return true;
 }
@@ -319,10 +352,14 @@ bool TVideoCap::Dialogo(bool formato) {
     for (const QSize& t : tamanhos) itens << QStringLiteral("%1 x %2").arg(t.width()).arg(t.height());
     const auto escolha = EscolherItem(QStringLiteral("Formato de Vídeo"), itens, int(tamanhos.indexOf(fonte_->Tamanho())));
     ok = escolha && *escolha >= 0 && *escolha < tamanhos.size() && fonte_->DefinirTamanho(tamanhos[*escolha], &falha);
+    if (ok)
+      Status(StatusFormato,
+             QStringLiteral("Video format: %1 x %2").arg(fonte_->Tamanho().width()).arg(fonte_->Tamanho().height()));
   } else {
     const QStringList entradas = fonte_->Entradas();
     const auto escolha = EscolherItem(QStringLiteral("Fonte de Vídeo"), entradas, fonte_->Entrada());
     ok = escolha && *escolha >= 0 && *escolha < entradas.size() && fonte_->DefinirEntrada(*escolha, &falha);
+    if (ok) Status(StatusFonte, QStringLiteral("Video source: ") + entradas[*escolha]);
   }
   if (!falha.texto.isEmpty()) Relatar(falha);
   if (ok) UpdateCapStatus(true);
@@ -337,6 +374,19 @@ bool TVideoCap::Dialogo(bool formato) {
 void TVideoCap::Relatar(const FalhaVideo& falha) {
   qWarning("capture driver %d: %s", driverIndex_, qUtf8Printable(falha.texto));
   if (OnError) OnError(*this, falha.codigo, falha.texto);
+}
+
+void TVideoCap::Status(int id, const QString& texto) {
+  if (OnStatusCallback) OnStatusCallback(*this, id, texto);
+}
+
+void TVideoCap::RelatarModo() {
+  const int modo = preview_ ? StatusAoVivo : overlay_ ? StatusOverlay : StatusParado;
+  if (modo == modoRelatado_) return;
+  modoRelatado_ = modo;
+  Status(modo, modo == StatusAoVivo    ? QStringLiteral("Live window")
+               : modo == StatusOverlay ? QStringLiteral("Overlay window")
+                                       : QStringLiteral("Stopped"));
 }
 
 void TVideoCap::resizeEvent(QResizeEvent* evento) {

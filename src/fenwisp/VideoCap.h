@@ -28,14 +28,30 @@ QSize TamanhoJanelaCaptura(QSize controle, QSize imagem, bool escalar, bool prop
 // chosen, or nullopt when cancelled.
 using EscolhaItem = std::function<std::optional<int>(const QString& titulo, const QStringList& itens, int atual)>;
 
+// What OnStatusCallback reports as the capture changes state: an id and its
+// English text (empty for StatusLimpo, which clears the status).
+enum StatusCaptura : int {
+  StatusLimpo = 0,      // the driver closed
+  StatusConectado = 1,  // "Connected to <driver name>"
+  StatusAoVivo = 2,     // "Live window": preview on
+  StatusOverlay = 3,    // "Overlay window": overlay on
+  StatusParado = 4,     // "Stopped": the live picture stopped
+  StatusQuadro = 5,     // "Frame grabbed: <width> x <height>"
+  StatusFormato = 6,    // "Video format: <width> x <height>", chosen in the format dialog
+  StatusFonte = 7,      // "Video source: <input>", chosen in the source dialog
+};
+
 class TVideoCap : public QWidget {
   Q_OBJECT
  public:
   explicit TVideoCap(std::shared_ptr<const CatalogoVideo> catalogo, QWidget* parent = nullptr);
   ~TVideoCap() override;
 
-  // Opening raises ENoDriverException without a driver and
-  // ENotConnectException when the device does not open or stream.
+  // Opening raises ENoDriverException without a driver,
+  // ENotConnectException when the device does not open or stream, and
+  // ENoCapWindowException when the capture window cannot take the device's
+  // picture (a frame size of 0, or beyond the 16 bits ImageWidth and
+  // ImageHeight report).
   bool DriverOpen() const { return fonte_ != nullptr; }
   void SetDriverOpen(bool abrir);
   int DriverIndex() const { return driverIndex_; }
@@ -82,7 +98,18 @@ class TVideoCap : public QWidget {
   QWidget* JanelaCaptura() const { return janela_.get(); }
 
   std::function<void(TVideoCap&)> OnStatus;
+  // Each change of the capture's state (StatusCaptura).
+  std::function<void(TVideoCap&, int id, const QString& status)> OnStatusCallback;
+  // Every frame of the device's stream while a live mode runs, oldest first,
+  // as it arrives (none skipped while the device's buffers hold them; the
+  // preview shows only the newest of each pulse).
+  std::function<void(TVideoCap&, const QImage&)> OnVideoStream;
+  // Each frame the live picture shows.
   std::function<void(TVideoCap&, const QImage&)> OnFrameCallback;
+  // Each block of sound samples that comes with the stream. The video
+  // devices (V4L2 nodes and the test pattern) carry no sound, so it never
+  // fires on them.
+  std::function<void(TVideoCap&, const QByteArray& amostras)> OnAudioStream;
   std::function<void(TVideoCap&, int id, const QString& errorstr)> OnError;
   std::function<void(TVideoCap&)> OnClick;
   std::function<void(TVideoCap&)> OnDblClick;
@@ -114,6 +141,9 @@ class TVideoCap : public QWidget {
   bool Capturar(bool parar);
   bool Dialogo(bool formato);
   void Relatar(const FalhaVideo& falha);
+  void Status(int id, const QString& texto);
+  // Tells OnStatusCallback when the live mode differs from the one last told.
+  void RelatarModo();
 
   std::shared_ptr<const CatalogoVideo> catalogo_;
   std::unique_ptr<FonteVideo> fonte_;
@@ -125,6 +155,7 @@ class TVideoCap : public QWidget {
   QString driverName_;
   bool preview_ = false;
   bool overlay_ = false;
+  int modoRelatado_ = StatusParado;
   bool escalar_ = false;
   bool proporcional_ = false;
   quint16 previewRate_ = 30;

@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,11 +98,18 @@ void ArquivoInteiro::FalhaSistema() {
 bool ArquivoInteiro::Abrir() {
   Descartar();
   erro_.clear();
+  // The file a named output may replace, held open so that its inode
+  // cannot be taken by another file meanwhile (for reading, to ask for its
+  // lock later; else as a path only).
   struct stat havia {};
-  havia_ = substituir_ && ::lstat(QFile::encodeName(destino_).constData(), &havia) == 0;
+  if (substituir_) {
+    const QByteArray nome = QFile::encodeName(destino_);
+    havia_ = ::open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (havia_ < 0) havia_ = ::open(nome.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  }
+  if (havia_ >= 0 && ::fstat(havia_, &havia) != 0) FecharHavia();
   haviaDispositivo_ = havia.st_dev;
   haviaInode_ = havia.st_ino;
-  haviaMudanca_ = havia.st_ctim;
   fd_ = ::open(Pasta(destino_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
     // No unnamed files there: a hidden name beside the target, created with
@@ -117,6 +125,9 @@ bool ArquivoInteiro::Abrir() {
     FalhaSistema();
     return false;
   }
+  // A named output is held locked while its run lives, so another
+  // instance, finding it under the name, leaves it (DoOutraExecucao).
+  if (substituir_) ::flock(fd_, LOCK_SH | LOCK_NB);
   return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
@@ -163,17 +174,25 @@ bool ArquivoInteiro::Colocar() {
   return true;
 }
 
-bool ArquivoInteiro::SubstituiAtual() const {
-  struct stat atual {};
-  return havia_ && ::lstat(QFile::encodeName(destino_).constData(), &atual) == 0 && atual.st_dev == haviaDispositivo_ &&
-         atual.st_ino == haviaInode_ && atual.st_ctim.tv_sec == haviaMudanca_.tv_sec &&
-         atual.st_ctim.tv_nsec == haviaMudanca_.tv_nsec;
+bool ArquivoInteiro::EAnterior(const QByteArray& nome) const {
+  struct stat s {};
+  if (::lstat(nome.constData(), &s) != 0 || s.st_dev != haviaDispositivo_ || s.st_ino != haviaInode_) return false;
+  // The named output of an instance still running holds its lock: that
+  // file is not one an earlier run left.
+  return ::flock(havia_, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR);
+}
+
+void ArquivoInteiro::FecharHavia() {
+  if (havia_ >= 0) ::close(havia_);
+  havia_ = -1;
 }
 
 bool ArquivoInteiro::ColocarSubstituindo() {
+  const QByteArray destino = QFile::encodeName(destino_);
   if (temporario_.isEmpty()) {
-    // The unnamed file gets a hidden name first, then the target's, so the
-    // old file is replaced at once, never seen half written.
+    // The unnamed file gets a hidden name first, then trades places with
+    // the target, so the old file is replaced at once, never seen half
+    // written.
     const QByteArray proprio = "/proc/self/fd/" + QByteArray::number(fd_);
     for (int tentativa = 0;; ++tentativa) {
       const QByteArray nome = NomeOculto(destino_);
@@ -184,8 +203,40 @@ bool ArquivoInteiro::ColocarSubstituindo() {
       if (errno != EEXIST || tentativa > Tentativas) return false;
     }
   }
-  if (::rename(temporario_.constData(), QFile::encodeName(destino_).constData()) != 0) return false;
-  temporario_.clear();
+  if (::renameat2(AT_FDCWD, temporario_.constData(), AT_FDCWD, destino.constData(), RENAME_EXCHANGE) != 0) {
+    // Nothing there any more: a new name, as any other file takes it.
+    if (errno == ENOENT) return Colocar();
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // No exchange on this file system: the old file replaced when it is
+    // still the one under the name.
+    if (!EAnterior(destino)) {
+      errno = EEXIST;
+      return false;
+    }
+    if (::rename(temporario_.constData(), destino.constData()) != 0) return false;
+    temporario_.clear();
+    return true;
+  }
+  // The file is under its name; what held the name is under the hidden
+  // one. The old file goes; another instance's file, delivered meanwhile,
+  // takes its name back and this one looks for the next.
+  if (EAnterior(temporario_)) {
+    ::unlink(temporario_.constData());
+    temporario_.clear();
+    return true;
+  }
+  if (::renameat2(AT_FDCWD, temporario_.constData(), AT_FDCWD, destino.constData(), RENAME_EXCHANGE) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  // Not traded back: this file keeps the name, and the other one the next
+  // free name, so neither is lost.
+  const QByteArray outro = std::exchange(temporario_, {});
+  for (int tentativa = 0; seguinte_ && tentativa < Tentativas; ++tentativa) {
+    const QByteArray nome = QFile::encodeName(seguinte_(destino_));
+    if (::renameat2(AT_FDCWD, outro.constData(), AT_FDCWD, nome.constData(), RENAME_NOREPLACE) == 0 || errno != EEXIST)
+      break;
+  }
   return true;
 }
 
@@ -199,8 +250,12 @@ bool ArquivoInteiro::Entregar(const std::function<bool(const TIdentidadeArquivo&
     if (::fstat(fd_, &s) != 0) {
       FalhaSistema();
     } else {
-      const TIdentidadeArquivo id{QFileInfo(destino_).absolutePath(), QFileInfo(destino_).fileName(), s.st_dev,
-                                  s.st_ino, s.st_size, qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec};
+      const TIdentidadeArquivo id{QFileInfo(destino_).absolutePath(),
+                                  QFileInfo(destino_).fileName(),
+                                  s.st_dev,
+                                  s.st_ino,
+                                  s.st_size,
+                                  qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec};
       if (!antesDoNome(id)) {
         Descartar();
         return false;
@@ -210,14 +265,14 @@ bool ArquivoInteiro::Entregar(const std::function<bool(const TIdentidadeArquivo&
   ProcPontoParada("diario-anotado");
   bool colocado = false;
   for (int tentativa = 0; !Falhou() && !colocado; ++tentativa) {
-    if (SubstituiAtual() ? ColocarSubstituindo() : Colocar()) {
+    if (havia_ >= 0 ? ColocarSubstituindo() : Colocar()) {
       colocado = true;
     } else if (errno != EEXIST || !seguinte_ || tentativa >= Tentativas) {
       FalhaSistema();
     } else {
       // Taken meanwhile (by another instance, say): the next free name.
       destino_ = seguinte_(destino_);
-      havia_ = false;
+      FecharHavia();
     }
   }
   ProcPontoParada("pdf-nomeado");
@@ -234,6 +289,12 @@ bool ArquivoInteiro::Entregar(const std::function<bool(const TIdentidadeArquivo&
     Descartar();
     return false;
   }
+  if (substituir_) {
+    // The run keeps its named output's lock until it ends.
+    static int guardado = -1;
+    if (guardado >= 0) ::close(guardado);
+    guardado = std::exchange(fd_, -1);
+  }
   Fechar();
   return true;
 }
@@ -246,6 +307,7 @@ void ArquivoInteiro::Descartar() {
 }
 
 void ArquivoInteiro::Fechar() {
+  FecharHavia();
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (isOpen()) QIODevice::close();

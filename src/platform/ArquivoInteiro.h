@@ -16,16 +16,17 @@
 // instances writing into one folder at once keep each other's files. The
 // one exception is a named output file (Substituir): it replaces the file
 // that held its name when it was opened, one left by an earlier run, but
-// not one that another instance put there meanwhile. The folder is synced
-// last, so a delivered file is still there after a power cut.
+// not one that another instance put there meanwhile, nor the named output
+// of an instance still running, which keeps it locked (flock) while it
+// lives. The replacement trades places with the old file (RENAME_EXCHANGE)
+// and trades back when what it displaced was not that file. The folder is
+// synced last, so a delivered file is still there after a power cut.
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
 #include <sys/types.h>
-
-#include <ctime>
 
 #include <functional>
 
@@ -90,16 +91,18 @@ class ArquivoInteiro : public QIODevice {
   bool Colocar();
   // Replaces the file that holds destino_ (a named output file's case).
   bool ColocarSubstituindo();
-  bool SubstituiAtual() const;
+  // The file under that name is the one that held the target's name when
+  // the file was opened.
+  bool EAnterior(const QByteArray& nome) const;
+  void FecharHavia();
 
   QString destino_;
   Seguinte seguinte_;
   bool substituir_ = false;
   // The file under the name when it was opened, the one it may replace.
-  bool havia_ = false;
+  int havia_ = -1;
   dev_t haviaDispositivo_ = 0;
   ino_t haviaInode_ = 0;
-  struct timespec haviaMudanca_ {};
   QByteArray temporario_;  // the hidden name, when O_TMPFILE was not available
   int fd_ = -1;
   QByteArray buffer_;

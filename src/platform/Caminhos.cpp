@@ -40,3 +40,14 @@ QString FuncCaminhoReal(const QString& caminho) {
   }
   return absoluto ? atual : atual.mid(2);
 }
+
+QString FuncMotivoPastaIlegivel(const QString& caminho) {
+  QString c = caminho;
+  c.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  const qsizetype barra = c.lastIndexOf(QLatin1Char('/'));
+  if (barra < 0) return {};
+  bool lida = false;
+  QString erro;
+  FuncNomeIgnorandoCaixa(barra == 0 ? QStringLiteral("/") : c.left(barra), c.mid(barra + 1), &lida, &erro);
+  return lida ? QString() : erro;
+}

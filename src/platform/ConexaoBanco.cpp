@@ -3,12 +3,16 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <sys/stat.h>
@@ -45,7 +49,7 @@ struct Destino {
   int porta = 0;
   QString arquivo;  // an SQLite file, whose identity the kept connection checks
   IdentidadeArquivo identidade;
-  QString pasta;    // a folder of dBase and Paradox tables, copied into memory
+  QString pasta;  // a folder of dBase and Paradox tables, copied into a file of its own
 };
 
 // A data-source name that Qt's ODBC driver would read as a connection string
@@ -79,7 +83,6 @@ std::optional<Destino> Resolver(const TAcessoBanco& acesso) {
     // took a folder for its native drivers. Its path, like an SQLite file's,
     // may be written with "\" and in another letter case.
     d.driver = QStringLiteral("QSQLITE");
-    d.banco = QStringLiteral(":memory:");
     d.pasta = QFileInfo(caminho).absoluteFilePath();
     return d;
   } else {
@@ -102,14 +105,48 @@ QString NovoNomeConexao() {
   return QStringLiteral("dravelt_consulta_%1").arg(contador.fetchAndAddRelaxed(1));
 }
 
-// Closes and removes a connection of our own. No QSqlDatabase handle and no
-// QSqlQuery of it may be alive by then.
+// The copies of folders of tables: where they go, and the file of each
+// connection that has one.
+struct Copias {
+  QMutex mutex;
+  QString pasta;
+  QHash<QString, QString> arquivos;  // connection -> its copy's file
+};
+Copias& CopiasTabelas() {
+  static Copias copias;
+  return copias;
+}
+
+// A new empty file for the copy of a connection's folder of tables.
+QString NovaCopia(const QString& conexao, QString& erro) {
+  Copias& c = CopiasTabelas();
+  const QMutexLocker trava(&c.mutex);
+  const QString pasta = c.pasta.isEmpty() ? QDir::tempPath() : c.pasta;
+  QTemporaryFile arquivo(pasta + QStringLiteral("/Tabelas copiadas-XXXXXX.sqlite"));
+  arquivo.setAutoRemove(false);
+  if (!arquivo.open()) {
+    erro = QStringLiteral("%1: %2").arg(arquivo.fileTemplate(), arquivo.errorString());
+    return {};
+  }
+  c.arquivos.insert(conexao, arquivo.fileName());
+  return arquivo.fileName();
+}
+
+// Closes and removes a connection of our own, and its copy of a folder of
+// tables. No QSqlDatabase handle and no QSqlQuery of it may be alive by then.
 void Remover(const QString& conexao) {
   {
     QSqlDatabase db = QSqlDatabase::database(conexao, false);
     db.close();
   }
   QSqlDatabase::removeDatabase(conexao);
+  Copias& c = CopiasTabelas();
+  const QMutexLocker trava(&c.mutex);
+  const QString copia = c.arquivos.take(conexao);
+  if (!copia.isEmpty()) {
+    QFile::remove(copia);
+    QFile::remove(copia + QStringLiteral("-journal"));
+  }
 }
 
 // Opens a new connection to the destination; false, with the message, when
@@ -119,10 +156,15 @@ bool Conectar(const Destino& d, const QString& conexao, QString& erro) {
     erro = QStringLiteral("Driver de banco de dados não disponível: %1").arg(d.driver);
     return false;
   }
+  QString banco = d.banco;
+  if (!d.pasta.isEmpty()) {
+    banco = NovaCopia(conexao, erro);
+    if (banco.isEmpty()) return false;
+  }
   bool aberto = false;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(d.driver, conexao);
-    db.setDatabaseName(d.banco);
+    db.setDatabaseName(banco);
     if (!d.servidor.isEmpty()) db.setHostName(d.servidor);
     if (d.porta > 0) db.setPort(d.porta);
     if (!d.usuario.isEmpty()) db.setUserName(d.usuario);
@@ -130,6 +172,7 @@ bool Conectar(const Destino& d, const QString& conexao, QString& erro) {
     if (!d.opcoes.isEmpty()) db.setConnectOptions(d.opcoes);
     aberto = db.open();
     if (!aberto) erro = FuncSemSenha(db.lastError().text(), d.senha);
+    if (aberto && !d.pasta.isEmpty()) aberto = FuncPrepararCopiaTabelas(db, erro);
   }
   if (!aberto) Remover(conexao);
   return aberto;
@@ -305,6 +348,12 @@ QString FuncSemSenha(const QString& texto, const QString& senha) {
 }
 
 void ProcFecharConexoesBanco() { Soltar(); }
+
+void DefinirPastaCopiasTabelas(const QString& pasta) {
+  Copias& c = CopiasTabelas();
+  const QMutexLocker trava(&c.mutex);
+  c.pasta = pasta;
+}
 
 bool FuncConexaoBancoAberta() { return Guardada().has_value(); }
 

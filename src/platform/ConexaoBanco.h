@@ -8,8 +8,10 @@
 //   3. an ODBC data source that the driver manager knows (Odbc.h), opened
 //      through Qt's ODBC driver;
 //   4. the path of an existing folder: its dBase (".dbf") and Paradox (".db")
-//      tables, read without ODBC and copied into an in-memory SQLite
-//      database as commands name them (tabelas/PastaTabelas.h), read only;
+//      tables, read without ODBC and copied into an SQLite database of their
+//      own as commands name them (tabelas/PastaTabelas.h), read only: a file
+//      in the folder of DefinirPastaCopiasTabelas, so a large copy lives on
+//      disk, not in memory, removed when the connection closes;
 //   5. the path of an existing SQLite file.
 //
 // A name that is none of these is an unreachable database (and no file is
@@ -22,6 +24,35 @@
 // SQLite file, or ProcFecharConexoesBanco closes it. While it is kept, a
 // command for the same name uses it whatever the login. Each call runs its
 // command once. A password never appears in an error text.
+//
+// Databases: : QtSql (platform/ConexaoBanco.h); every value that comes from a
+// record, a variable or the user goes into SQL as data
+// (engine/comum/ComandoSql.h): bound where it stands bare (edit functions 17
+// and 53) or a quoted literal ($CS{...}), its quotes doubled inside a literal
+// or a quoted name, left out inside a comment. Tables and columns of function
+// 17 are plain identifiers written by the project, never by a record. A
+// database name is looked up as a connection the program holds, an alias of
+// the user's settings (platform/AliasesBanco.h: Aliases.ini beside the secret
+// key, driver, database, host, port, user and a sealed password), an ODBC data
+// source of unixODBC (platform/Odbc.h, through QODBC), an existing folder, or
+// an existing SQLite file; the connection stays open for the next commands. A
+// folder is a database of its dBase (".dbf", with ".dbt"/".fpt" memos) and
+// Paradox (".db", with ".mb" memos) tables, as the BDE's native drivers took a
+// folder (platform/tabelas/): shapelib and pxlib read them, each in its own
+// code page (the dBase language driver byte or ".cpg" file, the Paradox code
+// page) decoded through iconv; the memo files are read by our own code
+// (shapelib does not read them, and pxlib's reader of ".mb" files overruns its
+// stack in the version Debian ships). Each table a command names is copied
+// into an in-memory SQLite database the first time one does, with its columns'
+// kinds (dates, times and logical fields come back as such), so the command
+// runs as written; the copy is read only, and a command that would write fails
+// rather than change nothing. ODBC drivers and data sources are registered
+// only in the user's own files (~/.odbcinst.ini, $ODBCINI or ~/.odbc.ini)
+// through unixODBC's odbcinst, never by copying libraries, and only for a
+// library the system installed (root-owned, in folders only root can change).
+// A database source is imported once per preparation into "Dados
+// Importados.txt" (production/banco/): one read-only run of the command, in a
+// transaction that is rolled back, its values bound.
 
 #include <QList>
 #include <QString>
@@ -76,6 +107,10 @@ bool FuncAbrirConexaoBanco(const TAcessoBanco& acesso, QString* erro = nullptr);
 // The names of the database's tables and views, sorted (case ignored); empty
 // when it cannot be reached.
 QStringList FuncTabelasBanco(const TAcessoBanco& acesso, QString* erro = nullptr);
+// Where the copies of folders of tables are written (the task's work
+// folder); the system's temporary folder until a folder is set.
+void DefinirPastaCopiasTabelas(const QString& pasta);
+
 // A connection is kept open.
 bool FuncConexaoBancoAberta();
 // Closes the kept connection (the project closed, the data source reset).

@@ -40,6 +40,23 @@
 //
 // Lookups use hash indexes of the folded names (sections, and keys within a
 // section), so large project files read in linear time overall.
+//
+// INI files: (platform/IniFile.h) have the semantics of Windows profile files:
+// section and key names compare without regard to case; the first matching
+// section, and in it the first matching key, wins; values are trimmed and
+// never unescaped or unquoted (readers that wrap values in apostrophes remove
+// them themselves); comment lines and lines without "=" are kept as they are.
+// Files are read as UTF-8 when they start with a UTF-8 byte-order mark or,
+// without one, when their bytes are valid UTF-8 (as Linux editors save them),
+// otherwise as Windows-1252, the rule of the data files. They are written with
+// CRLF in the encoding they were read in: UTF-8 with or without its byte-order
+// mark as it came, otherwise Windows-1252 (a new file and a pure-ASCII file
+// too), or UTF-8 with a byte-order mark when a character does not fit
+// Windows-1252, so nothing is lost. A line break inside a section, key or
+// value becomes a space on writing, so no value can add lines to a file.
+// Saving writes a temporary file beside the target and renames it over the old
+// one: a failed save leaves the old file byte-identical and returns a readable
+// message.
 
 #include <QByteArray>
 #include <QHash>

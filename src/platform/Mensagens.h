@@ -3,6 +3,19 @@
 // box (caption, text, icon, buttons, default) and a service shows it: the real
 // QMessageBox in the program, a scripted one in tests, and the unattended log
 // when DRAVELT_MENSAGENS names a file.
+//
+// Message boxes: (platform/Mensagens.h) go through one service. The program
+// installs the real QMessageBox (Portuguese buttons, the requested default
+// button, Esc = Cancel, else No) or, when DRAVELT_MENSAGENS names a file, the
+// unattended service: every box is appended to that file as a record of lines
+// (título:, texto: with "\r" and "\n" written as two-character escapes,
+// botões:, padrão:, resposta:) and answered with its default button. Tests
+// install a scripted service that records every box and answers from a script.
+// The standard boxes ("Confirme", "Erro", "Aviso", "Informação",
+// "Diagnóstico") are built in engine/comum/Dialogos.h. Messages are
+// upper-cased, but a path inside one keeps its letters (file names are
+// case-sensitive here): callers mark it with FuncCaminhoMensagem, which
+// FuncMaiusculas leaves as it is, and the boxes drop the marks.
 
 #include <QList>
 #include <QString>

@@ -10,6 +10,20 @@
 // terminal device is ever used: any other file is refused.
 //
 // GUI thread only, like the program's other devices.
+//
+// Serial ports: (platform/PortaSerial.h): a table of 32 slots over termios,
+// raw 8N1 with no flow control, reads that never wait (VMIN 0, VTIME 0) and
+// writes that wait for the line to take every byte (2 ms a byte plus 2 ms) and
+// report a short count otherwise. "COM1".."COM32" map to the devices named in
+// PortasSeriais.ini (section "Portas", beside the secret key), else
+// /dev/ttyS<n-1>; only a terminal device is opened, exclusively (flock and
+// TIOCEXCL). The speeds termios cannot set by name (7200, 14400, 128000) fail
+// the opening. A card-reader command (production/cartao/TransacaoLeitor.h)
+// drains at most the 4096 bytes of the input queue, has 6 seconds for its
+// whole reply and takes at most 64 characters of it, so a line that keeps
+// sending without a carriage return gets the reader's "NÃO RESPONDE" question
+// as a mute reader does. Tests drive a pseudo-terminal pair, with
+// tests/support/leitor_smartcard.py as the card reader.
 
 #include <QByteArray>
 #include <QString>

@@ -11,6 +11,21 @@
 // would run is appended to that file as one line, the program and then each
 // argument, separated by tabs. Tests and unattended runs check there what a
 // person would have seen open.
+//
+// The desktop's programs: (platform/ProgramasDesktop.h,
+// platform/AplicacoesDesktop.h) stand where the Windows ones were named:
+// "Padrão Windows" and the shell's open take the desktop's default application
+// for the file's type, found in the freedesktop.org associations
+// (mimeapps.list in the XDG configuration and data folders, the applications'
+// .desktop files and their Exec lines), else xdg-open; "WORDPAD" and "NOTEPAD"
+// are the default text editor (the application of text/plain), "MSPAINT" the
+// application of the picture's type, the ODBC administrator's files open in
+// the text editor, and the help is the program's own HTML guide beside it
+// (dravelt.html, in place of the ".CHM") in the web browser. Every program
+// started without waiting goes through one starter; when DRAVELT_PROGRAMAS
+// names a file, nothing starts and each program is appended to that file (the
+// program and its arguments, tab-separated, one line), which is what the tests
+// check.
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,7 @@
 #include "platform/Protecao.h"
 
+#include "platform/ArquivoSistema.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -60,6 +62,9 @@ class Descritor {
   int fd_;
 };
 
+// Read straight into the key's own buffer, exactly the key and nothing after
+// it: the whole-file read of ArquivoSistema.h would leave copies of the key
+// in memory that is not wiped.
 bool LerTudo(int fd, unsigned char* destino, size_t tamanho) {
   size_t lidos = 0;
   while (lidos < tamanho) {
@@ -72,18 +77,11 @@ bool LerTudo(int fd, unsigned char* destino, size_t tamanho) {
   ssize_t n;
   while ((n = ::read(fd, &extra, 1)) < 0 && errno == EINTR) {
   }
-  return n == 0;  // exactly the key, nothing after it
+  return n == 0;
 }
 
 bool GravarTudo(int fd, const unsigned char* origem, size_t tamanho) {
-  size_t gravados = 0;
-  while (gravados < tamanho) {
-    const ssize_t n = ::write(fd, origem + gravados, tamanho - gravados);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    gravados += size_t(n);
-  }
-  return true;
+  return FuncEscreverTudo(fd, reinterpret_cast<const char*>(origem), tamanho);
 }
 
 enum class EstadoChave { Lida, Ausente, Recusada };

@@ -12,6 +12,14 @@
 //
 // A sealed secret is the text "sodium:" followed by the Base64 of the nonce
 // and the sealed bytes, safe as an INI value.
+//
+// Secrets. The database password in a companion file is sealed with
+// libsodium's secretbox under a per-user key
+// ($XDG_CONFIG_HOME/dravelt/chave-secreta, 32 bytes, mode 0600, refused when
+// it is a link, not ours, or readable by others); a value that cannot be
+// opened reads as empty and is never logged. A companion file named after a
+// project group is only used when the group is a plain name (no folder
+// separators, not "." or "..").
 
 #include <QString>
 

@@ -3,6 +3,22 @@
 // filter. They go to a CUPS queue as a raw job (the queue hands them to the
 // device as they are) or are written to a file or a device path (a parallel
 // port's device node, a print file).
+//
+// Raw output: (platform/SaidaBruta.h): bytes that go to a printer unchanged,
+// past its driver. A CUPS queue gets one job of one raw document
+// (cupsCreateJob, cupsStartDocument with CUPS_FORMAT_RAW,
+// cupsWriteRequestData, cupsFinishDocument); a file is created or emptied; a
+// device node or a FIFO is written as it is, never created. Every failure
+// carries the system's or CUPS's own text. Names map to destinations in
+// production/saida/DestinosSaida.h: the printer "PDF" writes raw jobs to a
+// print file (the one DRAVELT_BRUTO names, else a new "<job>.prn" in the
+// user's documents folder, never over an existing file); any other printer
+// name is a CUPS queue. The Windows output ports are settings of
+// Impressoras/Portas.ini, section Portas: keys LPT1 .. LPT4 for the parallel
+// ports and Arquivo for the print file "C:\VQP.PRN"; a value beginning with
+// "/" is a device or file path, any other value a printer name (a CUPS queue,
+// or "PDF"). A missing or blank key gives /dev/lp0 .. /dev/lp3, and for the
+// print file "VQP.PRN" in the user's documents folder, written anew each time.
 
 #include <QString>
 

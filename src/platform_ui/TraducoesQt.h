@@ -3,6 +3,11 @@
 // print and page set-up dialogs, the standard buttons of the button boxes
 // and the context menus of the edit lines. Qt's translations come from the
 // system's Qt (Debian's qt6-translations-l10n, which the set-up installs).
+//
+// Qt's own texts: (file and folder choosers, print and page set-up dialogs,
+// button boxes) are Portuguese: the application objects of both programs
+// install Qt's qtbase_pt_BR translations from the system's Qt
+// (platform_ui/TraducoesQt.h, Debian's qt6-translations-l10n).
 
 // Installs the translations on the running application; false when Qt's
 // catalogue is not installed (the texts then stay in English).

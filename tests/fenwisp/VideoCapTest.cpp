@@ -19,6 +19,7 @@ namespace {
 struct Roteiro {
   bool recusaFluxo = false;
   int quadrosAteFalhar = -1;
+  int quadrosPorLeitura = 1;  // frames waiting at each look at the stream
 };
 
 class FonteRoteirizada final : public FonteVideo {
@@ -45,7 +46,15 @@ class FonteRoteirizada final : public FonteVideo {
       return Leitura::Falha;
     }
     if (r_->quadrosAteFalhar > 0) --r_->quadrosAteFalhar;
-    *q = QuadroTeste(Tamanho(), 0, 0);
+    *q = QuadroTeste(Tamanho(), 0, numero_++);
+    return Leitura::Quadro;
+  }
+  Leitura QuadrosChegados(QList<QImage>* quadros, FalhaVideo* f) override {
+    for (int i = 0; i < r_->quadrosPorLeitura; ++i) {
+      QImage q;
+      if (UltimoQuadro(&q, f) == Leitura::Falha) return Leitura::Falha;
+      quadros->append(q);
+    }
     return Leitura::Quadro;
   }
   bool EsperarQuadro(int) override { return true; }
@@ -53,6 +62,7 @@ class FonteRoteirizada final : public FonteVideo {
  private:
   std::shared_ptr<Roteiro> r_;
   bool ativa_ = false;
+  quint64 numero_ = 0;
 };
 
 class CatalogoRoteirizado final : public CatalogoVideo {
@@ -70,6 +80,14 @@ std::shared_ptr<const CatalogoVideo> DoisPadroes(bool overlay = false) {
   pequeno.tamanho = QSize(320, 240);
   pequeno.overlay = overlay;
   return CriarCatalogoTeste({{2, "Padrao Pequeno", pequeno}, {7, "Padrao Grande", {}}});
+}
+
+// Which frame of the test pattern a picture is, counted from the start of
+// the stream; -1 when none of the first 200.
+int NumeroQuadro(const QImage& q) {
+  for (int n = 0; n < 200; ++n)
+    if (q == QuadroTeste(q.size(), 0, quint64(n))) return n;
+  return -1;
 }
 
 TEST(VideoCap, LimitesDasTaxas) {
@@ -160,6 +178,131 @@ TEST(VideoCap, FalhasAoAbrirTemSuasMensagens) {
   EXPECT_FALSE(ocupada.DriverOpen());
   EXPECT_EQ(ocupada.JanelaCaptura(), nullptr);
   EXPECT_EQ(erros, QStringList{"VIDIOC_STREAMON: Device or resource busy"});
+}
+
+// A device whose picture the capture window cannot take: no frame size, or
+// one beyond the 16 bits the control reports it in.
+TEST(VideoCap, JanelaDeCapturaQueNaoPodeSerCriada) {
+  for (const QSize tamanho : {QSize(0, 0), QSize(70000, 480)}) {
+    SCOPED_TRACE(tamanho.width());
+    EstadoFonteTeste estado;
+    estado.tamanho = tamanho;
+    TVideoCap cap(CriarCatalogoTeste({{0, "Sem Imagem", estado}}));
+    int status = 0;
+    QStringList erros, relatos;
+    cap.OnStatus = [&](TVideoCap&) { ++status; };
+    cap.OnError = [&](TVideoCap&, int, const QString& texto) { erros << texto; };
+    cap.OnStatusCallback = [&](TVideoCap&, int id, const QString& texto) { relatos << QString::number(id) + texto; };
+    cap.SetDriverIndex(0);
+    try {
+      cap.SetVideoPreview(true);
+      ADD_FAILURE() << "opened";
+    } catch (const ENoCapWindowException& e) {
+      EXPECT_STREQ(e.what(), "Can not create capture window");
+    }
+    EXPECT_FALSE(cap.DriverOpen());
+    EXPECT_FALSE(cap.VideoPreview());
+    EXPECT_EQ(cap.JanelaCaptura(), nullptr);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(
+        erros,
+        QStringList{
+            QStringLiteral("the device reports a frame size of %1 x %2").arg(tamanho.width()).arg(tamanho.height())});
+    EXPECT_TRUE(relatos.isEmpty()) << relatos.join(" | ").toStdString();
+    EXPECT_FALSE(cap.HasVideoOverlay()) << "a question to a driver that will not open has no answer";
+  }
+}
+
+// The capture's state, as OnStatusCallback tells it at each change.
+TEST(VideoCap, EstadoDaCapturaNoStatusCallback) {
+  TVideoCap cap(DoisPadroes());
+  QStringList relatos;
+  cap.OnStatusCallback = [&](TVideoCap&, int id, const QString& texto) {
+    relatos << QStringLiteral("%1 %2").arg(id).arg(texto);
+  };
+  std::optional<int> resposta;
+  cap.EscolherItem = [&](const QString&, const QStringList&, int) { return resposta; };
+  cap.SetDriverIndex(2);
+  cap.SetVideoPreview(true);
+  ASSERT_TRUE(cap.GrabFrameNoStop());
+  resposta = 2;
+  ASSERT_TRUE(cap.DlgVideoFormat());
+  resposta = 1;
+  ASSERT_TRUE(cap.DlgVideoSource());
+  resposta = std::nullopt;
+  EXPECT_FALSE(cap.DlgVideoSource());  // cancelled: nothing changed
+  ASSERT_TRUE(cap.GrabFrame());
+  cap.SetVideoPreview(true);
+  cap.SetVideoPreview(true);  // no change, nothing to tell
+  cap.SetVideoPreview(false);
+  cap.SetDriverOpen(false);
+  EXPECT_EQ(relatos, (QStringList{"1 Connected to Padrao Pequeno", "2 Live window", "5 Frame grabbed: 320 x 240",
+                                  "6 Video format: 640 x 480", "7 Video source: Escala de Cinza", "4 Stopped",
+                                  "5 Frame grabbed: 640 x 480", "2 Live window", "4 Stopped", "0 "}));
+
+  // Overlay starts from a grabbed frame; a device that stops delivering
+  // stops the picture.
+  TVideoCap overlay(DoisPadroes(true));
+  relatos.clear();
+  overlay.OnStatusCallback = cap.OnStatusCallback;
+  overlay.SetDriverIndex(2);
+  ASSERT_TRUE(overlay.HasVideoOverlay());  // opens for the question and closes
+  overlay.SetVideoOverlay(true);
+  EXPECT_EQ(relatos, (QStringList{"1 Connected to Padrao Pequeno", "0 ", "1 Connected to Padrao Pequeno",
+                                  "5 Frame grabbed: 320 x 240", "3 Overlay window"}));
+  auto catalogo = std::make_shared<CatalogoRoteirizado>();
+  catalogo->roteiro->quadrosAteFalhar = 2;
+  TVideoCap falha(catalogo);
+  relatos.clear();
+  falha.OnStatusCallback = cap.OnStatusCallback;
+  falha.SetDriverIndex(4);
+  falha.SetVideoPreview(true);
+  QTRY_COMPARE_WITH_TIMEOUT(relatos.size(), 3, 10000);
+  EXPECT_EQ(relatos, (QStringList{"1 Connected to Camera Roteirizada", "2 Live window", "4 Stopped"}));
+}
+
+// Every frame of the stream reaches OnVideoStream in the order the device
+// delivered it, also when several wait at one look; the live picture shows
+// the newest. The devices have no sound: OnAudioStream never fires.
+TEST(VideoCap, CadaQuadroDoFluxoNoVideoStream) {
+  TVideoCap cap(DoisPadroes());
+  // The frame numbers each event saw.
+  QList<int> fluxo, mostrados;
+  int audio = 0;
+  cap.OnVideoStream = [&](TVideoCap&, const QImage& q) { fluxo << NumeroQuadro(q); };
+  cap.OnFrameCallback = [&](TVideoCap&, const QImage& q) { mostrados << NumeroQuadro(q); };
+  cap.OnAudioStream = [&](TVideoCap&, const QByteArray&) { ++audio; };
+  cap.SetDriverIndex(7);
+  cap.SetDriverOpen(true);
+  ASSERT_TRUE(cap.GrabFrame());  // a single frame is no stream
+  EXPECT_TRUE(fluxo.isEmpty());
+  cap.SetVideoPreview(true);
+  QTRY_VERIFY_WITH_TIMEOUT(fluxo.size() >= 5, 10000);
+  cap.SetVideoPreview(false);
+  for (int i = 0; i < fluxo.size(); ++i) EXPECT_EQ(fluxo[i], i);
+  EXPECT_EQ(mostrados, fluxo);
+  const int recebidos = int(fluxo.size());
+  QTest::qWait(3 * cap.PreviewInterval());
+  EXPECT_EQ(fluxo.size(), recebidos) << "frames after the picture stopped";
+
+  // Three frames waiting at each look: all three, in order, and the newest
+  // shown.
+  auto catalogo = std::make_shared<CatalogoRoteirizado>();
+  catalogo->roteiro->quadrosPorLeitura = 3;
+  TVideoCap lotes(catalogo);
+  fluxo.clear();
+  mostrados.clear();
+  lotes.OnVideoStream = cap.OnVideoStream;
+  lotes.OnFrameCallback = cap.OnFrameCallback;
+  lotes.OnAudioStream = cap.OnAudioStream;
+  lotes.SetDriverIndex(4);
+  lotes.SetVideoPreview(true);
+  QTRY_VERIFY_WITH_TIMEOUT(mostrados.size() >= 2, 10000);
+  lotes.SetVideoPreview(false);
+  ASSERT_EQ(fluxo.size(), 3 * mostrados.size());
+  for (int i = 0; i < fluxo.size(); ++i) EXPECT_EQ(fluxo[i], i);
+  for (int i = 0; i < mostrados.size(); ++i) EXPECT_EQ(mostrados[i], 3 * i + 2);
+  EXPECT_EQ(audio, 0);
 }
 
 TEST(VideoCap, PreviewMostraQuadrosAteODispositivoFalhar) {

@@ -6,39 +6,49 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/ArquivoInteiro.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-int DescritoresAbertos() { return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()); }
+int DescritoresAbertos() {
+  return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
 
 }  // namespace
 
 TEST(ArquivoInteiro, NomeTomadoEnquantoEscreviaVaiParaOSeguinteSemSubstituir) {
   const struct {
     const char* caso;
-    bool antes;        // a file under the name when the file was opened
-    bool durante;      // another one put there while it was written
-    bool substituir;   // a named output file
-    bool comSeguinte;  // a next name to try
-    const char* fica;  // where the new file ends ("" when nowhere)
-    const char* velho; // what the name holds in the end
+    bool antes;         // a file under the name when the file was opened
+    bool durante;       // another one put there while it was written
+    bool substituir;    // a named output file
+    bool comSeguinte;   // a next name to try
+    bool viva;          // the file there before is a running instance's (locked)
+    const char* fica;   // where the new file ends ("" when nowhere)
+    const char* velho;  // what the name holds in the end
   } casos[] = {
-      {"livre", false, false, false, true, "saida.pdf", "novo"},
-      {"tomado durante", false, true, false, true, "saida (2).pdf", "outro"},
-      {"existente antes", true, false, false, true, "saida (2).pdf", "antigo"},
-      {"tomado sem seguinte", false, true, false, false, "", "outro"},
-      {"nomeado: substitui o de antes", true, false, true, true, "saida.pdf", "novo"},
-      {"nomeado: não o que outro pôs", true, true, true, true, "saida (2).pdf", "outro"},
-      {"nomeado sem nada antes", false, true, true, true, "saida (2).pdf", "outro"},
+      {"livre", false, false, false, true, false, "saida.pdf", "novo"},
+      {"tomado durante", false, true, false, true, false, "saida (2).pdf", "outro"},
+      {"existente antes", true, false, false, true, false, "saida (2).pdf", "antigo"},
+      {"tomado sem seguinte", false, true, false, false, false, "", "outro"},
+      {"nomeado: substitui o de antes", true, false, true, true, false, "saida.pdf", "novo"},
+      {"nomeado: não o de uma execução viva", true, false, true, true, true, "saida (2).pdf", "antigo"},
+      {"nomeado: não o que outro pôs", true, true, true, true, false, "saida (2).pdf", "outro"},
+      {"nomeado sem nada antes", false, true, true, true, false, "saida (2).pdf", "outro"},
   };
   for (const auto& c : casos) {
     QTemporaryDir pasta;
     const QString alvo = pasta.filePath(QStringLiteral("saida.pdf"));
     if (c.antes) ASSERT_TRUE(GravarArquivo(alvo, "antigo"));
+    // The other instance's lock on its named output, while it runs.
+    const int viva = c.viva ? ::open(QFile::encodeName(alvo).constData(), O_RDONLY | O_CLOEXEC) : -1;
+    if (c.viva) ASSERT_EQ(::flock(viva, LOCK_SH), 0) << c.caso;
     ArquivoInteiro::Seguinte seguinte;
     if (c.comSeguinte)
       seguinte = [&](const QString& tomado) {
@@ -56,6 +66,7 @@ TEST(ArquivoInteiro, NomeTomadoEnquantoEscreviaVaiParaOSeguinteSemSubstituir) {
       ASSERT_EQ(::rename(QFile::encodeName(outro).constData(), QFile::encodeName(alvo).constData()), 0) << c.caso;
     }
     const bool entregue = arquivo.Entregar();
+    if (viva >= 0) ::close(viva);
     EXPECT_EQ(entregue, *c.fica != 0) << c.caso << ": " << arquivo.Erro().toStdString();
     if (entregue) {
       EXPECT_EQ(arquivo.Destino(), pasta.filePath(QString::fromUtf8(c.fica))) << c.caso;

@@ -2,11 +2,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <ctime>
 #include <functional>
 #include <thread>
@@ -186,4 +191,102 @@ TEST(Caminhos, IndicesDeMaisPastasQueOLimiteEmVariasTarefas) {
     });
   for (std::thread& t : tarefas) t.join();
   EXPECT_EQ(erradas, 0);
+}
+
+namespace {
+
+// Runs the steps as a user that folder permissions bind: root reads any
+// folder, so under root they run in a child process with another user's id.
+// The steps' result is the exit code: 0 when all held.
+int ComoUsuarioComum(const QString& pasta, const std::function<int()>& passos) {
+  if (::geteuid() != 0) return passos();
+  constexpr uid_t Ninguem = 65534;
+  if (::chown(QFile::encodeName(pasta).constData(), Ninguem, Ninguem) != 0) return 90;
+  const pid_t filho = ::fork();
+  if (filho < 0) return 91;
+  if (filho == 0) {
+    if (::setgid(Ninguem) != 0 || ::setuid(Ninguem) != 0) ::_exit(92);
+    ::_exit(passos());
+  }
+  int estado = 0;
+  if (::waitpid(filho, &estado, 0) != filho || !WIFEXITED(estado)) return 93;
+  return WEXITSTATUS(estado);
+}
+
+}  // namespace
+
+TEST(Caminhos, PastaIlegivelDitaComoTalENaoGuardada) {
+  // A folder that exists but cannot be listed (its read permission taken
+  // away) is not a folder without the name: the lookup says it could not be
+  // read, and once it can be, the next lookup finds the name.
+  QTemporaryDir dir;
+  const QString p = dir.filePath("Fotos");
+  ASSERT_TRUE(QDir().mkdir(p));
+  ASSERT_TRUE(GravarArquivo(p + "/Ana.JPG", "x"));
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const int falha = ComoUsuarioComum(p, [&] {
+    const QByteArray caminho = QFile::encodeName(p);
+    if (::chmod(caminho.constData(), 0300) != 0) return 1;
+    bool lida = true;
+    QString erro;
+    if (!FuncNomeIgnorandoCaixa(p, "ana.jpg", &lida, &erro).isEmpty() || lida || erro.isEmpty()) return 2;
+    if (FuncMotivoPastaIlegivel(p + "/ana.jpg").isEmpty()) return 3;
+    if (FuncCaminhoReal(p + "/ana.jpg") != p + "/ana.jpg") return 4;
+    if (::chmod(caminho.constData(), 0700) != 0) return 5;
+    if (FuncNomeIgnorandoCaixa(p, "ana.jpg", &lida, &erro) != "Ana.JPG" || !lida || !erro.isEmpty()) return 6;
+    if (!FuncMotivoPastaIlegivel(p + "/ana.jpg").isEmpty()) return 7;
+    return 0;
+  });
+  EXPECT_EQ(falha, 0);
+}
+
+TEST(Caminhos, PastaLidaHaPoucoLidaUmaVezPorExecucao) {
+  // Photos copied in just before the run: the folder changed a moment ago.
+  // Past its file system's step, one reading serves every lookup; within it,
+  // names found are confirmed by their own status, not by reading again.
+  QTemporaryDir dir;
+  const QString p = dir.path();
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(GravarArquivo(p + QStringLiteral("/Foto%1.JPG").arg(i), "x"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const quint64 antes = FuncLeiturasPastas();
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(FuncEntradaNaPasta(p, QStringLiteral("foto%1.jpg").arg(i)), p + QStringLiteral("/Foto%1.JPG").arg(i));
+    EXPECT_EQ(FuncCaminhoReal(p + QStringLiteral("/FOTO%1.jpg.bmp").arg(i)),
+              p + QStringLiteral("/FOTO%1.jpg.bmp").arg(i));
+  }
+  // /tmp on FAT or a network share keeps the two-second step: the folder is
+  // read again at each miss there.
+  struct statfs s {};
+  ASSERT_EQ(::statfs(QFile::encodeName(p).constData(), &s), 0);
+  if (s.f_type == 0x4d44 || s.f_type == 0x6969 || s.f_type == 0xFF534D42 || s.f_type == 0x65735546)
+    GTEST_SKIP() << "the temporary folder's file system keeps two-second times";
+  EXPECT_EQ(FuncLeiturasPastas() - antes, 1u);
+}
+
+TEST(Caminhos, PastaSendoListadaNaoDetemAsOutrasBuscas) {
+  // While one folder is being listed (a slow share), a lookup in another
+  // folder goes on.
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir().mkdir(dir.filePath("Lenta")));
+  ASSERT_TRUE(QDir().mkdir(dir.filePath("Outra")));
+  ASSERT_TRUE(GravarArquivo(dir.filePath("Lenta/Ana.JPG"), "x"));
+  ASSERT_TRUE(GravarArquivo(dir.filePath("Outra/Bia.JPG"), "x"));
+  std::promise<void> listando, liberar;
+  std::shared_future<void> liberada = liberar.get_future().share();
+  const QString lenta = dir.filePath("Lenta");
+  DefinirListagemPastaTeste([&, liberada](const QString& pasta) {
+    if (pasta != lenta) return;
+    listando.set_value();
+    liberada.wait();
+  });
+  std::thread primeira([&] { EXPECT_EQ(FuncNomeIgnorandoCaixa(lenta, "ana.jpg"), "Ana.JPG"); });
+  listando.get_future().wait();
+  std::future<QString> outra =
+      std::async(std::launch::async, [&] { return FuncNomeIgnorandoCaixa(dir.filePath("Outra"), "bia.jpg"); });
+  const bool seguiu = outra.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  liberar.set_value();
+  primeira.join();
+  DefinirListagemPastaTeste({});
+  EXPECT_TRUE(seguiu);
+  EXPECT_EQ(outra.get(), "Bia.JPG");
 }

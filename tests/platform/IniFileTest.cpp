@@ -669,22 +669,33 @@ TEST(IniFileArquivo, DiscoCheioPreservaOArquivoAntigo) {
 
 TEST(IniFileArquivo, PastaSomenteLeitura) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  QTemporaryDir pasta;
-  ASSERT_TRUE(pasta.isValid());
-  const QString caminho = pasta.filePath("projeto.vqp");
-  const QByteArray antigo = "[Geral]\r\nVersao=1\r\n";
-  ASSERT_TRUE(GravarArquivo(caminho, antigo));
-  IniFile ini(caminho);
-  ini.WriteString("Geral", "Versao", "2");
-  ASSERT_TRUE(QFile::setPermissions(pasta.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-  QString erro;
-  const bool gravou = ini.UpdateFile(&erro);
-  QFile::setPermissions(pasta.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  EXPECT_FALSE(gravou);
-  EXPECT_TRUE(erro.startsWith(QStringLiteral("FALHA AO GRAVAR ARQUIVO !\r\r") + FuncCaminhoMensagem(caminho)))
-      << erro.toStdString();
-  EXPECT_EQ(LerArquivo(caminho), antigo);
+  // A folder that takes no new file: a writable file is rewritten in place,
+  // as Windows' own INI writes do; a file that is read-only too is refused
+  // with the reason and keeps its old text.
+  for (const bool arquivoGravavel : {true, false}) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString caminho = pasta.filePath("projeto.vqp");
+    const QByteArray antigo = "[Geral]\r\nVersao=1\r\n";
+    ASSERT_TRUE(GravarArquivo(caminho, antigo));
+    if (!arquivoGravavel) ASSERT_TRUE(QFile::setPermissions(caminho, QFile::ReadOwner));
+    IniFile ini(caminho);
+    ini.WriteString("Geral", "Versao", "2");
+    ASSERT_TRUE(QFile::setPermissions(pasta.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    QString erro;
+    const bool gravou = ini.UpdateFile(&erro);
+    QFile::setPermissions(pasta.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (arquivoGravavel) {
+      EXPECT_TRUE(gravou) << erro.toStdString();
+      EXPECT_EQ(LerArquivo(caminho), ini.ToBytes());
+    } else {
+      EXPECT_FALSE(gravou);
+      EXPECT_TRUE(erro.startsWith(QStringLiteral("FALHA AO GRAVAR ARQUIVO !\r\r") + FuncCaminhoMensagem(caminho)))
+          << erro.toStdString();
+      EXPECT_EQ(LerArquivo(caminho), antigo);
+    }
+  }
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST(TrabalhoParalelo, TarefaQueLancaFalhaOTrabalhoComOMotivo) {
     if (!falhou) EXPECT_FALSE(m.trabalho->Terminar()) << c.caso;
     EXPECT_FALSE(m.trabalho->Aberto()) << c.caso;
     EXPECT_FALSE(m.real->Aberto()) << c.caso << ": the real job was dropped";
-    EXPECT_TRUE(m.trabalho->Erro().contains(QString::fromUtf8(c.motivo))) << c.caso << ": "
-                                                                          << m.trabalho->Erro().toStdString();
+    EXPECT_TRUE(m.trabalho->Erro().contains(QString::fromUtf8(c.motivo)))
+        << c.caso << ": " << m.trabalho->Erro().toStdString();
   }
 }

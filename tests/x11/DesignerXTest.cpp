@@ -295,11 +295,12 @@ TEST_F(DesignerX, DialogosPequenosEEscolhaDeArquivoEmPortugues) {
   EXPECT_TRUE(programa.EsperarFim());
 }
 // What a save of the example may write otherwise than the file held, and
-// the rule that makes it: a section ("*" any), a key, the value written
+// the rule that makes it: a section ("*" any, "|" between several), a key, the value written
 // (nullptr: the value the rule computes) and the rule. A stored key that
 // the save leaves out reads back as the value given in `omitida`; a key the
 // save adds holds what the reader assumed while it was absent ("", "0",
 // "<Não>" or the default given), unless a rule here gives it another.
+constexpr const char* Textos = "Lado1Componente2|Lado1Componente4|Lado1Componente5";
 struct Regra {
   const char* secao;
   const char* chave;
@@ -322,9 +323,9 @@ const Regra RegrasSalvar[] = {
     {"Lado1Componente6", "CodigoBarras.AlturaBarras", "200", "bar height 0 becomes 200"},
     {"Lado1Componente6", "CodigoBarras.EAN14MskFmt", "0_00_00000_00000_0", "the default EAN-14 mask"},
     {"Lado1Componente2", "AlinhamentoX.Valor", nullptr, "a centred component's place written back"},
-    {"*", "Largura.Valor", nullptr, "a text's size from its laid-out text"},
-    {"*", "Altura.Valor", nullptr, "a text's size from its laid-out text"},
-    {"*", "Fonte.SimAlt", nullptr, "a text's height from its laid-out text"},
+    {Textos, "Largura.Valor", nullptr, "a text's size from its laid-out text"},
+    {Textos, "Altura.Valor", nullptr, "a text's size from its laid-out text"},
+    {Textos, "Fonte.SimAlt", nullptr, "a text's height from its laid-out text"},
     // Texts whose blanks matter are written between apostrophes.
     {"Lado1Componente2", "Texto", "'CRACHÁ DE IDENTIFICAÇÃO'", "text in apostrophes"},
     // Fields: the order of a text file's fields, the distortion factor the
@@ -359,15 +360,18 @@ const Regra RegrasSalvar[] = {
 // Keys the writer leaves out for their value or their component's kind,
 // and what the reader then takes.
 const Regra Omitidas[] = {
-    {"*", "Cor.Estilo", nullptr, "0, or not written for a picture"},
-    {"*", "Contorno.Estilo", nullptr, "0, or not written for a picture"},
-    {"*", "CodigoBarras.CorBG", "16777215", "white"},
-    {"*", "CodigoBarras.CorFG", "0", "black"},
+    {"Lado1Componente1", "Cor.Estilo", "0", "the default"},
+    {"Lado1Componente1", "Contorno.Estilo", "0", "the default"},
+    {"Lado1Componente3", "Cor.Estilo", nullptr, "not written for a picture"},
+    {"Lado1Componente3", "Contorno.Estilo", nullptr, "not written for a picture"},
+    {"Lado1Componente6", "CodigoBarras.CorBG", "16777215", "white, the default"},
+    {"Lado1Componente6", "CodigoBarras.CorFG", "0", "black, the default"},
 };
 
 const Regra* Achar(const Regra* inicio, const Regra* fim, const QString& secao, const QString& chave) {
   for (const Regra* r = inicio; r != fim; ++r)
-    if ((QLatin1String(r->secao) == QLatin1String("*") || secao.compare(QString::fromUtf8(r->secao), Qt::CaseInsensitive) == 0) &&
+    if ((QLatin1String(r->secao) == QLatin1String("*") ||
+         QString::fromUtf8(r->secao).split(u'|').contains(secao, Qt::CaseInsensitive)) &&
         chave.compare(QString::fromUtf8(r->chave), Qt::CaseInsensitive) == 0)
       return r;
   return nullptr;
@@ -411,7 +415,8 @@ TEST_F(DesignerX, SalvarOExemploGuardaOQueOUsuarioGravou) {
   ProgramaX programa(*x);
   const QString companheiro = QFileInfo(programa.Projeto()).path() + QStringLiteral("/Crachá.ini");
   const QByteArray original = LerArquivo(programa.Projeto());
-  const IniFile projetoAntes = IniFile::FromBytes(original), companheiroAntes = IniFile::FromBytes(LerArquivo(companheiro));
+  const IniFile projetoAntes = IniFile::FromBytes(original),
+                companheiroAntes = IniFile::FromBytes(LerArquivo(companheiro));
   ASSERT_EQ(projetoAntes.ReadString("Geral", "Papel.Papel", QString()), QStringLiteral("Crachás A4 2 x 5"));
   programa.Iniciar(true);
   const qulonglong principal = x->EsperarJanela(TituloPrincipal);

@@ -191,11 +191,27 @@ QImage ServidorX::Captura() const {
   return QImage::fromData(p->readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
-QString ServidorX::LerTexto(const QImage& imagem) const {
+QString ServidorX::LerTexto(const QImage& imagem) const { return Tesseract(imagem, {"--psm", "6"}); }
+
+QList<ServidorX::Palavra> ServidorX::LerPalavras(const QImage& imagem) const {
+  // Sparse text, one word a line of the table: level, page, block,
+  // paragraph, line, word, left, top, width, height, confidence, text.
+  QList<Palavra> palavras;
+  const QStringList linhas = Tesseract(imagem, {"--psm", "11", "tsv"}).split(QLatin1Char('\n'));
+  for (const QString& linha : linhas) {
+    const QStringList c = linha.split(QLatin1Char('\t'));
+    if (c.size() < 12 || c[0] != QLatin1String("5") || c[11].trimmed().isEmpty()) continue;
+    // The picture was read at twice its size.
+    palavras.append({c[11].trimmed(), QRect(c[6].toInt() / 2, c[7].toInt() / 2, c[8].toInt() / 2, c[9].toInt() / 2)});
+  }
+  return palavras;
+}
+
+QString ServidorX::Tesseract(const QImage& imagem, const QStringList& opcoes) const {
   if (QStandardPaths::findExecutable(QStringLiteral("tesseract")).isEmpty()) return QString();
   const QString arquivo = dir_.filePath("texto.png");
   imagem.scaled(imagem.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(arquivo);
-  std::unique_ptr<QProcess> p(Processo(QStringLiteral("tesseract"), {arquivo, "stdout", "--psm", "6"}));
+  std::unique_ptr<QProcess> p(Processo(QStringLiteral("tesseract"), QStringList{arquivo, "stdout"} + opcoes));
   // One thread: its threads only wait for each other on a machine that is
   // busy with the other tests.
   QProcessEnvironment env = p->processEnvironment();

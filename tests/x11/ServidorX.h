@@ -5,6 +5,7 @@
 // and reading a text on a picture (tesseract).
 
 #include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -45,11 +46,18 @@ class ServidorX {
   QImage Captura() const;
   // The text tesseract reads on a picture, enlarged first.
   QString LerTexto(const QImage& imagem) const;
+  // The words read on a picture, each with where it lies on the picture.
+  struct Palavra {
+    QString texto;
+    QRect lugar;
+  };
+  QList<Palavra> LerPalavras(const QImage& imagem) const;
 
  private:
   ServidorX() = default;
   bool Comecar();
   QByteArray LerArquivoLog() const;
+  QString Tesseract(const QImage& imagem, const QStringList& opcoes) const;
   QProcess* Processo(const QString& programa, const QStringList& argumentos) const;
 
   QTemporaryDir dir_;

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -36,6 +39,7 @@
 #include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/PedidoTermino.h"
 #include "engine/comum/Progresso.h"
+#include "engine/comum/RegistroGanchos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/SelecaoArquivos.h"
 #include "engine/ambiente/Tarefa.h"
@@ -43,12 +47,14 @@
 #include "production/dados/InstalacaoDados.h"
 #include "production/tarja/FontesFiltros.h"
 #include "production/impressao/ExecucaoImpressao.h"
+#include "production/relatorios/InstalacaoRelatorios.h"
 #include "production/verificacao/InstalacaoVerificacao.h"
 #include "platform_ui/Impressoras.h"
 
 void ProcTituloAplicacao(const QString& fase) {
+  // The title is the main window's alone: as the application's display
+  // name, the desktop would append it to every other window's title too.
   const QString titulo = FuncTituloAplicacao();
-  QApplication::setApplicationDisplayName(titulo);
   if (FormPrincipal) FormPrincipal->setWindowTitle(titulo);
   ProcProgressoExibir(QStringLiteral("%1 - %2 ...").arg(titulo, fase), true);
 }
@@ -69,6 +75,10 @@ static bool FlagLacoPrincipal = false;
 // Ends the program at once: the task slot is released and its work folder
 // removed, nothing else is saved.
 [[noreturn]] static void TerminarJa() {
+  // The watch thread and the program may get here at once: one ends it.
+  static std::atomic_flag terminando = ATOMIC_FLAG_INIT;
+  if (terminando.test_and_set())
+    for (;;) ::pause();
   ProcFinalizarTarefa();
   std::fflush(nullptr);
   std::_Exit(1);
@@ -134,6 +144,7 @@ static int Executar() {
   ProcInstalarFontesFiltros();
   InstalarPintorLado();
   ProcInstalarControleImpressao();
+  ProcInstalarRelatorios();
   ProcInstalarVerificacaoProjeto();
 
   // The long-lived windows live for the whole run and are shown and hidden.
@@ -156,6 +167,8 @@ static int Executar() {
   TFormProgresso progresso;
   FormProgresso = &progresso;
   principal.setWindowTitle(FuncTituloAplicacao());
+  // Everything is installed now: the hooks' diagnostic, when asked for.
+  ProcGravarDiagnosticoGanchos();
 
   ProcTituloAplicacao(QStringLiteral("Iniciando"));
   ProcRecarregarPreferencias();

@@ -9,6 +9,7 @@
 #include "designer/impressao/FormImprimindo.h"
 #include "designer/impressao/FormImprimir.h"
 #include "designer/comandos/ComandosPrincipal.h"
+#include "engine/pintura/GanchosPintura.h"
 #include "engine/projeto/Projeto.h"
 #include "platform_ui/Impressoras.h"
 #include "production/impressao/JanelasImpressao.h"
@@ -67,6 +68,8 @@ void ProcCriarJanelasImpressao() {
                          },
                          [](const QString& pagina) { return FormImprimir && FormImprimir->PaginaVisivel(pagina); }});
   DefinirJanelaImprimindo(JanelaImprimindo());
+  // A Cancel confirmed while a side is drawn stops its components.
+  DefinirImpressaoAbortada(FuncImprimindoCancelado);
   DefinirStatusImprimir([](const QString& texto) {
     if (FormImprimir) FormImprimir->Status(texto);
   });
@@ -78,6 +81,7 @@ void ProcCriarJanelasImpressao() {
 void ProcLiberarJanelasImpressao() {
   DefinirJanelaImprimir({});
   DefinirJanelaImprimindo({});
+  DefinirImpressaoAbortada(nullptr);
   DefinirDialogosImpressora({});
   DefinirStatusImprimir(nullptr);
   DefinirAposAbrirProjeto(nullptr);

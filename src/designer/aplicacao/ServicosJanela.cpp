@@ -1,6 +1,5 @@
 #include "designer/aplicacao/ServicosJanela.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -11,16 +10,9 @@
 #include "designer/projeto/JanelasProjeto.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "platform/Mensagens.h"
+#include "platform_ui/MensagensJanela.h"
 
 namespace {
-
-// "Projeto (*.vqp)|*.vqp|Todos (*.*)|*.*" becomes Qt's "Projeto (*.vqp);;Todos (*.*)".
-QString FiltroQt(const QString& filtro) {
-  const QStringList partes = filtro.split(QLatin1Char('|'));
-  QStringList itens;
-  for (int i = 0; i + 1 < partes.size(); i += 2) itens << partes[i];
-  return itens.join(QLatin1String(";;"));
-}
 
 // What each dialog shows: its caption and its text (the initial choice for
 // the file and folder browsers), the same for the real dialog and for the
@@ -64,7 +56,7 @@ void ProcInstalarServicosJanela() {
   }
 
   DefinirDialogoAbrirArquivo([](const PedidoArquivo& p) -> std::optional<QString> {
-    QFileDialog dialogo(QApplication::activeWindow(), DoArquivo(p).titulo, p.pasta, FiltroQt(p.filtro));
+    QFileDialog dialogo(FuncJanelaUsuario(), DoArquivo(p).titulo, p.pasta, FuncFiltroQt(p.filtro));
     dialogo.setFileMode(QFileDialog::ExistingFile);
     dialogo.setDefaultSuffix(p.extensaoPadrao);
     if (!p.nome.isEmpty()) dialogo.selectFile(p.nome);
@@ -73,7 +65,7 @@ void ProcInstalarServicosJanela() {
   });
 
   DefinirDialogoSalvarArquivo([](const PedidoArquivo& p) -> std::optional<QString> {
-    QFileDialog dialogo(QApplication::activeWindow(), p.titulo, p.pasta, FiltroQt(p.filtro));
+    QFileDialog dialogo(FuncJanelaUsuario(), p.titulo, p.pasta, FuncFiltroQt(p.filtro));
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     // The Save As commands ask before replacing a file themselves.
     dialogo.setOption(QFileDialog::DontConfirmOverwrite);
@@ -88,10 +80,10 @@ void ProcInstalarServicosJanela() {
     if (p.comoTexto) {
       bool ok = false;
       const QString t =
-          QInputDialog::getText(QApplication::activeWindow(), a.titulo, a.texto, QLineEdit::Normal, p.inicial, &ok);
+          QInputDialog::getText(FuncJanelaUsuario(), a.titulo, a.texto, QLineEdit::Normal, p.inicial, &ok);
       return ok ? std::optional<QString>(t) : std::nullopt;
     }
-    const QString pasta = QFileDialog::getExistingDirectory(QApplication::activeWindow(), a.titulo, p.inicial);
+    const QString pasta = QFileDialog::getExistingDirectory(FuncJanelaUsuario(), a.titulo, p.inicial);
     return pasta.isEmpty() ? std::nullopt : std::optional<QString>(pasta);
   });
 }

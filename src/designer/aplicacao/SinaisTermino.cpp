@@ -5,19 +5,52 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <thread>
+
 namespace {
 int paresSinal[2] = {-1, -1};
+int vigia[2] = {-1, -1};
+
+// How long the program has to take a stop in hand (the event loop, or a
+// long step between its pieces of work) before the watch ends it.
+constexpr int EsperaMs = 3000;
 
 void AoSinal(int) {
   // Only async-signal-safe work here: mark the stop for the long steps and
-  // wake the event loop through the pipe.
+  // wake the event loop and the watch.
+  const int salvo = errno;
   ProcMarcarTerminoPedido();
   const char c = 1;
   [[maybe_unused]] ssize_t n = ::write(paresSinal[0], &c, 1);
+  n = ::write(vigia[1], &c, 1);
+  errno = salvo;
+}
+
+// The watch: a thread that wakes with each stop asked for. A program held
+// in a call that does not come back (an open or a lock that waits, a
+// database query blocked in its driver) never reaches its event loop nor
+// its next piece of work; when the stop is still pending after the wait,
+// the watch ends the program itself, as the program would (its task slot
+// released). A stop taken in hand (the main window closing as the user
+// would) is forgotten, and the watch stands down.
+void Vigiar() {
+  for (;;) {
+    char c;
+    const ssize_t n = ::read(vigia[0], &c, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    for (int esperado = 0; esperado < EsperaMs && FuncTerminoPedido(); esperado += 50) {
+      ::poll(nullptr, 0, 50);
+    }
+    ProcAtenderTermino();
+  }
 }
 }  // namespace
 
@@ -30,6 +63,7 @@ void ProcInstalarSinaisTermino(std::function<void()> aoTerminar) {
     [[maybe_unused]] ssize_t n = ::read(paresSinal[1], &c, 1);
     aoTerminar();
   });
+  if (::pipe2(vigia, O_CLOEXEC) == 0) std::thread(Vigiar).detach();
   struct sigaction sa {};
   sa.sa_handler = AoSinal;
   sigemptyset(&sa.sa_mask);

@@ -11,9 +11,11 @@
 #include "designer/captura/FormCapturarImagens.h"
 #include "designer/captura/FormTratarImagem.h"
 #include "engine/ambiente/AbrirArquivoComando.h"
+#include "engine/ambiente/DialogoArquivo.h"
 #include "platform/Mensagens.h"
 #include "production/captura/ArquivosCaptura.h"
 #include "production/captura/JanelasCaptura.h"
+#include "platform_ui/MensagensJanela.h"
 
 namespace {
 
@@ -34,8 +36,9 @@ QString EscolherImagem(const QString& inicio) {
     RegistrarDialogoCancelado(qEnvironmentVariable("DRAVELT_MENSAGENS"), TituloImagem, inicio);
     return {};
   }
-  QFileDialog dialogo(nullptr, TituloImagem, QFileInfo(inicio).isDir() ? inicio : QFileInfo(inicio).absolutePath(),
-                      QStringLiteral("Imagem (*.bmp *.jpg)"));
+  QFileDialog dialogo(FuncJanelaUsuario(), TituloImagem,
+                      QFileInfo(inicio).isDir() ? inicio : QFileInfo(inicio).absolutePath(),
+                      FuncFiltroQt(QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg|Todos Arquivos (*.*)|*.*")));
   dialogo.setDefaultSuffix(QStringLiteral("jpg"));
   dialogo.setFileMode(QFileDialog::ExistingFile);
   if (QFileInfo(inicio).isFile()) dialogo.selectFile(inicio);
@@ -47,8 +50,8 @@ std::optional<QString> EscolherScanner(const QStringList& nomes, const QStringLi
   QStringList itens;
   for (int i = 0; i < nomes.size(); ++i) itens << nomes[i] + QStringLiteral(" : ") + descricoes.value(i);
   bool ok = false;
-  const QString item = QInputDialog::getItem(nullptr, QStringLiteral("Selecionar Scanner"), QString(), itens,
-                                             std::max<int>(0, int(nomes.indexOf(atual))), false, &ok);
+  const QString item = QInputDialog::getItem(FuncJanelaUsuario(), QStringLiteral("Selecionar Scanner"), QString(),
+                                             itens, std::max<int>(0, int(nomes.indexOf(atual))), false, &ok);
   if (!ok) return std::nullopt;
   return nomes.value(int(itens.indexOf(item)));
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -68,6 +69,16 @@ TFormControleSmartCard::TFormControleSmartCard(QWidget* pai)
   PanelStatusSelect->setAutoFillBackground(true);
   layout->addWidget(PanelStatusSelect);
 
+  // The two boxes that choose what the window shows stay in sight whatever
+  // they hide: the way back to the buttons is in the window itself.
+  auto* exibir = new QHBoxLayout;
+  CheckBoxExibirControles = new QCheckBox(QStringLiteral("Exibir Controles"), this);
+  CheckBoxExibirStatus = new QCheckBox(QStringLiteral("Exibir Status"), this);
+  exibir->addWidget(CheckBoxExibirControles);
+  exibir->addWidget(CheckBoxExibirStatus);
+  exibir->addStretch();
+  layout->addLayout(exibir);
+
   controles_ = new QWidget(this);
   auto* grade = new QGridLayout(controles_);
   grade->setContentsMargins(0, 0, 0, 0);
@@ -79,10 +90,10 @@ TFormControleSmartCard::TFormControleSmartCard(QWidget* pai)
       {&ButtonGravarCampos, "&Gravar Campos"},       {&ButtonGravarCondicoes, "Gravar C&ondições"},
       {&ButtonImprimirCartao, "&Imprimir Cartão"},   {&ButtonPosicionarDados, "&Posicionar Dados"},
       {&ButtonLimparLeitura, "&Limpar Leitura"},     {&ButtonLimparStatus, "Limpar &Status"}};
-  const std::pair<QCheckBox**, const char*> caixas[] = {
-      {&CheckBoxExibirControles, "Exibir Controles"}, {&CheckBoxExibirStatus, "Exibir Status"},
-      {&CheckBoxLoginA, "Login Chave A"},             {&CheckBoxLoginB, "Login Chave B"},
-      {&CheckBoxPosicionarDados, "Posicionar Dados"}, {&CheckBoxLimparLeitura, "Limpar Leitura"}};
+  const std::pair<QCheckBox**, const char*> caixas[] = {{&CheckBoxLoginA, "Login Chave A"},
+                                                        {&CheckBoxLoginB, "Login Chave B"},
+                                                        {&CheckBoxPosicionarDados, "Posicionar Dados"},
+                                                        {&CheckBoxLimparLeitura, "Limpar Leitura"}};
   int celula = 0;
   const auto colocar = [&](QWidget* w) {
     grade->addWidget(w, celula / 4, celula % 4);
@@ -152,6 +163,9 @@ TFormControleSmartCard::~TFormControleSmartCard() {
 bool TFormControleSmartCard::TimerAtivo() const { return timer_->isActive(); }
 
 void TFormControleSmartCard::showEvent(QShowEvent* e) {
+  // The window may have been made before the project was open: its boxes
+  // take the project's switches as it shows.
+  Atualizar();
   TJanelaLonga::showEvent(e);
   FuncAbrirLeitor();
   // Shown while a question is open: the timer starts once it is answered.
@@ -255,8 +269,8 @@ void TFormControleSmartCard::AtualizarBotoes() {
   CheckBoxPosicionarDados->setEnabled(!macro && !Projeto.MfrLocCrd.trimmed().isEmpty() &&
                                       !Projeto.MfrLocReg.trimmed().isEmpty());
   CheckBoxLimparLeitura->setEnabled(!macro);
-  // Without controls the window ends above the button rows; the memos only
-  // with controls and status.
+  // Without controls the window ends above the button rows (the two boxes
+  // that bring them back stay); the memos only with controls and status.
   const bool memos = Projeto.MfrExbCtl && Projeto.MfrExbSts;
   const bool mudou = controles_->isVisibleTo(this) != Projeto.MfrExbCtl || memos_->isVisibleTo(this) != memos;
   controles_->setVisible(Projeto.MfrExbCtl);

@@ -7,6 +7,7 @@
 #include "designer/comum/JanelaPrincipal.h"
 #include "designer/comandos/Comandos.h"
 #include "designer/janelas/JanelasLongas.h"
+#include "engine/comum/RegistroGanchos.h"
 #include "engine/desenho/Predicados.h"
 #include "engine/projeto/Projeto.h"
 
@@ -58,6 +59,8 @@ TJanelasComandos& Atual() {
   static TJanelasComandos janelas = Programa();
   return janelas;
 }
+// The program's windows stand behind every command; tests put their own.
+const EntradaGancho EntradaJanelas("JanelasComandos", TipoGancho::Costura, [] { return true; });
 
 template <typename F>
 void Completar(F& entrada, const F& padrao) {

@@ -165,8 +165,10 @@ void ActionNovoProjetoExecute() {
     Fechar();
     return;
   }
-  Projeto.LadoAtual = 1;
   Projeto.FlagNovoProjeto = false;
+  // The windows take the front as after an opening: its tabs, its component
+  // list and its card, ready for the canvas and the keys.
+  ProcSelecionarLadoJanelas(1);
   ProcProjetoAlterado(true);
   ProcAtualizarJanelas(true);
   FuncSalvarComoProjeto();

@@ -14,6 +14,7 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/componentes/ComandosComponentes.h"
 #include "designer/comum/DialogoFonte.h"
+#include "designer/comum/Lados.h"
 #include "engine/barras/PadroesCodigoBarras.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Maiusculas.h"
@@ -235,6 +236,9 @@ void TFormAssistenteComponentes::ButtonExecutarClick() {
       QStringLiteral("%1 - %2 ?").arg(windowTitle(), SemAtalho(ButtonExecutar->text())));
   if (!FuncConfirmar(pergunta, 0)) return;
   if (!ProcExecutarAssistente(escolhas_)) return;
+  // The sides' lists take the new components, so a click on one of them
+  // marks it and the mouse and the keys move it.
+  ProcAtualizarLados();
   ProcAtualizarJanelas(true);
   ProcAviso(FuncMaiusculas(FuncDicaAcao(QStringLiteral("ActionAssistenteComponentes")) + QStringLiteral(" - CONCLUÍDO !")));
   accept();

@@ -22,6 +22,7 @@
 #include "engine/componentes/CriacaoComponentes.h"
 #include "engine/componentes/ReferenciasComponente.h"
 #include "engine/sessao/SituacaoProjeto.h"
+#include "platform_ui/MensagensJanela.h"
 
 namespace {
 struct TipoInclusao {
@@ -184,7 +185,7 @@ void TFormIncluirComponente::keyPressEvent(QKeyEvent* evento) {
 }
 
 TPedidoInclusao FuncPedirInclusao() {
-  TFormIncluirComponente dialogo(QApplication::activeWindow());
+  TFormIncluirComponente dialogo(FuncJanelaUsuario());
   if (dialogo.exec() != QDialog::Accepted) return {};
   return dialogo.Pedido();
 }

@@ -23,5 +23,3 @@ void ProcListarImpressorasCompativeis(QComboBox* combo, const QString& secao) {
   combo->clear();
   combo->addItems(FuncImpressorasCompativeis(secao));
 }
-
-QString FuncArquivoImpressora(const QString& nome) { return FuncArquivoImpressoraTarja(nome); }

@@ -5,6 +5,19 @@
 // instead of stretching its controls over it. A form that gives a part of
 // the window a stretch factor (the template preview's paper, a list meant to
 // grow) keeps that part growing.
+//
+// Settings file: "%S[%D].ini": beside the program, or under
+// $XDG_CONFIG_HOME/dravelt/ when the program folder is not writable. Window
+// placement is the frame's corner and the client size. A dialog keeps its
+// controls at their natural size and place (designer/comum/LayoutNatural.h):
+// its form's layout is moved into one panel held at its size hint in the top
+// left corner, so a maximised or enlarged dialog leaves the extra room empty;
+// a form that gives a part a stretch factor (the template preview's paper)
+// keeps it growing, and a fixed-size dialog keeps its layout. By default only
+// the main window and the sizeable windows whose form grows are maximised;
+// every other dialog opens centred at its own size. The long-lived windows are
+// placed when first shown, once their forms are laid out; the component
+// properties window then opens beside the side drawn on the canvas.
 
 class QWidget;
 

@@ -75,7 +75,15 @@ void ProcDesmarcarTodosComponentes() {
   ProcStatusListaComponentes();
 }
 
+static std::function<void()>& AntesMudarComponente() {
+  static std::function<void()> gancho;
+  return gancho;
+}
+
+void DefinirAntesMudarComponente(std::function<void()> gancho) { AntesMudarComponente() = std::move(gancho); }
+
 void ProcSelecionarComponente(int n, bool desmarcarOutros) {
+  if (n != FuncComponenteAtual() && AntesMudarComponente()) AntesMudarComponente()();
   if (desmarcarOutros) std::fill(ListaComponentes.Marcados.begin(), ListaComponentes.Marcados.end(), false);
   ProcDefinirComponenteAtual(FuncLadoAtual(), n);
   ListaComponentes.Foco = FuncComponenteAtual() - 1;

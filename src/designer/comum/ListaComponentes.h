@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 #include "designer/comum/CoresControles.h"
 
 struct TListaComponentes {
@@ -33,8 +35,11 @@ bool FuncComponenteMarcado(int n);
 // whose texts were marked, and puts the focus on the current component.
 void ProcAtualizarListaComponentes();
 // Makes component n current (optionally unmarking the others), marks it and
-// refreshes every window with its dialogs refilled.
+// refreshes every window with its dialogs refilled. Before another component
+// becomes current the hook installed runs (the component window asks about
+// the edits it holds unapplied).
 void ProcSelecionarComponente(int n, bool desmarcarOutros);
+void DefinirAntesMudarComponente(std::function<void()> gancho);
 // Sets item n's mark, the two buttons and the list's status.
 void ProcMarcarComponenteLista(int n, bool marcado);
 void ProcDesmarcarTodosComponentes();

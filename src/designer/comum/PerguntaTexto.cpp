@@ -1,15 +1,17 @@
 #include "designer/comum/PerguntaTexto.h"
 
-#include <QApplication>
 #include <QInputDialog>
 
+#include "engine/comum/RegistroGanchos.h"
 #include "platform/Mensagens.h"
+#include "platform_ui/MensagensJanela.h"
 
 namespace {
 PerguntaTexto& Pergunta() {
   static PerguntaTexto pergunta;
   return pergunta;
 }
+const EntradaGancho EntradaPergunta("PerguntarTexto", TipoGancho::Costura, [] { return bool(Pergunta()); });
 
 std::optional<QString> Caixa(const QString& titulo, const QString& rotulo, const QString& inicial) {
   if (ModoMensagensAutomatico()) {
@@ -19,7 +21,7 @@ std::optional<QString> Caixa(const QString& titulo, const QString& rotulo, const
     return r.texto;
   }
   bool ok = false;
-  const QString texto = QInputDialog::getText(QApplication::activeWindow(), titulo, rotulo, QLineEdit::Normal, inicial, &ok);
+  const QString texto = QInputDialog::getText(FuncJanelaUsuario(), titulo, rotulo, QLineEdit::Normal, inicial, &ok);
   if (!ok) return std::nullopt;
   return texto;
 }

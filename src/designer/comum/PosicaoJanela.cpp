@@ -1,8 +1,11 @@
 #include "designer/comum/PosicaoJanela.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include "designer/comum/LayoutNatural.h"
@@ -25,7 +28,7 @@ bool FuncJanelaDimensionavel(const QWidget* janela) {
 }
 
 bool FuncJanelaMaximizadaPadrao(const QWidget* janela) {
-  return FuncJanelaDimensionavel(janela) && (!qobject_cast<const QDialog*>(janela) || FuncLayoutCresce(janela));
+  return FuncJanelaDimensionavel(janela) && !qobject_cast<const QDialog*>(janela);
 }
 
 static void PosicaoPadrao(QWidget* janela) {
@@ -36,12 +39,41 @@ static void PosicaoPadrao(QWidget* janela) {
     janela->setWindowState(janela->windowState() | Qt::WindowMaximized);
     return;
   }
-  // A dialog whose controls keep their natural size opens at that size.
+  // A dialog whose controls keep their natural size opens at that size; one
+  // with a part that grows (a list, the preview's paper) opens at two
+  // thirds of the screen, leaving the main window in sight.
   if (qobject_cast<QDialog*>(janela) && FuncJanelaDimensionavel(janela) && janela->layout() &&
-      janela->sizeHint().isValid())
-    janela->resize(janela->sizeHint().expandedTo(janela->minimumSizeHint()));
+      janela->sizeHint().isValid()) {
+    QSize tamanho = janela->sizeHint().expandedTo(janela->minimumSizeHint());
+    if (FuncLayoutCresce(janela)) tamanho = tamanho.expandedTo(r.size() * 2 / 3);
+    janela->resize(tamanho.boundedTo(QSize(r.width(), r.height() - AlturaBarraTarefas)));
+  }
   janela->move(r.x() + (r.width() - janela->width()) / 2, r.y() + (r.height() - janela->height()) / 2);
 }
+
+namespace {
+const char* const Exibida = "PosicaoJanelaExibida";
+
+// Notes on the window that it was shown in this run: only then is its
+// placement one the user saw, and worth keeping.
+class NotaExibida : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Show && objeto == parent()) objeto->setProperty(Exibida, true);
+    return false;
+  }
+};
+
+// A dialog's tab rows show every tab's caption in full: the natural width
+// of the dialog includes them, instead of a row cut at scroll arrows.
+void AbasInteiras(QWidget* janela) {
+  for (QTabWidget* abas : janela->findChildren<QTabWidget*>()) {
+    abas->setUsesScrollButtons(false);
+    abas->tabBar()->setElideMode(Qt::ElideNone);
+  }
+}
+}  // namespace
 
 namespace {
 struct PosicaoGravada {
@@ -69,7 +101,15 @@ PosicaoGravada LerPosicao(const QWidget* janela) {
 bool FuncPosicaoJanelaGravada(const QWidget* janela) { return LerPosicao(janela).cabe; }
 
 void ProcRestaurarPosicaoJanela(QWidget* janela) {
-  if (qobject_cast<QDialog*>(janela)) ProcConteudoNatural(janela);
+  if (!janela->property(Exibida).isValid()) {
+    janela->setProperty(Exibida, false);
+    janela->installEventFilter(new NotaExibida(janela));
+  }
+  if (janela->isVisible()) janela->setProperty(Exibida, true);
+  if (qobject_cast<QDialog*>(janela)) {
+    if (FuncJanelaDimensionavel(janela)) AbasInteiras(janela);
+    ProcConteudoNatural(janela);
+  }
   const PosicaoGravada p = LerPosicao(janela);
   if (!p.cabe) {
     PosicaoPadrao(janela);
@@ -80,6 +120,10 @@ void ProcRestaurarPosicaoJanela(QWidget* janela) {
 }
 
 void ProcGravarPosicaoJanela(const QWidget* janela) {
+  // A window the user never saw in this run has no placement of its own yet
+  // (a window made at the start or on the way out): what the file holds
+  // stays.
+  if (!janela->property(Exibida).toBool() && !janela->isVisible()) return;
   // A window that is maximised writes the bounds it has over the screen; its
   // state is not stored, so it comes back as a normal window that covers it.
   IniFile ini(FuncArquivoIniTarefa(TarefaSolicitada));

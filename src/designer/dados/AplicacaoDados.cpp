@@ -57,7 +57,7 @@ bool TFormPropriedadesDados::FuncValidarPropriedadesDados() {
 
 void TFormPropriedadesDados::ProcGravarPropriedadesDados() {
   TConexao& c = Projeto.Conexao;
-  for (QPlainTextEdit* m : {MemoAtuDadSql, MemoFiltroCondicoesTxt}) m->setPlainText(Linhas(m).join(u'\n'));
+  for (QPlainTextEdit* m : {MemoAtuDadSql, MemoFiltroCondicoesTxt}) ProcRemoverLinhasVazias(m);
   const quint8 estiloSql = quint8(std::max(0, ComboBoxConexaoBancoSqlEstilo->currentIndex()));
   if (estiloSql == 1 && c.BancoSqlEstilo != 1)
     MemoConexaoBancoSqlComando->setPlainText(QString(c.BancoSqlComandoInf).replace(u'^', u'\n'));

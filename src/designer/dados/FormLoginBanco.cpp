@@ -1,6 +1,5 @@
 #include "designer/dados/FormLoginBanco.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include "designer/comum/BotoesOkCancelar.h"
 #include "designer/comum/PosicaoJanela.h"
 #include "platform/Mensagens.h"
+#include "platform_ui/MensagensJanela.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void TFormLoginBanco::showEvent(QShowEvent* evento) {
 
 std::optional<TLoginBanco> FuncPerguntarLoginBanco(const QString& banco, const QString& usuario, bool semPessoa,
                                                     const QString& arquivoLog) {
-  TFormLoginBanco janela(banco, usuario, QApplication::activeWindow());
+  TFormLoginBanco janela(banco, usuario, FuncJanelaUsuario());
   if (semPessoa) {
     // No person is there: the window is answered from the script, as a
     // person would type the password and press the button.

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "designer/comum/BotoesDialogo.h"
 #include "designer/comum/ControlesDialogo.h"
@@ -80,14 +83,17 @@ bool TFormPropriedadesDados::PaginaVisivel(const QString& legenda) const {
 
 void TFormPropriedadesDados::AplicarSeLivre() {
   if (FlagAplicarNao > 0) return;
-  FuncAplicarPropriedadesDados();
+  // A click on a control is part of a setting still being made: the check
+  // waits for the user to apply or leave.
+  const ErrosProjetoSemJanela semJanela;
+  if (FuncAplicarPropriedadesDados()) verificarAoSair_ = true;
 }
 
 void TFormPropriedadesDados::LigarEventos() {
   const auto aplicar = [this] { AplicarSeLivre(); };
   connect(ButtonOk, &QPushButton::clicked, this, &TFormPropriedadesDados::ButtonOkClick);
   connect(ButtonCancelar, &QPushButton::clicked, this, &TFormPropriedadesDados::ButtonCancelarClick);
-  connect(ButtonAplicar, &QPushButton::clicked, this, [this] { FuncAplicarPropriedadesDados(); });
+  connect(ButtonAplicar, &QPushButton::clicked, this, [this] { AplicarEVerificar(); });
   connect(ButtonMarcarTodos, &QPushButton::clicked, this, [this] { ButtonMarcarTodosClick(true); });
   connect(ButtonDesmarcarTodos, &QPushButton::clicked, this, [this] { ButtonMarcarTodosClick(false); });
   connect(ButtonImportarCampos, &QPushButton::clicked, this, [] { ActionImportarCamposDadosExecute(); });
@@ -129,12 +135,25 @@ void TFormPropriedadesDados::showEvent(QShowEvent* evento) {
 void TFormPropriedadesDados::hideEvent(QHideEvent* evento) {
   TJanelaLonga::hideEvent(evento);
   ProcAtualizarJanelas(true);
+  // What the controls applied is checked once the user leaves.
+  if (std::exchange(verificarAoSair_, false) && !QCoreApplication::closingDown())
+    FuncVerificarErrosProjeto(false, false);
+}
+
+bool TFormPropriedadesDados::AplicarEVerificar() {
+  bool aplicado = false;
+  {
+    const ErrosProjetoSemJanela semJanela;
+    aplicado = FuncAplicarPropriedadesDados();
+  }
+  if (!aplicado) return false;
+  verificarAoSair_ = false;
+  FuncVerificarErrosProjeto(false, false);
+  return true;
 }
 
 void TFormPropriedadesDados::ButtonOkClick() {
-  if (!FuncAplicarPropriedadesDados()) return;
-  FuncVerificarErrosProjeto(false, false);
-  accept();
+  if (AplicarEVerificar()) accept();
 }
 
 void TFormPropriedadesDados::ButtonCancelarClick() { reject(); }

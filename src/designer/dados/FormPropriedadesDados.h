@@ -174,7 +174,13 @@ class TFormPropriedadesDados : public TJanelaLonga {
   void ProcListarSecoesOdbc();
   void AplicarSeLivre();
   void AplicarVinculos();
+  // The apply of the buttons: the dialog applied, then the project checked
+  // once.
+  bool AplicarEVerificar();
 
+  // A control applied the dialog since the last check: the check runs when
+  // the user applies with a button or leaves the dialog.
+  bool verificarAoSair_ = false;
   int atualizarDados_ = 1;  // the write-back the memo shows (1 after printing, 2 after a smart card)
 };
 

@@ -243,9 +243,10 @@ void TFormPropriedadesCampos::SpeedButtonImagemArquivoClick() {
   const QString nome = EditImagemArquivo->text().trimmed();
   const QFileInfo achado(FuncRastrearImagem(FuncTextoVazio(nome) ? QString() : nome, nullptr, false, nullptr));
   const bool existe = !FuncTextoVazio(nome) && achado.exists() && QFileInfo(achado.path()).isDir();
-  const std::optional<QString> r = FuncDialogoAbrirArquivo(
-      {QStringLiteral("Arquivo da Imagem"), existe ? achado.absolutePath() : FuncPastaTarefa(),
-       existe ? achado.fileName() : QString(), QStringLiteral("jpg"), QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg")});
+  const std::optional<QString> r =
+      FuncDialogoAbrirArquivo({QStringLiteral("Arquivo da Imagem"), existe ? achado.absolutePath() : FuncPastaTarefa(),
+                               existe ? achado.fileName() : QString(), QStringLiteral("jpg"),
+                               QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg|Todos Arquivos (*.*)|*.*")});
   if (!r) return;
   EditImagemArquivo->setText(*r);
   AplicarSeLivre();

@@ -145,6 +145,8 @@ void TFormPropriedadesDados::ProcAtualizarPropriedadesDados() {
   PreencherPreferencias();
   ProcPreencherControles(this, VinculosProjeto(), Projeto);
   ProcPreencherControles(this, VinculosConexao(), Projeto.Conexao);
+  // As the main window's import action: a column of the source that no field has.
+  ButtonImportarCampos->setEnabled(FuncCamposDadosImportaveis());
   TabControlAtualizarDados->setCurrentIndex(atualizarDados_ - 1);
   CheckBoxAtuDadExe->setChecked(Projeto.AtuDadExe[atualizarDados_]);
   MemoAtuDadSql->setPlainText(Projeto.AtuDadSql[atualizarDados_]);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "designer/comum/PosicaoJanela.h"
+#include "engine/comum/RegistroGanchos.h"
 
 TJanelaLonga* FormAjustarImagens = nullptr;
 TJanelaLonga* FormCaminhosPastas = nullptr;
@@ -24,6 +25,8 @@ std::function<void()>& CriacaoPendente() {
   static std::function<void()> criar;
   return criar;
 }
+// Only the print modes make the property windows on demand.
+const EntradaGancho EntradaCriacao("CriacaoJanelasLongas", TipoGancho::Ocasiao, [] { return bool(CriacaoPendente()); });
 }  // namespace
 
 void DefinirCriacaoJanelasLongas(std::function<void()> criar) { CriacaoPendente() = std::move(criar); }

@@ -23,6 +23,7 @@
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/DescricaoImagem.h"
 #include "engine/comum/Maiusculas.h"
+#include "engine/desenho/Predicados.h"
 #include "engine/imagens/Bitmap.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/ErroImagem.h"
@@ -273,7 +274,7 @@ void TFormVisualizarDados::Atualizar() {
   Pagina(TabSheetDetalhesPorPos, fixos);
   Pagina(TabSheetDetalhesPorTam, fixos);
 
-  Pagina(TabSheetSmartCard, aberto && Projeto.MfrCpoFim > 0);
+  Pagina(TabSheetSmartCard, aberto && FuncExistemCamposSmartCard());
   if (aberto) AtualizarSmartCard();
   AtualizarTrilhas();
   AtualizarImagens();

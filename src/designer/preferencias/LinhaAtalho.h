@@ -1,6 +1,10 @@
 #pragma once
 // The command line of a desktop shortcut that starts the program in a mode
 // and task with the open project, one argument per line.
+//
+// Shortcut line. The preferences' desktop-shortcut line keeps the paths as
+// they are and upper-cases only the switches: on a case-sensitive file system
+// an upper-cased path names another file.
 
 #include <QString>
 #include <QStringList>

@@ -7,6 +7,7 @@
 #include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/componentes/PaginasComponente.h"
+#include "engine/sessao/SituacaoProjeto.h"
 
 namespace {
 // Shown only in edit mode, and only in the modes that operate (edit and
@@ -128,12 +129,9 @@ void Habilitacao(Regras& r) {
   r.habilitar("ActionCapturarImagens", r.registros() && r.visivel("ActionCapturarImagens") && s.camposCaptura);
   r.habilitar("ActionAbrirArquivoDados", r.texto() && r.visivel("ActionAbrirArquivoDados") && s.arquivoDadosExiste);
   r.habilitar("ActionAbrirBancoDados", r.banco() && r.visivel("ActionAbrirBancoDados") && s.bancoArquivoExiste);
-  bool ajuste = false;
-  for (int n = 1; n <= r.atual().ComponenteFinal; ++n) ajuste = ajuste || r.atual().Componentes[n].Imagem.Ajustar;
-  r.habilitar("ActionAjustarImagens", r.visivel("ActionAjustarImagens") && ajuste);
-  bool digitar = false;
-  for (int i = 1; i <= std::min<int>(p.VarPrjFinal, MaxVarPrj); ++i) digitar = digitar || p.VarPrj[i].DigitarIndividual > 0;
-  r.habilitar("ActionDigitarVariaveisProjeto", r.visivel("ActionDigitarVariaveisProjeto") && digitar);
+  r.habilitar("ActionAjustarImagens", r.visivel("ActionAjustarImagens") && FuncLadoTemAjusteImagem(p));
+  r.habilitar("ActionDigitarVariaveisProjeto",
+              r.visivel("ActionDigitarVariaveisProjeto") && FuncVarPrjDigitarIndividual(p));
   r.habilitar("ActionDigitarGravarCampos", r.visivel("ActionDigitarGravarCampos") && s.digitarGravar);
   const bool bancoArquivo = r.banco() && ((p.Conexao.CfgOdbcAtv && p.Conexao.CfgOdbcDrv != 0) || p.Conexao.SuporteDBF);
   r.aberta("ActionSelecionarArquivoDados", !s.parametroDados && r.texto());

@@ -5,6 +5,11 @@
 // gated commands return at once; the others (and the printing window's own
 // cancel and the progress bars, which are not commands of this window) go
 // on working.
+//
+// Busy gate. While a print runs, a page is drawn or the main window is hidden,
+// the main window's commands marked as gated in the command table return at
+// once; the others, and the printing window's own cancel and the progress bars
+// (which are not commands of the main window), keep working.
 
 #include <QHash>
 #include <QString>
@@ -17,8 +22,6 @@ using TabelaExecutores = QHash<QString, ExecutorAcao>;
 // A print run or a page drawing is active, or the main window is hidden.
 bool FuncProgramaOcupado();
 
-// The record list has entries.
-bool FuncNavegacaoTemRegistros();
 // Navigates to the record list's selected entry + n.
 void ProcNavegarRelativo(int n);
 

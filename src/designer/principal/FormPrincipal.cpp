@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QToolBar>
 
+#include "designer/comum/CoresControles.h"
 #include "designer/comum/PosicaoJanela.h"
 #include "designer/comum/Lados.h"
 #include "designer/impressao/FormImprimir.h"
@@ -18,6 +19,7 @@
 #include "designer/comandos/Comandos.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/ambiente/LinhaComando.h"
+#include "engine/arquivo/IniProjeto.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Preferencias.h"
 #include "engine/comum/Dialogos.h"
@@ -28,6 +30,7 @@
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/VerificacaoProjeto.h"
+#include "production/banco/StatusDados.h"
 
 TFormPrincipal* FormPrincipal = nullptr;
 
@@ -50,6 +53,8 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
   DefinirAcaoErrosProjeto([this](bool habilitada) {
     if (QAction* a = Acao(QStringLiteral("ActionErrosProjeto"))) a->setEnabled(habilitada);
   });
+  DefinirStatusDados([this](const QString& palavra) { ExibirStatusDados(palavra); });
+  DefinirStatusDadosIniProjeto([this](const QString& palavra) { ExibirStatusDados(palavra); });
   atualizacaoAgendada_.setSingleShot(true);
   atualizacaoAgendada_.setInterval(0);
   connect(&atualizacaoAgendada_, &QTimer::timeout, this, &TFormPrincipal::AtualizacaoAgendada);
@@ -63,11 +68,23 @@ TFormPrincipal::~TFormPrincipal() {
   ProcRemoverBarraProgresso(&barra_);
   ProcDefinirJanelaPrincipalVisivel(nullptr);
   DefinirAcaoErrosProjeto(nullptr);
+  DefinirStatusDados(nullptr);
+  DefinirStatusDadosIniProjeto(nullptr);
   if (FormPrincipal == this) FormPrincipal = nullptr;
   if (JanelaPrincipal == this) JanelaPrincipal = nullptr;
 }
 
 QAction* TFormPrincipal::Acao(const QString& nome) const { return acoes_.value(nome); }
+
+void TFormPrincipal::ExibirStatusDados(const QString& palavra) {
+  for (QLabel* painel :
+       {PanelNavegaDadosOrd, PanelNavegaDadosLin, PaineisStatus.value(QStringLiteral("PanelNavegaDadosFil"))}) {
+    if (!painel) continue;
+    painel->setText(palavra);
+    ProcPintarControle(painel, CorEstado::Cinza);
+    painel->repaint();
+  }
+}
 QMenu* TFormPrincipal::Menu(const QString& nome) const { return menus_.value(nome); }
 void TFormPrincipal::ProcAtualizarEstado() { ProcAtualizarJanelaPrincipal(); }
 void TFormPrincipal::ExecutarHandler(const QString& nome) {

@@ -102,6 +102,10 @@ class TFormPrincipal : public QMainWindow, public TJanelaPrincipal {
   // for the size it is shown at.
   void AgendarAtualizacao();
   void AtualizacaoAgendada();
+  // The data source's state word ("Conectando", "Salvando" ...) on the three
+  // navigation panels, in grey, painted at once: the step that shows it runs
+  // without the event loop. The next refresh puts the data status back.
+  void ExibirStatusDados(const QString& palavra);
 
   QHash<QString, QAction*> acoes_;
   QHash<QString, QMenu*> menus_;

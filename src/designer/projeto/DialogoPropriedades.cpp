@@ -28,6 +28,7 @@ void TDialogoPropriedades::ButtonOkClick() {
 // The refill comes first, so the edit that loses the focus as the dialog
 // hides has nothing of its own left to apply.
 void TDialogoPropriedades::ButtonCancelarClick() {
+  DescartarEdicoes();
   ProcAtualizarJanelas(true);
   TJanelaLonga::reject();
 }
@@ -45,6 +46,7 @@ void TDialogoPropriedades::showEvent(QShowEvent* e) {
 }
 
 void TDialogoPropriedades::hideEvent(QHideEvent* e) {
+  DescartarEdicoes();
   ProcAtualizarJanelas(true);
   TJanelaLonga::hideEvent(e);
 }

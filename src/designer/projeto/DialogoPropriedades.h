@@ -27,6 +27,9 @@ class TDialogoPropriedades : public TJanelaLonga {
  protected:
   // The dialog's apply; false when refused.
   virtual bool Aplicar() = 0;
+  // What was typed and not applied is given up: Cancel and hiding refill
+  // the dialog from the project.
+  virtual void DescartarEdicoes() {}
   // Connects the three buttons.
   void LigarBotoes(QPushButton* ok, QPushButton* cancelar, QPushButton* aplicar);
   void showEvent(QShowEvent* e) override;

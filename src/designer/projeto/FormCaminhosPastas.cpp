@@ -1,5 +1,6 @@
 #include "designer/projeto/FormCaminhosPastas.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,7 +48,16 @@ TFormCaminhosPastas::TFormCaminhosPastas(QWidget* pai)
     grade->addWidget(edit, r + 1, 0);
     grade->addWidget(sel, r + 1, 1);
     grade->addWidget(abr, r + 1, 2);
-    connect(edit, &QLineEdit::textEdited, this, [this] { FuncAplicarCaminhosPastas(); });
+    // Each key only colours the box; the folder typed is checked and applied
+    // when the user confirms it: leaving the box, "&Aplicar" or "&OK" (Enter
+    // presses "&Aplicar", the default button).
+    connect(edit, &QLineEdit::textEdited, this, [edit](const QString& texto) { Pintar(edit, texto); });
+    // Leaving for "&Cancelar", or for another window, is no confirmation.
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+      if (edit->hasFocus() || !isVisible() || !isActiveWindow() || QApplication::focusWidget() == ButtonCancelar)
+        return;
+      if (Alterado()) FuncAplicarCaminhosPastas();
+    });
     connect(sel, &QToolButton::clicked, this, [this, edit, label] { Selecionar(edit, label); });
     connect(abr, &QToolButton::clicked, this, [edit] { ProcAbrirShell(edit->text().trimmed()); });
   };
@@ -98,6 +108,12 @@ int TFormCaminhosPastas::ExibirModal() {
   ++QtdModal;
   Atualizar();
   return FuncExecutarDialogo(*this);
+}
+
+bool TFormCaminhosPastas::Alterado() const {
+  return EditPastaImagensFixas->text().trimmed() != Projeto.PastaImagensUsuario ||
+         (EditPastaImagensDados->isEnabled() &&
+          EditPastaImagensDados->text().trimmed() != Projeto.Conexao.ImagensDadosPasta);
 }
 
 bool TFormCaminhosPastas::FuncValidarCaminhosPastas() {

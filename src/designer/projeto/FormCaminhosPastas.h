@@ -41,6 +41,8 @@ class TFormCaminhosPastas : public TJanelaLonga {
 
  private:
   void Selecionar(QLineEdit* edit, QLabel* rotulo);
+  // A box holds another folder than the project's.
+  bool Alterado() const;
 };
 
 // The window of the program (null before start-up).

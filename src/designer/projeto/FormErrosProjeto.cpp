@@ -13,6 +13,7 @@
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/VerificacaoProjeto.h"
 #include "platform/Mensagens.h"
+#include "platform_ui/MensagensJanela.h"
 
 namespace {
 
@@ -99,6 +100,6 @@ void ProcExibirErrosProjeto(bool semPessoa) {
     MostrarMensagem(caixa);
     return;
   }
-  TFormErrosProjeto janela(QApplication::activeWindow());
+  TFormErrosProjeto janela(FuncJanelaUsuario());
   janela.exec();
 }

@@ -12,6 +12,7 @@
 #include "designer/comum/PosicaoJanela.h"
 #include "engine/sessao/SenhaProjeto.h"
 #include "platform/Mensagens.h"
+#include "platform_ui/MensagensJanela.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void TFormSenhaProjeto::FormShow() {
 }
 
 std::optional<QString> FuncPerguntarSenhaProjeto(const QString& autenticacao, bool semPessoa, const QString& arquivoLog) {
-  TFormSenhaProjeto janela(autenticacao, QApplication::activeWindow());
+  TFormSenhaProjeto janela(autenticacao, FuncJanelaUsuario());
   if (!semPessoa) {
     if (janela.exec() != QDialog::Accepted) return std::nullopt;
     return janela.EditSenPrjCap->text();

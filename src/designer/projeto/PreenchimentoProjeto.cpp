@@ -87,12 +87,8 @@ void TFormPropriedadesProjeto::ProcAtualizarPropriedadesProjeto() {
 
   PreencherSenha();
 
-  bool algumaCor = false;
-  for (int i = 0; i < 10; ++i) {
-    ProcCorPainel(PanelCor[i], *Cores()[i]);
-    algumaCor = algumaCor || *Cores()[i] != CorBrancaProjeto;
-  }
-  ButtonLimparCores->setEnabled(algumaCor);
+  for (int i = 0; i < 10; ++i) ProcCorPainel(PanelCor[i], *Cores()[i]);
+  ButtonLimparCores->setEnabled(FuncPaletaPersonalizada());
 
   ProcPreencherControles(this, VinculosProjeto(), Projeto);
   CheckBoxDepoisAbrirCtlSmc->setEnabled(FuncLeitorSmartCardDefinido());

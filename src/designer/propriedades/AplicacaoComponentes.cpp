@@ -1,6 +1,9 @@
-// The apply of the component properties window: the active page written
-// into every marked component of the current side that has that page.
+// The apply of the component properties window: the active page and the
+// pages typed into since the last apply written into every marked component
+// of the current side that has those pages.
 #include <QCheckBox>
+
+#include <algorithm>
 
 #include "designer/comum/Lados.h"
 #include "designer/comum/ListaComponentes.h"
@@ -34,26 +37,34 @@ bool TFormPropriedadesComponentes::FuncAplicarComponentes() {
     const TravaAplicar trava;
     ProcAplicarPropriedadesComponentes();
   }
+  // Written: the refill shows the pages as the project now holds them.
+  DescartarEdicoes();
   ProcAtualizarLados();
   return true;
 }
 
 void TFormPropriedadesComponentes::ProcAplicarPropriedadesComponentes() {
-  TPaginaComponentes* pagina = PaginaAtiva();
-  if (!pagina || !FuncProjetoAberto()) return;
+  TPaginaComponentes* ativa = PaginaAtiva();
+  if (!FuncProjetoAberto()) return;
+  // The pages in tree order: those typed into, and the active one.
+  std::vector<TPaginaComponentes*> paginas;
+  for (TPaginaComponentes* p : Paginas)
+    if (p->Pendente || p == ativa) paginas.push_back(p);
+  if (paginas.empty()) return;
   const int lado = FuncLadoAtual();
   TLado& l = Projeto.Lados[lado];
-  if (pagina == PaginaPreferenciasImagem) {
+  if (std::find(paginas.begin(), paginas.end(), PaginaPreferenciasImagem) != paginas.end()) {
     // Pictures are looked up again with the new search settings.
     ProcReiniciarDados();
     AvisarAjustarImagens();
   }
   TContextoPagina ctx{lado, 0, FuncComponenteAtual(), ListaComponentes.QtdMarcados()};
   for (int n = 1; n <= l.ComponenteFinal; ++n) {
-    if (!FuncComponenteMarcado(n) || !PaginaDoComponente(pagina, lado, n)) continue;
+    if (!FuncComponenteMarcado(n)) continue;
     const bool comoImagem = l.Componentes[n].Fonte.SimMet;
     ctx.Componente = n;
-    pagina->Aplicar(ctx);
+    for (TPaginaComponentes* pagina : paginas)
+      if (PaginaDoComponente(pagina, lado, n)) pagina->Aplicar(ctx);
     if (l.Componentes[n].Fonte.SimMet != comoImagem) ReajustarFonte(n);
   }
 }

@@ -5,7 +5,9 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -33,6 +35,8 @@
 #include "designer/tela/Reguas.h"
 #include "engine/desenho/Escalas.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/comum/Dialogos.h"
+#include "engine/comum/Maiusculas.h"
 #include "engine/componentes/PaginasComponente.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SituacaoProjeto.h"
@@ -88,9 +92,13 @@ TFormPropriedadesComponentes::TFormPropriedadesComponentes(QWidget* pai)
   resize(820, 560);
   LigarEventos();
   ProcAtualizarPropriedadesComponentes();
+  DefinirAntesMudarComponente([this] { PerguntarEdicoesPendentes(); });
 }
 
-TFormPropriedadesComponentes::~TFormPropriedadesComponentes() { ProcDesligarControlesJanela(this); }
+TFormPropriedadesComponentes::~TFormPropriedadesComponentes() {
+  DefinirAntesMudarComponente({});
+  ProcDesligarControlesJanela(this);
+}
 
 void TFormPropriedadesComponentes::MontarPaginas() {
   AdicionarTopo(QStringLiteral("&Geral"), {CriarPaginaGeral()});
@@ -140,7 +148,19 @@ void TFormPropriedadesComponentes::LigarPagina(TPaginaComponentes* p) {
   p->AplicarAgora = [this] {
     if (FlagAplicarNao == 0) ButtonAplicarClick();
   };
-  p->MudouAba = [this] { PageControlPropriedadesComponentesChange(); };
+  // A tab inside the page (a macro, a track) shows another set of values in
+  // the same controls: the page is filled again for it.
+  p->MudouAba = [this, p] {
+    p->Pendente = false;
+    PageControlPropriedadesComponentesChange();
+  };
+  // Typing marks the page; the fill, under the apply lock, does not.
+  const auto marcar = [p] {
+    if (FlagAplicarNao == 0) p->Pendente = true;
+  };
+  for (QLineEdit* e : p->findChildren<QLineEdit*>()) connect(e, &QLineEdit::textEdited, p, marcar);
+  for (QPlainTextEdit* m : p->findChildren<QPlainTextEdit*>())
+    if (!m->isReadOnly()) connect(m, &QPlainTextEdit::textChanged, p, marcar);
 }
 
 void TFormPropriedadesComponentes::LigarEventos() {
@@ -153,10 +173,16 @@ void TFormPropriedadesComponentes::LigarEventos() {
               &TFormPropriedadesComponentes::PageControlPropriedadesComponentesChange);
   connect(ListBoxComponentes, &QListWidget::itemSelectionChanged, this, [this] {
     if (listando_) return;
-    for (int i = 0; i < ListBoxComponentes->count(); ++i)
-      ProcMarcarComponenteLista(i + 1, ListBoxComponentes->item(i)->isSelected());
+    // The user's choice is read before the question about the edits not
+    // applied, whose apply shows the old marking in the list again.
+    QVector<bool> escolhidos(ListBoxComponentes->count());
+    for (int i = 0; i < ListBoxComponentes->count(); ++i) escolhidos[i] = ListBoxComponentes->item(i)->isSelected();
     const int linha = ListBoxComponentes->currentRow();
-    if (linha >= 0 && ListBoxComponentes->item(linha)->isSelected() && linha + 1 != FuncComponenteAtual())
+    const bool outro = linha >= 0 && escolhidos[linha] && linha + 1 != FuncComponenteAtual();
+    if (outro) PerguntarEdicoesPendentes();
+    for (int i = 0; i < escolhidos.size() && i < ListaComponentes.Itens.size(); ++i)
+      ProcMarcarComponenteLista(i + 1, escolhidos[i]);
+    if (outro)
       ProcSelecionarComponente(linha + 1, false);
     else
       ProcAtualizarJanelas(false);
@@ -320,11 +346,56 @@ void TFormPropriedadesComponentes::ProcAtualizarPropriedadesComponentes() {
   if (!FuncProjetoAberto()) VoltarPrimeirasPaginas();
   ExibirPaginasMascara(aberto ? FuncPaginasComponente(lado, atual) : 0, tipo);
   if (aberto) {
+    // A page typed into keeps what was typed while it still edits the same
+    // component; every other page shows the component as it is.
+    const bool mesmo = lado == ladoPreenchido_ && atual == componentePreenchido_;
     const TContextoPagina ctx{lado, atual, atual, ListaComponentes.QtdMarcados()};
-    for (TPaginaComponentes* p : Paginas) p->Preencher(ctx);
+    for (TPaginaComponentes* p : Paginas) {
+      if (p->Pendente && mesmo) continue;
+      p->Pendente = false;
+      p->Preencher(ctx);
+    }
+    ladoPreenchido_ = lado;
+    componentePreenchido_ = atual;
+  } else {
+    for (TPaginaComponentes* p : Paginas) p->Pendente = false;
+    ladoPreenchido_ = componentePreenchido_ = 0;
   }
   PreencherBotoes();
   PaginaPedida = LegendaPaginaAtiva();
+}
+
+std::vector<TPaginaComponentes*> TFormPropriedadesComponentes::PaginasPendentes() const {
+  std::vector<TPaginaComponentes*> pendentes;
+  for (TPaginaComponentes* p : Paginas)
+    if (p->Pendente) pendentes.push_back(p);
+  return pendentes;
+}
+
+void TFormPropriedadesComponentes::DescartarEdicoes() {
+  for (TPaginaComponentes* p : Paginas) p->Pendente = false;
+}
+
+void TFormPropriedadesComponentes::PerguntarEdicoesPendentes() {
+  const std::vector<TPaginaComponentes*> pendentes = PaginasPendentes();
+  if (pendentes.empty()) return;
+  const int lado = ladoPreenchido_, n = componentePreenchido_;
+  // Only a question that can apply is asked: inside a refresh or a fill the
+  // edits cannot be written and are given up.
+  if (FlagAplicarNao > 0 || !FuncProjetoAberto() || lado != FuncLadoAtual() || n < 1 ||
+      n > Projeto.Lados[lado].ComponenteFinal) {
+    DescartarEdicoes();
+    return;
+  }
+  QStringList paginas;
+  for (const TPaginaComponentes* p : pendentes)
+    paginas << QString(p->TituloTipo(Projeto.Lados[lado].Componentes[n].Tipo)).remove(u'&');
+  const QString texto = QStringLiteral("ALTERAÇÕES NÃO APLICADAS: %1\r\r%2\r\rAPLICAR ?")
+                            .arg(Projeto.Lados[lado].Componentes[n].Nome, paginas.join(QLatin1String(", ")));
+  if (FuncConfirmar(FuncMaiusculas(texto), 0))
+    ButtonAplicarClick();
+  else
+    DescartarEdicoes();
 }
 
 void TFormPropriedadesComponentes::PageControlPropriedadesComponentesChange() {

@@ -4,9 +4,12 @@
 // side's components, whose selection is the program's marking; on the right
 // a tree of pages (top pages, some with sub-pages), of which only those of
 // the current component's kind are shown. The fill loads the current
-// component into every page; the apply writes the active page into every
-// marked component whose kind has that page. Controls that apply when
-// clicked go through "&Aplicar".
+// component into every page; the apply writes the active page, and every
+// page typed into since the last apply, into every marked component whose
+// kind has that page. Controls that apply when clicked go through
+// "&Aplicar". What is typed stays through changes of page until it is
+// applied or cancelled; before another component becomes current the user
+// is asked whether to apply it.
 
 #include <QString>
 
@@ -63,6 +66,11 @@ class TFormPropriedadesComponentes : public TDialogoPropriedades {
   TPaginaComponentes* PaginaAtiva() const;
   // The caption of that page as the page buttons of the main window name it.
   QString LegendaPaginaAtiva() const;
+  // The pages typed into and not applied.
+  std::vector<TPaginaComponentes*> PaginasPendentes() const;
+  // Before another component becomes current: the question whether the
+  // edits not applied go into the component(s) they were typed for.
+  void PerguntarEdicoesPendentes();
 
   QListWidget* ListBoxComponentes;
   QTabWidget* PageControlPropriedadesComponentes;
@@ -79,6 +87,7 @@ class TFormPropriedadesComponentes : public TDialogoPropriedades {
 
  protected:
   bool Aplicar() override { return FuncAplicarComponentes(); }
+  void DescartarEdicoes() override;
   // Opens at its own size beside the side drawn on the canvas, so what it
   // applies shows on the canvas it edits.
   void PosicaoInicial() override;
@@ -114,6 +123,8 @@ class TFormPropriedadesComponentes : public TDialogoPropriedades {
   std::array<int, 10> paginaTipo_{};
   quint16 mascara_ = 0;
   bool listando_ = false;
+  // The component the pages were last filled from.
+  int ladoPreenchido_ = 0, componentePreenchido_ = 0;
 };
 
 // The page of the window for a kind (a group its frame, a text its text, a

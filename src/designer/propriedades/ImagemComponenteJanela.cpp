@@ -2,9 +2,12 @@
 // last shown, its folder, its details, and choose a new picture file.
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+
+#include <optional>
 
 #include "designer/comum/JanelaPrincipal.h"
 #include "designer/janelas/JanelasLongas.h"
@@ -18,6 +21,8 @@
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/Textos.h"
 #include "engine/imagens/PastasImagens.h"
+#include "engine/imagens/RastreioImagem.h"
+#include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/componentes/CaminhoImagem.h"
 #include "engine/sessao/SituacaoProjeto.h"
@@ -38,6 +43,55 @@ QString PastaInicial(const QString& localizado) {
   const QFileInfo achado(localizado);
   if (achado.isFile() && QDir(achado.absolutePath()) != QDir(FuncPastaExemplos())) return achado.absolutePath();
   return Projeto.PastaImagensUsuario;
+}
+
+bool MesmoArquivo(const QString& a, const QString& b) {
+  return QDir::cleanPath(a.trimmed()).compare(QDir::cleanPath(b.trimmed()), Qt::CaseInsensitive) == 0;
+}
+
+// Does the search find the chosen file again by the stored name?
+bool LevaAoArquivo(const QString& nome, const QString& arquivo, bool somenteDados) {
+  return MesmoArquivo(FuncRastrearImagem(FuncExpandirConteudo(nome), nullptr, somenteDados, nullptr), arquivo);
+}
+
+// What the component stores for a chosen picture and the file it leads to.
+struct ImagemGuardada {
+  QString nome;
+  QString arquivo;
+};
+
+// A picture chosen outside the picture folders: the user copies it into the
+// folder the search looks in for the component (the data-images folder for
+// a component searched only there, else the fixed-images folder), when that
+// folder is set, keeps its whole path, or gives up the choice (nothing).
+std::optional<ImagemGuardada> ImagemForaDasPastas(const QString& arquivo, bool somenteDados) {
+  const QString pasta = (somenteDados ? Projeto.Conexao.ImagensDadosPasta : Projeto.PastaImagensUsuario).trimmed();
+  const QString rotulo = somenteDados ? FuncRotuloPastaImagensDados() : FuncRotuloPastaImagensFixas();
+  const bool copiar = !pasta.isEmpty() && QFileInfo(pasta).isDir();
+  const QString inicio =
+      QStringLiteral("IMAGEM FORA DAS PASTAS DE IMAGENS !\r\r%1\r\r").arg(FuncCaminhoMensagem(arquivo));
+  if (!copiar) {
+    if (!FuncConfirmar(FuncMaiusculas(inicio) + QStringLiteral("MANTER O CAMINHO DO ARQUIVO ?"), 0))
+      return std::nullopt;
+    return ImagemGuardada{arquivo, arquivo};
+  }
+  const BotaoMensagem resposta = FuncConfirmarCancelar(
+      FuncMaiusculas(inicio + QStringLiteral("SIM: COPIAR PARA \"%1\" (%2)\rNÃO: MANTER O CAMINHO DO ARQUIVO")
+                                  .arg(FuncTextoCaption(rotulo), FuncCaminhoMensagem(pasta))),
+      0);
+  if (resposta == BotaoMensagem::Cancelar) return std::nullopt;
+  if (resposta == BotaoMensagem::Nao) return ImagemGuardada{arquivo, arquivo};
+  const QString destino = QDir(pasta).filePath(QFileInfo(arquivo).fileName());
+  if (!MesmoArquivo(QFileInfo(destino).absoluteFilePath(), QFileInfo(arquivo).absoluteFilePath())) {
+    if (QFileInfo::exists(destino) && !FuncConfirmarSobrepor(destino)) return std::nullopt;
+    QFile::remove(destino);
+    QFile origem(arquivo);
+    if (!origem.copy(destino)) {
+      ProcErroEntradaSaida(QStringLiteral("%1 -> %2: %3").arg(arquivo, destino, origem.errorString()));
+      return std::nullopt;
+    }
+  }
+  return ImagemGuardada{FuncCaminhoImagemNormalizado(destino), destino};
 }
 
 QString Legenda(const QString& texto) { return FuncMaiusculas(FuncTextoCaption(texto)); }
@@ -74,21 +128,32 @@ void TFormPropriedadesComponentes::SpeedButtonImagemSelecionarClick() {
   pedido.pasta = PastaInicial(localizado);
   pedido.nome = QFileInfo(localizado).fileName();
   pedido.extensaoPadrao = QStringLiteral("jpg");
-  pedido.filtro = QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg");
+  pedido.filtro = QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg|Todos Arquivos (*.*)|*.*");
   const std::optional<QString> escolhido = FuncDialogoAbrirArquivo(pedido);
   if (!escolhido) return;
-  PaginaImagemComponente->EditImagemArquivo->setText(FuncCaminhoImagemNormalizado(*escolhido));
+  const bool somenteDados = Projeto.Lados[lado].Componentes[atual].Imagem.SomenteDados;
+  ImagemGuardada guardada{FuncCaminhoImagemNormalizado(*escolhido), *escolhido};
+  // A file the picture folders do not lead back to: copied into the
+  // fixed-images folder, or kept with its whole path.
+  if (!LevaAoArquivo(guardada.nome, *escolhido, somenteDados)) {
+    const std::optional<ImagemGuardada> fora = ImagemForaDasPastas(*escolhido, somenteDados && FuncDadosConectados());
+    if (!fora) return;
+    guardada = *fora;
+  }
+  const QString& nome = guardada.nome;
+  PaginaImagemComponente->CaminhoMantido = QFileInfo(nome).isAbsolute() ? nome : QString();
+  PaginaImagemComponente->EditImagemArquivo->setText(nome);
   ButtonAplicarClick();
   // The stored name must lead the search back to the chosen file; when it
   // does not, the folder settings hide it.
   const QString achado = FuncLocalizarImagemComponente(lado, atual);
-  if (QDir::cleanPath(achado.trimmed()).compare(QDir::cleanPath(escolhido->trimmed()), Qt::CaseInsensitive) == 0)
-    return;
+  if (MesmoArquivo(achado, guardada.arquivo)) return;
   ProcPastaProjetoAtual();
   ProcErro(FuncMaiusculas(QStringLiteral("FALHA IMAGEM !\r\rVERIFIQUE CONFIGURAÇÕES:\r\rMENU \"%1 / %2\"\r\rCAIXA "
                                          "\"%3\"\r\rIMAGEM CARREGADA: %4\r\rIMAGEM SELECIONADA: %5")
                               .arg(LegendaMenuProjeto(), LegendaCaminhosPastas(),
                                    Legenda(FuncRotuloPastaImagensFixas()), FuncCaminhoMensagem(achado),
                                    FuncCaminhoMensagem(*escolhido))));
-  if (TJanelaLonga* j = FuncJanelaFeita(FormCaminhosPastas)) j->Exibir();
+  // Over this window, which stays on top, and answered before it goes on.
+  if (TJanelaLonga* j = FuncJanelaFeita(FormCaminhosPastas)) j->ExibirModal();
 }

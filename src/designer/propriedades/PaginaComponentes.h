@@ -2,9 +2,9 @@
 // One page of the component properties window ("X", "Contorno", "Padrão" ...):
 // a leaf of its tree of pages, shown while the current component's page mask
 // holds the page's bit. The window fills every page from the current
-// component, and its apply writes the active page into each marked
-// component whose mask holds that bit; a page only reads and writes its own
-// controls. The controls that apply at once (check boxes, combo boxes, radio
+// component, and its apply writes the active page and every page typed into
+// since the last apply into each marked component whose mask holds that
+// bit; a page only reads and writes its own controls. The controls that apply at once (check boxes, combo boxes, radio
 // groups, colour panels, the up-downs) call AplicarAgora, which the window
 // installs, never while the page is being filled.
 
@@ -55,6 +55,9 @@ class TPaginaComponentes : public QWidget {
 
   const QString Titulo;
   const quint16 Bit;
+  // Typed into and not applied yet: a refill of the same component leaves
+  // the page as the user left it, the apply writes it with the active page.
+  bool Pendente = false;
 
   // Installed by the window: the "&Aplicar" of a control that applies when
   // clicked, and the refill run when a tab inside the page changes (the

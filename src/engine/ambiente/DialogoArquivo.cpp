@@ -10,10 +10,27 @@
 #include "engine/comum/Gancho.h"
 
 namespace {
-Gancho<std::optional<QString>(const PedidoArquivo&)> GanchoAbrirArquivo;
-Gancho<std::optional<QString>(const PedidoArquivo&)> GanchoSalvarArquivo;
-Gancho<std::optional<QString>(const PedidoPasta&)> GanchoPasta;
+Gancho<std::optional<QString>(const PedidoArquivo&)> GanchoAbrirArquivo{"DialogoAbrirArquivo"};
+Gancho<std::optional<QString>(const PedidoArquivo&)> GanchoSalvarArquivo{"DialogoSalvarArquivo"};
+Gancho<std::optional<QString>(const PedidoPasta&)> GanchoPasta{"DialogoPasta"};
 }  // namespace
+
+QString FuncFiltroQt(const QString& filtro) {
+  const QStringList partes = filtro.split(QLatin1Char('|'));
+  QStringList itens;
+  for (int i = 0; i + 1 < partes.size(); i += 2) {
+    QStringList padroes;
+    for (const QString& p : partes[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      const QString padrao = p.trimmed();
+      if (!padrao.isEmpty()) padroes << (padrao == QLatin1String("*.*") ? QStringLiteral("*") : padrao);
+    }
+    QString legenda = partes[i].trimmed();
+    const int abre = legenda.lastIndexOf(QLatin1Char('('));
+    if (abre >= 0 && legenda.endsWith(QLatin1Char(')'))) legenda = legenda.left(abre).trimmed();
+    itens << QStringLiteral("%1 (%2)").arg(legenda, padroes.join(QLatin1Char(' ')));
+  }
+  return itens.join(QLatin1String(";;"));
+}
 
 ServicoDialogoArquivo DefinirDialogoAbrirArquivo(ServicoDialogoArquivo servico) {
   return GanchoAbrirArquivo.Definir(std::move(servico));

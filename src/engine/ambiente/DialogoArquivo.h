@@ -2,6 +2,24 @@
 // The open-file and save-file dialogs as the engine asks for them. The
 // designer installs the real dialogs; without them (tests, unattended runs)
 // every request is cancelled, since no person is there to choose a file.
+//
+// Dialogs the engine asks for: (the open-file dialog, the folder prompt, the
+// project-password prompt) go through hooks (engine/ambiente/DialogoArquivo.h,
+// engine/sessao/SenhaProjeto.h) that the designer fills with real windows; in
+// an unattended run, and in tests without a script, every such request is
+// cancelled (in an unattended run it is also written to the DRAVELT_MENSAGENS
+// log as a record of the same shape as a box's, answered "Cancelar"). The
+// password window TFormSenhaProjeto is the exception: in an unattended run it
+// takes its answer from the next line of DRAVELT_RESPOSTAS ("OK:" and the text
+// to type, or "Cancelar"; the boxes and it share the list, in order), and its
+// record shows the answer, never the text typed. So is the "Database Login"
+// window (designer/dados/FormLoginBanco.h, behind DefinirPedidoLoginBanco of
+// production/banco/ConexoesDados.h), asked for when a project does not log in
+// by itself: "OK:" and the password (the user stays the project's) or
+// "Cancelar", its record naming the database and the user only; it is shown
+// once per preparation of the source, and what is typed serves that connection
+// only, never stored or logged. The error list "Erros do Projeto" is written
+// there as a box with its lines.
 
 #include <QString>
 
@@ -15,6 +33,14 @@ struct PedidoArquivo {
   QString extensaoPadrao;  // without the dot
   QString filtro;          // "Projeto (*.vqp)|*.vqp" form: caption|patterns|caption|patterns
 };
+
+// The filter in the form Qt's file dialog reads: "Arquivo Texto
+// (*.txt;*.csv;*.dat)|*.txt;*.csv;*.dat|Todos Arquivos (*.*)|*.*" becomes
+// "Arquivo Texto (*.txt *.csv *.dat);;Todos Arquivos (*)". Qt takes the
+// patterns from the last parentheses of each entry and splits them at
+// blanks, so the patterns of the entry are written there; "*.*" (every file,
+// a name without a dot included) is "*".
+QString FuncFiltroQt(const QString& filtro);
 
 using ServicoDialogoArquivo = std::function<std::optional<QString>(const PedidoArquivo&)>;
 

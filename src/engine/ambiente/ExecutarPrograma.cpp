@@ -56,7 +56,8 @@ bool FuncExecutarPrograma(const QString& programa, const QStringList& parametros
   Q_UNUSED(mostrar);
   const QFileInfo info(programa);
   if (!info.isFile()) {
-    if (avisarFalha) ProcErro(FuncMaiusculas(QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + FuncCaminhoMensagem(programa)));
+    if (avisarFalha)
+      ProcErro(FuncMaiusculas(QStringLiteral("PROGRAMA NÃO EXISTE !\r\r") + FuncCaminhoMensagem(programa)));
     return false;
   }
   FuncChaveDiagnostico(QStringLiteral("CMD"), u'"' + programa + QStringLiteral("\" ") + parametros.join(u' '));

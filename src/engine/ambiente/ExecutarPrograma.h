@@ -1,6 +1,12 @@
 #pragma once
 // Runs an external program (capture commands, converters, editors) and waits
 // for it, keeping the event loop alive.
+//
+// Processes: : QProcess with an argument list, never a shell string built from
+// data; the program runs in its own folder and session. Waiting polls every
+// 100 ms with the event loop running; when a configured signal file appears
+// (size above 0) the program is asked to end (SIGTERM to its group, then
+// SIGKILL), as the Windows program closed its window.
 
 #include <QString>
 #include <QStringList>

@@ -11,6 +11,12 @@
 //             reported as a missing file
 //   /T:n      task slot (read by the task-slot code)
 //   /D:key    diagnostics (read where they are needed)
+//
+// Command line. A switch is read only at the start of an argument (a path
+// holding "t:1" is no task number). Its paths are looked up as stored paths
+// are ("\" → "/", names in any case). The /R: parameter file is read only when
+// it is a regular file of at most 1 MiB, opened without blocking; a FIFO, a
+// device, a folder, an unreadable or too large file is reported as missing.
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +33,6 @@ extern bool FlagModoEditar;        // only in /C:EDT
 extern bool FlagModoOperar;        // in /C:EDT and /C:PRC
 extern bool FlagFinalizarPrograma; // cleared only by a successful interactive start-up
 
-bool FuncModoImprimirIE1();
 bool FuncModoImprimirIE23();
 bool FuncModoImprimir();
 bool FuncModoInterativo();

@@ -21,6 +21,14 @@
 //   temporary folder      [WT]   QDir::tempPath() ($TMPDIR, else /tmp), no final "/"
 //   command interpreter   [CS]   $COMSPEC when set and not empty, else /bin/sh;
 //                                read once, from the environment taken at start
+//
+// Folders. The program folder is the executable's; the installation folder is
+// its parent. The Windows folders of the path macros map once: "[WD]" →
+// $XDG_CONFIG_HOME (else ~/.config), "[WC]" → its "COMMAND" sub-folder, "[WS]"
+// → /usr/share, "[WT]" → the temporary folder, "[CS]" → $COMSPEC, else /bin/sh
+// (read once). Compressing a path replaces a folder only where a separator or
+// the end of the text follows it, so "/home/ana" is never taken out of
+// "/home/anabela".
 
 #include <QByteArray>
 #include <QHash>

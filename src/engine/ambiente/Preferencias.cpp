@@ -115,10 +115,10 @@ void ProcLerPreferencias() {
   // written for the system-information window but never read back into the
   // open project's path: the preferences are read again at every apply and
   // Cancel, and a closed project must stay closed.
-  InformacoesSistema.EditDirProjeto = FuncCaminhoArmazenado(
-      ini.ReadString(SecaoInformacoes(), QStringLiteral("EditDirProjeto"),
-                     FuncComprimirMacrosPasta(InformacoesSistema.EditDirProjeto, false)),
-      false);
+  InformacoesSistema.EditDirProjeto =
+      FuncCaminhoArmazenado(ini.ReadString(SecaoInformacoes(), QStringLiteral("EditDirProjeto"),
+                                           FuncComprimirMacrosPasta(InformacoesSistema.EditDirProjeto, false)),
+                            false);
 }
 
 void ProcGravarPreferencias() {

@@ -7,6 +7,13 @@
 // every run mode) under the name of the control that edits them; the
 // preferences window shows this record, and every other part of the program
 // reads it. Colours are Windows RGB values (0x00BBGGRR).
+//
+// Preferences: (engine/ambiente/Preferencias.h) are a record the preferences
+// window shows; every change round-trips through the per-task settings file,
+// and what is written is already normalised (term lists without blanks beside
+// their commas, parameters with "%1", commands trimmed or their defaults). The
+// reopen list's nine captions and the last project folder are written with
+// them.
 
 #include <QString>
 

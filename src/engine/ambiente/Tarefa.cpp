@@ -2,6 +2,8 @@
 #include "engine/comum/Arquivos.h"
 #include "engine/ambiente/Tarefa.h"
 
+#include "platform/ConexaoBanco.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -134,6 +136,8 @@ void RegistrarTarefa(const QString& pasta, Descritor trava) {
   EstadoTarefa& estado = Estado();
   estado.pasta = pasta;
   estado.trava = std::move(trava);
+  // A folder of tables read as a database is copied there while it is used.
+  DefinirPastaCopiasTabelas(pasta);
   FlagTarefaAberta = estado.trava.Valido();
   if (FlagTarefaAberta && !estado.finalizacaoRegistrada) {
     estado.finalizacaoRegistrada = true;
@@ -298,14 +302,4 @@ QString FuncPastaArquivosPrograma() {
 QString FuncArquivoIniTarefa(int n) {
   const QString nome = QFileInfo(FuncArquivoProgramaSemExtensao()).fileName() + QStringLiteral("[%1].ini").arg(n);
   return FuncPastaArquivosPrograma() + u'/' + nome;
-}
-
-void ProcRemoverPasta(const QString& pasta, bool informar) {
-  const QFileInfo info(pasta);
-  bool removida = false;
-  if (info.isDir() && !info.isSymLink()) {
-    ApagarArquivos(pasta, QString());
-    removida = QDir().rmdir(pasta);
-  }
-  if (!removida && informar) ProcErro(QStringLiteral("REMOVER PASTA ! (TALVEZ ACESSADA POR OUTRO PROGRAMA)\r\r") + pasta);
 }

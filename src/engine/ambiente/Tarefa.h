@@ -10,6 +10,17 @@
 // path and stays locked (flock) for the whole run: a slot is free when it has
 // no LOCK or nobody holds the LOCK's lock, so the slot of a program that died,
 // even by SIGKILL, is free again, since the kernel drops its lock.
+//
+// Task slots. Slot n's work folder is $XDG_RUNTIME_DIR/DRAVELT[n] (else
+// dravelt-<uid>/DRAVELT[n] in the temporary folder, that folder held to the
+// same checks, so another user's folders or planted links under the shared
+// names cannot block or redirect a slot), created 0700, opened without
+// following links and checked to be a directory owned by the user. The slot is
+// taken by holding an exclusive flock on its LOCK file, acquired before the
+// folder is emptied, so two instances starting together never share a slot; a
+// slot whose program died (even by SIGKILL) is free again because the kernel
+// released its lock. At exit the folder is emptied and removed while the lock
+// is still held.
 
 #include <QString>
 
@@ -47,8 +58,3 @@ QString FuncPastaArquivosPrograma();
 // without extension, beside the program; in $XDG_CONFIG_HOME/dravelt (made
 // when missing) when the program folder is not writable.
 QString FuncArquivoIniTarefa(int n);
-
-// Deletes the files of a folder (sub-folders are not entered; a symbolic link
-// is deleted, never followed) and then the folder. On failure, when informar,
-// the error box "REMOVER PASTA ! (TALVEZ ACESSADA POR OUTRO PROGRAMA)".
-void ProcRemoverPasta(const QString& pasta, bool informar);

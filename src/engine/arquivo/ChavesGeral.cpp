@@ -14,9 +14,9 @@ constexpr int CorBranca = 0xFFFFFF;
 
 #define MEMBRO(m) [](auto& r) -> auto& { return r.m; }
 
-// The password is stored as a salted hash. Older files hold a reversible
-// scramble keyed by "CriadoEm" (read before it), which reads back as the
-// clear password.
+// The password is stored as a salted hash, never scrambled again. Older
+// files hold a reversible scramble keyed by "CriadoEm" (read before it),
+// which reads back as the clear password.
 void RegraSenha(TProjeto& p) {
   if (!p.SenPrjTxt.isEmpty() && !FuncEhHashSenha(p.SenPrjTxt))
     p.SenPrjTxt = FuncDecodificarTexto(p.SenPrjTxt, p.CriadoEm);

@@ -12,6 +12,19 @@
 // Keys listed with an index (the lines, an edit function, a macro step, a
 // write-back command) throw std::out_of_range for an index outside the
 // record's room.
+//
+// Project files. A save builds the whole document in memory and replaces the
+// old file atomically; a length beyond the file's 32-bit thousandths refuses
+// the save with a message. The project password is stored as a salted hash
+// (libsodium argon2id); a reversible scramble from older files is still read
+// and becomes a hash at the next save. Components are read for every section
+// up to the record's 200 per side, skipping one without a name. The reader and
+// the writer share one table of the keys (engine/arquivo/ChavesProjeto.h): for
+// each key its name, the record member, how the value is held, when it is
+// written and what an absent key reads as; the older keys' rules stay in
+// engine/arquivo/RegrasLegadas.h. A line break of any kind in a text (CR LF,
+// or LF or CR alone, as Qt's editors give) is stored as "^", never lost to a
+// space. A failed opening closes the project and writes nothing.
 
 #include <vector>
 

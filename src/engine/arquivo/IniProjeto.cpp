@@ -28,8 +28,8 @@ namespace {
 
 const QString Geral = QStringLiteral("Geral");
 
-Gancho<void(const QString&)> GanchoSelecaoImpressora;
-Gancho<void(const QString&)> GanchoStatusDados;
+Gancho<void(const QString&)> GanchoSelecaoImpressora{"SelecaoImpressora"};
+Gancho<void(const QString&)> GanchoStatusDados{"StatusDadosIniProjeto"};
 
 enum Opcao : unsigned {
   Pasta = 1,          // folder macros compressed on writing and expanded on reading

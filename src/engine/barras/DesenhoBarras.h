@@ -1,6 +1,18 @@
 #pragma once
 // Drawing bars on a painter: the one place where barcodes meet QPainter.
 // Everything else in this folder computes widths and positions only.
+//
+// engine/barras/DesenhoBarras.cpp is the one file that draws bars with
+// QPainter, at any angle (positive angles turn counter-clockwise on the page;
+// right angles are pixel-exact). The layer first plans its bitmap in pixels
+// (PlanoCodigoBarras) and that file draws the plan: as an image for the screen
+// and exported pictures, and on a printer page whose painter records shapes
+// (PDF, a printer's job) as filled rectangles, one per run of bars, and text,
+// through the transform that turns, mirrors and stretches the bitmap into the
+// component's box (engine/pintura/CodigoBarrasImpresso.h), so the page has
+// sharp bars at the picture's geometry and the PDF writer re-encodes no
+// picture per badge. Paint methods and raster operations that work on the
+// bitmap's pixels keep the picture.
 
 #include <QColor>
 #include <QImage>

@@ -3,6 +3,13 @@
 // `CodigoBarras.Padrao`, the index being the code) and what each one means to
 // the barcode layer: the encoder type, whether it takes the bar proportion,
 // how its text is normalised and padded, and its Code 128 code set.
+//
+// A barcode never holds other data than its text: a character the symbology
+// cannot hold is refused with a message, never replaced; the Code 128 encoders
+// write a lone set C digit in set B and switch code sets only when the set
+// changes. Outside the Code 128 family a line break is a character the
+// standard refuses; inside it, a line break starts a segment in the same code
+// set.
 
 #include <QStringList>
 

@@ -14,7 +14,7 @@
 TEstadoArraste EstadoArraste;
 
 namespace {
-Gancho<int()> QtdMarcados;
+Gancho<int()> QtdMarcados{"QtdComponentesMarcados"};
 }  // namespace
 
 std::function<int()> DefinirQtdComponentesMarcados(std::function<int()> quantidade) {

@@ -1,6 +1,9 @@
 #include "engine/componentes/AssistenteComponentes.h"
 
 #include <algorithm>
+#include <vector>
+
+#include <QRectF>
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Maiusculas.h"
@@ -58,9 +61,83 @@ void Alinhar(TComponenteAlinhaX& a, const QString& origem, quint8 estilo, quint8
 constexpr quint8 Centralizado = 1, Esquerda = 2, Direita = 3, Topo = 2, Base = 3;
 constexpr quint8 Dentro = 0, Fora = 1;
 
-// Pass 2 of one field on one side: box, label, text, picture, barcode.
-void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssistente& e) {
+// A component the wizard lays on the card itself (a box, a label or a text
+// with nothing to align to, a picture, a barcode; the others follow it) and
+// the room it takes, in mm: its own size, or for a text the lines of its
+// fonts and a width a name or a short value takes.
+struct Peca {
+  int n = 0;
+  double largura = 0, altura = 0;
+  bool aDireita = false;
+};
+constexpr double MargemCartao = 2, Espaco = 2;  // mm
+constexpr double LarguraTexto = 35;             // mm
+// A photo is about 3 x 4: its height follows its width.
+constexpr double AlturaPorLarguraImagem = 4.0 / 3.0;
+
+double AlturaLinha(const FonteTela& fonte) {
+  const double pontos = fonte.Tamanho > 0 ? fonte.Tamanho : 10;
+  return pontos * 25.4 / 72 * 1.3;
+}
+
+// Each piece in turn, in the order of the fields (a field's text, then its
+// picture and its barcode), at the first place from the top, then from the
+// left (a picture: from the right), where it lies inside the card and over
+// no piece placed before: at the card's margins or just beside or below
+// another piece. A piece for which
+// the card has no such room left goes to its top left corner's margin.
+void Dispor(int lado, const std::vector<Peca>& pecas) {
+  const TLado& l = Projeto.Lados[lado];
+  double largura = Projeto.Papel.TamanhoPerfil.X, altura = Projeto.Papel.TamanhoPerfil.Y;
+  if (l.ComponenteFinal >= 1 && l.Componentes[1].Largura.Calculado > 0 && l.Componentes[1].Altura.Calculado > 0) {
+    largura = l.Componentes[1].Largura.Calculado;
+    altura = l.Componentes[1].Altura.Calculado;
+  }
+  std::vector<QRectF> postas;
+  for (const Peca& p : pecas) {
+    std::vector<double> xs{MargemCartao, largura - MargemCartao - p.largura}, ys{MargemCartao};
+    for (const QRectF& r : postas) {
+      xs.push_back(r.right() + Espaco);
+      xs.push_back(r.left() - Espaco - p.largura);
+      ys.push_back(r.bottom() + Espaco);
+    }
+    // A picture (a photo) is taken to the right, as on a badge; the texts
+    // and barcodes fill the room from the left.
+    if (p.aDireita)
+      std::sort(xs.rbegin(), xs.rend());
+    else
+      std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    QRectF lugar(MargemCartao, MargemCartao, p.largura, p.altura);
+    bool achado = false;
+    for (double y : ys) {
+      for (double x : xs) {
+        const QRectF r(x, y, p.largura, p.altura);
+        constexpr double folga = 1e-6;  // mm: a piece that just fits is not turned away by rounding
+        if (r.left() < MargemCartao - folga || r.right() > largura - MargemCartao + folga ||
+            r.bottom() > altura - MargemCartao + folga)
+          continue;
+        if (std::any_of(postas.begin(), postas.end(), [&](const QRectF& o) { return o.intersects(r); })) continue;
+        lugar = r;
+        achado = true;
+        break;
+      }
+      if (achado) break;
+    }
+    postas.push_back(lugar);
+    TPropriedadesComponente& c = Componente(lado, p.n);
+    c.AlinhamentoX.Estilo = c.AlinhamentoY.Estilo = 0;
+    c.AlinhamentoX.Valor = lugar.x();
+    c.AlinhamentoY.Valor = lugar.y();
+  }
+}
+
+// Pass 2 of one field on one side: box, label, text, picture, barcode; the
+// pieces laid on the card itself are added to the list.
+void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssistente& e, std::vector<Peca>& pecas) {
   QString box, rotulo;
+  const double linhaTexto = AlturaLinha(FuncFonteAssistente(false)),
+               linhaRotulo = AlturaLinha(FuncFonteAssistente(true));
   if (e.Box) {
     const int n = ProcCriarComponente(lado, 1, TipoComponenteDesenho, false, campo, QStringLiteral("Box"));
     if (n == 0) return;
@@ -68,6 +145,7 @@ void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssist
     c.Cor.Cor = Projeto.AssBoxFunCor;
     c.Contorno.CurvaX = c.Contorno.CurvaY = e.FormaBox == 0 ? 3.0 : 0.0;
     box = c.Nome;
+    pecas.push_back({n, c.Largura.Valor, c.Altura.Valor});
   }
   if (e.Rotulo) {
     const int n = ProcCriarComponente(lado, 1, TipoComponenteTexto, false, campo, QStringLiteral("Rótulo"));
@@ -79,6 +157,11 @@ void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssist
       Alinhar(c.AlinhamentoX, box, Esquerda, Dentro, 1.0);
       const quint8 y[] = {Topo, Base, Centralizado};
       Alinhar(c.AlinhamentoY, box, y[std::min<int>(e.PosicaoRotulo, 2)], Dentro);
+    } else {
+      // With its text beside it or above or below it.
+      const bool aoLado = e.PosicaoRotulo == 2;
+      pecas.push_back({n, aoLado ? 2 * LarguraTexto : LarguraTexto,
+                       aoLado ? std::max(linhaTexto, linhaRotulo) : linhaTexto + linhaRotulo});
     }
     rotulo = c.Nome;
   }
@@ -105,6 +188,8 @@ void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssist
           Alinhar(c.AlinhamentoY, rotulo, Centralizado, Dentro);
           break;
       }
+    } else {
+      pecas.push_back({n, LarguraTexto, linhaTexto});
     }
   }
   if (e.Imagem) {
@@ -112,11 +197,15 @@ void CriarComponentesCampo(int lado, const QString& campo, const TEscolhasAssist
     if (n == 0) return;
     TComponenteMoldura& m = Componente(lado, n).Moldura;
     m.Superior = m.Inferior = m.Esquerda = m.Direita = e.MolduraImagem == 1;
+    const TPropriedadesComponente& c = Componente(lado, n);
+    pecas.push_back(
+        {n, c.Largura.Valor, c.Altura.Estilo == 0 ? c.Altura.Valor : c.Largura.Valor * AlturaPorLarguraImagem, true});
   }
   if (e.Barras) {
     const int n = ProcCriarComponente(lado, 1, TipoComponenteCodigoBarras, true, campo, QStringLiteral("Barras"));
     if (n == 0) return;
     Componente(lado, n).CodigoBarras.Padrao = e.PadraoBarras;
+    pecas.push_back({n, Componente(lado, n).Largura.Valor, Componente(lado, n).Altura.Valor});
   }
 }
 
@@ -169,6 +258,7 @@ bool ProcExecutarAssistente(TEscolhasCampos escolhas) {
   }
   const int campos = std::min<int>(QtdCampos(), escolhas.size());
   for (int lado = 1; lado <= FuncQuantidadeLados(); ++lado) {
+    std::vector<Peca> pecas;
     for (int passo = 1; passo <= 2; ++passo) {
       for (int i = 0; i < campos; ++i) {
         const TEscolhasAssistente& e = escolhas[i][std::size_t(lado - 1)];
@@ -176,9 +266,11 @@ bool ProcExecutarAssistente(TEscolhasCampos escolhas) {
         Projeto.LadoAtual = lado;
         const QString& campo = Projeto.Campos[i + 1].Nome;
         if (passo == 1) GravarTrilha(lado, campo, e);
-        else CriarComponentesCampo(lado, campo, e);
+        else
+          CriarComponentesCampo(lado, campo, e, pecas);
       }
     }
+    Dispor(lado, pecas);
   }
   return true;
 }

@@ -2,6 +2,10 @@
 // Files and folders: sizes, dates, locks and the read-only attribute, and
 // creating folders. Failures are told in a message box and answered with a
 // failure value; none of these throws.
+//
+// Files held exclusively: (the task slot's LOCK file, files a task must not
+// share): flock. The test "is this file locked by another task" opens the file
+// for reading and writing and asks for an exclusive flock without waiting.
 
 #include <QString>
 

@@ -7,6 +7,16 @@
 // caller cannot bind, written as a string literal; between brackets ([...])
 // it is a string literal without "]"; inside a comment it is left out, so it
 // can neither end the comment nor add to the command.
+//
+// SQL write-back: : the command's references are expanded in pieces, so every
+// value put in (data fields, variables, program variables, the environment,
+// calls) is bound as a parameter where it stands bare or quoted inside a
+// literal (engine/comum/ComandoSql.h); only commands beginning "UPDATE ",
+// "INSERT INTO " or "DELETE FROM " run (FuncExecutarComando). The write-backs
+// of one printer job run as one transaction, each command behind a savepoint
+// of its own, so a failing command is undone alone and the job's rows change
+// together, at one commit (FuncExecutarComandos; a database without
+// transactions runs them one by one).
 
 #include <QString>
 #include <QVariantList>

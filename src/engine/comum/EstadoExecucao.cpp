@@ -44,7 +44,7 @@ void ProcAguardarMensagens(int ms) {
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-static Gancho<void()> GanchoBipe;
+static Gancho<void()> GanchoBipe{"Bipe"};
 
 void ProcBipe() { GanchoBipe(); }
 void DefinirBipe(std::function<void()> bipe) { GanchoBipe.Definir(std::move(bipe)); }

@@ -1,16 +1,22 @@
 #include "engine/comum/PedidoTermino.h"
 
-#include <csignal>
+#include <atomic>
+
+#include "engine/comum/RegistroGanchos.h"
 
 namespace {
 
-volatile std::sig_atomic_t TerminoPedido = 0;
+// Set by the signal handler, read by the program's threads: a lock-free
+// atomic is safe in both.
+std::atomic<int> TerminoPedido = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 int PassosLongos = 0;
 
 std::function<void()>& TerminoImediato() {
   static std::function<void()> terminar;
   return terminar;
 }
+const EntradaGancho EntradaTermino("TerminoImediato", TipoGancho::Programa, [] { return bool(TerminoImediato()); });
 
 }  // namespace
 

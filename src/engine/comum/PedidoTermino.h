@@ -5,6 +5,22 @@
 // import, a print run) does not wait for the event loop: it looks at the
 // mark between its units of work (every progress report does) and the
 // program ends there at once, its task slot released.
+//
+// Shut-down. SIGTERM, SIGINT and SIGHUP wake the event loop through a socket
+// pair; with the main window running idle it is closed as by the user, during
+// the start-up (a box of its own open) the slot is released and the program
+// ends at once. The handler also marks the stop
+// (engine/comum/PedidoTermino.h): a long step (indexing or listing a data
+// file, an import, a print run) does not wait for the event loop to see it, it
+// looks at the mark between its pieces of work (every progress report does),
+// and the program ends there at once, its slot released, as it does when the
+// stop reaches the event loop while such a step runs. A data file is opened
+// without waiting and only when it is a regular file, so a named pipe never
+// holds the program in an open(); the INI files likewise read only regular
+// files. An exception that escapes an event handler (Vetor's
+// std::out_of_range) is caught in the application object's notify, and one
+// from the start-up around it, and shown in the internal-error box; the
+// event's action ends, the project stays as it was.
 
 #include <functional>
 

@@ -9,7 +9,7 @@ namespace {
 struct Estado {
   QList<BarraProgresso*> barras;
   JanelaProgresso* janela = nullptr;
-  Gancho<bool()> principalVisivel;
+  Gancho<bool()> principalVisivel{"JanelaPrincipalVisivel"};
 };
 Estado& estado() {
   static Estado e;

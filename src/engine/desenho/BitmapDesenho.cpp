@@ -18,7 +18,7 @@ RetanguloComponenteAtual RetanguloComponente;
 
 namespace {
 Gancho<AssinaturaPintorLado>& Pintor() {
-  static Gancho<AssinaturaPintorLado> pintor;
+  static Gancho<AssinaturaPintorLado> pintor{"PintorLado"};
   return pintor;
 }
 }  // namespace

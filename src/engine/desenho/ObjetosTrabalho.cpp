@@ -1,5 +1,6 @@
 #include "engine/desenho/ObjetosTrabalho.h"
 
+#include "engine/comum/RegistroGanchos.h"
 #include "engine/desenho/Fontes.h"
 
 QStringList LinhasTexto;
@@ -27,6 +28,7 @@ std::unique_ptr<MedidorTexto>& MedidorInstalado() {
   static std::unique_ptr<MedidorTexto> medidor;
   return medidor;
 }
+const EntradaGancho EntradaMedidor("MedidorBitmapTexto", TipoGancho::Costura, [] { return bool(MedidorInstalado()); });
 }  // namespace
 
 MedidorTexto& MedidorBitmapTexto() {

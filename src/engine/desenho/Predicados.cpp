@@ -13,12 +13,12 @@
 namespace {
 
 Gancho<QStringList()>& ColunasConsulta() {
-  static Gancho<QStringList()> colunas;
+  static Gancho<QStringList()> colunas{"ColunasConsultaDados"};
   return colunas;
 }
 
 Gancho<void()>& LimparSelecaoDesenho() {
-  static Gancho<void()> limpar;
+  static Gancho<void()> limpar{"LimparSelecaoDesenho"};
   return limpar;
 }
 
@@ -100,8 +100,6 @@ bool FuncDigitarGravarCampos() {
 }
 
 bool FuncExistemCamposSmartCard() { return Projeto.MfrCpoFim > 0; }
-
-bool FuncExisteComponenteImagem() { return ComponenteDoTipo(TipoComponenteImagem); }
 
 bool FuncProjetoTemTarja() { return ComponenteDoTipo(TipoComponenteTarjaMagnetica); }
 

@@ -10,6 +10,18 @@
 //     over a background of the brush colour unless the brush is clear;
 //   - fonts are sized in points at the canvas's pixels per inch.
 // Coordinates are device pixels; colours are Windows RGB values (0x00BBGGRR).
+//
+// Drawing. Every drawing goes through one canvas adapter over QPainter
+// (engine/desenho/Tela.h), so screen bitmaps, exported images, PDF and CUPS
+// pages draw alike, with the habits the designs were made with: a line leaves
+// out its last pixel, Retangulo(l, t, r, b) covers l..r-1 (one less without a
+// pen), rounded corners are given as the corner ellipse's size, text is placed
+// by the top-left of its cell and turned about it, and fonts are sized in
+// points at the canvas's pixels per inch (a design bitmap at round(scale x
+// 25.5), the work bitmaps at 96). Text measuring is behind MedidorTexto, so
+// tests lay text out with round numbers. Fonts resolve through fontconfig; a
+// name that resolves only to fontconfig's general fallback is not installed,
+// and its substitution is told once (ProcAvisarUmaVez).
 
 #include <QColor>
 #include <QImage>

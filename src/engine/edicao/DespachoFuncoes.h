@@ -3,6 +3,13 @@
 // the function's own source registers with ProcRegistrarFuncaoEdicao; the
 // dispatcher expands the parameters, calls the handler and turns an unknown
 // code or a failure into a "$FE?" text, which then travels on like a value.
+//
+// Edit functions: are one handler per type code in a registry
+// (engine/edicao/DespachoFuncoes.h), filled at start-up by
+// ProcRegistrarFuncoesEdicao; their names, parameters and defaults come from
+// the 71 catalogue files in Funcoes, and start-up ends when a code 1..71 is
+// missing or repeated. Converters (functions 56 and 71) keep their files in
+// the task's work folder.
 
 #include <QString>
 

@@ -74,8 +74,15 @@ QString TentarLugar(Rastreio& rastreio, const QString& rotulo, const QString& ba
     const QString real = base.isEmpty() ? QString() : FuncCaminhoReal(candidato);
     const bool ok = ArquivoExiste(real);
     if (!real.isEmpty()) AvisarExtensaoDuplicada(real);
-    const QString linha = QStringLiteral("%1 -> %2 -> \"%3\"")
-                              .arg(ok ? QStringLiteral("*** OK") : QStringLiteral("FALHOU"), rotulo, real);
+    QString linha = QStringLiteral("%1 -> %2 -> \"%3\"")
+                        .arg(ok ? QStringLiteral("*** OK") : QStringLiteral("FALHOU"), rotulo, real);
+    // A folder that cannot be read is not a folder without the picture.
+    if (const QString motivo = ok || real.isEmpty() ? QString() : FuncMotivoPastaIlegivel(real); !motivo.isEmpty()) {
+      const QString pasta = QFileInfo(real).path();
+      linha += QStringLiteral(" -> PASTA ILEGÍVEL: %1").arg(motivo);
+      ProcAvisarUmaVez(FuncMaiusculas(QStringLiteral("FALHA IMAGEM !\r\rPASTA ILEGÍVEL: \"%1\"\r\rERRO: %2")
+                                          .arg(FuncCaminhoMensagem(pasta), motivo)));
+    }
     if (primeira) rastreio.Grupo(linha);
     else rastreio.Linha(linha);
     primeira = false;

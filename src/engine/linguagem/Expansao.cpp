@@ -26,9 +26,9 @@ bool FlagConsultaDados = false;
 
 namespace {
 
-Gancho<QDateTime()> GanchoRelogio;
-Gancho<int()> GanchoSorteio;
-Gancho<QString(const TTextoPecas&)> GanchoChamadaEdicao;
+Gancho<QDateTime()> GanchoRelogio{"RelogioExpansao", TipoGancho::Costura};
+Gancho<int()> GanchoSorteio{"SorteioExpansao", TipoGancho::Costura};
+Gancho<QString(const TTextoPecas&)> GanchoChamadaEdicao{"ChamadaEdicao"};
 
 QString Indefinido(const QString& texto) {
   return texto.trimmed().isEmpty() ? QStringLiteral("Indefinido") : texto;

@@ -205,7 +205,7 @@ void ProcReconstruirLados(TProjeto& p) {
   const quint8 virar = p.Imprimir.ImprimirVirar;  // 0 the sheet turns sideways, 1 end over end
   // The back printed on the other face of the same sheet: its cells are
   // mirrored across the axis the sheet turns about.
-  const bool versoInvertido = p.Lados[2].ComponenteFinal > 0 && (metodo == 0 || metodo == 2);
+  const bool versoInvertido = FuncVersoPosicoesInvertidas(p);
   // The back printed where the front is (beside it, or on even pages
   // unturned): it takes the front's cells as they are.
   const bool versoComoFrente = metodo == 1 || metodo == 3;

@@ -17,6 +17,36 @@
 //       that + label X in dots, that + label Y in dots,                           // card corner
 //       FuncImpressoraPixelsMmX(), FuncImpressoraPixelsMmY(), ModoPinturaImpressora,
 //       record key, show number, show outline);
+//
+// Side painter: (engine/pintura/, ProcExibirAreaTrabalho): the one renderer of
+// a side for one record, on the design bitmap (mode 0), an exported picture
+// (1), a template-preview cell (2) or a printer page (3), always through the
+// canvas adapter; the print run opens a QPainter on its QPrinter, wraps it in
+// a Tela at the printer's resolution and calls it once per document with the
+// page and card corners in dots. It writes back into the component records
+// what it computed and keeps LayoutComponentes. What it needs from the layers
+// above comes through hooks (engine/pintura/GanchosPintura.h): the data
+// source's renewal ProcRenovarDados (without it the record already in the
+// project is drawn), whether the print job was aborted, the page-header report
+// and the preferences' ruler colours; the designer installs the painter as the
+// design view's with InstalarPintorLado and fills the save dialog
+// (DefinirDialogoSalvarArquivo) and the options window of Save As picture
+// (DefinirJanelaSalvarComoImagem). Re-entry is refused by
+// FlagExibirAreaTrabalho with an internal error. A repeated component draws
+// only the copies that can reach the canvas (the copies of one component move
+// one way by one step, so they are found by halving; the reach allows for pens
+// and for text running out of its box), while its layout entry is that of all
+// its copies; pixel measures are clamped to ±2^29 (FuncPixels), so the sums of
+// a drawing fit an int whatever counts and sizes a project holds. A stop asked
+// for from outside (engine/comum/PedidoTermino.h) during a drawing of more
+// than 10,000 copies ends the program there, as it ends a long step (the
+// design view processes no events while it draws); a usual drawing ends first
+// and leaves the stop to the event loop. The paint methods that sample a
+// bitmap pixel by pixel live once, in engine/desenho/PinturaAmostrada.h, and
+// ProcCopyRectFunction uses them. Releasing the work bitmaps after each
+// component empties only the scratch bitmaps: the design, ruler, export and
+// template bitmaps keep their pictures, since the painter is drawing into one
+// of them.
 
 #include <QString>
 

@@ -7,12 +7,12 @@ TCoresReguasDesenho CoresReguasDesenho;
 namespace {
 
 Gancho<bool()>& Abortada() {
-  static Gancho<bool()> abortada;
+  static Gancho<bool()> abortada{"ImpressaoAbortada"};
   return abortada;
 }
 
 Gancho<void(int, const QString&)>& Relatorio() {
-  static Gancho<void(int, const QString&)> relatorio;
+  static Gancho<void(int, const QString&)> relatorio{"RelatorioCabecalhoPagina"};
   return relatorio;
 }
 

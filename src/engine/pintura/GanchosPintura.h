@@ -1,9 +1,9 @@
 #pragma once
 // What the side painter asks of the layers above the engine, each through a
-// hook that production or the designer installs (engine/comum/Gancho.h).
-// Without them the painter draws the record that is already in the project
-// (fixed data, or what a test put there), no print job is ever aborted and no
-// page-header report is written.
+// hook that production or the designer installs (engine/comum/Gancho.h,
+// engine/comum/ListaGanchosMotor.h): the print windows the aborted-job check,
+// production's reports the page-header report. A painter test without them
+// draws the record already in the project, and no job is aborted.
 
 #include <QString>
 
@@ -13,8 +13,9 @@
 // (engine/projeto/RenovacaoDados.h), which the data source installs.
 #include "engine/projeto/RenovacaoDados.h"
 
-// True when the print job being drawn was aborted: the painter then stops
-// drawing components and goes on with the page furniture.
+// True when the print job being drawn was aborted (the operator confirmed
+// the progress window's Cancel): the painter then stops drawing components
+// and goes on with the page furniture.
 bool FuncImpressaoAbortada();
 std::function<bool()> DefinirImpressaoAbortada(std::function<bool()> abortada);
 

@@ -27,7 +27,8 @@ constexpr int PixelsAlturaPadrao = 600;
 constexpr quint8 MetodoLadoOposto = 0;  // "Lado Oposto (Virar Manualmente)"
 
 Gancho<std::optional<TOpcoesSalvarComoImagem>(const QString&, const TOpcoesSalvarComoImagem&)>& Janela() {
-  static Gancho<std::optional<TOpcoesSalvarComoImagem>(const QString&, const TOpcoesSalvarComoImagem&)> janela;
+  static Gancho<std::optional<TOpcoesSalvarComoImagem>(const QString&, const TOpcoesSalvarComoImagem&)> janela{
+      "JanelaSalvarComoImagem"};
   return janela;
 }
 

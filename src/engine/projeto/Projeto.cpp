@@ -66,21 +66,6 @@ QString FuncNomeMidiaPlural() { return PorMidia("Etiquetas", "Cartões", "Docume
 QString FuncNomeMidiaArtigo() { return PorMidia(" da Etiqueta", " do Cartão", " do Documento"); }
 QString FuncTituloPropriedadesMidia() { return QStringLiteral("Propriedades") + FuncNomeMidiaArtigo(); }
 
-QString FuncSubstituirParametro(const QString& comando, const QString& valor) {
-  QString r = comando;
-  return r.replace(QLatin1String("%1"), QLatin1Char('"') + valor + QLatin1Char('"'));
-}
-
-static Vetor<QString, 1, MaxVarPrj> VarPrjSalvas;
-
-void ProcSalvarVarPrj() {
-  for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i) VarPrjSalvas[i] = Projeto.VarPrj[i].ConteudoAtual;
-}
-
-void ProcRestaurarVarPrj() {
-  for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i) Projeto.VarPrj[i].ConteudoAtual = VarPrjSalvas[i];
-}
-
 bool FuncDadosArquivoTexto() { return Projeto.EstiloProjetoDados == 1; }
 bool FuncDadosBancoDados() { return Projeto.EstiloProjetoDados == 2; }
 bool FuncArquivoDadosConectado() { return FuncDadosArquivoTexto() && Projeto.Conexao.Conectar; }
@@ -110,8 +95,8 @@ bool FuncExisteFuncaoReprocessar() {
 bool FuncVersoPaginasPares() {
   return FuncVersoTemComponentes() && (Projeto.Imprimir.ImprimirMetodo == 2 || Projeto.Imprimir.ImprimirMetodo == 3);
 }
-bool FuncVersoPosicoesInvertidas() {
-  return FuncVersoTemComponentes() && (Projeto.Imprimir.ImprimirMetodo == 0 || Projeto.Imprimir.ImprimirMetodo == 2);
+bool FuncVersoPosicoesInvertidas(const TProjeto& p) {
+  return p.Lados[2].ComponenteFinal > 0 && (p.Imprimir.ImprimirMetodo == 0 || p.Imprimir.ImprimirMetodo == 2);
 }
 bool FuncImprimirCabecalhoPagina(int lado) {
   return Projeto.Lados[lado].CabPagImp && Projeto.EstiloProjetoForma == 0;
@@ -127,9 +112,9 @@ bool FuncLadoSemContorno(int lado) {
 bool FuncDadosFixos() { return Projeto.EstiloProjetoDados == 0; }
 int FuncQuantidadeLados() { return Projeto.EstiloProjetoLados ? 2 : 1; }
 
-bool FuncVarPrjDigitarIndividual() {
-  for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i)
-    if (Projeto.VarPrj[i].DigitarIndividual > 0) return true;
+bool FuncVarPrjDigitarIndividual(const TProjeto& p) {
+  for (int i = 1; i <= std::min<int>(p.VarPrjFinal, MaxVarPrj); ++i)
+    if (p.VarPrj[i].DigitarIndividual > 0) return true;
   return false;
 }
 

@@ -337,10 +337,6 @@ QString FuncNomeMidiaPlural();
 QString FuncNomeMidiaArtigo();
 QString FuncTituloPropriedadesMidia();
 
-QString FuncSubstituirParametro(const QString& comando, const QString& valor);
-void ProcSalvarVarPrj();
-void ProcRestaurarVarPrj();
-
 bool FuncDadosArquivoTexto();
 bool FuncDadosBancoDados();
 bool FuncArquivoDadosConectado();
@@ -356,14 +352,15 @@ bool FuncBancoDadosArquivo();
 bool FuncLeitorSmartCardDefinido();
 bool FuncExisteFuncaoReprocessar();
 bool FuncVersoPaginasPares();
-bool FuncVersoPosicoesInvertidas();
+// The back printed on the other face of the same sheet, its cells mirrored.
+bool FuncVersoPosicoesInvertidas(const TProjeto& p = Projeto);
 bool FuncImprimirCabecalhoPagina(int lado);
 bool FuncLadoSemContorno(int lado);
 
 // Project-state queries shared by many windows.
 bool FuncDadosFixos();
 int FuncQuantidadeLados();
-bool FuncVarPrjDigitarIndividual();
+bool FuncVarPrjDigitarIndividual(const TProjeto& p = Projeto);
 bool FuncPaletaPersonalizada();
 
 QString FuncValorOuVazio(const QString& t);

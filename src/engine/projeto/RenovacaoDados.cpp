@@ -1,5 +1,6 @@
 #include "engine/projeto/RenovacaoDados.h"
 
+#include "engine/comum/RegistroGanchos.h"
 #include "engine/projeto/Projeto.h"
 
 QStringList ListaControleGrupo;
@@ -10,6 +11,7 @@ TRotinasDados& Rotinas() {
   static TRotinasDados rotinas;
   return rotinas;
 }
+const EntradaGancho EntradaRotinas("RotinasDados", TipoGancho::Programa, [] { return bool(Rotinas().Renovar); });
 
 }  // namespace
 

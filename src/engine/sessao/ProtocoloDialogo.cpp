@@ -16,9 +16,9 @@
 int FlagAplicarNao = 0;
 bool FlagMovendoMouse = false;
 
-static Gancho<void(bool)> GanchoAtualizarJanelas;
-static Gancho<void()> GanchoAtualizarAcaoSalvar;
-static Gancho<void(int)> GanchoSelecionarLado;
+static Gancho<void(bool)> GanchoAtualizarJanelas{"AtualizarJanelas"};
+static Gancho<void()> GanchoAtualizarAcaoSalvar{"AtualizarAcaoSalvar"};
+static Gancho<void(int)> GanchoSelecionarLado{"SelecionarLado"};
 
 void DefinirAtualizarJanelas(std::function<void(bool)> atualizar) { GanchoAtualizarJanelas.Definir(std::move(atualizar)); }
 void DefinirAtualizarAcaoSalvar(std::function<void()> atualizar) { GanchoAtualizarAcaoSalvar.Definir(std::move(atualizar)); }

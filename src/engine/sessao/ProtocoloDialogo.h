@@ -5,6 +5,16 @@
 // asked before the open project is closed, and the small shared operations
 // of the windows that need no widget. The windows install their refresh and
 // their Save action through the hooks below; the engine runs without them.
+//
+// Opening and the windows. The opening makes its side current in the windows
+// through a hook of the engine (ProcSelecionarLadoJanelas, installed by the
+// designer with ProcSelecionarLado): tabs, component list and current
+// component are ready before any record is navigated; closing does the same
+// for side 1. The refresh does nothing while a project file is read; the
+// opening refreshes once it has checked the project. The design view is drawn
+// for its own size: its resizes (and the main window's) ask for one refresh
+// from the event loop, after the layout has sized it, and it takes all the
+// room the rulers leave.
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 #include "engine/comum/Gancho.h"
 #include "platform/Protecao.h"
 
-static Gancho<std::optional<QString>(const QString&)> GanchoSenha;
+static Gancho<std::optional<QString>(const QString&)> GanchoSenha{"DialogoSenha"};
 
 static bool FlagSenhaProjetoAberta = false;
 

@@ -12,8 +12,8 @@ int FuncComponenteAtual() {
   return lado.ComponenteAtual >= 1 && lado.ComponenteAtual <= lado.ComponenteFinal ? lado.ComponenteAtual : 0;
 }
 
-bool FuncLadoTemAjusteImagem() {
-  const TLado& lado = Projeto.Lados[FuncLadoAtual()];
+bool FuncLadoTemAjusteImagem(const TProjeto& p) {
+  const TLado& lado = p.Lados[p.LadoAtual == 2 ? 2 : 1];
   for (int n = 1; n <= lado.ComponenteFinal; ++n)
     if (lado.Componentes[n].Imagem.Ajustar) return true;
   return false;

@@ -4,13 +4,15 @@
 
 #include <QString>
 
+#include "engine/projeto/Projeto.h"
+
 // The current side (1 or 2; 1 when LadoAtual holds anything else).
 int FuncLadoAtual();
 // The current component of the current side, or nothing (0 when it has none).
 int FuncComponenteAtual();
 
 // Some component of the current side takes part in the picture adjustments.
-bool FuncLadoTemAjusteImagem();
+bool FuncLadoTemAjusteImagem(const TProjeto& p = Projeto);
 // The current component is a picture that is not already the background
 // picture (the side's first or second component centred on both axes and
 // stretched over the card).

@@ -8,11 +8,15 @@ bool FlagErrosProjetoAberto = false;
 
 namespace {
 
-Gancho<void(bool)> GanchoItens;
-Gancho<void()> GanchoJanela;
-Gancho<void(bool)> GanchoAcao;
+Gancho<void(bool)> GanchoItens{"ItensVerificacao"};
+Gancho<void()> GanchoJanela{"JanelaErrosProjeto"};
+Gancho<void(bool)> GanchoAcao{"AcaoErrosProjeto"};
+int SemJanela = 0;
 
 }  // namespace
+
+ErrosProjetoSemJanela::ErrosProjetoSemJanela() { ++SemJanela; }
+ErrosProjetoSemJanela::~ErrosProjetoSemJanela() { --SemJanela; }
 
 void DefinirItensVerificacao(std::function<void(bool)> verificar) { GanchoItens.Definir(std::move(verificar)); }
 void DefinirJanelaErrosProjeto(std::function<void()> exibir) { GanchoJanela.Definir(std::move(exibir)); }
@@ -51,7 +55,7 @@ bool FuncVerificarErrosProjeto(bool exibirSempre, bool perguntarFontes) {
   GanchoAcao(Projeto.ErrosQtd > 0);
 
   if (Projeto.ErrosQtd == 0) return true;
-  if (!exibirSempre && Projeto.ErrosDesativados) return true;
+  if (SemJanela > 0 || (!exibirSempre && Projeto.ErrosDesativados)) return true;
   GanchoJanela();
   if (perguntarFontes && Projeto.FontesNaoInstaladas > 0)
     return FuncConfirmar(QStringLiteral("EXISTEM FONTES NÃO INSTALADAS ! (%1)\r\rDESEJA CONTINUAR ASSIM MESMO ?")

@@ -27,6 +27,18 @@ extern bool FlagErrosProjetoAberto;
 // exibirSempre overrides (the main window's "Erros do Projeto").
 bool FuncVerificarErrosProjeto(bool exibirSempre, bool perguntarFontes);
 
+// While one lives, the check runs as usual (the list and the action's state
+// follow the project) but shows no window and asks nothing: a dialog that
+// applies at every click of its controls is in the middle of a setting the
+// user has not finished; it checks once the user applies or leaves it.
+class ErrosProjetoSemJanela {
+ public:
+  ErrosProjetoSemJanela();
+  ~ErrosProjetoSemJanela();
+  ErrosProjetoSemJanela(const ErrosProjetoSemJanela&) = delete;
+  ErrosProjetoSemJanela& operator=(const ErrosProjetoSemJanela&) = delete;
+};
+
 // Appends "%3.3D -> %S" (its number, the text) with the accelerator marks
 // taken out ("&" dropped, "&&" kept as one "&"); nothing once 99 lines are
 // stored.

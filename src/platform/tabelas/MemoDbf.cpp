@@ -1,6 +1,7 @@
 #include "platform/tabelas/MemoDbf.h"
 
 #include "platform/BytesBinarios.h"
+#include "platform/Caminhos.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,13 +11,11 @@ namespace {
 // A memo above this size is a damaged length, not a text.
 constexpr quint32 MemoMaximo = 64u << 20;
 
-
+// The file beside the table with its name and that extension, any case.
 QString Irmao(const QString& tabela, const QString& extensao) {
   const QFileInfo info(tabela);
-  const QString nome = info.completeBaseName() + extensao;
-  for (const QString& arquivo : QDir(info.path()).entryList(QDir::Files))
-    if (arquivo.compare(nome, Qt::CaseInsensitive) == 0) return info.dir().filePath(arquivo);
-  return QString();
+  const QString caminho = FuncEntradaNaPasta(info.path(), info.completeBaseName() + extensao);
+  return QFileInfo(caminho).isFile() ? caminho : QString();
 }
 
 }  // namespace
@@ -67,10 +66,12 @@ bool MemoDbf::Ler(quint64 bloco, QByteArray& texto, QString& erro) {
   const quint64 blocos = (quint64(arquivo_.size()) + tamanhoBloco_ - 1) / tamanhoBloco_;
   if (bloco == 0 || bloco >= blocos || !arquivo_.seek(qint64(bloco * tamanhoBloco_))) return danificado();
   const QByteArray cabecalho = arquivo_.peek(8);
-  const bool dbase4 = formato_ == Formato::DBase && cabecalho.size() == 8 && FuncLe32(cabecalho.constData()) == 0x0008FFFFu;
+  const bool dbase4 =
+      formato_ == Formato::DBase && cabecalho.size() == 8 && FuncLe32(cabecalho.constData()) == 0x0008FFFFu;
   if (formato_ == Formato::FoxPro || dbase4) {
     if (cabecalho.size() < 8) return danificado();
-    quint32 tamanho = formato_ == Formato::FoxPro ? FuncBe32(cabecalho.constData() + 4) : FuncLe32(cabecalho.constData() + 4);
+    quint32 tamanho =
+        formato_ == Formato::FoxPro ? FuncBe32(cabecalho.constData() + 4) : FuncLe32(cabecalho.constData() + 4);
     if (dbase4) tamanho = tamanho >= 8 ? tamanho - 8 : 0;
     // Nothing is set aside for more than the file still holds.
     if (tamanho > MemoMaximo || arquivo_.pos() + 8 + qint64(tamanho) > arquivo_.size()) return danificado();

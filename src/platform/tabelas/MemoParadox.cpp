@@ -1,6 +1,7 @@
 #include "platform/tabelas/MemoParadox.h"
 
 #include "platform/BytesBinarios.h"
+#include "platform/Caminhos.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,16 +11,13 @@ namespace {
 // A memo above this size is a damaged length, not a text.
 constexpr quint32 MemoMaximo = 64u << 20;
 
-
 }  // namespace
 
 bool MemoParadox::Abrir(QString& erro) {
   tentado_ = true;
   const QFileInfo info(tabela_);
-  const QString nome = info.completeBaseName() + QStringLiteral(".mb");
-  for (const QString& arquivo : QDir(info.path()).entryList(QDir::Files)) {
-    if (arquivo.compare(nome, Qt::CaseInsensitive) != 0) continue;
-    const QString caminho = info.dir().filePath(arquivo);
+  if (const QString caminho = FuncEntradaNaPasta(info.path(), info.completeBaseName() + QStringLiteral(".mb"));
+      QFileInfo(caminho).isFile()) {
     arquivo_.setFileName(caminho);
     if (arquivo_.open(QIODevice::ReadOnly)) return true;
     erro = QStringLiteral("%1: %2").arg(caminho, arquivo_.errorString());

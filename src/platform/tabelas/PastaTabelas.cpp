@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/Caminhos.h"
+
 #include <optional>
 
 namespace {
@@ -77,10 +79,36 @@ TipoColunaNativa TipoDe(const char* declarado) {
   return TipoColunaNativa::Texto;
 }
 
+qint64& LimiteTeste() {
+  static qint64 limite = 0;
+  return limite;
+}
+qint64 Limite() { return LimiteTeste() > 0 ? LimiteTeste() : LimiteCopiasTabelas; }
+
+// What a value takes in the copy, near enough to keep the copies' total:
+// a text its UTF-16 length (its UTF-8 bytes, for the texts of these code
+// pages), anything else eight bytes.
+qint64 TamanhoValor(const QVariant& v) {
+  if (v.isNull()) return 1;
+  if (v.typeId() == QMetaType::QString) return qint64(v.toString().size()) + 1;
+  if (v.typeId() == QMetaType::QByteArray) return qint64(v.toByteArray().size()) + 1;
+  return 8;
+}
+
+// The bytes the database holds already.
+qint64 TamanhoBanco(const QSqlDatabase& db) {
+  QSqlQuery q(db);
+  qint64 paginas = 0, pagina = 0;
+  if (q.exec(QStringLiteral("PRAGMA page_count")) && q.next()) paginas = q.value(0).toLongLong();
+  if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next()) pagina = q.value(0).toLongLong();
+  return paginas * pagina;
+}
+
 // Writes the table into the SQLite copy as it is read.
 class CopiaTabela : public ReceptorTabela {
  public:
-  CopiaTabela(QSqlDatabase& db, const QString& nome) : db_(db), nome_(nome) {}
+  CopiaTabela(QSqlDatabase& db, const QString& nome, const QString& arquivo)
+      : db_(db), nome_(nome), arquivo_(arquivo), total_(TamanhoBanco(db)) {}
 
   bool Colunas(const QList<TColunaNativa>& colunas, QString& erro) override {
     QStringList definicoes, marcas;
@@ -106,6 +134,14 @@ class CopiaTabela : public ReceptorTabela {
   }
 
   bool Linha(const QVariantList& valores, QString& erro) override {
+    // The whole copy keeps to the limit before it grows past it.
+    for (const QVariant& v : valores) total_ += TamanhoValor(v);
+    if (total_ > Limite()) {
+      erro = QStringLiteral("Tabelas grandes demais: a cópia de %1 passaria de %2 bytes, o limite do arquivo de dados")
+                 .arg(arquivo_)
+                 .arg(Limite());
+      return false;
+    }
     for (qsizetype i = 0; i < valores.size(); ++i) inserir_->bindValue(int(i), Armazenado(valores[i]));
     if (inserir_->exec()) return true;
     erro = inserir_->lastError().text();
@@ -128,6 +164,8 @@ class CopiaTabela : public ReceptorTabela {
 
   QSqlDatabase& db_;
   QString nome_;
+  QString arquivo_;
+  qint64 total_;
   std::optional<QSqlQuery> inserir_;
 };
 
@@ -154,7 +192,7 @@ bool Carregar(QSqlDatabase& db, const QString& arquivo, const QString& nome, QSt
   if (!SomenteLeitura(db, false, erro)) return false;
   bool ok = db.transaction();
   if (ok) {
-    CopiaTabela copia(db, nome);
+    CopiaTabela copia(db, nome, arquivo);
     ok = TabelaParadox(arquivo) ? FuncLerTabelaParadox(arquivo, copia, erro) : FuncLerTabelaDbf(arquivo, copia, erro);
   } else {
     erro = db.lastError().text();
@@ -185,11 +223,11 @@ QStringList FuncTabelasPasta(const QString& pasta) {
 
 QString FuncArquivoTabelaPasta(const QString& pasta, const QString& nome) {
   if (nome.isEmpty() || nome.contains(u'/') || nome.contains(u'\\')) return QString();
-  const QStringList arquivos = QDir(pasta).entryList(QDir::Files | QDir::Readable);
   const QStringList pedidos = ArquivoTabela(nome) ? QStringList{nome} : QStringList{nome + ".db", nome + ".dbf"};
-  for (const QString& pedido : pedidos)
-    for (const QString& arquivo : arquivos)
-      if (arquivo.compare(pedido, Qt::CaseInsensitive) == 0) return QDir(pasta).filePath(arquivo);
+  for (const QString& pedido : pedidos) {
+    const QFileInfo arquivo(FuncEntradaNaPasta(pasta, pedido));
+    if (arquivo.isFile() && arquivo.isReadable()) return arquivo.filePath();
+  }
   return QString();
 }
 
@@ -211,6 +249,17 @@ bool FuncCarregarTabelasPasta(QSqlDatabase& db, const QString& pasta, const QStr
     return false;
   }
   return ok;
+}
+
+void DefinirLimiteCopiasTabelasTeste(qint64 limite) { LimiteTeste() = limite; }
+
+bool FuncPrepararCopiaTabelas(QSqlDatabase& db, QString& erro) {
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("PRAGMA synchronous = OFF"))) {
+    erro = q.lastError().text();
+    return false;
+  }
+  return SomenteLeitura(db, true, erro);
 }
 
 QList<TipoColunaNativa> FuncTiposColunasPasta(const QSqlQuery& consulta) {

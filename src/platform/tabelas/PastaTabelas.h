@@ -29,8 +29,22 @@ QString FuncArquivoTabelaPasta(const QString& pasta, const QString& nome);
 
 // Copies into db (an SQLite database) every table of the folder that the
 // command names and that db does not hold yet. false, with the reason, when
-// a table cannot be read (nothing of it is left in db).
+// a table cannot be read (nothing of it is left in db), or when the copies
+// would pass LimiteCopiasTabelas bytes in all: a memo that every row names
+// is copied for each row, and nothing read from a copy larger than the data
+// file's own limit could reach the data file.
 bool FuncCarregarTabelasPasta(QSqlDatabase& db, const QString& pasta, const QString& comando, QString& erro);
+
+// The data file's limit, which the copies of one database keep to as well.
+constexpr qint64 LimiteCopiasTabelas = 0x7FFFFFFF;
+// Test seam, only the tests set it: another limit for the copies (0 puts
+// back LimiteCopiasTabelas).
+void DefinirLimiteCopiasTabelasTeste(qint64 limite);
+
+// Makes the copy database read-only and quick to fill (it is thrown away
+// with its connection): false, with the reason, when a setting does not
+// take.
+bool FuncPrepararCopiaTabelas(QSqlDatabase& db, QString& erro);
 
 // The kinds of a query's columns on such a database, by the types the
 // copies declare (read once, after the command ran): a column that is an

@@ -159,8 +159,8 @@ class LeitorDbf {
       colunas.append({nomeCampo, TipoDe(c)});
     }
     if (deslocamento > h_->nRecordLength)
-      return Danificada(QStringLiteral("os campos somam %1 bytes; o registro tem %2").arg(deslocamento).arg(h_->nRecordLength),
-                        erro);
+      return Danificada(
+          QStringLiteral("os campos somam %1 bytes; o registro tem %2").arg(deslocamento).arg(h_->nRecordLength), erro);
     if (colunas.isEmpty()) return Danificada(QStringLiteral("nenhum campo"), erro);
     if (!receptor.Colunas(colunas, erro)) return false;
     QVariantList valores;
@@ -238,17 +238,26 @@ class LeitorDbf {
           const QByteArray numero = Aparado(p, c.tamanho);
           bool ok = false;
           const qlonglong n = numero.toLongLong(&ok);
-          const bool digitos = !numero.isEmpty() && std::all_of(numero.begin(), numero.end(), [](char d) { return d >= '0' && d <= '9'; });
-          if (ok && n > 0) bloco = quint64(n);
-          else if (!ok && digitos) bloco = ~quint64(0);
+          const bool digitos = !numero.isEmpty() &&
+                               std::all_of(numero.begin(), numero.end(), [](char d) { return d >= '0' && d <= '9'; });
+          if (ok && n > 0)
+            bloco = quint64(n);
+          else if (!ok && digitos)
+            bloco = ~quint64(0);
         }
         if (bloco == 0) {
           v = QString();
           return true;
         }
-        QByteArray bytes;
-        if (!memo_.Ler(bloco, bytes, erro)) return false;
-        v = texto_(bytes);
+        // Rows that share one memo (a text copied to every row) read it
+        // once: the decoded text is shared, not read and decoded again.
+        if (bloco != ultimoBloco_) {
+          QByteArray bytes;
+          if (!memo_.Ler(bloco, bytes, erro)) return false;
+          ultimoMemo_ = texto_(bytes);
+          ultimoBloco_ = bloco;
+        }
+        v = ultimoMemo_;
         return true;
       }
       case Leitura::Inteiro4: v = qlonglong(qint32(FuncLe32(p))); return true;
@@ -276,6 +285,8 @@ class LeitorDbf {
   std::vector<Campo> campos_;
   MemoDbf memo_;
   bool memoAberto_ = false;
+  quint64 ultimoBloco_ = 0;
+  QString ultimoMemo_;
 };
 
 }  // namespace

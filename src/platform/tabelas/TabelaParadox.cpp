@@ -25,6 +25,7 @@ extern "C" {
 #include <vector>
 
 #include "platform/tabelas/MemoParadox.h"
+#include "platform/ArquivoSistema.h"
 #include "platform/tabelas/PaginaCodigo.h"
 #include "platform/tabelas/TabelaNativa.h"
 
@@ -243,7 +244,7 @@ bool FuncLerTabelaParadox(const QString& arquivo, ReceptorTabela& receptor, QStr
   LeituraLimitada leitura;
   leitura.fd = ::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC);
   if (leitura.fd < 0) {
-    erro = QStringLiteral("%1: %2").arg(arquivo, QString::fromLocal8Bit(std::strerror(errno)));
+    erro = QStringLiteral("%1: %2").arg(arquivo, FuncErroSistema());
     return false;
   }
   const std::unique_ptr<FILE, FecharArquivo> fp(

@@ -2,6 +2,27 @@
 // The ten capture-driver slots a capture program chooses from. Slot N is the
 // V4L2 device node /dev/videoN; with DRAVELT_VIDEO_TESTE set the slots hold
 // the synthetic test-pattern device instead (see CriarCatalogoVideo).
+//
+// Video capture: (platform/video/) stands where Windows has its capture
+// drivers. A capture program sees ten driver slots (CatalogoVideo); slot N is
+// the V4L2 node /dev/videoN, so a slot always names the same node, and a node
+// that cannot capture (a camera's metadata node) is no driver. A device
+// (FonteVideo) is opened in the first pixel format of a fixed list it offers
+// (YUYV, Motion-JPEG, JPEG, RGB24) at the frame size the driver keeps, streams
+// through four memory-mapped buffers (read() where the driver has no
+// streaming) with a non-blocking descriptor, and hands out only the newest
+// frame when asked, so a slow window never makes it queue stale frames;
+// Motion-JPEG frames without Huffman tables decode through Qt's JPEG reader
+// (libjpeg-turbo supplies the standard tables). The format and source
+// "dialogs" are lists of the device's frame sizes and inputs.
+// DRAVELT_VIDEO_TESTE replaces the devices with a synthetic colour-bar device
+// in slot 0, which keeps its settings between openings as a driver does; tests
+// add devices that fail on cue. A frame is saved as a 24-bit BMP written
+// beside its target and renamed over it, replacing a link rather than writing
+// through it. Fenwisp writes its photo fenwisp.bmp into the folder given as
+// its argument (Dravelt's task work folder), beside the program without one,
+// and its settings fenwisp.ini beside the program (or in
+// $XDG_CONFIG_HOME/dravelt/ when that folder is not writable).
 
 #include <QString>
 

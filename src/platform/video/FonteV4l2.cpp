@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/ArquivoSistema.h"
 #include "platform/video/ConversaoQuadro.h"
 #include "platform/video/V4l2.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 FalhaVideo FalhaSistema(const char* onde) {
   const int e = errno;
-  return {e, QStringLiteral("%1: %2").arg(QLatin1String(onde), QString::fromLocal8Bit(std::strerror(e)))};
+  return {e, QStringLiteral("%1: %2").arg(QLatin1String(onde), FuncErroSistema(e))};
 }
 
 void Anotar(FalhaVideo* falha, FalhaVideo f) {
@@ -47,6 +48,7 @@ class FonteV4l2 final : public FonteVideo {
   void Parar() override;
   bool Ativa() const override { return ativa_; }
   Leitura UltimoQuadro(QImage* quadro, FalhaVideo* falha) override;
+  Leitura QuadrosChegados(QList<QImage>* quadros, FalhaVideo* falha) override;
   bool EsperarQuadro(int ms) override;
 
  private:
@@ -57,6 +59,9 @@ class FonteV4l2 final : public FonteVideo {
   bool Mapear(FalhaVideo* falha);
   void Desmapear();
   bool Enfileirar(__u32 indice);
+  // The frames waiting: every one (todos) or the newest alone, the others
+  // going straight back to the driver.
+  Leitura Ler(bool todos, QList<QImage>* quadros, FalhaVideo* falha);
   // Stops the flow around a change the driver refuses while buffers exist.
   template <class F>
   bool Reiniciando(const char* onde, F mudanca, FalhaVideo* falha);
@@ -267,23 +272,49 @@ void FonteV4l2::Parar() {
 }
 
 FonteVideo::Leitura FonteV4l2::UltimoQuadro(QImage* quadro, FalhaVideo* falha) {
+  QList<QImage> quadros;
+  const Leitura leitura = Ler(false, &quadros, falha);
+  if (leitura == Leitura::Quadro) *quadro = quadros.takeLast();
+  return leitura;
+}
+
+FonteVideo::Leitura FonteV4l2::QuadrosChegados(QList<QImage>* quadros, FalhaVideo* falha) {
+  return Ler(true, quadros, falha);
+}
+
+FonteVideo::Leitura FonteV4l2::Ler(bool todos, QList<QImage>* quadros, FalhaVideo* falha) {
   if (!ativa_) {
     Anotar(falha, {0, QStringLiteral("the device is not streaming")});
     return Leitura::Falha;
   }
+  const qsizetype antes = quadros->size();
+  // A damaged frame (a camera's first MJPEG frames often are) is skipped.
+  const auto guardar = [&](QImage quadro) {
+    if (!quadro.isNull()) quadros->append(std::move(quadro));
+  };
   if (!mapeada_) {
-    const ssize_t n = ::read(fd_, leitura_.data(), std::size_t(leitura_.size()));
-    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return Leitura::Nenhum;
-    if (n <= 0) {
-      Anotar(falha, FalhaSistema("read"));
-      return Leitura::Falha;
+    // Each read is one frame; with todos, read while frames are waiting.
+    for (;;) {
+      const ssize_t n = ::read(fd_, leitura_.data(), std::size_t(leitura_.size()));
+      if (n < 0 && (errno == EAGAIN || errno == EINTR)) break;
+      if (n <= 0) {
+        Anotar(falha, FalhaSistema("read"));
+        return Leitura::Falha;
+      }
+      guardar(formato_->converter(reinterpret_cast<const std::uint8_t*>(leitura_.constData()), std::size_t(n), tamanho_,
+                                  bytesPorLinha_));
+      if (!todos) break;
     }
-    *quadro = formato_->converter(reinterpret_cast<const std::uint8_t*>(leitura_.constData()), std::size_t(n),
-                                  tamanho_, bytesPorLinha_);
-    return quadro->isNull() ? Leitura::Nenhum : Leitura::Quadro;
+    return quadros->size() > antes ? Leitura::Quadro : Leitura::Nenhum;
   }
-  // Take every frame that is waiting and keep only the newest; the older
-  // ones go straight back to the driver.
+  const auto converter = [&](const v4l2_buffer& b) {
+    const Mapa& m = mapas_[b.index];
+    guardar(formato_->converter(static_cast<const std::uint8_t*>(m.inicio),
+                                std::min<std::size_t>(b.bytesused, m.tamanho), tamanho_, bytesPorLinha_));
+    Enfileirar(b.index);
+  };
+  // Take every frame that is waiting: each one converted in order, or only
+  // the newest, the older ones going straight back to the driver.
   std::optional<v4l2_buffer> novo;
   for (;;) {
     v4l2_buffer b{};
@@ -301,16 +332,15 @@ FonteVideo::Leitura FonteV4l2::UltimoQuadro(QImage* quadro, FalhaVideo* falha) {
       Enfileirar(b.index);
       continue;
     }
+    if (todos) {
+      converter(b);
+      continue;
+    }
     if (novo) Enfileirar(novo->index);
     novo = b;
   }
-  if (!novo) return Leitura::Nenhum;
-  const Mapa& m = mapas_[novo->index];
-  *quadro = formato_->converter(static_cast<const std::uint8_t*>(m.inicio), std::min<std::size_t>(novo->bytesused, m.tamanho),
-                                tamanho_, bytesPorLinha_);
-  Enfileirar(novo->index);
-  // A damaged frame (a camera's first MJPEG frames often are) is skipped.
-  return quadro->isNull() ? Leitura::Nenhum : Leitura::Quadro;
+  if (novo) converter(*novo);
+  return quadros->size() > antes ? Leitura::Quadro : Leitura::Nenhum;
 }
 
 bool FonteV4l2::EsperarQuadro(int ms) {

@@ -2,6 +2,13 @@
 
 #include <QDeadlineTimer>
 
+FonteVideo::Leitura FonteVideo::QuadrosChegados(QList<QImage>* quadros, FalhaVideo* falha) {
+  QImage quadro;
+  const Leitura leitura = UltimoQuadro(&quadro, falha);
+  if (leitura == Leitura::Quadro) quadros->append(std::move(quadro));
+  return leitura;
+}
+
 bool FonteVideo::CapturarQuadro(QImage* quadro, int esperaMs, FalhaVideo* falha) {
   const bool parada = !Ativa();
   if (parada && !Iniciar(falha)) return false;

@@ -42,6 +42,11 @@ class FonteVideo {
   enum class Leitura { Quadro, Nenhum, Falha };
   // The newest frame that arrived since the last call, without waiting.
   virtual Leitura UltimoQuadro(QImage* quadro, FalhaVideo* falha) = 0;
+  // Every frame that arrived since the last call, oldest first, without
+  // waiting: the stream itself, none skipped while the device's buffers
+  // hold them. Quadro when at least one was added. The default, for a
+  // device that makes a frame each time it is asked, adds the newest.
+  virtual Leitura QuadrosChegados(QList<QImage>* quadros, FalhaVideo* falha);
   // Waits up to `ms` milliseconds for a frame to arrive; true when one has.
   virtual bool EsperarQuadro(int ms) = 0;
 

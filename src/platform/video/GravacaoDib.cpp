@@ -1,5 +1,7 @@
 #include "platform/video/GravacaoDib.h"
 
+#include "platform/ArquivoSistema.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +29,7 @@ bool GravarDib(const QImage& quadro, const QString& arquivo, QString* erro) {
   if (!f.flush() || ::fsync(f.handle()) != 0) return falhar(f.errorString());
   f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
   if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(destino.absoluteFilePath()).constData()) != 0)
-    return falhar(QString::fromLocal8Bit(std::strerror(errno)));
+    return falhar(FuncErroSistema());
   f.setAutoRemove(false);
   return true;
 }

@@ -10,7 +10,7 @@
 #include "production/banco/StatusDados.h"
 
 namespace {
-Gancho<std::optional<TLoginBanco>(const QString&, const QString&)> GanchoLogin;
+Gancho<std::optional<TLoginBanco>(const QString&, const QString&)> GanchoLogin{"PedidoLoginBanco"};
 // The box was shown since the last preparation of the source and gave no
 // connection (cancelled, or a login the database refused).
 bool LoginPedido = false;

@@ -22,6 +22,7 @@
 #include "production/banco/DriverOdbc.h"
 #include "production/banco/LinhaImportada.h"
 #include "production/banco/StatusDados.h"
+#include "production/dados/IndiceDados.h"
 
 namespace {
 
@@ -48,6 +49,12 @@ QString Mensagem(const QString& texto, const QString& senha) {
   return FuncSemSenha(FuncMaiusculas(FuncSemSenha(texto, senha)), FuncMaiusculas(senha));
 }
 
+qint64& LimiteTeste() {
+  static qint64 limite = 0;
+  return limite;
+}
+qint64 LimiteDadosImportados() { return LimiteTeste() > 0 ? LimiteTeste() : TamanhoMaximoArquivoDados; }
+
 // Writes the file's lines: the header (the field columns' names) and each
 // row's values, or the hint line when no column is a data field.
 class GravacaoImportacao {
@@ -73,18 +80,29 @@ class GravacaoImportacao {
 
   bool Terminar() { return Descarregar() && arquivo_.commit(); }
   qint64 Linhas() const { return linhas_; }
+  // The file would pass the data file's limit: nothing more was written.
+  bool Excedido() const { return excedido_; }
 
  private:
   static constexpr qsizetype TamanhoBuffer = 1 << 16;
 
   void Acrescentar(const QString& linha) {
-    buffer_ += linha.toUtf8();
+    if (excedido_) return;
+    const QByteArray bytes = linha.toUtf8();
+    // A file the data reader would refuse is not written: the import stops
+    // at the limit, before the disk fills with it.
+    if (escritos_ + buffer_.size() + bytes.size() + 2 > LimiteDadosImportados()) {
+      excedido_ = true;
+      return;
+    }
+    buffer_ += bytes;
     buffer_ += "\r\n";
     ++linhas_;
     if (buffer_.size() >= TamanhoBuffer) Descarregar();
   }
   bool Descarregar() {
     const bool ok = buffer_.isEmpty() || arquivo_.write(buffer_) == buffer_.size();
+    escritos_ += buffer_.size();
     buffer_.clear();
     return ok;
   }
@@ -96,6 +114,8 @@ class GravacaoImportacao {
   QString linha_;
   QByteArray buffer_;
   qint64 linhas_ = 0;
+  qint64 escritos_ = 0;
+  bool excedido_ = false;
 };
 
 void ApagarImportado() { QFile::remove(FuncArquivoDadosImportados()); }
@@ -113,6 +133,8 @@ QString FuncArquivoDadosImportados() {
 }
 
 qint64 FuncLinhasImportadas() { return LinhasImportadas; }
+
+void DefinirLimiteDadosImportadosTeste(qint64 limite) { LimiteTeste() = limite; }
 
 QStringList FuncColunasConsultaDados() { return ColunasConsulta; }
 
@@ -184,9 +206,17 @@ void ProcImportarBancoDados() {
   const qint64 limite = LimiteLinhas();
   const int total = leitura->Tamanho();
   qint64 linhas = 0;
-  while ((limite < 0 || linhas < limite) && leitura->Proxima()) {
+  while ((limite < 0 || linhas < limite) && !gravacao.Excedido() && leitura->Proxima()) {
     gravacao.Gravar(&*leitura);
     if (++linhas % 256 == 0) ProcProgressoPercentual(gravacao.Linhas(), total);
+  }
+  if (gravacao.Excedido()) {
+    saida.cancelWriting();
+    ProcErro(
+        FuncMaiusculas(QStringLiteral("FALHA IMPORTAR BANCO !\r\rARQUIVO: \"%1\"\r\rERRO: %2")
+                           .arg(FuncCaminhoMensagem(arquivo),
+                                QStringLiteral("Arquivo de dados com mais de %1 bytes").arg(LimiteDadosImportados()))));
+    return;
   }
   if (!leitura->Erro().isEmpty()) {
     saida.cancelWriting();

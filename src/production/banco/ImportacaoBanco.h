@@ -11,7 +11,10 @@
 // written beside the old one and replaces it only when the whole result was
 // copied: when the connection or the command fails, the error box
 // "FALHA CONECTAR DADOS !" tells the database's own message and the SQL text,
-// and the previous file stays as it was. No password reaches a message.
+// and the previous file stays as it was. A result that would make the file
+// pass the data file's limit (TamanhoMaximoArquivoDados) stops the import
+// there with the box "FALHA IMPORTAR BANCO !", and nothing is left of it.
+// No password reaches a message.
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +32,10 @@ void ProcImportarBancoDados();
 // column of the result (data fields or not), in the result's order; empty
 // when the last import did not run its command through to the end.
 QStringList FuncColunasConsultaDados();
+
+// Test seam, only the tests set it: another limit for the file (0 puts back
+// the data file's).
+void DefinirLimiteDadosImportadosTeste(qint64 limite);
 
 // Lines the last import wrote, the first line included; 0 when it wrote
 // none (the file then is the previous one, or none).

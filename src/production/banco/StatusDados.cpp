@@ -3,7 +3,7 @@
 #include "engine/comum/Gancho.h"
 
 namespace {
-Gancho<void(const QString&)> GanchoStatusDados;
+Gancho<void(const QString&)> GanchoStatusDados{"StatusDados"};
 }
 
 void ProcStatusDados(const QString& palavra) { GanchoStatusDados(palavra); }

@@ -1,8 +1,8 @@
 #pragma once
 // The state word of the data source that the main window's navigation
 // panels show while a source is worked on ("Configurando", "Conectando",
-// "Importando", "Fechando", "Fechado"). The main window installs how it is
-// shown; without a window nothing is shown.
+// "Importando", "Fechando", "Fechado", "Capturando" ...). The main window
+// installs how it is shown, for its whole life.
 
 #include <QString>
 

@@ -7,6 +7,18 @@
 // is not a number where one is needed, is not hexadecimal where digits are
 // written as they are, or holds a character the card's one-byte code cannot
 // hold is refused with a message naming the field.
+//
+// Smart cards: (production/cartao/): the card fields' formats, the data blocks
+// and sector trailers composed for writing, the keys and the access templates
+// of "condaces.ini". Nothing is cut or zero-filled silently: a value longer
+// than its field, a non-number in a binary field, a non-hexadecimal key or
+// block, a missing key or template, and access bytes whose complement pairs do
+// not match (which would lock the sector for good) are refused with a message.
+// A blank writing key is the sector's reading key. Keys are typed masked and
+// never shown in the clear (the trailer panel and every message mask them).
+// They are kept in the project file's [MfrSetDef<n>] sections as before, since
+// a project carries its card's keys to every workstation; a per-user seal as
+// for the database password would make the project unusable elsewhere.
 
 #include <QString>
 #include <QStringList>

@@ -15,7 +15,7 @@
 
 namespace {
 
-Gancho<bool()> GanchoDialogoDados;
+Gancho<bool()> GanchoDialogoDados{"DialogoDadosVisivel"};
 
 const QString Prefixo = QStringLiteral(" (Controle de Impressão");
 

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/comum/Descritor.h"
+#include "platform/ArquivoSistema.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
@@ -20,12 +21,15 @@
 #include "production/controle/DiarioControle.h"
 #include "production/controle/GravacaoControle.h"
 #include "production/controle/ListaControle.h"
+#include "production/controle/TravaArquivo.h"
 #include "production/dados/EdicaoCampo.h"
 
 namespace {
 
 TListaControle Lista;
 TAlteracoesControle Alteracoes;
+// The file, or its journal, is no regular file.
+bool Recusado = false;
 
 // An option of the edit functions used for the key (their trimming modes
 // are engine/comum/Textos.h's).
@@ -42,6 +46,7 @@ void Carregar(const QString& arquivo) {
   QString erro;
   const bool lido = FuncLerArquivoControle(arquivo, linhas, erro);
   Lista.Definir(linhas);
+  Recusado = !lido && erro.endsWith(ErroNaoComum);
   if (!lido) {
     ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\r\r%1\r\rErro: %2")
                                 .arg(FuncCaminhoMensagem(arquivo), erro)));
@@ -53,7 +58,7 @@ void Carregar(const QString& arquivo) {
 bool CriarVazio(const QString& arquivo, QString& erro) {
   const Descritor fd(::open(QFile::encodeName(arquivo).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (fd.Valido() || errno == EEXIST) return true;
-  erro = QString::fromLocal8Bit(std::strerror(errno));
+  erro = FuncErroSistema();
   return false;
 }
 
@@ -99,6 +104,7 @@ void ProcDesmarcarRegistroImpresso() {
 }
 
 void ProcCarregarControleImpressao() {
+  Recusado = false;
   if (!Projeto.CtlImpExe) return;
   Lista.Limpar();
   Alteracoes = {};
@@ -174,6 +180,8 @@ void ProcConsolidarControleImpressao() {
   Lista.Definir(gravada);
   Alteracoes = {};
 }
+
+bool FuncControleImpressaoRecusado() { return Projeto.CtlImpExe && Recusado; }
 
 bool FuncControleImpressaoPendente() { return Projeto.CtlImpExe && !Alteracoes.Vazio(); }
 

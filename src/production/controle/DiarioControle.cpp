@@ -1,6 +1,7 @@
 #include "production/controle/DiarioControle.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,8 +16,14 @@
 namespace {
 
 const QByteArray FimBloco("\n\n", 2);
-// The first line of a job's block written before its output was delivered.
+// The first line of a job's block written before its output was delivered:
+// this, the time it was written (seconds since the epoch) and the output's
+// identity.
 const QByteArray Entrega("> ");
+// A job's output that is not there this long after its block was written
+// never will be: its job died before delivering it. Younger, it may be a
+// job of another instance on its way.
+constexpr qint64 EsperaEntregaSegundos = 600;
 
 // The length of the whole blocks at the start of the data.
 qsizetype Inteiros(const QByteArray& dados) {
@@ -53,7 +60,7 @@ bool FuncDiarioControlePendente(const QString& arquivo) {
   return ::stat(QFile::encodeName(FuncDiarioControle(arquivo)).constData(), &s) == 0 && s.st_size > 0;
 }
 
-bool FuncLerDiarioControle(int fd, QStringList& chaves, QString& erro) {
+bool FuncLerDiarioControle(int fd, QStringList& chaves, QString& erro, QByteArray* emEspera) {
   QByteArray dados;
   if (!FuncLerTudo(fd, dados, erro)) return false;
   dados.truncate(Inteiros(dados));
@@ -61,13 +68,22 @@ bool FuncLerDiarioControle(int fd, QStringList& chaves, QString& erro) {
   while (inicio < dados.size()) {
     qsizetype fim = dados.indexOf(FimBloco, inicio);
     if (fim < 0) fim = dados.size();
-    QList<QByteArray> linhas = dados.mid(inicio, fim - inicio).split('\n');
+    const QByteArray bloco = dados.mid(inicio, fim - inicio);
+    QList<QByteArray> linhas = bloco.split('\n');
     inicio = fim + FimBloco.size();
     // A job's block counts once its output is there, whole.
     if (!linhas.isEmpty() && linhas.first().startsWith(Entrega)) {
+      const QByteArray cabeca = linhas.takeFirst().mid(Entrega.size());
+      const qsizetype espaco = cabeca.indexOf(' ');
+      bool comHora = false;
+      const qint64 escrito = cabeca.left(espaco).toLongLong(&comHora);
       TIdentidadeArquivo saida;
-      const QString texto = QString::fromUtf8(linhas.takeFirst().mid(Entrega.size()));
-      if (!FuncLerIdentidadeArquivo(texto, saida) || !FuncArquivoEntregue(saida)) continue;
+      if (!comHora || !FuncLerIdentidadeArquivo(QString::fromUtf8(cabeca.mid(espaco + 1)), saida)) continue;
+      if (!FuncArquivoEntregue(saida)) {
+        if (emEspera && QDateTime::currentSecsSinceEpoch() - escrito < EsperaEntregaSegundos)
+          *emEspera += bloco + FimBloco;
+        continue;
+      }
     }
     for (const QByteArray& linha : linhas)
       if (!linha.isEmpty() && !linha.contains('\0')) chaves.append(QString::fromUtf8(linha));
@@ -80,7 +96,8 @@ bool FuncAcrescentarDiarioControle(int fd, const QStringList& chaves, QString& e
   off_t fim = 0;
   if (!FimDosInteiros(fd, fim, erro)) return false;
   QByteArray bloco;
-  if (!saida.isEmpty()) bloco += Entrega + saida.toUtf8() + '\n';
+  if (!saida.isEmpty())
+    bloco += Entrega + QByteArray::number(QDateTime::currentSecsSinceEpoch()) + ' ' + saida.toUtf8() + '\n';
   for (const QString& c : chaves) bloco += c.toUtf8() + '\n';
   bloco += '\n';
   // A block cut short goes first; on any failure the journal ends again

@@ -9,11 +9,13 @@
 // no block holds an empty line of its own.
 //
 // A job's block may be written before its output is delivered: its first
-// line is "> " and the output's identity (platform/ArquivoInteiro.h), and
-// its keys count only while that file is in its folder, so a job killed
-// between its delivery and its marks still counts as printed at the next
-// load, and one killed before its delivery does not. Such a block is
-// resolved when the journal is merged into the file.
+// line is "> ", the time it was written and the output's identity
+// (platform/ArquivoInteiro.h), and its keys count only while that file is
+// in its folder, so a job killed between its delivery and its marks still
+// counts as printed at the next load, and one killed before its delivery
+// does not. A merge takes such a block into the file when its output is
+// there; it keeps it in the journal for ten minutes when not (another
+// instance's job may be between the block and its delivery), then drops it.
 //
 // The journal is written under the locks of GravacaoControle.h: the
 // functions here take a descriptor the caller has locked.
@@ -27,9 +29,10 @@ QString FuncDiarioControle(const QString& arquivo);
 bool FuncDiarioControlePendente(const QString& arquivo);
 
 // The keys of the journal's whole blocks, in the order they were written,
-// a job's block only when its output was delivered.
-// False with the system's message when it cannot be read whole.
-bool FuncLerDiarioControle(int fd, QStringList& chaves, QString& erro);
+// a job's block only when its output was delivered; emEspera gets the job
+// blocks whose output may still come, as they were written. False with the
+// system's message when it cannot be read whole.
+bool FuncLerDiarioControle(int fd, QStringList& chaves, QString& erro, QByteArray* emEspera = nullptr);
 
 // Appends one block of keys and flushes it to the disk; with saida, the
 // block of a job whose output is that file. A failure leaves the journal as

@@ -60,17 +60,20 @@ bool TravarDiario(const QString& caminho, int flags, int operacao, Descritor& fd
                   unsigned modo = 0666) {
   bool ausente = false;
   presente = FuncTravarArquivo(FuncDiarioControle(caminho), flags, operacao, fd, erro, &ausente, modo);
+  // The journal's own path, for the box that names the file.
+  if (erro == ErroNaoComum) erro = QStringLiteral("%1: %2").arg(FuncCaminhoMensagem(FuncDiarioControle(caminho)), erro);
   return presente || ausente;
 }
 
 // The journal's keys are in the file now: it goes (or, where the folder
-// takes no change, is emptied). Should neither work, a later merge takes
-// the same keys again, which changes nothing.
-void EsvaziarDiario(const QString& caminho) {
+// takes no change, is emptied), but for the job blocks whose output may
+// still come, which stay. Should that fail, a later merge takes the same
+// keys again, which changes nothing.
+void EsvaziarDiario(const QString& caminho, const QByteArray& emEspera = {}) {
   const QByteArray nome = QFile::encodeName(FuncDiarioControle(caminho));
-  if (::unlink(nome.constData()) == 0) return;
+  if (emEspera.isEmpty() && ::unlink(nome.constData()) == 0) return;
   const Descritor fd(::open(nome.constData(), O_WRONLY | O_CLOEXEC));
-  if (fd.Valido() && ::ftruncate(fd.fd(), 0) == 0) ::fdatasync(fd.fd());
+  if (fd.Valido() && ::ftruncate(fd.fd(), 0) == 0 && FuncEscreverTudo(fd.fd(), emEspera, 0)) ::fdatasync(fd.fd());
 }
 
 enum class Substituicao { Feita, Falhou, SemTemporario };
@@ -203,7 +206,8 @@ bool FuncGravarArquivoControle(const QString& caminho, const QString& campo, con
   if (!Travar(caminho, fd, erro) || !TravarDiario(caminho, O_RDONLY, LOCK_EX, diario, erro, comDiario)) return false;
   QStringList entradas, novas;
   if (!LinhasDoArquivo(caminho, fd.fd(), entradas, erro)) return false;
-  if (comDiario && !FuncLerDiarioControle(diario.fd(), novas, erro)) return false;
+  QByteArray emEspera;
+  if (comDiario && !FuncLerDiarioControle(diario.fd(), novas, erro, &emEspera)) return false;
   for (const QString& d : alteracoes.Desmarcados) {
     entradas.removeAll(d);
     novas.removeAll(d);
@@ -215,7 +219,7 @@ bool FuncGravarArquivoControle(const QString& caminho, const QString& campo, con
   ProcNormalizarListaControle(entradas, campo, doArquivo);
   if (!Substituir(caminho, fd.fd(), Codificar(entradas), erro)) return false;
   // Still under both locks: nobody appends to the journal before it is gone.
-  if (comDiario) EsvaziarDiario(caminho);
+  if (comDiario) EsvaziarDiario(caminho, emEspera);
   resultado = entradas;
   return true;
 }

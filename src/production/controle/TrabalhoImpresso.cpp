@@ -78,7 +78,8 @@ TrabalhoImpressao::AntesDeEntregar FuncAnotacaoAntesDeEntregar() {
     QString motivo;
     bool semDiario = false;
     if (FuncAnotarArquivoControle(arquivo, chaves, motivo, semDiario, saida) || semDiario) return true;
-    erro = QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !\r\r%1\r\rErro: %2").arg(FuncCaminhoMensagem(arquivo), motivo);
+    erro = QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !\r\r%1\r\rErro: %2")
+               .arg(FuncCaminhoMensagem(arquivo), motivo);
     return false;
   };
 }

@@ -36,8 +36,8 @@
 #include "platform/TrabalhoImpressao.h"
 
 void ProcIniciarTrabalhosImpressos();
-void ProcIniciarTrabalhoImpresso();
 TrabalhoImpressao::AntesDeEntregar FuncAnotacaoAntesDeEntregar();
+void ProcIniciarTrabalhoImpresso();
 // Notes the current record's print-control key, the record as the last
 // printed one (Projeto.UltRegImp) and, with atualizarSql (a front
 // document), its write-back command made now, with the record's and the

@@ -9,17 +9,28 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+const QString ErroNaoComum = QStringLiteral("NÃO É UM ARQUIVO COMUM");
+
 bool FuncTravarArquivo(const QString& caminho, int flags, int operacao, Descritor& fd, QString& erro, bool* ausente,
                        unsigned modo) {
   const QByteArray nome = QFile::encodeName(caminho);
   if (ausente) *ausente = false;
   for (;;) {
-    fd = Descritor(::open(nome.constData(), flags | O_CLOEXEC, mode_t(modo)));
+    // Without O_NONBLOCK a named pipe would hold the program in open()
+    // until someone writes to it; only a regular file is taken.
+    fd = Descritor(::open(nome.constData(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode_t(modo)));
     if (!fd.Valido()) {
       if (ausente) *ausente = errno == ENOENT;
       erro = FuncErroSistema();
       return false;
     }
+    struct stat tipo {};
+    if (::fstat(fd.fd(), &tipo) != 0 || !S_ISREG(tipo.st_mode)) {
+      erro = ErroNaoComum;
+      fd = Descritor();
+      return false;
+    }
+    ::fcntl(fd.fd(), F_SETFL, ::fcntl(fd.fd(), F_GETFL) & ~O_NONBLOCK);
     while (::flock(fd.fd(), operacao) != 0) {
       if (errno == EINTR) continue;
       erro = FuncErroSistema();
@@ -34,35 +45,4 @@ bool FuncTravarArquivo(const QString& caminho, int flags, int operacao, Descrito
       return true;
     // Replaced or removed meanwhile: the name's file now, or none.
   }
-}
-
-QString FuncErroSistema() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
-bool FuncLerTudo(int fd, QByteArray& dados, QString& erro) {
-  char bloco[65536];
-  for (off_t lido = 0;;) {
-    const ssize_t n = ::pread(fd, bloco, sizeof bloco, lido);
-    if (n > 0) {
-      dados.append(bloco, n);
-      lido += n;
-    } else if (n == 0) {
-      return true;
-    } else if (errno != EINTR) {
-      erro = FuncErroSistema();
-      return false;
-    }
-  }
-}
-
-bool FuncEscreverTudo(int fd, const QByteArray& dados, off_t inicio) {
-  for (qsizetype feito = 0; feito < dados.size();) {
-    const ssize_t n = ::pwrite(fd, dados.constData() + feito, size_t(dados.size() - feito), inicio + feito);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    feito += n;
-  }
-  return true;
 }

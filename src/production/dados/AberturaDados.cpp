@@ -1,5 +1,7 @@
 #include "production/dados/AberturaDados.h"
 
+#include "platform/ArquivoSistema.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -14,7 +16,7 @@ Descritor FuncAbrirArquivoDados(const QString& arquivo, QString& erro) {
   // Without O_NONBLOCK a named pipe blocks here until someone writes to it.
   Descritor fd(::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!fd.Valido()) {
-    erro = QString::fromLocal8Bit(std::strerror(errno));
+    erro = FuncErroSistema();
     return fd;
   }
   struct stat s {};

@@ -6,6 +6,7 @@
 
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Maiusculas.h"
+#include "engine/comum/RegistroGanchos.h"
 #include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "production/dados/CondicoesLinhas.h"
@@ -18,7 +19,7 @@ TFontesFiltros& Fontes() {
   static TFontesFiltros fontes;
   return fontes;
 }
-
+const EntradaGancho EntradaFontes("FontesFiltros", TipoGancho::Programa, [] { return bool(Fontes().TarjaValida); });
 
 // The list without its last ",".
 QString Lista(QString itens) {

@@ -1,5 +1,7 @@
 #include "production/dados/IndiceDados.h"
 
+#include "platform/ArquivoSistema.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -23,8 +25,6 @@ namespace {
 // Large reads keep the scan near the speed of the disk or the page cache.
 constexpr qint64 BlocoLeitura = qint64(1) << 18;
 
-QString TextoErro(int numero) { return QString::fromLocal8Bit(std::strerror(numero)); }
-
 QString Alterado() { return QStringLiteral("ARQUIVO DE DADOS ALTERADO DURANTE A INDEXAÇÃO"); }
 
 // Reads the whole file through the scan; false with the reason.
@@ -35,7 +35,7 @@ bool Varrer(int fd, qint64 limite, TVarredorLinhas& varredor, QString& erro,
     const ssize_t n = ::read(fd, bloco.data(), bloco.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      erro = TextoErro(errno);
+      erro = FuncErroSistema(errno);
       return false;
     }
     if (n == 0) return true;
@@ -179,7 +179,7 @@ bool TIndiceDados::Gravar(const QString& arquivoIndice, QString& erro) const {
   tempos[1].tv_sec = time_t(carimbo_.ModificadoNs / 1000000000);
   tempos[1].tv_nsec = long(carimbo_.ModificadoNs % 1000000000);
   if (::utimensat(AT_FDCWD, QFile::encodeName(arquivoIndice).constData(), tempos, 0) != 0) {
-    erro = TextoErro(errno);
+    erro = FuncErroSistema(errno);
     QFile::remove(arquivoIndice);
     return false;
   }

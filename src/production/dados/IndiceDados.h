@@ -10,6 +10,21 @@
 // carries that time, to the nanosecond, as its own modification time.
 // The header's two-second date stamp alone would miss a change within the
 // same two seconds.
+//
+// Data files. A text data file is read as UTF-8 when the whole file is valid
+// UTF-8, else as Windows-1252, decided once per file while it is indexed;
+// fixed-column positions count characters. The line index is held in memory as
+// the ".vqx" records (8 bytes a line) and read in large blocks (never a memory
+// map: a file cut short while mapped would stop the program); a line is one
+// positioned read. The index file keeps its fixed header (MS-DOS stamp, size),
+// and its own modification time is set to the data file's, to the nanosecond:
+// an index is trusted only while the data file's size and that time are
+// unchanged, and it is always rebuilt after our own import command. Carriage
+// returns are never part of a line's text, wherever they stand. Offsets are
+// signed 32-bit, so a data file of 2 GiB or more is refused with a message.
+// The import command is split into arguments first and each argument is
+// expanded on its own; its exit code is read, and a failed import leaves the
+// data as they were until the next data reset.
 
 #include <QString>
 

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "platform/ArquivoSistema.h"
 #include "platform/Cp1252.h"
 #include "production/dados/AberturaDados.h"
 
@@ -81,7 +82,7 @@ bool TLeitorLinhas::Ler(const TIndiceDados& indice, qint64 k, QString& linha, QS
     const char* dados = nullptr;
     const qint64 n = Bytes(posicao, pedido, dados);
     if (n < 0) {
-      erro = QString::fromLocal8Bit(std::strerror(errno));
+      erro = FuncErroSistema();
       return false;
     }
     bool completa = false;

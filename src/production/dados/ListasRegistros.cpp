@@ -15,7 +15,7 @@ TListaNavegacao ListaNavegacao;
 
 namespace {
 
-Gancho<void()> GanchoCargaControleImpressao;
+Gancho<void()> GanchoCargaControleImpressao{"CargaControleImpressao"};
 
 // The navigation field and the detail fields that are set, in order: the
 // columns of the rejected-records file.

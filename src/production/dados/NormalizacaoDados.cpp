@@ -24,12 +24,28 @@ void Encadear(std::initializer_list<QString*> nomes) {
   }
 }
 
+// The names move up into the empty places before them, in their order: the
+// key is the same whichever slot the user filled first.
+void Compactar(std::initializer_list<QString*> nomes) {
+  QStringList cheios;
+  for (const QString* nome : nomes)
+    if (!FuncTextoVazio(*nome)) cheios << *nome;
+  qsizetype i = 0;
+  for (QString* nome : nomes) {
+    if (i < cheios.size())
+      *nome = cheios[i];
+    else if (i > 0)
+      *nome = Nao;
+    ++i;
+  }
+}
+
 }  // namespace
 
 void ProcNormalizarDados() {
   TConexao& c = Projeto.Conexao;
   if (c.CfgOdbcAtv) c.SuporteDBF = false;
-  Encadear({&Projeto.CpoUniNom1, &Projeto.CpoUniNom2, &Projeto.CpoUniNom3});
+  Compactar({&Projeto.CpoUniNom1, &Projeto.CpoUniNom2, &Projeto.CpoUniNom3});
   Encadear({&c.Selecao, &c.CampoDetalhes1, &c.CampoDetalhes2, &c.CampoDetalhes3, &c.CampoDetalhes4});
   for (QString* valor : {&c.Arquivo, &c.CmdTxtExe, &c.CmdTxtPar, &c.BancoNome, &c.BancoTabela}) NaoSeVazio(*valor);
   if (c.CfgOdbcAtv) {

@@ -77,6 +77,11 @@ bool Preparar(bool somenteAtual, bool controleCartao) {
     ProcAviso(FuncMaiusculas(QStringLiteral("NENHUM REGISTRO PARA IMPRIMIR ! (%1)").arg(NomeEstiloDados())));
     return false;
   }
+  // The control file's box has said why; the run is a failure.
+  if (FuncControleImpressaoRecusado()) {
+    Falhou = true;
+    return false;
+  }
   if (!somenteAtual) ProcAvisarRegistrosEdicao();
   ProcProgressoExibir(QStringLiteral("Preparando Imprimir ..."), true);
   FuncSelecionarImpressora(Projeto.Imprimir.NomeImpressora);

@@ -23,13 +23,20 @@ TDialogosImpressora& DialogosImpressora() {
   return dialogos;
 }
 Gancho<void(const QString&)>& StatusImprimir() {
-  static Gancho<void(const QString&)> status;
+  static Gancho<void(const QString&)> status{"StatusImprimir"};
   return status;
 }
 std::function<bool(bool)>& AposAbrirProjeto() {
   static std::function<bool(bool)> aposAbrir;
   return aposAbrir;
 }
+const EntradaGancho EntradaJanelaImprimir("JanelaImprimir", TipoGancho::Programa,
+                                          [] { return bool(JanelaImprimir().Exibir); });
+const EntradaGancho EntradaJanelaImprimindo("JanelaImprimindo", TipoGancho::Programa,
+                                            [] { return bool(JanelaImprimindo().Criar); });
+const EntradaGancho EntradaDialogosImpressora("DialogosImpressora", TipoGancho::Programa,
+                                              [] { return bool(DialogosImpressora().Configurar); });
+const EntradaGancho EntradaAposAbrir("AposAbrirProjeto", TipoGancho::Programa, [] { return bool(AposAbrirProjeto()); });
 
 template <typename F, typename... A>
 void Chamar(const F& f, A&&... argumentos) {
@@ -62,9 +69,11 @@ void ProcIniciarImprimindo(int primeiro, int ultimo) { Chamar(JanelaImprimindo()
 void ProcAtualizarImprimindo(int valor, int lado) { Chamar(JanelaImprimindo().Atualizar, valor, lado); }
 void ProcOcultarImprimindo() { Chamar(JanelaImprimindo().Ocultar); }
 
+bool FuncImprimindoCancelado() { return JanelaImprimindo().Cancelado && JanelaImprimindo().Cancelado(); }
+
 bool FuncCancelarImprimindo(int valor, int lado) {
   ProcAtualizarImprimindo(valor, lado);
-  if (!JanelaImprimindo().Cancelado || !JanelaImprimindo().Cancelado()) return false;
+  if (!FuncImprimindoCancelado()) return false;
   ProcCancelarImpressao();
   return true;
 }

@@ -51,6 +51,11 @@ void ProcOcultarImprimindo();
 // ProcAtualizarImprimindo, then, when the operator cancelled, the run's job
 // aborted (ProcCancelarImpressao) and true.
 bool FuncCancelarImprimindo(int valor, int lado);
+// The operator confirmed "&Cancelar" in the progress window of the run. The
+// side painter asks it between components (its aborted-job check), so a side
+// being drawn stops at the next component; the run's next check then aborts
+// the job.
+bool FuncImprimindoCancelado();
 // ProcCriarImprimindo raises FlagJanelaImprimindo and ProcLiberarImprimindo
 // lowers it, window or not, so the busy gate (FuncImpressaoAtiva) holds for
 // the whole run.

@@ -4,6 +4,7 @@
 
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/EstadoExecucao.h"
+#include "engine/comum/RegistroGanchos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 
@@ -44,6 +45,8 @@ TAmbienteMacro& Ambiente() {
   static TAmbienteMacro a = Completar({});
   return a;
 }
+// Installed by the main window before each macro runs; the standing one only waits.
+const EntradaGancho EntradaAmbiente("AmbienteMacro", TipoGancho::Ocasiao, [] { return true; });
 
 }  // namespace
 

@@ -6,6 +6,13 @@
 // opening and checking the file again for each record. When the scan ends,
 // the renewal reads the record again the next time it is asked for one, so
 // what the scan left in the fields never passes for a renewed record.
+//
+// The find makes the records current one by one as the renewal does, but
+// through one open file and the index it holds, without opening and checking
+// the file again for each record (navegacao/VarreduraRegistros.h); where no
+// edit function, doubled delimiter or "^" can make a value differ from a piece
+// of its line, a record whose line does not hold the text is passed over
+// unread. After a scan the next renewal reads its record again.
 
 #include <QString>
 #include <QStringList>

@@ -6,12 +6,12 @@
 namespace {
 
 Gancho<bool()>& Impresso() {
-  static Gancho<bool()> g;
+  static Gancho<bool()> g{"RegistroImpressoRelatorio"};
   return g;
 }
 
 Gancho<void(const QString&)>& Abrir() {
-  static Gancho<void(const QString&)> g;
+  static Gancho<void(const QString&)> g{"AbrirRelatorio", TipoGancho::Costura};
   return g;
 }
 

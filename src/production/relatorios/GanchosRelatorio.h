@@ -3,6 +3,13 @@
 // record is marked printed (print control installs it; until then no record
 // is), and how a finished report is opened (the desktop's handler for the
 // file, which tests replace; an empty routine puts the desktop back).
+//
+// Reports: are UTF-8 text with CRLF line ends. A CSV report separates cells by
+// ";" and quotes a value that holds ";", a double quote or a line break
+// (between double quotes, its own quotes doubled), so spreadsheet programs and
+// CSV readers get every value whole. Whether a record is printed comes through
+// a hook that print control fills (production/relatorios/GanchosRelatorio.h);
+// a finished report is opened with the desktop's handler.
 
 #include <QString>
 

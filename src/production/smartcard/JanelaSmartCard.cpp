@@ -3,6 +3,7 @@
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Maiusculas.h"
+#include "engine/comum/RegistroGanchos.h"
 #include "platform/PortaSerial.h"
 #include "production/cartao/TransacaoLeitor.h"
 #include "production/smartcard/EstadoSmartCard.h"
@@ -11,6 +12,7 @@
 
 namespace {
 TJanelaSmartCard Janela;
+const EntradaGancho EntradaJanela("JanelaSmartCard", TipoGancho::Programa, [] { return bool(Janela.Status); });
 QString Texto;
 CorSmartCard Cor = CorSmartCard::Cinza;
 int Ocupacoes = 0;

@@ -3,6 +3,7 @@
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Textos.h"
 #include "engine/comum/Progresso.h"
+#include "engine/comum/RegistroGanchos.h"
 #include "engine/projeto/Projeto.h"
 #include "production/cartao/CampoCartao.h"
 #include "production/dados/EdicaoCampo.h"
@@ -18,6 +19,8 @@ std::function<void(bool)>& PaginasVisualizar() {
   static std::function<void(bool)> paginas;
   return paginas;
 }
+const EntradaGancho EntradaPaginas("PaginasVisualizarDados", TipoGancho::Ocasiao,
+                                   [] { return bool(PaginasVisualizar()); });
 
 void ExibirPaginasVisualizar(bool exibir) {
   if (PaginasVisualizar()) PaginasVisualizar()(exibir);

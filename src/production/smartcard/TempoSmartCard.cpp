@@ -4,9 +4,11 @@
 #include <QThread>
 
 #include "engine/comum/EstadoExecucao.h"
+#include "engine/comum/RegistroGanchos.h"
 
 namespace {
 TTempoSmartCard Tempo;
+const EntradaGancho EntradaTempo("TempoSmartCard", TipoGancho::Costura, [] { return bool(Tempo.Relogio); });
 
 qint64 Real() {
   static QElapsedTimer relogio;

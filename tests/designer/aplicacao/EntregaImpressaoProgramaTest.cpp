@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -18,9 +19,12 @@
 #include <QSize>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <grp.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -206,7 +210,8 @@ TEST_F(EntregaImpressao, DiscoCheioSobOControleDizUmaVezComOMotivoEPara) {
   const QStringList erros = Erros();
   ASSERT_EQ(erros.size(), 1) << erros.join(" | ").toStdString();
   EXPECT_TRUE(erros[0].startsWith(QStringLiteral("FALHA AO TERMINAR IMPRESSÃO !"))) << erros[0].toStdString();
-  EXPECT_TRUE(erros[0].contains(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !"))) << erros[0].toStdString();
+  EXPECT_TRUE(erros[0].contains(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !")))
+      << erros[0].toStdString();
   EXPECT_TRUE(erros[0].contains(Motivo(EFBIG))) << erros[0].toStdString();
   // The first job's keys could not be journaled before its delivery, so it
   // was not delivered: nothing came out that nothing records, and the run
@@ -453,7 +458,6 @@ TEST_F(EntregaImpressao, SigkillNoMeioDeUmaExecucaoLongaDeixaSoOQueFoiEntregue) 
   EXPECT_FALSE(QFileInfo::exists(diario));
 }
 
-
 // The badges ("Pessoa 00042" gives "42") of each PDF of a folder.
 QMap<QString, QStringList> CrachasPorPdf(const QString& pasta) {
   QMap<QString, QStringList> crachas;
@@ -491,48 +495,59 @@ QSet<QString> MarcasLidas(const QString& controle) {
   return QSet<QString>(marcas.cbegin(), marcas.cend());
 }
 
-TEST_F(EntregaImpressao, DuasInstanciasNaPastaDeDocumentosGuardamCadaPdf) {
-  // Two instances print the same project at once into the user's documents
-  // folder, a job every two cards: each asks the same free names as its
-  // jobs start, and neither may replace the other's file when it delivers.
-  const QString pasta = inst_.Pasta("banco");
-  ASSERT_TRUE(QDir().mkpath(pasta));
+TEST_F(EntregaImpressao, DuasInstanciasAoMesmoTempoGuardamCadaPdf) {
+  // Two instances print the same project at once, a job every two cards:
+  // each asks the same free names as its jobs start, and neither may
+  // replace the other's file when it delivers. Into the user's documents
+  // folder, and into one DRAVELT_PDF, whose own name replaces only the file
+  // an earlier run left there.
+  const struct {
+    const char* caso;
+    bool fixo;
+  } casos[] = {{"pasta de documentos", false}, {"DRAVELT_PDF das duas", true}};
   constexpr int Pessoas = 60;
-  CriarProjetoBanco(pasta, Pessoas, 2);
-  const QString casa = inst_.Pasta("casa");
-  const QString documentos = casa + "/Documents";
-  ASSERT_TRUE(QDir().mkpath(casa + "/config"));
-  const QStringList ambiente = {QStringLiteral("DRAVELT_PDF="), QStringLiteral("HOME=") + casa,
-                                QStringLiteral("XDG_CONFIG_HOME=") + casa + "/config"};
-  const QStringList argumentos = {"/C:IE2", "/P:" + pasta + "/cartoes.vqp"};
-  auto primeira = inst_.Iniciar(argumentos, 1, ambiente);
-  auto segunda = inst_.Iniciar(argumentos, 2, ambiente);
-  ASSERT_TRUE(primeira->waitForFinished(180000));
-  ASSERT_TRUE(segunda->waitForFinished(180000));
-  EXPECT_EQ(primeira->exitCode(), 0);
-  EXPECT_EQ(segunda->exitCode(), 0);
+  for (const auto& c : casos) {
+    const QString pasta = inst_.Pasta(QStringLiteral("banco-%1").arg(c.fixo));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    CriarProjetoBanco(pasta, Pessoas, 2);
+    const QString casa = pasta + "/casa";
+    const QString documentos = c.fixo ? pasta + "/pdfs" : casa + "/Documents";
+    ASSERT_TRUE(QDir().mkpath(casa + "/config"));
+    ASSERT_TRUE(QDir().mkpath(pasta + "/pdfs"));
+    if (c.fixo) ASSERT_TRUE(GravarArquivo(documentos + "/lote.pdf", "of an earlier run"));
+    const QStringList ambiente = {QStringLiteral("DRAVELT_PDF=") + (c.fixo ? documentos + "/lote.pdf" : QString()),
+                                  QStringLiteral("HOME=") + casa,
+                                  QStringLiteral("XDG_CONFIG_HOME=") + casa + "/config"};
+    const QStringList argumentos = {"/C:IE2", "/P:" + pasta + "/cartoes.vqp"};
+    auto primeira = inst_.Iniciar(argumentos, 1, ambiente);
+    auto segunda = inst_.Iniciar(argumentos, 2, ambiente);
+    ASSERT_TRUE(primeira->waitForFinished(180000)) << c.caso;
+    ASSERT_TRUE(segunda->waitForFinished(180000)) << c.caso;
+    EXPECT_EQ(primeira->exitCode(), 0) << c.caso;
+    EXPECT_EQ(segunda->exitCode(), 0) << c.caso;
 
-  // Every job's file is kept: both instances printed every record.
-  const QMap<QString, QStringList> crachas = CrachasPorPdf(documentos);
-  EXPECT_EQ(crachas.size(), 2 * Pessoas / 2);
-  QMap<QString, int> vezes;
-  for (const QStringList& deste : crachas) {
-    EXPECT_EQ(deste.size(), 2);
-    for (const QString& c : deste) ++vezes[c];
+    // Every job's file is kept: both instances printed every record.
+    const QMap<QString, QStringList> crachas = CrachasPorPdf(documentos);
+    EXPECT_EQ(crachas.size(), 2 * Pessoas / 2) << c.caso;
+    QMap<QString, int> vezes;
+    for (const QStringList& deste : crachas) {
+      EXPECT_EQ(deste.size(), 2) << c.caso;
+      for (const QString& cracha : deste) ++vezes[cracha];
+    }
+    EXPECT_EQ(vezes.size(), Pessoas) << c.caso;
+    // Marked: exactly the badges in the files; written back once for each
+    // file that holds the badge.
+    EXPECT_EQ(MarcasLidas(pasta + "/cartoes (Controle de Impressão).csv"),
+              QSet<QString>(vezes.keyBegin(), vezes.keyEnd()))
+        << c.caso;
+    const QMap<QString, int> atualizadas = Atualizacoes(pasta + "/pessoas.db");
+    EXPECT_EQ(atualizadas.size(), Pessoas) << c.caso;
+    for (auto i = atualizadas.cbegin(); i != atualizadas.cend(); ++i)
+      EXPECT_EQ(i.value(), vezes.value(i.key())) << c.caso << ": row " << i.key().toStdString();
+    // Nothing hidden is left beside them.
+    EXPECT_EQ(QDir(documentos).entryList(QDir::Files | QDir::Hidden).size(), crachas.size()) << c.caso;
   }
-  EXPECT_EQ(vezes.size(), Pessoas);
-  // Marked: exactly the badges in the files; written back once for each
-  // file that holds the badge.
-  EXPECT_EQ(MarcasLidas(pasta + "/cartoes (Controle de Impressão).csv"),
-            QSet<QString>(vezes.keyBegin(), vezes.keyEnd()));
-  const QMap<QString, int> atualizadas = Atualizacoes(pasta + "/pessoas.db");
-  EXPECT_EQ(atualizadas.size(), Pessoas);
-  for (auto i = atualizadas.cbegin(); i != atualizadas.cend(); ++i)
-    EXPECT_EQ(i.value(), vezes.value(i.key())) << i.key().toStdString();
-  // Nothing hidden is left beside them.
-  EXPECT_EQ(QDir(documentos).entryList(QDir::Files | QDir::Hidden).size(), crachas.size());
 }
-
 
 TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs) {
   // Six people, a job every two cards, into the documents folder. The run is
@@ -545,8 +560,8 @@ TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs
     bool entregue;  // the first job's PDF is there after the kill
     bool escrito;   // and its rows were written back
   } passos[] = {
-      {"pdf-gravado", false, false},  {"diario-anotado", false, false}, {"pdf-nomeado", true, false},
-      {"pdf-entregue", true, false},  {"sql-executado", true, true},    {"marcas-anotadas", true, true},
+      {"pdf-gravado", false, false}, {"diario-anotado", false, false}, {"pdf-nomeado", true, false},
+      {"pdf-entregue", true, false}, {"sql-executado", true, true},    {"marcas-anotadas", true, true},
   };
   constexpr int Pessoas = 6;
   for (const auto& c : passos) {
@@ -561,8 +576,8 @@ TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs
                                   QStringLiteral("XDG_CONFIG_HOME=") + casa + "/config"};
     const QStringList argumentos = {"/C:IE2", "/P:" + pasta + "/cartoes.vqp"};
 
-    auto morta = inst_.Iniciar(argumentos, 1,
-                               ambiente + QStringList{QStringLiteral("DRAVELT_TESTE_PARAR_EM=") + c.passo});
+    auto morta =
+        inst_.Iniciar(argumentos, 1, ambiente + QStringList{QStringLiteral("DRAVELT_TESTE_PARAR_EM=") + c.passo});
     ASSERT_TRUE(morta->waitForFinished(120000)) << c.passo;
     ASSERT_EQ(morta->exitStatus(), QProcess::CrashExit) << c.passo << ": killed at the step";
     const QMap<QString, QStringList> primeiros = CrachasPorPdf(documentos);
@@ -575,10 +590,12 @@ TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs
     EXPECT_EQ(MarcasLidas(controle), entregues) << c.passo;
     const QMap<QString, int> atualizadas = Atualizacoes(pasta + "/pessoas.db");
     for (auto i = atualizadas.cbegin(); i != atualizadas.cend(); ++i)
-      EXPECT_EQ(i.value(), entregues.contains(i.key()) && c.escrito ? 1 : 0) << c.passo << ": row " << i.key().toStdString();
+      EXPECT_EQ(i.value(), entregues.contains(i.key()) && c.escrito ? 1 : 0)
+          << c.passo << ": row " << i.key().toStdString();
 
     // The next run's load merges what the first left: the file itself then
-    // holds the badges of every PDF, and no journal is left.
+    // holds the badges of every PDF, and the journal nothing that counts
+    // (a job block whose PDF never came stays a while, then goes).
     auto seguinte = inst_.Iniciar(argumentos, 2, ambiente);
     ASSERT_TRUE(seguinte->waitForFinished(120000)) << c.passo;
     EXPECT_EQ(seguinte->exitCode(), 0) << c.passo;
@@ -588,8 +605,70 @@ TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs
     QStringList linhas = Linhas(controle);
     linhas.removeAll(QStringLiteral("ID"));
     EXPECT_EQ(QSet<QString>(linhas.cbegin(), linhas.cend()), todos) << c.passo;
-    EXPECT_FALSE(QFileInfo::exists(FuncDiarioControle(controle))) << c.passo;
+    EXPECT_EQ(MarcasLidas(controle), todos) << c.passo;
+    EXPECT_EQ(QFileInfo::exists(FuncDiarioControle(controle)), QByteArray(c.passo) == "diario-anotado") << c.passo;
   }
+}
+
+TEST_F(EntregaImpressao, ControleOuDiarioQueEUmPipeERecusadoSemPrenderOPrograma) {
+  // A named pipe opened for reading waits for a writer: the program must
+  // neither wait nor print on it, and tells which file it refused.
+  const QString controle = exemplo_ + "/" + Controle;
+  const struct {
+    const char* caso;
+    QString pipe;
+  } casos[] = {
+      {"arquivo de controle", controle},
+      {"diário", FuncDiarioControle(controle)},
+  };
+  for (const auto& c : casos) {
+    CopiarExemplo();
+    QFile::remove(inst_.Log());
+    ComControle();
+    if (c.pipe != controle) ASSERT_TRUE(GravarArquivo(controle, "MATRICULA\r\n"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(c.pipe).constData(), 0600), 0) << c.caso;
+    EXPECT_EQ(Imprimir(), 1) << c.caso;
+    const QStringList erros = Erros();
+    ASSERT_EQ(erros.size(), 1) << c.caso << ": " << inst_.Textos().join(" | ").toStdString();
+    EXPECT_EQ(erros[0],
+              QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\\r\\r%1\\r\\rERRO: %2NÃO É UM ARQUIVO COMUM")
+                  .arg(controle, c.pipe == controle ? QString() : c.pipe + ": "))
+        << c.caso;
+    EXPECT_EQ(Saidas(), QStringList{}) << c.caso << ": nothing printed";
+    EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1))) << c.caso;
+  }
+}
+
+TEST_F(EntregaImpressao, SigtermTerminaOProgramaPresoNumaEspera) {
+  // Another holder keeps the control file locked: the run waits for the
+  // lock in a call that a restarted signal never leaves. SIGTERM ends it
+  // all the same, its task slot released.
+  ComControle();
+  const QString controle = exemplo_ + "/" + Controle;
+  ASSERT_TRUE(GravarArquivo(controle, "MATRICULA\r\n"));
+  const int trava = ::open(QFile::encodeName(controle).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(trava, 0);
+  ASSERT_EQ(::flock(trava, LOCK_EX), 0);
+  auto p = inst_.Iniciar({"/C:IE2", "/P:" + Projeto()});
+  // Waiting for the lock, in the kernel.
+  const QString wchan = QStringLiteral("/proc/%1/wchan").arg(p->processId());
+  QElapsedTimer espera;
+  espera.start();
+  while (!LerArquivo(wchan).contains("lock") && espera.elapsed() < 30000 && p->state() == QProcess::Running)
+    QThread::msleep(20);
+  EXPECT_TRUE(LerArquivo(wchan).contains("lock")) << LerArquivo(wchan).constData();
+  ::kill(pid_t(p->processId()), SIGTERM);
+  const bool terminou = p->waitForFinished(15000);
+  ::close(trava);
+  if (!terminou) {
+    p->kill();
+    p->waitForFinished();
+  }
+  ASSERT_TRUE(terminou) << "SIGTERM did not end the program";
+  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p->exitCode(), 1);
+  EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+  EXPECT_EQ(Saidas(), QStringList{});
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <csignal>
 
 #include "designer/support/InstalacaoPrograma.h"
 #include "production/banco/ServidorPostgres.h"
@@ -71,6 +75,29 @@ class ImpressaoBancoPrograma : public ::testing::Test {
     return inst_.Rodar({"/C:IE2", "/P:" + projeto}, extras);
   }
 
+  // A badge project over the server's table "pessoas" (NOME, CARGO) through
+  // the alias PG, which names the server and the database but keeps no
+  // login: the project gives the user, the "Database Login" window the
+  // password. The environment the program needs for it is put in ambiente.
+  QString ProjetoPostgres(const ServidorPostgres& servidor, QStringList& ambiente) {
+    const QString config = Pasta("config");
+    QDir().mkpath(config + "/dravelt");
+    Gravar(config + "/dravelt/Aliases.ini",
+           QStringLiteral("[PG]\r\nDriver=QPSQL\r\nBanco=dados\r\nServidor=%1\r\nPorta=%2\r\n"
+                          "Opcoes=connect_timeout=5\r\n")
+               .arg(servidor.PastaSocket())
+               .arg(servidor.Porta()));
+    const QString pasta = Pasta("pg");
+    QDir().mkpath(pasta);
+    const QString projeto = pasta + "/pg.vqp";
+    Gravar(projeto, ProjetoBanco("pessoas", {"NOME", "CARGO"}));
+    Gravar(pasta + "/pg.ini", "[Geral]\r\nConexao.BancoNome=PG\r\nConexao.BancoUsuario=" + ServidorPostgres::Usuario() +
+                                  "\r\nConexao.BancoLogin=0\r\n" + Pastas);
+    ambiente = {"XDG_CONFIG_HOME=" + config, "DRAVELT_RESPOSTAS=" + Respostas()};
+    return projeto;
+  }
+  QString Respostas() const { return Pasta("respostas.txt"); }
+
   Instalacao inst_;
 };
 
@@ -116,23 +143,11 @@ TEST_F(ImpressaoBancoPrograma, PostgresComSenhaPelaJanelaDeLogin) {
   ASSERT_TRUE(servidor.Executar("dados", {"CREATE TABLE pessoas (nome TEXT, cargo TEXT)",
                                           "INSERT INTO pessoas VALUES ('Júlia Prado', 'Gerente'), ('Otávio Reis', 'Auxiliar')"}))
       << servidor.Erro().toStdString();
-  // The alias names the server and the database but keeps no login: the
-  // project gives the user, the window the password.
-  const QString config = Pasta("config");
-  ASSERT_TRUE(QDir().mkpath(config + "/dravelt"));
-  Gravar(config + "/dravelt/Aliases.ini", QStringLiteral("[PG]\r\nDriver=QPSQL\r\nBanco=dados\r\nServidor=%1\r\nPorta=%2\r\n"
-                                                         "Opcoes=connect_timeout=5\r\n")
-                                              .arg(servidor.PastaSocket())
-                                              .arg(servidor.Porta()));
+  QStringList ambiente;
+  const QString projeto = ProjetoPostgres(servidor, ambiente);
+  const QString respostas = Respostas();
   const QString pasta = Pasta("pg");
-  ASSERT_TRUE(QDir().mkpath(pasta));
-  const QString projeto = pasta + "/pg.vqp";
-  Gravar(projeto, ProjetoBanco("pessoas", {"NOME", "CARGO"}));
-  Gravar(pasta + "/pg.ini",
-         "[Geral]\r\nConexao.BancoNome=PG\r\nConexao.BancoUsuario=" + ServidorPostgres::Usuario() +
-             "\r\nConexao.BancoLogin=0\r\n" + Pastas);
-  const QString respostas = Pasta("respostas.txt");
-  const QStringList ambiente = {"XDG_CONFIG_HOME=" + config, "DRAVELT_RESPOSTAS=" + respostas};
+  const QString config = Pasta("config");
 
   // OK with the password: one window, the records printed.
   Gravar(respostas, "OK:" + senha + "\n");
@@ -159,6 +174,50 @@ TEST_F(ImpressaoBancoPrograma, PostgresComSenhaPelaJanelaDeLogin) {
   // project or the settings.
   for (const QString& arquivo : {inst_.Log(), pasta + "/pg.ini", projeto, inst_.Ini(0), config + "/dravelt/Aliases.ini"})
     EXPECT_FALSE(LerArquivo(arquivo).contains(senha.toUtf8())) << arquivo.toStdString();
+}
+
+TEST_F(ImpressaoBancoPrograma, SigtermTerminaOProgramaPresoNumaConsultaDoBanco) {
+  // Another session holds the table locked: the program's query waits in
+  // the database driver, which never comes back to the program. SIGTERM
+  // ends it all the same, its task slot released.
+  const QString senha = "Senha-Da-Espera-7";
+  ServidorPostgres servidor(senha);
+  if (!servidor.Ativo()) GTEST_SKIP() << "PostgreSQL não pôde iniciar: " << servidor.Erro().toStdString();
+  ASSERT_TRUE(servidor.Executar("postgres", {"CREATE DATABASE dados"})) << servidor.Erro().toStdString();
+  ASSERT_TRUE(servidor.Executar("dados", {"CREATE TABLE pessoas (nome TEXT, cargo TEXT)",
+                                          "INSERT INTO pessoas VALUES ('Júlia Prado', 'Gerente')"}))
+      << servidor.Erro().toStdString();
+  QStringList ambiente;
+  const QString projeto = ProjetoPostgres(servidor, ambiente);
+  const QString respostas = Respostas();
+  Gravar(respostas, "OK:" + senha + "\n");
+
+  bool esperou = false, terminou = false;
+  int codigo = -1;
+  ASSERT_TRUE(servidor.ComBanco("dados", [&](QSqlDatabase& db) {
+    QSqlQuery q(db);
+    if (!q.exec("BEGIN") || !q.exec("LOCK TABLE pessoas IN ACCESS EXCLUSIVE MODE")) return false;
+    auto p = inst_.Iniciar({"/C:IE2", "/P:" + projeto}, 0, ambiente);
+    // Until the program's query waits for the lock.
+    for (int i = 0; i < 1500 && !esperou && p->state() == QProcess::Running; ++i) {
+      esperou = q.exec("SELECT count(*) FROM pg_locks WHERE NOT granted") && q.next() && q.value(0).toInt() > 0;
+      if (!esperou) QThread::msleep(20);
+    }
+    ::kill(pid_t(p->processId()), SIGTERM);
+    terminou = p->waitForFinished(15000);
+    if (!terminou) {
+      p->kill();
+      p->waitForFinished();
+    }
+    codigo = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
+    q.exec("ROLLBACK");
+    return true;
+  })) << servidor.Erro().toStdString();
+  EXPECT_TRUE(esperou) << "the query never waited for the lock";
+  ASSERT_TRUE(terminou) << "SIGTERM did not end the program";
+  EXPECT_EQ(codigo, 1);
+  EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+  EXPECT_FALSE(QFile::exists(Pdf()));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 
 #include "designer/support/InstalacaoPrograma.h"
 #include "platform/IniFile.h"
+#include "support/DesktopTeste.h"
 #include "support/TestSupport.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -607,4 +608,35 @@ TEST_F(ImpressaoPrograma, RepeticoesEnormesNaoPrendemOPrograma) {
   ASSERT_TRUE(EsperarAte([&] { return TempoProcessador(empilhado->processId()) > abrir; }, 120000));
   EXPECT_TRUE(terminaAoSinal(*empilhado));
   EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+}
+
+// With "Gerar relatório dos cabeçalhos das páginas" on, the run writes the
+// page-header report beside the project: the project's block, then the
+// header of every printed page.
+TEST_F(ImpressaoPrograma, RelatorioDosCabecalhosDasPaginas) {
+  {
+    IniFile projeto(Projeto());
+    projeto.WriteInteger("Lado1", "CabPagImp", 1);
+    projeto.WriteString("Lado1", "CabPagTxt", "Lote A");
+    ASSERT_TRUE(projeto.UpdateFile());
+    IniFile companheiro(exemplo_ + "/Crachá.ini");
+    companheiro.WriteInteger("Geral", "ExbLogCab", 1);
+    ASSERT_TRUE(companheiro.UpdateFile());
+  }
+  const QString relatorio = exemplo_ + "/Crachá (Cabeçalhos das Páginas).txt";
+  DesktopTeste desktop;
+  const QString editor = desktop.Aplicacao("editor", "%f", {"text/plain"});
+  const Execucao e = Imprimir();
+  ASSERT_TRUE(e.terminou);
+  EXPECT_EQ(e.codigo, 0);
+  EXPECT_TRUE(Sereno()) << inst_.Textos().join(" | ").toStdString();
+  ASSERT_EQ(PaginasPdf(Pdf()), 2);
+  // The finished report is opened for the operator.
+  EXPECT_EQ(desktop.Iniciados(), (QList<QStringList>{{editor, relatorio}}));
+  ASSERT_TRUE(QFile::exists(relatorio));
+  const QStringList linhas = QString::fromUtf8(LerArquivo(relatorio)).split(QStringLiteral("\r\n"));
+  EXPECT_EQ(linhas,
+            (QStringList{QString(), QStringLiteral("*** PROJETO : %1 *** LADO : FRENTE").arg(Projeto().toUpper()),
+                         QString(), "Lote A", "Lote A", QString()}))
+      << linhas.join(" | ").toStdString();
 }

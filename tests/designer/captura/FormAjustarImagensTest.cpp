@@ -15,8 +15,11 @@
 #include "engine/sessao/AberturaProjeto.h"
 #include "platform/IniFile.h"
 #include "support/TestSupport.h"
+#include "support/GanchosDispensados.h"
 
 TEST(FormAjustarImagens, TeclasPassoEscrevemAsChavesELimparZera) {
+  const GanchosDispensados dispensados{"AcaoErrosProjeto", "AtualizarAcaoSalvar", "AtualizarJanelas",
+                                       "SelecaoImpressora", "SelecionarLado"};  // the program's, not there
   QTemporaryDir dir;
   RoteiroMensagens roteiro;
   ProcLimparProjeto();

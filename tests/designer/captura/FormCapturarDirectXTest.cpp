@@ -27,6 +27,7 @@
 #include "production/captura/ArquivosCaptura.h"
 #include "production/captura/JanelasCaptura.h"
 #include "support/TestSupport.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
@@ -37,6 +38,10 @@ std::shared_ptr<const CatalogoVideo> Camera(QSize tamanho = {320, 240}) {
 }
 
 class CapturarDirectXTest : public ::testing::Test {
+  // The hooks of the program this window works without.
+  GanchosDispensados dispensados_{"AcaoErrosProjeto", "AtualizarAcaoSalvar", "AtualizarJanelas", "SelecaoImpressora",
+                                  "SelecionarLado"};
+
  protected:
   void SetUp() override {
     FuncPastaTarefa();

@@ -26,8 +26,11 @@
 #include "production/captura/CapturaCampo.h"
 #include "support/DesktopTeste.h"
 #include "support/TestSupport.h"
+#include "support/GanchosDispensados.h"
 
 TEST(FormCapturarImagens, CapturaPorInsEOkCopiaSobreOsDoRegistro) {
+  const GanchosDispensados dispensados{"AcaoErrosProjeto", "AtualizarAcaoSalvar", "AtualizarJanelas",
+                                       "SelecaoImpressora", "SelecionarLado"};  // the program's, not there
   QTemporaryDir dir;
   RoteiroMensagens roteiro;
   ProcProjetoCamposImagem(dir.filePath("imagens"), {"Foto", "Assinatura"}, 1);
@@ -85,6 +88,8 @@ struct AberturasDesktop {
 // on the preview captures while there is none and opens it once there is;
 // switching the device's interface off is warned.
 TEST(FormCapturarImagens, BotoesDaImagemDuploCliqueEAvisoDaInterface) {
+  const GanchosDispensados dispensados{"AcaoErrosProjeto", "AtualizarAcaoSalvar", "AtualizarJanelas",
+                                       "SelecaoImpressora", "SelecionarLado"};  // the program's, not there
   QTemporaryDir dir;
   RoteiroMensagens roteiro;
   AberturasDesktop desktop;

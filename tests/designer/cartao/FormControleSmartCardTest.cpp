@@ -25,6 +25,7 @@
 #include "support/InstalacaoTeste.h"
 #include "support/LeitorRoteirizado.h"
 #include "support/TestSupport.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ class PerguntasDoControle : public ServicoMensagens {
 };
 
 class FormControleSmartCardTest : public ::testing::Test {
+  // The hooks of the program this window works without.
+  GanchosDispensados dispensados_{"AtualizarJanelas"};
+
  protected:
   void SetUp() override {
     ProcZerarProjeto();

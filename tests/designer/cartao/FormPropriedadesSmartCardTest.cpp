@@ -20,10 +20,14 @@
 #include "designer/support/RoteiroPerguntas.h"
 #include "engine/projeto/Projeto.h"
 #include "support/TestSupport.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
 class FormPropriedadesSmartCardTest : public ::testing::Test {
+  // The hooks of the program this window works without.
+  GanchosDispensados dispensados_{"AtualizarAcaoSalvar", "AtualizarJanelas"};
+
  protected:
   void SetUp() override {
     ProcZerarProjeto();

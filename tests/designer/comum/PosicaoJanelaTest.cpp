@@ -13,6 +13,7 @@
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Tarefa.h"
 #include "platform/IniFile.h"
+#include "support/TestSupport.h"
 
 namespace {
 class PosicaoJanelaTest : public ::testing::Test {
@@ -46,6 +47,7 @@ TEST_F(PosicaoJanelaTest, VoltaOndeEstavaNaProximaExecucao) {
     w.setObjectName("FormPrincipal");
     ProcRestaurarPosicaoJanela(&w);
     EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);  // first start: sizeable windows maximised
+    w.show();
     w.setWindowState(Qt::WindowNoState);
     w.setGeometry(40, 50, 500, 400);
     posicao = w.pos();  // the frame's corner, as it is written
@@ -66,6 +68,36 @@ TEST_F(PosicaoJanelaTest, VoltaOndeEstavaNaProximaExecucao) {
   outro.setObjectName("FormPrincipal");
   ProcRestaurarPosicaoJanela(&outro);
   EXPECT_TRUE(outro.windowState() & Qt::WindowMaximized);
+}
+
+// A window made but never shown in a run (the long-lived dialogs are made
+// together, and released at the end) keeps the placement the file holds;
+// once shown, it writes its own.
+TEST_F(PosicaoJanelaTest, JanelaNaoExibidaNaoGravaNada) {
+  Gravar("/C:EDT:FormPropriedadesDados", 300, 200, 500, 400);
+  const QByteArray antes = LerArquivo(FuncArquivoIniTarefa(0));
+  {
+    QDialog d;
+    d.setObjectName("FormPropriedadesDados");
+    ProcGravarPosicaoJanela(&d);
+  }
+  {
+    QDialog d;
+    d.setObjectName("FormPropriedadesDados");
+    ProcRestaurarPosicaoJanela(&d);
+    ProcGravarPosicaoJanela(&d);
+  }
+  EXPECT_EQ(LerArquivo(FuncArquivoIniTarefa(0)), antes);
+  {
+    QDialog d;
+    d.setObjectName("FormPropriedadesDados");
+    ProcRestaurarPosicaoJanela(&d);
+    d.show();
+    d.move(120, 130);
+    d.hide();
+    ProcGravarPosicaoJanela(&d);
+  }
+  EXPECT_EQ(IniFile(FuncArquivoIniTarefa(0)).ReadInteger("/C:EDT:FormPropriedadesDados", "PosLef", 0), 120);
 }
 
 TEST_F(PosicaoJanelaTest, ForaDaTelaVoltaAoPadrao) {

@@ -17,6 +17,7 @@
 #include "designer/dados/ListaCampos.h"
 #include "engine/projeto/Projeto.h"
 #include "support/TestSupport.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ TEST(ListaCamposTest, OrdemEFinalDosElementos) {
 }
 
 class AssistenteCamposTest : public ::testing::Test {
+  // The hooks of the program this window works without.
+  GanchosDispensados dispensados_{"AtualizarAcaoSalvar", "AtualizarJanelas"};
+
  protected:
   void SetUp() override {
     ProcZerarProjeto();

@@ -37,6 +37,7 @@
 #include "platform/IniFile.h"
 #include "production/dados/ChavesParametro.h"
 #include "support/TestSupport.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
@@ -53,6 +54,9 @@ TEST(ChavesParametroTest, EnvolveERetira) {
 }
 
 class FormPropriedadesCamposTest : public ::testing::Test {
+  // The hooks of the program this window works without.
+  GanchosDispensados dispensados_{"AtualizarAcaoSalvar", "AtualizarJanelas"};
+
  protected:
   void SetUp() override {
     ProcRegistrarFuncoesEdicao();
@@ -336,7 +340,7 @@ TEST_F(ParametrosCamposTest, SelecionarGuardaOCaminhoCurto) {
   QTest::mouseClick(janela->SpeedButtonImagemArquivo, Qt::LeftButton);
   ASSERT_EQ(pedidos.size(), 2);
   EXPECT_EQ(pedidos[1].titulo, QStringLiteral("Arquivo da Imagem"));
-  EXPECT_EQ(pedidos[1].filtro, QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg"));
+  EXPECT_EQ(pedidos[1].filtro, QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg|Todos Arquivos (*.*)|*.*"));
   EXPECT_EQ(Projeto.Campos[1].Imagem.Arquivo, QStringLiteral("/tmp/fotos/ana.jpg"));
   DefinirDialogoAbrirArquivo(anterior);
   InformacoesSistema.EditArqProjeto.clear();

@@ -29,8 +29,13 @@
 #include "production/dados/ListasRegistros.h"
 #include "support/TarefaTeste.h"
 #include "support/TestSupport.h"
+#include "support/GanchosDispensados.h"
 
 class FormPropriedadesDadosTest : public ::testing::Test {
+  // The hooks of the program this window works without.
+  GanchosDispensados dispensados_{"AtualizarAcaoSalvar", "CargaControleImpressao", "DialogoDadosVisivel",
+                                  "SelecaoImpressora",   "StatusDadosIniProjeto",  "StatusDados"};
+
  protected:
   void SetUp() override {
     pastaAtual_ = QDir::currentPath();

@@ -23,6 +23,7 @@
 #include "production/impressao/ExecucaoImpressao.h"
 #include "production/impressao/JanelasImpressao.h"
 #include "support/TestSupport.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ QStringList Paginas(const QString& pdf) {
 }  // namespace
 
 TEST(DialogoImpressoraPdf, DialogoNaoGastaONomeEPaginasTemOPapelDoCartao) {
+  const GanchosDispensados dispensados{"AtualizarJanelas", "ImpressaoAbortada",
+                                       "StatusImprimir"};  // the program's, not there
   QTemporaryDir dir;
   const VariavelAmbiente semPessoa("DRAVELT_MENSAGENS", std::nullopt);
   const VariavelAmbiente pdf("DRAVELT_PDF", QFile::encodeName(dir.filePath("saida.pdf")));

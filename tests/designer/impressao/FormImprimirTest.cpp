@@ -33,10 +33,14 @@
 #include "support/InstalacaoTeste.h"
 #include "support/TarefaTeste.h"
 #include "support/TestSupport.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
 class FormImprimirTest : public ::testing::Test {
+  // The hooks of the program this window works without.
+  GanchosDispensados dispensados_{"AtualizarJanelas", "CargaControleImpressao", "StatusImprimir"};
+
  protected:
   void SetUp() override {
     ProcInstalarDados();

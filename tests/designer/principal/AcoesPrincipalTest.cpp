@@ -17,9 +17,13 @@
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Progresso.h"
 #include "engine/projeto/Projeto.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 class AcoesPrincipalTest : public JanelaPrincipalTeste {
+  // The actions reach the file and folder dialogs too.
+  GanchosDispensados dispensados_{"DialogoAbrirArquivo", "DialogoPasta"};
+
  protected:
   // The names of the commands that ran while the spy listened.
   QStringList Executadas(QSignalSpy& espiao) {

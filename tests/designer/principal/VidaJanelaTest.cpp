@@ -14,8 +14,12 @@
 #include "engine/ambiente/Pastas.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
+#include "support/GanchosDispensados.h"
 
-using VidaJanelaTest = JanelaPrincipalTeste;
+// Without the file and folder dialogs as well.
+class VidaJanelaTest : public JanelaPrincipalTeste {
+  GanchosDispensados dispensados_{"DialogoAbrirArquivo", "DialogoPasta"};
+};
 
 TEST_F(VidaJanelaTest, SalvarSegueOProjetoAlterado) {
   AbrirCracha();

@@ -27,10 +27,14 @@
 #include "designer/projeto/ProjetoSalvoTeste.h"
 #include "engine/sessao/ExibirCamposVariaveis.h"
 #include "engine/sessao/VariaveisProjeto.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
 class FormExibirCamposVariaveisTest : public ::testing::Test {
+  // The hooks of the program this window works without.
+  GanchosDispensados dispensados_{"AtualizarAcaoSalvar"};
+
  protected:
   void SetUp() override {
     ProcAbrirProjetoTeste(false);
@@ -105,6 +109,7 @@ TEST_F(FormExibirCamposVariaveisTest, ItemLembradoECopias) {
 }
 
 TEST(FormDigitarVariaveis, FiltraTeclasDaVariavelInteira) {
+  const GanchosDispensados dispensados{"AtualizarAcaoSalvar"};  // the program's, not there
   RoteiroMensagens mensagens;
   ProcAbrirProjetoTeste(false);
   FuncIncluirVarPrj(QStringLiteral("Numero"));
@@ -140,6 +145,7 @@ namespace {
 // The variables with a typing order are asked in that order; a value the
 // length rule refuses is asked again; Cancel stops.
 TEST(DigitarVariaveisProjeto, NaOrdemDeDigitacao) {
+  const GanchosDispensados dispensados{"AtualizarAcaoSalvar", "AtualizarJanelas"};  // the program's, not there
   RoteiroMensagens mensagens;
   ProcAbrirProjetoTeste(false);
   FuncIncluirVarPrj(QStringLiteral("Segunda"));

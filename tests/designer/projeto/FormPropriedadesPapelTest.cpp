@@ -38,6 +38,7 @@
 #include "engine/papel/TamanhosPadroes.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "platform/Mensagens.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
@@ -53,6 +54,9 @@ void ConferirChaves(const SecoesIni& ini, std::initializer_list<ChaveSalva> chav
 }
 
 class FormPropriedadesPapelTest : public ::testing::Test {
+  // The hooks of the program this window works without.
+  GanchosDispensados dispensados_{"AcaoErrosProjeto", "AtualizarAcaoSalvar", "AtualizarJanelas", "ItensVerificacao"};
+
  protected:
   void Abrir(bool frenteVerso) {
     ProcAbrirProjetoTeste(frenteVerso);

@@ -27,10 +27,14 @@
 #include "designer/projeto/FormPropriedadesProjeto.h"
 #include "designer/projeto/ProjetoSalvoTeste.h"
 #include "production/macros/PassosMacro.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
 class FormPropriedadesProjetoTest : public ::testing::Test {
+  // The hooks of the program this window works without.
+  GanchosDispensados dispensados_{"AtualizarAcaoSalvar", "AtualizarJanelas"};
+
  protected:
   void Abrir(bool frenteVerso) {
     ProcAbrirProjetoTeste(frenteVerso);

@@ -21,10 +21,14 @@
 #include "designer/projeto/ProjetoSalvoTeste.h"
 #include "designer/support/RoteiroPerguntas.h"
 #include "engine/linguagem/Expansao.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
 class FormPropriedadesVariaveisTest : public ::testing::Test {
+  // The hooks of the program this window works without.
+  GanchosDispensados dispensados_{"AtualizarAcaoSalvar", "AtualizarJanelas"};
+
  protected:
   void SetUp() override {
     ProcAbrirProjetoTeste(false);

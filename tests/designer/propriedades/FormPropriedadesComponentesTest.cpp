@@ -10,10 +10,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -29,6 +31,7 @@
 #include "designer/janelas/JanelasLongas.h"
 #include "designer/tela/CaixaDesenho.h"
 #include "engine/ambiente/DialogoArquivo.h"
+#include "engine/componentes/CaminhoImagem.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
@@ -201,6 +204,62 @@ TEST_F(FormPropriedadesComponentesTest, PreencherNaoAlteraECancelarDescarta) {
   EXPECT_FALSE(Projeto.FlagProjetoAlterado);
 }
 
+// What is typed stays through changes of page and is applied together:
+// the text typed before the font size, both by "&Aplicar". Typed again and
+// another component made current from the canvas: the user is asked, "Não"
+// gives it up; "Sim" writes it into the component it was typed for.
+// "&Cancelar" drops it.
+TEST_F(FormPropriedadesComponentesTest, DigitadoFicaAteAplicarOuPerguntar) {
+  auto* memo = form->findChild<QPlainTextEdit*>(QStringLiteral("MemoTextoLinhas"));
+  auto* tamanho = form->findChild<QLineEdit*>(QStringLiteral("EditFonteTamInfo"));
+  ASSERT_TRUE(memo && tamanho);
+  Marcar({3});
+  const QString antes = Comp(3).Texto;
+  const auto digitar = [&](QWidget* caixa, const QString& texto) {
+    caixa->setFocus();
+    QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(caixa, texto);
+  };
+  ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Texto")));
+  digitar(memo, QStringLiteral("NOVO"));
+  ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Fonte")));
+  digitar(tamanho, QStringLiteral("21"));
+  ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Texto")));
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("NOVO"));
+  ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Fonte")));
+  EXPECT_EQ(tamanho->text(), QStringLiteral("21"));
+  EXPECT_EQ(Comp(3).Texto, antes);
+  QTest::mouseClick(form->ButtonAplicar, Qt::LeftButton);
+  EXPECT_EQ(Comp(3).Texto, QStringLiteral("NOVO"));
+  EXPECT_EQ(Comp(3).Fonte.TamanhoInformado, 21);
+
+  const struct {
+    BotaoMensagem resposta;
+    const char* texto;  // what component 3 keeps
+  } casos[] = {{BotaoMensagem::Nao, "NOVO"}, {BotaoMensagem::Sim, "OUTRO"}};
+  for (const auto& c : casos) {
+    Marcar({3});
+    ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Texto")));
+    digitar(memo, QStringLiteral("OUTRO"));
+    (*roteiro)->caixas.clear();
+    (*roteiro)->Responder(c.resposta);
+    ProcSelecionarComponente(2, true);  // as a click on the canvas does
+    ASSERT_EQ((*roteiro)->caixas.size(), 1);
+    EXPECT_TRUE((*roteiro)->caixas[0].texto.startsWith(QStringLiteral("ALTERAÇÕES NÃO APLICADAS: SETOR")))
+        << (*roteiro)->caixas[0].texto.toStdString();
+    EXPECT_EQ(Comp(3).Texto, QString::fromUtf8(c.texto));
+    EXPECT_NE(Comp(2).Texto, QStringLiteral("OUTRO"));
+    EXPECT_EQ(FuncComponenteAtual(), 2);
+  }
+
+  Marcar({3});
+  ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Texto")));
+  digitar(memo, QStringLiteral("DESCARTADO"));
+  QTest::mouseClick(form->ButtonCancelar, Qt::LeftButton);
+  EXPECT_EQ(Comp(3).Texto, QStringLiteral("OUTRO"));
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("OUTRO"));
+}
+
 TEST_F(FormPropriedadesComponentesTest, SenhaRecusadaRestauraOsControles) {
   Projeto.SenPrjAtv = Projeto.SenPrjAlt = true;
   Projeto.SenPrjTxt = QStringLiteral("segredo");
@@ -267,8 +326,10 @@ TEST_F(FormPropriedadesComponentesTest, RetratoDeCadaPagina) {
 }
 
 // The picture selector: a file chosen inside the data-image folder is stored
-// relative to it and found again; one chosen elsewhere keeps its name only,
-// is not found back, and the user is sent to the folder settings.
+// relative to it and found again. One chosen elsewhere is offered to be
+// copied into the fixed-image folder (then stored by its name and found
+// there) or kept with its whole path (found by it); cancelled, nothing
+// changes. Without a fixed-image folder only keeping the path is offered.
 TEST_F(FormPropriedadesComponentesTest, SeletorDeImagem) {
   const QString dados = PastaTeste(QStringLiteral("fotos"));
   QDir().mkpath(dados + QStringLiteral("/2024"));
@@ -278,6 +339,7 @@ TEST_F(FormPropriedadesComponentesTest, SeletorDeImagem) {
   for (const QString& f : {dados + QStringLiteral("/2024/ana.jpg"), PastaTeste(QStringLiteral("outra/bia.jpg"))})
     ASSERT_TRUE(foto.save(f, "JPG"));
   Projeto.Conexao.ImagensDadosPasta = dados;
+  Projeto.PastaImagensUsuario.clear();
   Marcar({4});
   ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Imagem")));
   QString escolhido;
@@ -290,22 +352,56 @@ TEST_F(FormPropriedadesComponentesTest, SeletorDeImagem) {
   (*roteiro)->caixas.clear();
   form->SpeedButtonImagemSelecionarClick();
   EXPECT_EQ(pedido.titulo, QStringLiteral("Arquivo da Imagem"));
-  EXPECT_EQ(pedido.filtro, QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg"));
+  EXPECT_EQ(pedido.filtro, QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg|Todos Arquivos (*.*)|*.*"));
   EXPECT_EQ(Comp(4).Imagem.Arquivo, QStringLiteral("2024/ana.jpg"));
   EXPECT_EQ(form->PaginaImagemComponente->EditImagemArquivo->text(), QStringLiteral("2024/ana.jpg"));
   EXPECT_EQ(roteiro->Textos(), QStringList());
 
-  escolhido = PastaTeste(QStringLiteral("outra/bia.jpg"));
-  form->SpeedButtonImagemSelecionarClick();
+  const QString fora = PastaTeste(QStringLiteral("outra/bia.jpg"));
+  const QString fixas = PastaTeste(QStringLiteral("arte"));
+  escolhido = fora;
+  const struct {
+    const char* caso;
+    bool comFixas;
+    BotaoMensagem resposta;
+    QString guardado;  // empty: unchanged
+    QString achado;
+  } casos[] = {
+      {"no fixed-image folder, path kept", false, BotaoMensagem::Sim, fora, fora},
+      {"no fixed-image folder, refused", false, BotaoMensagem::Nao, QString(), QString()},
+      {"copied into the fixed-image folder", true, BotaoMensagem::Sim, QStringLiteral("bia.jpg"),
+       fixas + QStringLiteral("/bia.jpg")},
+      {"path kept", true, BotaoMensagem::Nao, fora, fora},
+      {"cancelled", true, BotaoMensagem::Cancelar, QString(), QString()},
+  };
+  for (const auto& c : casos) {
+    QDir(fixas).removeRecursively();
+    Projeto.PastaImagensUsuario = c.comFixas ? fixas : QString();
+    if (c.comFixas) QDir().mkpath(fixas);
+    Comp(4).Imagem.Arquivo = QStringLiteral("2024/ana.jpg");
+    form->Atualizar();
+    (*roteiro)->caixas.clear();
+    (*roteiro)->Responder(c.resposta);
+    form->SpeedButtonImagemSelecionarClick();
+    ASSERT_FALSE((*roteiro)->caixas.isEmpty()) << c.caso;
+    const QString pergunta = (*roteiro)->caixas.first().texto;
+    EXPECT_TRUE(pergunta.startsWith(QStringLiteral("IMAGEM FORA DAS PASTAS DE IMAGENS !\r\r") + fora))
+        << c.caso << pergunta.toStdString();
+    EXPECT_EQ(pergunta.contains(QStringLiteral("COPIAR PARA \"PASTA IMAGENS FIXAS")), c.comFixas)
+        << c.caso << pergunta.toStdString();
+    for (const CaixaMensagem& caixa : (*roteiro)->caixas)
+      EXPECT_FALSE(caixa.texto.startsWith(QStringLiteral("FALHA IMAGEM"))) << c.caso;
+    EXPECT_EQ(Comp(4).Imagem.Arquivo, c.guardado.isEmpty() ? QStringLiteral("2024/ana.jpg") : c.guardado) << c.caso;
+    if (!c.achado.isEmpty()) EXPECT_EQ(FuncLocalizarImagemComponente(1, 4), c.achado) << c.caso;
+    EXPECT_EQ(QFileInfo::exists(fixas + QStringLiteral("/bia.jpg")), c.guardado == QLatin1String("bia.jpg")) << c.caso;
+    EXPECT_FALSE(FormCaminhosPastas->isVisible()) << c.caso;
+  }
+  // The path kept stays when the page is applied again.
+  Comp(4).Imagem.Arquivo = fora;
+  form->Atualizar();
+  form->ButtonAplicarClick();
+  EXPECT_EQ(Comp(4).Imagem.Arquivo, fora);
   DefinirDialogoAbrirArquivo(anterior);
-  EXPECT_EQ(Comp(4).Imagem.Arquivo, QStringLiteral("bia.jpg"));
-  // The design view may also report the missing picture, as it would for any.
-  ASSERT_FALSE((*roteiro)->caixas.isEmpty());
-  const QString falha = (*roteiro)->caixas.last().texto;
-  EXPECT_TRUE(falha.startsWith(QStringLiteral("FALHA IMAGEM !\r\rVERIFIQUE CONFIGURAÇÕES:"))) << falha.toStdString();
-  EXPECT_TRUE(falha.contains(QStringLiteral("MENU \"PROJETO / CAMINHOS DAS PASTAS\"")));
-  EXPECT_TRUE(falha.endsWith(QStringLiteral("IMAGEM SELECIONADA: ") + escolhido));
-  EXPECT_TRUE(FormCaminhosPastas->isVisible());
 }
 
 // A component just included shows the page of its kind.

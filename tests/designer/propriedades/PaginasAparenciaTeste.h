@@ -17,6 +17,7 @@
 #include "designer/projeto/ProjetoSalvoTeste.h"
 #include "designer/propriedades/PaginaComponentes.h"
 #include "engine/componentes/CriacaoComponentes.h"
+#include "support/GanchosDispensados.h"
 
 // The texts of a combo's items, in order.
 inline QStringList FuncItensCombo(const QComboBox* c) {
@@ -26,6 +27,9 @@ inline QStringList FuncItensCombo(const QComboBox* c) {
 }
 
 class PaginasAparenciaTeste : public ::testing::Test {
+  // The hooks of the program this window works without.
+  GanchosDispensados dispensados_{"AtualizarAcaoSalvar", "AtualizarJanelas"};
+
  protected:
   void SetUp() override { Abrir(true); }
   void TearDown() override {

@@ -19,9 +19,13 @@
 #include "designer/propriedades/PaginasComponentes.h"
 #include "designer/propriedades/paginas/PaginasGerais.h"
 #include "engine/projeto/Projeto.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 class PaginasGeraisTest : public ::testing::Test {
+  // The hooks of the program this window works without.
+  GanchosDispensados dispensados_{"AtualizarAcaoSalvar"};
+
  protected:
   void SetUp() override {
     ProcAbrirProjetoTeste(false);

@@ -31,6 +31,7 @@
 #include "designer/propriedades/PaginasComponentes.h"
 #include "designer/support/RespostaDialogo.h"
 #include "engine/projeto/Projeto.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
@@ -47,6 +48,9 @@ QLabel* Rotulo(QWidget* p, const char* nome) { return Controle<QLabel>(p, nome);
 QPlainTextEdit* Memo(QWidget* p, const char* nome) { return Controle<QPlainTextEdit>(p, nome); }
 
 class PaginasTextoTest : public ::testing::Test {
+  // The hooks of the program this window works without.
+  GanchosDispensados dispensados_{"AtualizarAcaoSalvar", "AtualizarJanelas"};
+
  protected:
   // A label whose front holds the base, the texts "Titulo" and "Nome" and the
   // barcode "Barras"; "Nome" (3) is current and marked.

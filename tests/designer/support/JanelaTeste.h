@@ -13,10 +13,15 @@
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
 #include "designer/principal/FormPrincipal.h"
 #include "support/TestSupport.h"
+#include "support/GanchosDispensados.h"
 
 class QAction;
 
 class JanelaPrincipalTeste : public ::testing::Test {
+  // Left out of this main window: the printer selection, the project check's
+  // items and print control; a test installs the ones it works with.
+  GanchosDispensados dispensados_{"SelecaoImpressora", "ItensVerificacao", "CargaControleImpressao"};
+
  protected:
   void SetUp() override;
   void TearDown() override;

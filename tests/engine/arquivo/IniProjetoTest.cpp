@@ -510,7 +510,8 @@ TEST_F(IniProjeto, HistoricoDeBuscaEsvaziadoNaoVolta) {
 TEST_F(IniProjeto, CaminhosDoWindowsLidosComBarras) {
   // "SERVIDOR\SQL" is an alias of the user's settings: its name stays.
   ASSERT_TRUE(QDir().mkpath(tmp_.path() + QStringLiteral("/chaves")));
-  ASSERT_TRUE(GravarArquivo(tmp_.path() + QStringLiteral("/chaves/Aliases.ini"), "[SERVIDOR\\SQL]\r\nDriver=QODBC\r\n"));
+  ASSERT_TRUE(
+      GravarArquivo(tmp_.path() + QStringLiteral("/chaves/Aliases.ini"), "[SERVIDOR\\SQL]\r\nDriver=QODBC\r\n"));
   ASSERT_TRUE(GravarArquivo(Companheiro(),
                             "[Geral]\r\nConexao.Arquivo=[PP]\\dados\\lista.txt\r\nConexao.BancoNome=SERVIDOR\\SQL\r\n"
                             "[Campo2]\r\nImagem.Arquivo=[PA]\\fotos\\x.jpg\r\n"));
@@ -551,9 +552,8 @@ TEST_F(IniProjeto, CadaChaveDeCaminhoLidaComAMesmaRegraDeSeparador) {
     for (const auto& c : chaves) {
       SCOPED_TRACE(std::string(c.chave) + " " + separador);
       const QString s = QString::fromLatin1(separador);
-      ASSERT_TRUE(GravarArquivo(Companheiro(), QStringLiteral("[%1]\r\n%2=[PP]%3tabelas%3dados\r\n")
-                                                   .arg(c.secao, c.chave, s)
-                                                   .toUtf8()));
+      ASSERT_TRUE(GravarArquivo(
+          Companheiro(), QStringLiteral("[%1]\r\n%2=[PP]%3tabelas%3dados\r\n").arg(c.secao, c.chave, s).toUtf8()));
       AbrirProjeto(QStringLiteral("Cracha.vqp"));
       ProcLerIniProjeto();
       EXPECT_EQ(c.lido(), projeto_ + QStringLiteral("/tabelas/dados"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRectF>
 #include <QTemporaryDir>
 
 #include "engine/ambiente/LinhaComando.h"
@@ -125,4 +126,44 @@ TEST_F(AssistenteComponentesTest, RecusaPassarDoLimiteSemCriarNada) {
   escolhas[1][0].Texto = false;
   EXPECT_TRUE(ProcExecutarAssistente(escolhas));
   EXPECT_EQ(FuncVagasComponentes(), 0);
+}
+
+// The pieces the wizard lays on the card itself (the labels and texts with
+// nothing to align to, the pictures, the barcodes) take places of their own
+// inside the card, in the order of the fields: none over another.
+TEST_F(AssistenteComponentesTest, PecasNoCartaoFicamSeparadasDentroDele) {
+  TEscolhasCampos escolhas = FuncEscolhasVazias();
+  TEscolhasAssistente& nome = escolhas[0][0];  // a text and a picture
+  nome.Texto = true;
+  nome.Imagem = true;
+  TEscolhasAssistente& setor = escolhas[1][0];  // a label over its text, and a barcode
+  setor.Texto = setor.Rotulo = true;
+  setor.Barras = true;
+  const int antes = FuncComponenteFinal(1);
+  ASSERT_TRUE(ProcExecutarAssistente(escolhas));
+  const TLado& l = Projeto.Lados[1];
+  const double largura = Projeto.Papel.TamanhoPerfil.X, altura = Projeto.Papel.TamanhoPerfil.Y;
+  struct Lugar {
+    QString nome;
+    QRectF r;
+  };
+  QList<Lugar> lugares;
+  for (int n = antes + 1; n <= l.ComponenteFinal; ++n) {
+    const TPropriedadesComponente& c = l.Componentes[n];
+    if (c.AlinhamentoX.Componente != l.Componentes[1].Nome) continue;  // placed on another piece
+    EXPECT_EQ(c.AlinhamentoX.Estilo, 0) << c.Nome.toStdString();
+    // A photo's height follows its width, 3 x 4; a text its one line.
+    const double w = c.Tipo == TipoComponenteTexto ? 30 : c.Largura.Valor;
+    const double h = c.Tipo == TipoComponenteImagem  ? c.Largura.Valor * 4 / 3
+                     : c.Tipo == TipoComponenteTexto ? 6
+                                                     : c.Altura.Valor;
+    lugares.append({c.Nome, QRectF(c.AlinhamentoX.Valor, c.AlinhamentoY.Valor, w, h)});
+  }
+  ASSERT_EQ(lugares.size(), 4);  // the text, the picture, the label, the barcode
+  for (int i = 0; i < lugares.size(); ++i) {
+    EXPECT_TRUE(QRectF(0, 0, largura, altura).contains(lugares[i].r)) << lugares[i].nome.toStdString();
+    for (int k = i + 1; k < lugares.size(); ++k)
+      EXPECT_FALSE(lugares[i].r.intersects(lugares[k].r))
+          << lugares[i].nome.toStdString() << " over " << lugares[k].nome.toStdString();
+  }
 }

@@ -125,8 +125,7 @@ TEST_F(ProjetoTest, RenomearNaoTocaOVersoDeProjetoDeUmLado) {
   EXPECT_EQ(verso.Texto, "=Num=");
 }
 
-TEST_F(ProjetoTest, SubstituirParametroENomesDeArquivo) {
-  EXPECT_EQ(FuncSubstituirParametro("conv %1 -o %1.txt", "meu arquivo"), "conv \"meu arquivo\" -o \"meu arquivo\".txt");
+TEST_F(ProjetoTest, NomesDeArquivo) {
   EXPECT_FALSE(FuncNomeArquivoValido("a|b"));
   EXPECT_FALSE(FuncNomeArquivoValido("   "));
   EXPECT_TRUE(FuncNomeArquivoValido("/home/ana/Crachás/lote 1.vqp"));

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 
 #include "platform/ConexaoBanco.h"
 #include "platform/tabelas/PaginaCodigo.h"
+#include "platform/tabelas/PastaTabelas.h"
 #include "support/TabelaParadoxTeste.h"
 #include "support/TestSupport.h"
 
@@ -212,7 +214,11 @@ TEST_F(PastaTabelas, CabecalhosCamposEMemorandosDanificadosSaoRecusados) {
   dbt += QByteArray("memo do bloco 1\x1A\x1A").leftJustified(512, '\0');
   QByteArray fpt(512, '\0');
   fpt[7] = 64;
-  fpt += QByteArray("\0\0\0\x01\0\0\0\x05" "bloco", 13).leftJustified(64, '\0');
+  fpt += QByteArray(
+             "\0\0\0\x01\0\0\0\x05"
+             "bloco",
+             13)
+             .leftJustified(64, '\0');
   // The same people's record count read whole: shapelib drops its top bit.
   QByteArray muitos = LerArquivo(dir_.filePath("PESSOAS.DBF"));
   muitos[4] = 0, muitos[5] = 0, muitos[6] = 0, muitos[7] = char(0x80);
@@ -245,9 +251,9 @@ TEST_F(PastaTabelas, CabecalhosCamposEMemorandosDanificadosSaoRecusados) {
     const char* tabela;
     const char* erro;  // empty: the table reads
   } casos[] = {
-      {"MUITOS", "Tabela dBase danificada: "},    // 2^31 records in a file of four
-      {"MAIS", "o cabeçalho conta 5 registros"},  // a count past the file's end
-      {"ULTIMOT", "o campo QUANDO, do tipo T, tem 1 bytes"},  // a moment is 8 bytes
+      {"MUITOS", "Tabela dBase danificada: "},                 // 2^31 records in a file of four
+      {"MAIS", "o cabeçalho conta 5 registros"},               // a count past the file's end
+      {"ULTIMOT", "o campo QUANDO, do tipo T, tem 1 bytes"},   // a moment is 8 bytes
       {"INTCURTO", "o campo NUMERO, do tipo I, tem 2 bytes"},  // an integer is 4
       {"MOEDA", "o campo VALOR, do tipo Y, tem 4 bytes"},      // currency is 8
       {"SEMCAMPOS", "(nenhum campo)"},
@@ -269,6 +275,50 @@ TEST_F(PastaTabelas, CabecalhosCamposEMemorandosDanificadosSaoRecusados) {
   }
   EXPECT_EQ(Linhas("SELECT OBS FROM MEMOPERTO"), QList<QVariantList>({{QStringLiteral("memo do bloco 1")}}));
   EXPECT_EQ(Linhas("SELECT OBS FROM MEMOVFPOK"), QList<QVariantList>({{QStringLiteral("bloco")}}));
+}
+
+TEST_F(PastaTabelas, MemorandoDeTodasAsLinhasParaNoLimiteDaCopiaEmDisco) {
+  // One FoxPro memo of 300,000 bytes that every one of 40 rows names: 12 MB
+  // copied for a 300 KB file. Under a limit of 4 MB (the data file's 2 GiB
+  // in the program) the copy stops with its reason; under the limit it is a
+  // file of the copies' folder, gone with its connection.
+  QTemporaryDir copias;
+  DefinirPastaCopiasTabelas(copias.path());
+  QByteArray fpt(512, '\0');
+  fpt[7] = 64;
+  const QByteArray texto(300000, 'm');
+  fpt += QByteArray("\0\0\0\x01", 4) + char(texto.size() >> 24) + char(texto.size() >> 16) + char(texto.size() >> 8) +
+         char(texto.size()) + texto;
+  QList<QByteArray> linhas;
+  for (int i = 0; i < 40; ++i) linhas << QByteArray("Ana \x08\0\0\0", 8);
+  QFile dbf(dir_.filePath("COMPARTILHADO.DBF")), memo(dir_.filePath("COMPARTILHADO.FPT"));
+  ASSERT_TRUE(dbf.open(QIODevice::WriteOnly) && memo.open(QIODevice::WriteOnly));
+  dbf.write(Dbf(0x30, {{"NOME", 'C', 4}, {"OBS", 'M', 4}}, linhas));
+  memo.write(fpt);
+  dbf.close();
+  memo.close();
+
+  DefinirLimiteCopiasTabelasTeste(4'000'000);
+  const QString erro = Erro("SELECT COUNT(*) FROM COMPARTILHADO");
+  EXPECT_TRUE(erro.startsWith("Tabelas grandes demais: a cópia de ")) << erro.toStdString();
+  EXPECT_TRUE(erro.endsWith("passaria de 4000000 bytes, o limite do arquivo de dados")) << erro.toStdString();
+  // The tables read before stay, and the next command meets the same limit.
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PESSOAS"), QList<QVariantList>({{qlonglong(3)}}));
+
+  DefinirLimiteCopiasTabelasTeste(0);
+  {
+    LeituraConsulta leitura(TAcessoBanco{dir_.path(), {}, {}});
+    ASSERT_TRUE(leitura.Executar("SELECT LENGTH(OBS) FROM COMPARTILHADO", {}, true)) << leitura.Erro().toStdString();
+    int n = 0;
+    while (leitura.Proxima()) n += leitura.Valor(0).toInt() == texto.size();
+    EXPECT_EQ(n, 40);
+    const QStringList arquivos = QDir(copias.path()).entryList(QDir::Files);
+    ASSERT_EQ(arquivos.size(), 1) << arquivos.join(' ').toStdString();
+    EXPECT_GT(QFileInfo(copias.filePath(arquivos[0])).size(), 40 * texto.size());
+  }
+  ProcFecharConexoesBanco();
+  EXPECT_EQ(QDir(copias.path()).entryList(QDir::Files), QStringList());
+  DefinirPastaCopiasTabelas(QString());
 }
 
 TEST(PaginaCodigo, DoIdiomaDoCabecalhoOuDoArquivoCpg) {

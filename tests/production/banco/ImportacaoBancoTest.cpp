@@ -119,6 +119,26 @@ TEST_F(ImportacaoBancoTest, ModoEdicaoLimitaAsLinhas) {
   EXPECT_EQ(linhas.at(200), "200\r");
 }
 
+TEST_F(ImportacaoBancoTest, ArquivoQuePassariaDoLimiteNaoEGravado) {
+  // 250 rows of about 1,000 bytes under a limit of 100,000 bytes (the data
+  // file's 2 GiB in the program): one box, no file, no lines, before the
+  // file grows past the limit.
+  Comando(
+      "WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n WHERE id < 250)^"
+      "SELECT id, printf('%.1000c', 'x') AS nome FROM n");
+  DefinirLimiteDadosImportadosTeste(100000);
+  ProcImportarBancoDados();
+  DefinirLimiteDadosImportadosTeste(0);
+  const QStringList caixas = Caixas();
+  ASSERT_EQ(caixas.size(), 1);
+  EXPECT_TRUE(caixas[0].startsWith("FALHA IMPORTAR BANCO !\r\rARQUIVO: ")) << caixas[0].toStdString();
+  EXPECT_TRUE(caixas[0].endsWith("\r\rERRO: ARQUIVO DE DADOS COM MAIS DE 100000 BYTES")) << caixas[0].toStdString();
+  EXPECT_FALSE(QFile::exists(FuncArquivoDadosImportados()));
+  EXPECT_EQ(FuncLinhasImportadas(), 0);
+  ProcImportarBancoDados();
+  EXPECT_EQ(FuncLinhasImportadas(), 251);
+}
+
 // Values that references put into the command are data: they select
 // nothing and change nothing, and data fields are left as written while the
 // command is built.

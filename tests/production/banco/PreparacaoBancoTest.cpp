@@ -13,10 +13,14 @@
 #include "production/banco/ImportacaoBanco.h"
 #include "production/dados/FonteDados.h"
 #include "production/dados/ListasRegistros.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
 class PreparacaoBancoTest : public AmbienteImportacao {
+  // The record lists are rebuilt without print control.
+  GanchosDispensados dispensados_{"CargaControleImpressao"};
+
  protected:
   void SetUp() override {
     AmbienteImportacao::SetUp();

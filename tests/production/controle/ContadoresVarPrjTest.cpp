@@ -14,6 +14,7 @@
 #include "production/controle/ContadoresVarPrj.h"
 #include "production/controle/ProjetoControle.h"
 #include "support/TestSupport.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ TEST(ContadoresVarPrj, InicializacaoDoDocumento) {
 }
 
 TEST(ContadoresVarPrj, ValoresContinuamNaProximaExecucao) {
+  const GanchosDispensados dispensados{"ItensVerificacao"};  // opening checks the project
   ProcInstalarProducaoTeste();
   RoteiroMensagens roteiro;
   QTemporaryDir dir;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -412,8 +413,8 @@ TEST_F(ControleImpressaoTest, BlocoDeTrabalhoContaSoComOPdfInteiroNaPasta) {
     EXPECT_TRUE(GravarArquivo(caminho, "%PDF-1.4 " + nome.toUtf8()));
     struct stat s {};
     EXPECT_EQ(::stat(QFile::encodeName(caminho).constData(), &s), 0);
-    return TIdentidadeArquivo{pdfs, nome, s.st_dev, s.st_ino, s.st_size,
-                              qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec};
+    return TIdentidadeArquivo{pdfs,     nome,      s.st_dev,
+                              s.st_ino, s.st_size, qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec};
   };
   const struct {
     const char* caso;
@@ -465,14 +466,32 @@ TEST_F(ControleImpressaoTest, BlocoDeTrabalhoContaSoComOPdfInteiroNaPasta) {
     ASSERT_TRUE(FuncLerArquivoControle(arquivo, lidas, erro)) << erro.toStdString();
     EXPECT_EQ(lidas, QStringList({"MATRICULA", "7"})) << c.caso << " (cut)";
   }
-  // The merge takes what counts and leaves no block behind.
+  // The merge takes what counts; a block whose output may still come (a
+  // job of another instance on its way) stays in the journal for a while,
+  // and one long past is dropped.
   ASSERT_TRUE(GravarArquivo(FuncDiarioControle(arquivo), ""));
   QString erro;
   bool semDiario = false;
-  ASSERT_TRUE(FuncAnotarArquivoControle(arquivo, {"5"}, erro, semDiario, FuncTextoIdentidadeArquivo(identidade("e.pdf"))));
-  ASSERT_TRUE(FuncAnotarArquivoControle(arquivo, {"6"}, erro, semDiario, FuncTextoIdentidadeArquivo(TIdentidadeArquivo{pdfs, "f.pdf", 1, 2, 3, 4})));
+  ASSERT_TRUE(
+      FuncAnotarArquivoControle(arquivo, {"5"}, erro, semDiario, FuncTextoIdentidadeArquivo(identidade("e.pdf"))));
+  const QString vindo = FuncTextoIdentidadeArquivo(TIdentidadeArquivo{pdfs, "f.pdf", 1, 2, 3, 4});
+  ASSERT_TRUE(FuncAnotarArquivoControle(arquivo, {"6"}, erro, semDiario, vindo));
+  const QByteArray antes = LerArquivo(FuncDiarioControle(arquivo));
+  const QByteArray esperando = antes.mid(antes.indexOf("\n\n") + 2);  // the block of "6"
+  const QByteArray velho = "> " + QByteArray::number(QDateTime::currentSecsSinceEpoch() - 3600) + " " +
+                           FuncTextoIdentidadeArquivo(TIdentidadeArquivo{pdfs, "g.pdf", 1, 2, 3, 4}).toUtf8() +
+                           "\n4\n\n";
+  ASSERT_TRUE(GravarArquivo(FuncDiarioControle(arquivo), LerArquivo(FuncDiarioControle(arquivo)) + velho));
   QStringList gravada;
   ASSERT_TRUE(FuncGravarArquivoControle(arquivo, QStringLiteral("MATRICULA"), {}, gravada, erro)) << erro.toStdString();
   EXPECT_EQ(gravada, QStringList({"MATRICULA", "5"}));
+  EXPECT_EQ(LerArquivo(FuncDiarioControle(arquivo)), esperando);
+  EXPECT_TRUE(esperando.endsWith("\n6\n\n")) << esperando.constData();
+  // Once its output is there, it counts.
+  const TIdentidadeArquivo f = identidade("f.pdf");
+  ASSERT_TRUE(GravarArquivo(FuncDiarioControle(arquivo), ""));
+  ASSERT_TRUE(FuncAnotarArquivoControle(arquivo, {"6"}, erro, semDiario, FuncTextoIdentidadeArquivo(f)));
+  ASSERT_TRUE(FuncGravarArquivoControle(arquivo, QStringLiteral("MATRICULA"), {}, gravada, erro)) << erro.toStdString();
+  EXPECT_EQ(gravada, QStringList({"MATRICULA", "5", "6"}));
   EXPECT_FALSE(QFile::exists(FuncDiarioControle(arquivo)));
 }

@@ -24,6 +24,7 @@
 #include "production/dados/EstadoDados.h"
 #include "production/dados/ListasRegistros.h"
 #include "support/TestSupport.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ qint64 LeiturasDoProcesso() {
 }
 
 class RenovacaoDadosTest : public ::testing::Test {
+  // Opening a project checks it; the check's items are not the renewal's.
+  GanchosDispensados dispensados_{"ItensVerificacao"};
+
  protected:
   QString AbrirCadastro() {
     const QString pasta = dir.filePath("cadastro");

@@ -23,10 +23,14 @@
 #include "production/relatorios/RelatorioCabecalhos.h"
 #include "production/relatorios/TiposRelatorio.h"
 #include "support/TestSupport.h"
+#include "support/GanchosDispensados.h"
 
 namespace {
 
 class RelatoriosTest : public ::testing::Test {
+  // Opening a project checks it; the check's items are not the reports'.
+  GanchosDispensados dispensados_{"ItensVerificacao"};
+
  protected:
   void SetUp() override {
     for (const char* nome : {"relatorio.vqp", "relatorio.ini", "relatorio.txt"})

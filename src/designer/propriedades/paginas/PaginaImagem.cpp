@@ -32,7 +32,8 @@ bool ProjetoTemFonteDados() {
 
 TPaginaImagem::TPaginaImagem() : TPaginaComponentes(QStringLiteral("&Imagem"), PaginaImagem) {
   EditImagemArquivo = Edit("EditImagemArquivo");
-  SpeedButtonImagemSelecionar = new QToolButton;
+  // A child at once, so Tab goes from the file box to its selector.
+  SpeedButtonImagemSelecionar = new QToolButton(this);
   SpeedButtonImagemSelecionar->setObjectName(QStringLiteral("SpeedButtonImagemSelecionar"));
   SpeedButtonImagemSelecionar->setText(QStringLiteral("..."));
   ButtonAbrirImagem = Botao("ButtonAbrirImagem", "Abrir");
@@ -95,7 +96,13 @@ void TPaginaImagem::ExibirImagem(const TContextoPagina& ctx) {
 }
 
 void TPaginaImagem::Aplicar(const TContextoPagina& ctx) {
-  Componente(ctx).Imagem.Arquivo = FuncCaminhoImagemNormalizado(EditImagemArquivo->text());
+  // A path the user chose to keep (a file outside the picture folders) is
+  // stored as it is, also when applied again unchanged; anything else typed
+  // is made relative to the picture folders.
+  TPropriedadesComponente& c = Componente(ctx);
+  const QString texto = EditImagemArquivo->text().trimmed();
+  const bool mantido = !texto.isEmpty() && (texto == CaminhoMantido || texto == c.Imagem.Arquivo);
+  c.Imagem.Arquivo = mantido ? texto : FuncCaminhoImagemNormalizado(texto);
 }
 
 TPaginaPreferenciasImagem::TPaginaPreferenciasImagem()

@@ -59,6 +59,9 @@ class TPaginaImagem : public TPaginaComponentes {
   QLabel* ImageImagemComponente;
   QString ImagemExibida;   // the file last shown
   QString DetalhesImagem;  // its details
+  // The whole path of a file outside the picture folders that the picture
+  // selector was told to keep as it is.
+  QString CaminhoMantido;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* e) override;

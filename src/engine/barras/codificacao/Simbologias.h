@@ -2,6 +2,13 @@
 // The table of the 23 symbologies of the encoder component and the pipeline
 // they share: trim and check a numeric text, normalise it (padding, check
 // digit), encode it into bars. The text the bars hold is the normalised one.
+//
+// An encoder turns a text into a resolution-free list of bars and spaces, each
+// of a width class 0..3 (1 to 4 modules, or narrow and wide at the symbol's
+// ratio); pixels come only when drawing. Each symbology is a row of one table
+// (engine/barras/codificacao/Simbologias.h) with its normaliser and its
+// encoder, and so is each of the 19 standards
+// (engine/barras/PadroesCodigoBarras.h).
 
 #include "engine/barras/codificacao/SimboloBarras.h"
 

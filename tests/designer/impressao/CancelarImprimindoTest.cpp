@@ -1,0 +1,101 @@
+// "&Cancelar" of the printing progress window while a side of many
+// components is being drawn on the printer page: the main window offscreen
+// with the program's print windows, "Imprimir Atual" to the built-in "PDF"
+// printer, and the operator's click and confirmation coming in the middle of
+// the side. The drawing stops within the component it was in.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "designer/aplicacao/InstalacaoImpressao.h"
+#include "designer/comandos/ApoioComandos.h"
+#include "designer/impressao/FormImprimindo.h"
+#include "engine/comum/EstadoExecucao.h"
+#include "engine/desenho/LayoutComponentes.h"
+#include "engine/pintura/EstadoPintura.h"
+#include "engine/projeto/Projeto.h"
+#include "platform_ui/Impressoras.h"
+#include "production/impressao/ExecucaoImpressao.h"
+
+namespace {
+
+class CancelarImprimindoTest : public ComandosTeste {
+ protected:
+  void SetUp() override {
+    ComandosTeste::SetUp();
+    InstalarServicoImpressorasPrograma();
+    ProcCriarJanelasImpressao();
+  }
+  void TearDown() override {
+    ProcLiberarJanelasImpressao();
+    ComandosTeste::TearDown();
+  }
+
+  QTemporaryDir saida_;
+  VariavelAmbiente pdf_{"DRAVELT_PDF", QFile::encodeName(saida_.filePath("saida.pdf"))};
+};
+
+TFormImprimindo* Imprimindo() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* f = qobject_cast<TFormImprimindo*>(w); f && f->isVisible()) return f;
+  return nullptr;
+}
+
+// The components of the drawing in progress whose place it has recorded.
+int ComponentesRegistrados() {
+  int n = 0;
+  for (int k = 1; k <= MaxComponentesLado; ++k)
+    if (LayoutComponentes[k].Width > 0 || LayoutComponentes[k].Height > 0) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST_F(CancelarImprimindoTest, CancelarDuranteUmLadoParaNoComponenteEmCurso) {
+  AbrirCracha();
+  // The front gets 150 texts of the record's name.
+  TLado& frente = Projeto.Lados[1];
+  constexpr int Final = 150;
+  for (int k = frente.ComponenteFinal + 1; k <= Final; ++k) {
+    frente.Componentes[k] = frente.Componentes[2];
+    frente.Componentes[k].Nome = QStringLiteral("Nome%1").arg(k);
+  }
+  frente.ComponenteFinal = Final;
+  Projeto.Imprimir.NomeImpressora = QStringLiteral("PDF");
+  Atualizar();
+  ASSERT_TRUE(Acao("ActionImprimirAtual")->isEnabled());
+
+  // Once the front is being drawn on the page, the operator clicks Cancel
+  // and confirms; from then on, what the drawing still records is watched.
+  bool cancelado = false;
+  int depois = 0;
+  QTimer vigia;
+  vigia.setInterval(0);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (!FlagExibirAreaTrabalho || !FlagImprimindoPagina) return;
+    if (!cancelado) {
+      TFormImprimindo* j = Imprimindo();
+      if (!j || ComponentesRegistrados() < 5) return;
+      (*roteiro)->Responder(BotaoMensagem::Sim);  // DESEJA CANCELAR IMPRESSÃO ?
+      j->ButtonCancelar->click();
+      ASSERT_TRUE(j->Cancelado());
+      cancelado = true;
+      ProcLimparLayoutComponentes();
+      return;
+    }
+    depois = std::max(depois, ComponentesRegistrados());
+  });
+  vigia.start();
+  Acao("ActionImprimirAtual")->trigger();
+  vigia.stop();
+
+  ASSERT_TRUE(cancelado) << "the side was never seen being drawn";
+  // The component in progress at most, never the ones after it.
+  EXPECT_LE(depois, 1);
+  EXPECT_FALSE(FlagImprimindo);
+  EXPECT_EQ(Imprimindo(), nullptr);
+}

@@ -7,3 +7,5 @@ bool Falhou = false;
 void ProcRegistrarFalhaExecucao() { Falhou = true; }
 
 bool FuncExecucaoFalhou() { return Falhou; }
+
+void ProcRestaurarFalhaExecucao(bool falhou) { Falhou = falhou; }

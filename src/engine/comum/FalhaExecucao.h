@@ -11,3 +11,6 @@
 
 void ProcRegistrarFalhaExecucao();
 bool FuncExecucaoFalhou();
+// Puts back what FuncExecucaoFalhou said: for a step whose boxes were held
+// back and which is done again, and so tells its failure then.
+void ProcRestaurarFalhaExecucao(bool falhou);

@@ -51,6 +51,8 @@ QString& FalhaContada() {
   return texto;
 }
 
+bool UltimaFalhou = false;
+
 // What the operator can do about it: another file where a named pipe or a
 // folder stands, smaller files where one is too large for the index, else
 // what keeps a file from being opened.
@@ -158,6 +160,7 @@ void ProcRenovarRegistroDados(const QString& chaveDada, bool exibir) {
   const bool presente = FuncPrepararDados() && !FuncArquivoDados().trimmed().isEmpty() &&
                         ((!exibir && !FuncBancoDadosConectado()) || QFileInfo(FuncArquivoDados()).isFile());
   if (!semComando) FuncValidarDadosConectados();
+  UltimaFalhou = false;
   if (NadaAFazer(chave)) return;
 
   if (!presente) {
@@ -177,6 +180,11 @@ void ProcRenovarRegistroDados(const QString& chaveDada, bool exibir) {
     try {
       lida = Renovar(chave, exibir);
     } catch (const ErroDados& e) {
+      UltimaFalhou = true;
+      // The record's fields are emptied below: no entry counts as loaded,
+      // so the next call for it tries again instead of taking the empty
+      // fields for its record.
+      EstadoDados.RegistroCarregado.clear();
       Falhar(e.Mensagem());
     }
   }
@@ -213,5 +221,11 @@ bool FuncArquivoDadosTrocado() {
     return false;
   return AvisarTroca();
 }
+
+bool FuncRenovacaoFalhou() { return UltimaFalhou; }
+
+QString FuncFalhaRenovacaoContada() { return FalhaContada(); }
+
+void ProcRestaurarFalhaRenovacaoContada(const QString& texto) { FalhaContada() = texto; }
 
 bool FuncRegistroRecusadoPorTroca() { return EstadoDados.FlagLeituraRecusada && AvisarTroca(); }

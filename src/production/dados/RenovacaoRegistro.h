@@ -23,3 +23,12 @@ bool FuncArquivoDadosTrocado();
 // file having changed under the lists since the question before it; told
 // as above.
 bool FuncRegistroRecusadoPorTroca();
+// True when the last renewal that had anything to read failed (told in its
+// box): the record asked for was not read. A print run stops there rather
+// than print the document without its data.
+bool FuncRenovacaoFalhou();
+// The failure last told, which is not told again: a step that holds its
+// boxes back (the print run's look ahead) puts it back, so the failure is
+// told when the renewal is done again for real.
+QString FuncFalhaRenovacaoContada();
+void ProcRestaurarFalhaRenovacaoContada(const QString& texto);

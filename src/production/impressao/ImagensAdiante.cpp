@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/desenho/Impressora.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/CargaImagem.h"
@@ -40,12 +41,16 @@ class Retencao {
  public:
   Retencao()
       : avisos_(Projeto.AvisosExibidos), resposta_(Projeto.RespostaImagemRecente),
+        falhaRenovacao_(FuncFalhaRenovacaoContada()), falhou_(FuncExecucaoFalhou()),
         anterior_(DefinirServicoMensagens(std::make_unique<ServicoRetido>())) {}
   ~Retencao() {
     const std::unique_ptr<ServicoMensagens> retido = DefinirServicoMensagens(std::move(anterior_));
     if (static_cast<ServicoRetido&>(*retido).retidas == 0) return;
     Projeto.AvisosExibidos = avisos_;
     Projeto.RespostaImagemRecente = resposta_;
+    // A failure held back is told, and counted, when the drawing meets it.
+    ProcRestaurarFalhaRenovacaoContada(falhaRenovacao_);
+    ProcRestaurarFalhaExecucao(falhou_);
   }
   Retencao(const Retencao&) = delete;
   Retencao& operator=(const Retencao&) = delete;
@@ -54,6 +59,8 @@ class Retencao {
  private:
   QString avisos_;
   qint32 resposta_;
+  QString falhaRenovacao_;
+  bool falhou_;
   std::unique_ptr<ServicoMensagens> anterior_;
 };
 

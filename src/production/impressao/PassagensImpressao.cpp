@@ -272,6 +272,13 @@ bool TPassagens::Documento() {
       cancelado_ = true;
       return false;
     }
+    // The record could not be read (its box said why, and the exit code
+    // tells it): no document is printed without its data, and the run stops
+    // with what came out before it.
+    if (FuncRenovacaoFalhou()) {
+      cancelado_ = true;
+      return false;
+    }
   }
   // From here on the page, its header and the document are drawn.
   adiante_.ConferirAtual();

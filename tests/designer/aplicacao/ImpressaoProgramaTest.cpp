@@ -457,6 +457,46 @@ TEST_F(ImpressaoPrograma, ArquivoDeDadosTrocadoDuranteAImpressaoParaAImpressao) 
   EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
 }
 
+// The task's work folder taken away while a run prints (a clean-up of the
+// runtime folder): the records can no longer be read, which is told once,
+// and the run stops there instead of printing badges without their data;
+// what came out before is delivered and the exit code says the run was cut
+// short.
+TEST_F(ImpressaoPrograma, RegistroQueNaoPodeSerLidoParaAImpressao) {
+  const QString dados = exemplo_ + "/funcionarios.txt";
+  QByteArray texto = "NOME,CARGO,MATRICULA,FOTO\r\n";
+  for (int i = 1; i <= 30000; ++i)
+    texto += QStringLiteral("Pessoa %1,Cargo,%2,%3\r\n")
+                 .arg(i)
+                 .arg(10000000 + i)
+                 .arg(i == 5 ? QStringLiteral("sem-foto.jpg") : QStringLiteral("foto2.jpg"))
+                 .toUtf8();
+  ASSERT_TRUE(GravarArquivo(dados, texto));
+
+  auto p = inst_.Iniciar({"/C:IE2", "/P:" + Projeto()});
+  QElapsedTimer espera;
+  espera.start();
+  while (TextosComInicio(QStringLiteral("FALHA IMAGEM !")).isEmpty() && espera.elapsed() < 60000) QThread::usleep(500);
+  ASSERT_FALSE(TextosComInicio(QStringLiteral("FALHA IMAGEM !")).isEmpty());
+  // The program may be writing into it meanwhile: until it is gone.
+  for (int tentativa = 0; tentativa < 100 && QFileInfo::exists(inst_.PastaTarefa(1)); ++tentativa)
+    QDir(inst_.PastaTarefa(1)).removeRecursively();
+  ASSERT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+  const bool terminou = p->waitForFinished(120000);
+  if (!terminou) p->kill();
+  ASSERT_TRUE(terminou);
+  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p->exitCode(), 1) << inst_.Textos().join(" | ").toStdString();
+
+  EXPECT_EQ(TextosComInicio(QStringLiteral("FALHA RENOVAR DADOS !")).size(), 1) << inst_.Textos().join(" | ").toStdString();
+  const QString impresso = Ferramenta("pdftotext", {"-enc", "UTF-8", Pdf(), "-"});
+  const int nomes = int(impresso.count(QRegularExpression(QStringLiteral("Pessoa \\d+\\n"))));
+  EXPECT_GE(nomes, 5) << "the badges printed before come out";
+  EXPECT_LT(nomes, 30000) << "the run stopped";
+  // Ten badges a sheet, every one with its person: no sheet of empty badges.
+  EXPECT_EQ(PaginasPdf(Pdf()), (nomes + 9) / 10);
+}
+
 }  // namespace
 
 // Each of thirty badges with its own photo, one of them damaged and one

@@ -121,7 +121,8 @@ Copias& CopiasTabelas() {
 QString NovaCopia(const QString& conexao, QString& erro) {
   Copias& c = CopiasTabelas();
   const QMutexLocker trava(&c.mutex);
-  const QString pasta = c.pasta.isEmpty() ? QDir::tempPath() : c.pasta;
+  // The task's folder goes with its task: after that, the system's.
+  const QString pasta = c.pasta.isEmpty() || !QFileInfo(c.pasta).isDir() ? QDir::tempPath() : c.pasta;
   QTemporaryFile arquivo(pasta + QStringLiteral("/Tabelas copiadas-XXXXXX.sqlite"));
   arquivo.setAutoRemove(false);
   if (!arquivo.open()) {

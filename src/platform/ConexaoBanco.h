@@ -108,7 +108,8 @@ bool FuncAbrirConexaoBanco(const TAcessoBanco& acesso, QString* erro = nullptr);
 // when it cannot be reached.
 QStringList FuncTabelasBanco(const TAcessoBanco& acesso, QString* erro = nullptr);
 // Where the copies of folders of tables are written (the task's work
-// folder); the system's temporary folder until a folder is set.
+// folder); the system's temporary folder until a folder is set, and when the
+// folder set is gone.
 void DefinirPastaCopiasTabelas(const QString& pasta);
 
 // A connection is kept open.

@@ -193,28 +193,6 @@ TEST(Caminhos, IndicesDeMaisPastasQueOLimiteEmVariasTarefas) {
   EXPECT_EQ(erradas, 0);
 }
 
-namespace {
-
-// Runs the steps as a user that folder permissions bind: root reads any
-// folder, so under root they run in a child process with another user's id.
-// The steps' result is the exit code: 0 when all held.
-int ComoUsuarioComum(const QString& pasta, const std::function<int()>& passos) {
-  if (::geteuid() != 0) return passos();
-  constexpr uid_t Ninguem = 65534;
-  if (::chown(QFile::encodeName(pasta).constData(), Ninguem, Ninguem) != 0) return 90;
-  const pid_t filho = ::fork();
-  if (filho < 0) return 91;
-  if (filho == 0) {
-    if (::setgid(Ninguem) != 0 || ::setuid(Ninguem) != 0) ::_exit(92);
-    ::_exit(passos());
-  }
-  int estado = 0;
-  if (::waitpid(filho, &estado, 0) != filho || !WIFEXITED(estado)) return 93;
-  return WEXITSTATUS(estado);
-}
-
-}  // namespace
-
 TEST(Caminhos, PastaIlegivelDitaComoTalENaoGuardada) {
   // A folder that exists but cannot be listed (its read permission taken
   // away) is not a folder without the name: the lookup says it could not be
@@ -224,7 +202,7 @@ TEST(Caminhos, PastaIlegivelDitaComoTalENaoGuardada) {
   ASSERT_TRUE(QDir().mkdir(p));
   ASSERT_TRUE(GravarArquivo(p + "/Ana.JPG", "x"));
   ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-  const int falha = ComoUsuarioComum(p, [&] {
+  const int falha = FuncComoUsuarioComum({p}, [&] {
     const QByteArray caminho = QFile::encodeName(p);
     if (::chmod(caminho.constData(), 0300) != 0) return 1;
     bool lida = true;

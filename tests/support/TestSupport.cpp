@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 
@@ -86,4 +89,20 @@ bool EsperarAte(const std::function<bool()>& condicao, int ms) {
     QThread::msleep(50);
   }
   return true;
+}
+
+int FuncComoUsuarioComum(const QStringList& pastas, const std::function<int()>& passos) {
+  if (::geteuid() != 0) return passos();
+  constexpr uid_t Ninguem = 65534;
+  for (const QString& pasta : pastas)
+    if (::chown(QFile::encodeName(pasta).constData(), Ninguem, Ninguem) != 0) return 90;
+  const pid_t filho = ::fork();
+  if (filho < 0) return 91;
+  if (filho == 0) {
+    if (::setgid(Ninguem) != 0 || ::setuid(Ninguem) != 0) ::_exit(92);
+    ::_exit(passos());
+  }
+  int estado = 0;
+  if (::waitpid(filho, &estado, 0) != filho || !WIFEXITED(estado)) return 93;
+  return WEXITSTATUS(estado);
 }

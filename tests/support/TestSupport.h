@@ -73,4 +73,10 @@ QByteArray ExecutarScriptPython(const QString& script, const QStringList& argume
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
 
 // Polls the condition every 50 ms until it holds (true) or ms pass (false).
+// Runs the steps as a user whom folder permissions bind, and gives their
+// result (0 when all held): root reads any folder, so under root they run in
+// a child process under another user's id, and the folders given become
+// that user's (their parents must let that user through).
+int FuncComoUsuarioComum(const QStringList& pastas, const std::function<int()>& passos);
+
 bool EsperarAte(const std::function<bool()>& condicao, int ms = 20000);

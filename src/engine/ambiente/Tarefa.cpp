@@ -2,6 +2,7 @@
 #include "engine/comum/Arquivos.h"
 #include "engine/ambiente/Tarefa.h"
 
+#include "platform/ArquivoSistema.h"
 #include "platform/ConexaoBanco.h"
 
 #include <QDir>
@@ -195,7 +196,7 @@ Tomada TomarTarefa(int n) {
     const QByteArray linha = QFile::encodeName(pasta + u'/' + QLatin1String(NomeTrava)) + '\n';
     // The lock, not the text, keeps the slot: a failed write changes nothing.
     [[maybe_unused]] const bool gravada =
-        ::ftruncate(trava.fd(), 0) == 0 && ::pwrite(trava.fd(), linha.constData(), linha.size(), 0) == linha.size();
+        ::ftruncate(trava.fd(), 0) == 0 && FuncEscreverTudo(trava.fd(), linha, 0);
     RegistrarTarefa(pasta, std::move(trava));
     return Tomada::Sim;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // A folder of dBase (".dbf") and Paradox (".db") tables served as a database:
-// an in-memory SQLite database into which each table that a command names is
-// copied the first time one does (shapelib and pxlib read them), so the
+// an SQLite database of the connection's own (a file, ConexaoBanco.h) into
+// which each table that a command names is copied the first time one does
+// (shapelib and pxlib read them), so the
 // command runs as written, joins and conditions included. The copy is read
 // only: a command that would change it fails, since nothing written there
 // would reach the table files.

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include "AmbienteImagens.h"
 #include "engine/ambiente/InformacoesSistema.h"
@@ -100,6 +103,29 @@ TEST(RastreioImagem, RastroDaPesquisa) {
                                    "IMAGEM"));
     EXPECT_FALSE(caixa.Existe);
   }
+}
+
+TEST(RastreioImagem, PastaIlegivelNoRastroENumAviso) {
+  // A folder of fixed images that exists but cannot be listed: the search
+  // cannot look for "foto" in another case there, and says that the folder
+  // could not be read, in its trace and in one notice.
+  AmbienteImagens amb;
+  Projeto.PastaImagensUsuario = amb.Caminho("fixas");
+  amb.Gravar("fixas/Foto.JPG", ImagemPadrao(2, 2));
+  const QString fixas = amb.Caminho("fixas");
+  ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(fixas).path()).constData(), 0755), 0);
+  const int falha = FuncComoUsuarioComum({fixas}, [&] {
+    if (::chmod(QFile::encodeName(fixas).constData(), 0300) != 0) return 1;
+    RoteiroMensagens r;
+    QStringList rastro;
+    Rastrear("foto", false, &rastro);
+    const QString linha =
+        "FALHOU -> PASTA IMAGENS FIXAS -> \"" + FuncMaiusculas(fixas) + "/FOTO.JPG\" -> PASTA ILEGÍVEL: ";
+    if (rastro.filter(linha).size() != 1) return 2;
+    if (r->caixas.size() != 1 || !r->caixas[0].texto.startsWith("FALHA IMAGEM !\r\rPASTA ILEGÍVEL: \"")) return 3;
+    return 0;
+  });
+  EXPECT_EQ(falha, 0);
 }
 
 TEST(RastreioImagem, SomenteDadosParaNaPastaImagensDados) {

@@ -35,7 +35,8 @@ void Fechar(int fd) {
   ::close(fd);
 }
 
-// Closes every port when the program ends, as the table is static.
+// Closes every port when the program ends, as the table is static; the same
+// loop as ProcFecharPortas, which would reach the table being destroyed.
 struct TabelaPortas {
   Porta portas[MaxPortasSerial + 1];
   ~TabelaPortas() {

@@ -50,7 +50,8 @@ QString FuncNomePorta(int slot);
 // The open port's line speed in baud as the kernel holds it; 0 when closed.
 int FuncVelocidadePorta(int slot);
 void ProcFecharPorta(int slot);
-// Closes every slot; also runs at program exit.
+// Closes every slot. At the program's end the table closes what is still
+// open by itself.
 void ProcFecharPortas();
 
 // Writes every byte, waiting for the line to take the rest after a partial

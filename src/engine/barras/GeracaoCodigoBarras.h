@@ -62,5 +62,8 @@ PlanoCodigoBarras FuncPlanejarCodigoBarras(TKpBarcode& componente, const Paramet
 
 // Renders into `bitmap` (replaced by a new image of the symbol's size);
 // returns the message of a content that cannot be encoded, empty otherwise.
+// The plan and its drawing in one call; the side painter keeps the plan
+// apart, measured once, and draws it with its effects
+// (engine/pintura/CodigoBarrasComponente.h).
 QString ProcGerarCodigoBarras(QImage& bitmap, TKpBarcode& componente, const ParametrosCodigoBarras& p,
                               const AuxiliaresCodigoBarras& auxiliares = {});

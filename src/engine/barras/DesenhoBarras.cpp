@@ -3,10 +3,12 @@
 #include <QFontMetrics>
 #include <QList>
 #include <QPainter>
+#include <QRegion>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/barras/codificacao/KpBarcode.h"
 #include "engine/barras/codificacao/Simbologias.h"
@@ -184,6 +186,18 @@ void ProcDesenharPlanoCodigoBarras(QPainter& pintor, const PlanoCodigoBarras& pl
     }
     x = std::min<qint64>(x, plano.tamanho.width());
     fechar();
+    // Under the readable line's boxes there are no bars at all, instead of
+    // bars painted over: on a page drawn at a fraction of a dot the two
+    // edges that meet would leave a faint row of bar under the digits.
+    if (!plano.fundos.empty() && (!omitir || plano.corFundo.rgb() != omitir->rgb())) {
+      QList<QRect> fora;
+      for (const QRect& barra : std::as_const(barras)) {
+        QRegion resto(barra);
+        for (const QRect& fundo : plano.fundos) resto -= fundo;
+        for (const QRect& r : resto) fora.append(r);
+      }
+      barras = std::move(fora);
+    }
     if (!barras.isEmpty()) {
       pintor.setBrush(plano.corBarras);
       pintor.drawRects(barras.constData(), int(barras.size()));

@@ -3,6 +3,12 @@
 // the three encoders. Texts are measured as 10 pixels a character, 12 high.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "engine/barras/DesenhoBarras.h"
 #include "engine/barras/GeracaoCodigoBarras.h"
 #include "engine/barras/LeituraHumana.h"
 #include "ApoioBarras.h"
@@ -42,6 +48,35 @@ TEST(PlanoCodigoBarras, PosicoesDaLeituraHumana) {
     EXPECT_EQ(plano.fundos, std::vector<QRect>{QRect(0, esperadas[posicao - 1].y(), 205, 12)});
   }
   EXPECT_TRUE(Planejar(Parametros(1, "AB", 0)).textos.empty());
+}
+
+// Drawn on a page at a fraction of a dot (a PDF rendered at 300 dpi), the
+// band under the readable line is background to its last row: no faint row
+// of bar fragments where the bars' bottom edge and the band's meet.
+TEST(PlanoCodigoBarras, FaixaDaLeituraSemRestoDeBarrasNaPaginaEscalada) {
+  const PlanoCodigoBarras plano = Planejar(Parametros(1, "AB", 1));
+  ASSERT_EQ(plano.erro, QString());
+  ASSERT_EQ(plano.fundos.size(), 1u);
+  QImage pagina(800, 400, QImage::Format_RGB32);
+  pagina.fill(Qt::white);
+  const double escala = 3.37, deslocamento = 0.4;
+  {
+    QPainter p(&pagina);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(QTransform::fromTranslate(deslocamento, deslocamento).scale(escala, escala));
+    ProcDesenharPlanoCodigoBarras(p, plano, std::nullopt);
+  }
+  // The band's last row on the page, partly covered; right of the text.
+  const QRect faixa = plano.fundos[0];
+  const int linha = int((faixa.bottom() + 1) * escala + deslocamento);
+  int maisEscuro = 255;
+  for (int x = int(40 * escala); x < int(faixa.right() * escala); ++x)
+    maisEscuro = std::min(maisEscuro, qGray(pagina.pixel(x, linha)));
+  EXPECT_GT(maisEscuro, 240) << "bar fragments in the band's last row";
+  // The bars above the band are drawn.
+  int barras = 0;
+  for (int x = 0; x < int(faixa.right() * escala); ++x) barras += qGray(pagina.pixel(x, int(40 * escala))) < 60;
+  EXPECT_GT(barras, 100);
 }
 
 TEST(PlanoCodigoBarras, TextoAparadoEDoCodificadorProprio) {

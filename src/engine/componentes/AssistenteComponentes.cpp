@@ -84,8 +84,10 @@ double AlturaLinha(const FonteTela& fonte) {
 // picture and its barcode), at the first place from the top, then from the
 // left (a picture: from the right), where it lies inside the card and over
 // no piece placed before: at the card's margins or just beside or below
-// another piece. A piece for which
-// the card has no such room left goes to its top left corner's margin.
+// another piece, and over none of the side's components already there (as
+// the last drawing laid them out), as long as the card still has such room.
+// A piece for which the card has no such room left goes to its top left
+// corner's margin.
 void Dispor(int lado, const std::vector<Peca>& pecas) {
   const TLado& l = Projeto.Lados[lado];
   double largura = Projeto.Papel.TamanhoPerfil.X, altura = Projeto.Papel.TamanhoPerfil.Y;
@@ -94,9 +96,27 @@ void Dispor(int lado, const std::vector<Peca>& pecas) {
     altura = l.Componentes[1].Altura.Calculado;
   }
   std::vector<QRectF> postas;
+  // The components that were on the side before the wizard keep their room
+  // where the last drawing put them (those placed on the card itself: the
+  // computed place of another is relative to its reference); a side never
+  // drawn has no such places.
+  std::vector<QRectF> existentes;
+  for (int n = 2; n <= std::min<int>(l.ComponenteFinal, MaxComponentesLado); ++n) {
+    if (std::any_of(pecas.begin(), pecas.end(), [n](const Peca& p) { return p.n == n; })) continue;
+    const TPropriedadesComponente& c = l.Componentes[n];
+    if (c.AlinhamentoX.Referencia <= 1 && c.AlinhamentoY.Referencia <= 1 && c.Largura.Calculado > 0 &&
+        c.Altura.Calculado > 0)
+      existentes.emplace_back(c.AlinhamentoX.Calculado, c.AlinhamentoY.Calculado, c.Largura.Calculado,
+                              c.Altura.Calculado);
+  }
   for (const Peca& p : pecas) {
     std::vector<double> xs{MargemCartao, largura - MargemCartao - p.largura}, ys{MargemCartao};
     for (const QRectF& r : postas) {
+      xs.push_back(r.right() + Espaco);
+      xs.push_back(r.left() - Espaco - p.largura);
+      ys.push_back(r.bottom() + Espaco);
+    }
+    for (const QRectF& r : existentes) {
       xs.push_back(r.right() + Espaco);
       xs.push_back(r.left() - Espaco - p.largura);
       ys.push_back(r.bottom() + Espaco);
@@ -109,18 +129,25 @@ void Dispor(int lado, const std::vector<Peca>& pecas) {
       std::sort(xs.begin(), xs.end());
     std::sort(ys.begin(), ys.end());
     QRectF lugar(MargemCartao, MargemCartao, p.largura, p.altura);
+    // Free of the side's components first; where the card has no such room,
+    // free of the wizard's own pieces at least.
     bool achado = false;
-    for (double y : ys) {
-      for (double x : xs) {
-        const QRectF r(x, y, p.largura, p.altura);
-        constexpr double folga = 1e-6;  // mm: a piece that just fits is not turned away by rounding
-        if (r.left() < MargemCartao - folga || r.right() > largura - MargemCartao + folga ||
-            r.bottom() > altura - MargemCartao + folga)
-          continue;
-        if (std::any_of(postas.begin(), postas.end(), [&](const QRectF& o) { return o.intersects(r); })) continue;
-        lugar = r;
-        achado = true;
-        break;
+    for (const bool comExistentes : {true, false}) {
+      for (double y : ys) {
+        for (double x : xs) {
+          const QRectF r(x, y, p.largura, p.altura);
+          constexpr double folga = 1e-6;  // mm: a piece that just fits is not turned away by rounding
+          if (r.left() < MargemCartao - folga || r.right() > largura - MargemCartao + folga ||
+              r.bottom() > altura - MargemCartao + folga)
+            continue;
+          const auto sobre = [&](const QRectF& o) { return o.intersects(r); };
+          if (std::any_of(postas.begin(), postas.end(), sobre)) continue;
+          if (comExistentes && std::any_of(existentes.begin(), existentes.end(), sobre)) continue;
+          lugar = r;
+          achado = true;
+          break;
+        }
+        if (achado) break;
       }
       if (achado) break;
     }

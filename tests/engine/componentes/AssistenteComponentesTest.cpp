@@ -167,3 +167,35 @@ TEST_F(AssistenteComponentesTest, PecasNoCartaoFicamSeparadasDentroDele) {
           << lugares[i].nome.toStdString() << " over " << lugares[k].nome.toStdString();
   }
 }
+
+TEST_F(AssistenteComponentesTest, PecasNaoCobremOsComponentesQueOLadoJaTinha) {
+  // What a drawing of the side leaves: each component placed on the card, at
+  // the card's top left a title 60 x 12 mm wide, then the others below it.
+  TLado& l = Projeto.Lados[1];
+  const int antes = FuncComponenteFinal(1);
+  ASSERT_GE(antes, 2);
+  QList<QRectF> ocupados;
+  for (int n = 2; n <= antes; ++n) {
+    TPropriedadesComponente& c = l.Componentes[n];
+    const QRectF r(2, 2 + (n - 2) * 14, n == 2 ? 60 : 20, 12);
+    c.AlinhamentoX.Referencia = c.AlinhamentoY.Referencia = 1;
+    c.AlinhamentoX.Calculado = r.x();
+    c.AlinhamentoY.Calculado = r.y();
+    c.Largura.Calculado = r.width();
+    c.Altura.Calculado = r.height();
+    if (r.bottom() < Projeto.Papel.TamanhoPerfil.Y) ocupados.append(r);
+  }
+  TEscolhasCampos escolhas = FuncEscolhasVazias();
+  escolhas[0][0].Texto = true;
+  escolhas[1][0].Barras = true;
+  ASSERT_TRUE(ProcExecutarAssistente(escolhas));
+  ASSERT_EQ(FuncComponenteFinal(1), antes + 2);
+  for (int n = antes + 1; n <= l.ComponenteFinal; ++n) {
+    const TPropriedadesComponente& c = l.Componentes[n];
+    const double w = c.Tipo == TipoComponenteTexto ? 30 : c.Largura.Valor;
+    const double h = c.Tipo == TipoComponenteTexto ? 6 : c.Altura.Valor;
+    const QRectF novo(c.AlinhamentoX.Valor, c.AlinhamentoY.Valor, w, h);
+    for (const QRectF& r : ocupados)
+      EXPECT_FALSE(novo.intersects(r)) << c.Nome.toStdString() << " over a component already on the side";
+  }
+}

@@ -13,6 +13,42 @@
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 
+namespace {
+void Habilitar(QWidget* w, bool sim) {
+  if (w) w->setEnabled(sim);
+}
+void Exibir(QWidget* w, bool sim) {
+  if (w) w->setVisible(sim);
+}
+void Selecionar(QComboBox* c, int indice) {
+  if (!c) return;
+  const QSignalBlocker quieto(c);
+  c->setCurrentIndex(indice);
+}
+}  // namespace
+
+void ProcHabilitarEditUpDown(QLineEdit* edit, QSpinBox* upDown, bool habilitado) {
+  Habilitar(edit, habilitado);
+  Habilitar(upDown, habilitado);
+}
+
+void ProcHabilitarComboControle(QComboBox* combo, QWidget* controle, bool habilitado) {
+  Habilitar(combo, habilitado);
+  Habilitar(controle, habilitado);
+}
+
+void ProcExibirLabelEditUpDown(QLabel* label, QLineEdit* edit, QSpinBox* upDown, bool visivel) {
+  Exibir(label, visivel);
+  Exibir(edit, visivel);
+  Exibir(upDown, visivel);
+}
+
+void ProcExibirLabelCombo(QLabel* label, QComboBox* combo, QWidget* controle, bool visivel) {
+  Exibir(label, visivel);
+  Exibir(combo, visivel);
+  Exibir(controle, visivel);
+}
+
 void ProcAjustarEditUpDown(QLineEdit* edit, QSpinBox* upDown, int& variavel) {
   bool numero = false;
   const int lido = edit ? edit->text().trimmed().toInt(&numero) : variavel;
@@ -31,6 +67,20 @@ void ProcAjustarEditUpDown(QLineEdit* edit, QSpinBox* upDown, int& variavel) {
     variavel = valor;
     FlagReorganizarJanela = true;
   }
+}
+
+void ProcSelecionarCombosPar(QComboBox* combo1, QComboBox* combo2, int indice1, int indice2) {
+  Selecionar(combo1, indice1);
+  Selecionar(combo2, indice2);
+  ProcCorOkErroCombo(combo1, indice1 != 0);
+  ProcCorOkErroCombo(combo2, indice1 != 0 && indice2 != 0);
+}
+
+void ProcSelecionarComboEdit(QComboBox* combo, QLineEdit* edit, QSpinBox* upDown, int& variavel, int indice) {
+  Selecionar(combo, indice);
+  ProcAjustarEditUpDown(edit, upDown, variavel);
+  ProcCorOkErroEdit(edit, indice != 0 && variavel > 0);
+  ProcCorOkErroCombo(combo, indice != 0);
 }
 
 void ProcSelecionarPagina(QTabWidget* paginas, const QString& pagina) {

@@ -49,6 +49,11 @@ QStringList Nomes(TipoListaCampos tipo, bool somenteSemCopia, int campoEditado) 
 
 }  // namespace
 
+QString FuncItemSelecionado(const QListWidget* lista) {
+  const QListWidgetItem* item = lista ? lista->currentItem() : nullptr;
+  return item && item->isSelected() ? item->text() : QString();
+}
+
 void ProcSelecionarCombo(QComboBox* combo, const QString& texto) {
   if (!combo) return;
   int i = combo->findText(texto);
@@ -61,6 +66,16 @@ void ProcSelecionarCombo(QComboBox* combo, const QString& texto) {
     combo->setCurrentIndex(i);
   }
   combo->setEnabled(combo->isEditable() || combo->count() > 1);
+}
+
+void ProcSelecionarLista(QListWidget* lista, const QString& texto) {
+  if (!lista) return;
+  const QList<QListWidgetItem*> achados = lista->findItems(texto, Qt::MatchExactly);
+  if (!achados.isEmpty())
+    lista->setCurrentItem(achados.first());
+  else if (lista->count() > 0)
+    lista->setCurrentRow(0);
+  lista->setEnabled(lista->count() > 0);
 }
 
 void ProcListarCamposCombo(QComboBox* combo, QString& nome, bool somenteSemCopia, bool marcado, TipoListaCampos tipo,
@@ -76,6 +91,17 @@ void ProcListarCamposCombo(QComboBox* combo, QString& nome, bool somenteSemCopia
   if (nenhum) ProcPintarControle(combo, CorEstado::Janela);
   else if (!listado) ProcPintarControle(combo, CorEstado::Vermelho);
   else ProcPintarControle(combo, marcado ? CorEstado::Amarelo : CorEstado::Janela);
+}
+
+void ProcMensagemBarraStatus(QWidget* barra, const QString& texto) {
+  QLabel* painel = barra ? barra->findChild<QLabel*>() : nullptr;
+  if (!painel) return;
+  painel->setText(texto);
+  QFont f = painel->font();
+  f.setBold(true);
+  painel->setFont(f);
+  painel->setFrameShadow(texto.isEmpty() ? QFrame::Sunken : QFrame::Plain);
+  ProcPintarControle(painel, texto.isEmpty() ? CorEstado::FaceBotao : CorEstado::Vermelho);
 }
 
 bool FuncFocar(QWidget* janela, QWidget* controle) {

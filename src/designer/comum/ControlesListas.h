@@ -11,11 +11,15 @@ class QListWidget;
 class QStatusBar;
 class QWidget;
 
+// Text of the selected item; empty when none.
+QString FuncItemSelecionado(const QListWidget* lista);
 // Shows the text and selects its item. A drop-down list that lacks the text
 // falls back, when the text is empty ("<Não>" counts as empty), to "<Não>"
 // when listed, otherwise to its first item. The box is enabled when it is
 // editable or has more than one item.
 void ProcSelecionarCombo(QComboBox* combo, const QString& texto);
+// Selects the item with the text, else the first; enabled only with items.
+void ProcSelecionarLista(QListWidget* lista, const QString& texto);
 
 // Reference kinds of ProcListarCamposCombo.
 enum class TipoListaCampos {
@@ -33,6 +37,9 @@ enum class TipoListaCampos {
 void ProcListarCamposCombo(QComboBox* combo, QString& nome, bool somenteSemCopia, bool marcado, TipoListaCampos tipo,
                            int campoEditado = 0);
 
+// The first panel of a status bar (its first label) shows the text in
+// bold: red and flat with a text, the button face and lowered without.
+void ProcMensagemBarraStatus(QWidget* barra, const QString& texto);
 // Focuses the control when its window is visible and it can take the
 // focus; true when done.
 bool FuncFocar(QWidget* janela, QWidget* controle);

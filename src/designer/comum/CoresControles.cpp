@@ -81,9 +81,14 @@ void ProcCorOkErroEdit(QLineEdit* e, bool v) { ProcPintarControle(e, Ou(v, CorEs
 void ProcCorOkErroMemo(QPlainTextEdit* m, bool v) {
   ProcPintarControle(m, Ou(v, CorEstado::Lima, CorEstado::Vermelho));
 }
+void ProcCorOkNeutroCombo(QComboBox* c, bool l) { ProcPintarControle(c, Ou(l, CorEstado::Lima, CorEstado::FaceBotao)); }
 void ProcCorLigadoCombo(QComboBox* c, bool l) { ProcPintarControle(c, Ou(l, CorEstado::Lima, CorEstado::Janela)); }
 void ProcCorOkAtencaoCombo(QComboBox* c, bool v) { ProcPintarControle(c, Ou(v, CorEstado::Lima, CorEstado::Amarelo)); }
 void ProcCorOkAtencaoEdit(QLineEdit* e, bool v) { ProcPintarControle(e, Ou(v, CorEstado::Lima, CorEstado::Amarelo)); }
+
+void ProcCorOkErroAtivoEdit(QLineEdit* e, bool ativo, bool valido) {
+  ProcPintarControle(e, !ativo ? CorEstado::Janela : Ou(valido, CorEstado::Lima, CorEstado::Vermelho));
+}
 
 void ProcCorValorEdit(QLineEdit* e, double valor) {
   ProcPintarControle(e, valor < 0 ? CorEstado::Vermelho : valor == 0 ? CorEstado::FaceBotao : CorEstado::Lima);
@@ -94,6 +99,10 @@ void ProcCorMarcadaCheckBox(QCheckBox* caixa) {
   p.setColor(QPalette::WindowText,
              caixa->isChecked() ? QColor(Qt::red) : QApplication::palette(caixa).color(QPalette::WindowText));
   caixa->setPalette(p);
+}
+
+CorEstado FuncCorPreenchimento(const QString& texto) {
+  return FuncTextoVazio(texto) ? CorEstado::Janela : CorEstado::Amarelo;
 }
 
 void ProcCorPainel(QLabel* painel, qint32 cor) {

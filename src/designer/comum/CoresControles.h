@@ -29,9 +29,12 @@ CorEstado FuncCorControle(const QWidget* controle);
 void ProcCorOkErroCombo(QComboBox* combo, bool valido);
 void ProcCorOkErroEdit(QLineEdit* edit, bool valido);
 void ProcCorOkErroMemo(QPlainTextEdit* memo, bool valido);
+void ProcCorOkNeutroCombo(QComboBox* combo, bool ligado);
 void ProcCorLigadoCombo(QComboBox* combo, bool ligado);
 void ProcCorOkAtencaoCombo(QComboBox* combo, bool valido);
 void ProcCorOkAtencaoEdit(QLineEdit* edit, bool valido);
+// The window colour when not active, else lime or red.
+void ProcCorOkErroAtivoEdit(QLineEdit* edit, bool ativo, bool valido);
 // Red below 0, the button face at 0, lime above 0.
 void ProcCorValorEdit(QLineEdit* edit, double valor);
 // The caption red while checked.
@@ -45,3 +48,6 @@ bool FuncEscolherCorPainel(QLabel* painel);
 // Panels have no click of their own: the label runs acao when clicked with
 // the left button.
 void ProcPainelClicavel(QLabel* painel, std::function<void()> acao);
+
+// The window colour when the text is blank (or "<Não>"), yellow when filled.
+CorEstado FuncCorPreenchimento(const QString& texto);

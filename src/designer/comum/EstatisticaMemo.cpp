@@ -46,3 +46,10 @@ void ProcEstatisticaMemo(QPlainTextEdit* memo, QLabel* status, bool anotar) {
 void ProcRemoverLinhasVazias(QPlainTextEdit* memo) {
   if (memo) memo->setPlainText(FuncRemoverLinhasVazias(Linhas(memo)).join(QLatin1Char('\n')));
 }
+
+void ProcOrdenarLinhasMemo(QPlainTextEdit* memo) {
+  if (!memo) return;
+  QStringList l = Linhas(memo);
+  l.sort(Qt::CaseInsensitive);  // the string list's sort compared without regard to case
+  memo->setPlainText(l.join(QLatin1Char('\n')));
+}

@@ -23,3 +23,4 @@ QStringList FuncRemoverLinhasVazias(const QStringList& linhas);
 // memo's change signal) returns at once.
 void ProcEstatisticaMemo(QPlainTextEdit* memo, QLabel* status, bool anotar);
 void ProcRemoverLinhasVazias(QPlainTextEdit* memo);
+void ProcOrdenarLinhasMemo(QPlainTextEdit* memo);

@@ -23,3 +23,5 @@ void ProcListarImpressorasCompativeis(QComboBox* combo, const QString& secao) {
   combo->clear();
   combo->addItems(FuncImpressorasCompativeis(secao));
 }
+
+QString FuncArquivoImpressora(const QString& nome) { return FuncArquivoImpressoraTarja(nome); }

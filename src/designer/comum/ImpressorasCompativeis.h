@@ -13,3 +13,6 @@ class QComboBox;
 QStringList FuncImpressorasCompativeis(const QString& secao);
 // The combo cleared and given that list.
 void ProcListarImpressorasCompativeis(QComboBox* combo, const QString& secao);
+// The settings file of a printer ("<Impressoras>/<nome>.ini", the name
+// looked up in any letter case).
+QString FuncArquivoImpressora(const QString& nome);

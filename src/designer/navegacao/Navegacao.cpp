@@ -47,3 +47,7 @@ void ProcPosicionarNavegacao(int n) {
   }
   if (mudou) ProcAtualizarImprimir();
 }
+
+void ProcCarregarFiltrosSelecao() {
+  if (FormMoverSelecao) FormMoverSelecao->CarregarFiltros();
+}

@@ -304,3 +304,14 @@ QString FuncArquivoIniTarefa(int n) {
   const QString nome = QFileInfo(FuncArquivoProgramaSemExtensao()).fileName() + QStringLiteral("[%1].ini").arg(n);
   return FuncPastaArquivosPrograma() + u'/' + nome;
 }
+
+void ProcRemoverPasta(const QString& pasta, bool informar) {
+  const QFileInfo info(pasta);
+  bool removida = false;
+  if (info.isDir() && !info.isSymLink()) {
+    ApagarArquivos(pasta, QString());
+    removida = QDir().rmdir(pasta);
+  }
+  if (!removida && informar)
+    ProcErro(QStringLiteral("REMOVER PASTA ! (TALVEZ ACESSADA POR OUTRO PROGRAMA)\r\r") + pasta);
+}

@@ -58,3 +58,8 @@ QString FuncPastaArquivosPrograma();
 // without extension, beside the program; in $XDG_CONFIG_HOME/dravelt (made
 // when missing) when the program folder is not writable.
 QString FuncArquivoIniTarefa(int n);
+
+// Deletes the files of a folder (sub-folders are not entered; a symbolic link
+// is deleted, never followed) and then the folder. On failure, when informar,
+// the error box "REMOVER PASTA ! (TALVEZ ACESSADA POR OUTRO PROGRAMA)".
+void ProcRemoverPasta(const QString& pasta, bool informar);

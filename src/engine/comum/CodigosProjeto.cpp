@@ -28,3 +28,7 @@ QString FuncDataHoraAtual() {
   // it must not change with the locale.
   return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy-HH:mm:ss"));
 }
+
+bool FuncCoresPersonalizadas(std::initializer_list<qint64> cores) {
+  return std::any_of(cores.begin(), cores.end(), [](qint64 cor) { return cor != 0xFFFFFF; });
+}

@@ -9,3 +9,6 @@
 int FuncRotacaoGraus(int rotacao);     // 1, 2, 3 -> 90, 180, 270; else 0
 int FuncTrilhaCapacidade(int trilha);  // characters of magnetic track 1, 2, 3; else 0
 QString FuncDataHoraAtual();           // "DD/MM/YYYY-HH:NN:SS", the project's creation stamp
+
+// True when any of the ten custom palette colours differs from white.
+bool FuncCoresPersonalizadas(std::initializer_list<qint64> cores);

@@ -14,6 +14,19 @@ int CodigoEmbaralhar(QChar c) {
 
 }  // namespace
 
+// Each character pairs with a key character taken from the key's end
+// backwards, starting again at the end when the key runs out.
+QString FuncCodificarTexto(const QString& texto, const QString& chave) {
+  if (chave.isEmpty()) return {};
+  QString r;
+  qsizetype k = chave.size() - 1;
+  for (const QChar c : texto) {
+    r += FuncZerosEsquerda(qint64(CodigoEmbaralhar(c)) * CodigoEmbaralhar(chave.at(k)), 5);
+    k = k > 0 ? k - 1 : chave.size() - 1;
+  }
+  return r;
+}
+
 QString FuncDecodificarTexto(const QString& texto, const QString& chave) {
   if (chave.isEmpty()) return {};
   QString r;

@@ -4,7 +4,8 @@
 #include <QString>
 
 // Five digits per character, the product of the character's and a key
-// character's Windows-1252 codes, the key taken from its end backwards; an
-// empty key gives an empty text. Only read: the password is no longer
-// written so.
+// character's Windows-1252 codes. An empty key gives an empty text. The
+// project's save no longer writes the password so (it is stored as a salted
+// hash); the scramble stays as the rule the reading of older files undoes.
+QString FuncCodificarTexto(const QString& texto, const QString& chave);
 QString FuncDecodificarTexto(const QString& texto, const QString& chave);

@@ -8,3 +8,7 @@ void EstiloFonte::AplicarEm(QFont& fonte) const {
   fonte.setUnderline(sublinhado);
   fonte.setStrikeOut(riscado);
 }
+
+EstiloFonte FuncEstiloFonte(bool negrito, bool italico, bool sublinhado, bool riscado) {
+  return {negrito, italico, sublinhado, riscado};
+}

@@ -11,3 +11,4 @@ struct EstiloFonte {
   void AplicarEm(QFont& fonte) const;
   bool operator==(const EstiloFonte&) const = default;
 };
+EstiloFonte FuncEstiloFonte(bool negrito, bool italico, bool sublinhado, bool riscado);

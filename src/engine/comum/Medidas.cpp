@@ -15,6 +15,12 @@ QString FuncMedidaTexto(double mm) {
   return numero + QStringLiteral("mm");
 }
 
+QString FuncMedidaTextoZeros(double mm) {
+  // The number is padded to seven characters ("0012,50mm"), so measures up to
+  // 9999,99 mm sort as texts; longer texts are not cut.
+  return FuncMedidaTexto(mm).rightJustified(9, u'0');
+}
+
 double FuncLerMedida(const QString& texto, double padrao) {
   QString t = FuncMaiusculas(FuncAparar(FuncSeparadorDecimal(texto)));
   if (t.isEmpty()) t = QStringLiteral("0");

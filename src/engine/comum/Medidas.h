@@ -7,7 +7,8 @@
 
 constexpr double MilimetrosPorPolegada = 25.43;
 
-QString FuncMedidaTexto(double mm);  // 12.5 -> "12,50mm" in a Brazilian locale
+QString FuncMedidaTexto(double mm);       // 12.5 -> "12,50mm" in a Brazilian locale
+QString FuncMedidaTextoZeros(double mm);  // the number zero-padded: 12.5 -> "0012,50mm"
 // The typed measure in millimetres; an invalid text shows the error box and
 // gives the default. An empty text is 0.
 double FuncLerMedida(const QString& texto, double padrao);

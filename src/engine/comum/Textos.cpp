@@ -126,12 +126,24 @@ QString FuncTextoCaption(const QString& caption) {
 
 QString FuncEntreAspas(const QString& texto) { return u'"' + texto + u'"'; }
 
+QString FuncAspasSeEspaco(const QString& texto) { return texto.contains(u' ') ? FuncEntreAspas(texto) : texto; }
+
+QString FuncVirgulasParaLinhas(const QString& texto) {
+  QString r = texto;
+  return r.replace(u',', QStringLiteral("\r\n"));
+}
+
 QString FuncRetirarDelimitadores(const QString& valor, const QString& abertura,
                                  const QString& fechamento) {
   QString r = valor;
   if (!abertura.isEmpty() && r.startsWith(abertura, Qt::CaseInsensitive)) r.remove(0, abertura.size());
   if (!fechamento.isEmpty() && r.endsWith(fechamento, Qt::CaseInsensitive)) r.chop(fechamento.size());
   return r;
+}
+
+QString FuncSemPrimeiraPalavra(const QString& texto) {
+  const qsizetype espaco = texto.indexOf(u' ');
+  return FuncAparar(espaco < 0 ? texto : texto.mid(espaco));
 }
 
 namespace {

@@ -20,7 +20,10 @@ QString FuncSomenteDigitos(const QString& texto);
 QString FuncCompactarEspacos(const QString& texto);
 QString FuncTextoCaption(const QString& caption);  // drops "...", "&", trims
 QString FuncEntreAspas(const QString& texto);
+QString FuncAspasSeEspaco(const QString& texto);
+QString FuncVirgulasParaLinhas(const QString& texto);  // "," -> CR LF
 QString FuncRetirarDelimitadores(const QString& valor, const QString& abertura, const QString& fechamento);
+QString FuncSemPrimeiraPalavra(const QString& texto);
 
 // True when, without double quotes, apostrophes and "^" and trimmed, nothing
 // is left or what is left is "<Não>" (case ignored).

@@ -29,6 +29,7 @@ int FuncOrientacaoImpressora();
 void ProcPrepararImpressoraLado(int lado);
 
 const MetricasImpressora& FuncMetricasImpressora();
+int FuncImpressoraBitsPixel();
 int FuncImpressoraLogPixelsX();
 int FuncImpressoraLogPixelsY();
 int FuncImpressoraPhysicalOffsetX();

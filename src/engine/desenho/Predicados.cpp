@@ -101,6 +101,8 @@ bool FuncDigitarGravarCampos() {
 
 bool FuncExistemCamposSmartCard() { return Projeto.MfrCpoFim > 0; }
 
+bool FuncExisteComponenteImagem() { return ComponenteDoTipo(TipoComponenteImagem); }
+
 bool FuncProjetoTemTarja() { return ComponenteDoTipo(TipoComponenteTarjaMagnetica); }
 
 bool FuncComponenteOculto(int lado, int k, int modo) {

@@ -18,6 +18,7 @@ bool FuncCamposDadosImportaveis();
 std::function<QStringList()> DefinirColunasConsultaDados(std::function<QStringList()> colunas);
 bool FuncDigitarGravarCampos();        // a text data file is connected and some field is typed and saved
 bool FuncExistemCamposSmartCard();
+bool FuncExisteComponenteImagem();     // a side in use has an image component
 bool FuncProjetoTemTarja();            // a side in use has a magnetic stripe
 
 // Hidden by its hide rule in this paint mode: "Imprimir" (1) hides in the

@@ -337,6 +337,10 @@ QString FuncNomeMidiaPlural();
 QString FuncNomeMidiaArtigo();
 QString FuncTituloPropriedadesMidia();
 
+QString FuncSubstituirParametro(const QString& comando, const QString& valor);
+void ProcSalvarVarPrj();
+void ProcRestaurarVarPrj();
+
 bool FuncDadosArquivoTexto();
 bool FuncDadosBancoDados();
 bool FuncArquivoDadosConectado();

@@ -35,6 +35,12 @@ bool FuncVarPrjDigitavel(int indice) {
   return (v.ExibirCaixa > 0 && v.DigitarAntesImprimir) || v.DigitarIndividual > 0;
 }
 
+int FuncQtdVarPrjDigitaveis() {
+  int qtd = 0;
+  for (int i = 1; i <= QtdVarPrj(); ++i) qtd += FuncVarPrjDigitavel(i) ? 1 : 0;
+  return qtd;
+}
+
 bool FuncTeclaValidaVarPrj(const QString& nome, QChar tecla) {
   const int i = FuncIndiceVarPrj(nome);
   if (i == 0 || tecla.unicode() < u' ' || Projeto.VarPrj[i].TipoClasse != TipoVarPrjInteiro) return true;

@@ -18,6 +18,7 @@ constexpr quint8 TipoVarPrjInteiro = 1;
 bool FuncVarPrjExiste(const QString& nome);
 // Typed: a print-dialog box that takes typing, or a typing order.
 bool FuncVarPrjDigitavel(int indice);
+int FuncQtdVarPrjDigitaveis();
 
 // The key filter of a variable's entry box: anything for a name that is no
 // variable, a control key or a TEXTO variable; an INTEIRO one takes "+", "-"

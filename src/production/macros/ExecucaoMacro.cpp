@@ -206,6 +206,8 @@ bool Executando = false;
 
 }  // namespace
 
+bool FuncMacroExecutando() { return Executando && Projeto.MacroAtual > 0; }
+
 void ProcExecutarMacro(int n) {
   if (Executando || n < 1 || n > MaxMacPrd) return;
   const TMacPrd macro = Projeto.MacPrd[n];  // a copy: the steps may reload the project

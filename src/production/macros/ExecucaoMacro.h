@@ -8,3 +8,5 @@
 // Runs macro n (1..9); a macro already running or a number out of range does
 // nothing.
 void ProcExecutarMacro(int n);
+// A macro runs.
+bool FuncMacroExecutando();

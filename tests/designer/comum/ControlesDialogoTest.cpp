@@ -30,11 +30,19 @@ TEST(ControlesDialogo, CoresPorEstado) {
     EXPECT_EQ(FuncCorControle(&e), v.cor) << v.valor;
     EXPECT_EQ(e.palette().color(QPalette::Base), FuncCor(v.cor));
   }
+  ProcCorOkErroAtivoEdit(&e, false, false);
+  EXPECT_EQ(FuncCorControle(&e), CorEstado::Janela);
+  ProcCorOkErroAtivoEdit(&e, true, false);
+  EXPECT_EQ(FuncCorControle(&e), CorEstado::Vermelho);
   QComboBox c;
   ProcCorOkAtencaoCombo(&c, false);
   EXPECT_EQ(FuncCorControle(&c), CorEstado::Amarelo);
+  ProcCorOkNeutroCombo(&c, false);
+  EXPECT_EQ(FuncCorControle(&c), CorEstado::FaceBotao);
   ProcCorLigadoCombo(&c, false);
   EXPECT_EQ(FuncCorControle(&c), CorEstado::Janela);
+  EXPECT_EQ(FuncCorPreenchimento(QStringLiteral(" <não> ")), CorEstado::Janela);
+  EXPECT_EQ(FuncCorPreenchimento(QStringLiteral("x")), CorEstado::Amarelo);
   QCheckBox caixa(QStringLiteral("&Limites Componentes"));
   caixa.setChecked(true);
   ProcCorMarcadaCheckBox(&caixa);
@@ -59,6 +67,17 @@ TEST(ControlesDialogo, EditComUpDown) {
     EXPECT_EQ(s.value(), k.esperado);
     EXPECT_EQ(FlagReorganizarJanela, k.esperado != 7) << k.texto;  // a changed value asks for a relayout
   }
+  QComboBox a, b;
+  a.addItems({"<Não>", "x"});
+  b.addItems({"<Não>", "y"});
+  ProcSelecionarCombosPar(&a, &b, 1, 0);
+  EXPECT_EQ(FuncCorControle(&a), CorEstado::Lima);
+  EXPECT_EQ(FuncCorControle(&b), CorEstado::Vermelho);
+  int tamanho = 0;
+  e.setText("5");
+  ProcSelecionarComboEdit(&a, &e, &s, tamanho, 1);
+  EXPECT_EQ(tamanho, 5);
+  EXPECT_EQ(FuncCorControle(&e), CorEstado::Lima);
 
   QPushButton ok;
   ProcZerarProjeto();
@@ -80,6 +99,9 @@ TEST(ControlesDialogo, LinhasDoMemo) {
   EXPECT_EQ(memo.toPlainText(), "ab\nc");
   ProcEstatisticaMemo(&memo, &status, true);
   EXPECT_EQ(memo.toPlainText(), "\"ab\" (2 caracteres)\n\"c\" (1 caracteres)");
+  memo.setPlainText("pera\nAbacate\nuva");
+  ProcOrdenarLinhasMemo(&memo);
+  EXPECT_EQ(memo.toPlainText(), "Abacate\npera\nuva");
 }
 
 TEST(ControlesDialogo, StatusDeListaMarcada) {

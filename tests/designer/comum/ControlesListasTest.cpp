@@ -32,6 +32,18 @@ TEST(ControlesListas, ComboCaiEmNaoOuNoPrimeiro) {
   EXPECT_TRUE(editavel.isEnabled());
 }
 
+TEST(ControlesListas, ListaSelecionaOTextoOuOPrimeiro) {
+  QListWidget lista;
+  ProcSelecionarLista(&lista, "x");
+  EXPECT_FALSE(lista.isEnabled());
+  EXPECT_TRUE(FuncItemSelecionado(&lista).isEmpty());
+  lista.addItems({"um", "dois"});
+  ProcSelecionarLista(&lista, "dois");
+  EXPECT_EQ(FuncItemSelecionado(&lista), "dois");
+  ProcSelecionarLista(&lista, "tres");
+  EXPECT_EQ(FuncItemSelecionado(&lista), "um");
+}
+
 TEST(ControlesListas, CamposDoProjetoComSuaCor) {
   ProcZerarProjeto();
   Projeto.CampoFinal = 3;

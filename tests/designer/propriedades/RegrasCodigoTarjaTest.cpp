@@ -14,7 +14,6 @@
 #include "designer/propriedades/PaginasAparenciaTeste.h"
 #include "designer/propriedades/PaginasComponentes.h"
 #include "engine/barras/PadroesCodigoBarras.h"
-#include "production/tarja/ConfiguracaoTarja.h"
 #include "support/InstalacaoTeste.h"
 
 namespace {
@@ -104,7 +103,7 @@ TEST_F(RegrasCodigoTarja, ImpressorasCompativeisPelaSecao) {
   GravarArquivo(instalacao.filePath("Impressoras/Vazia.ini"), "; [Trilha1]\n");
   EXPECT_EQ(FuncImpressorasCompativeis(QStringLiteral("Trilha1")), QStringList({"<Não>", "Evolis Mag", "zebra"}));
   EXPECT_EQ(FuncItensImpressoraCompativel(), QStringList({"<Não>", "Datacard", "zebra"}));
-  EXPECT_EQ(QFileInfo(FuncArquivoImpressoraTarja(QStringLiteral("evolis mag"))).fileName(),
+  EXPECT_EQ(QFileInfo(FuncArquivoImpressora(QStringLiteral("evolis mag"))).fileName(),
             QStringLiteral("Evolis Mag.INI"));
 
   // The stripe's page lists them when made; the combo is lime with one chosen.

@@ -262,6 +262,42 @@ TEST_F(TarefaTest, SemPastaDeExecucaoUsaUmaPastaDoUsuarioNoTemporario) {
   }
 }
 
+TEST_F(TarefaTest, RemoverPasta) {
+  const QString pasta = runtime.path() + QStringLiteral("/r");
+  const QString erro = QStringLiteral("REMOVER PASTA ! (TALVEZ ACESSADA POR OUTRO PROGRAMA)\r\r") + pasta;
+  QTemporaryDir alvo;
+  ASSERT_TRUE(GravarArquivo(alvo.filePath(QStringLiteral("fica.txt")), "x"));
+
+  ASSERT_TRUE(QDir().mkpath(pasta + QStringLiteral("/sub")));
+  for (const char* nome : {"/a.txt", "/sem_extensao", "/.oculto", "/sub/b.txt"})
+    ASSERT_TRUE(GravarArquivo(pasta + QLatin1String(nome), "x"));
+  ASSERT_TRUE(QFile::link(alvo.path(), pasta + QStringLiteral("/link")));
+  {
+    RoteiroMensagens r;
+    ProcRemoverPasta(pasta, false);  // the sub-folder stays, so the folder does
+    EXPECT_TRUE(r->caixas.isEmpty());
+    ProcRemoverPasta(pasta, true);
+    EXPECT_EQ(TextosCaixas(*r), QStringList{erro});
+  }
+  EXPECT_EQ(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("sub")});
+  EXPECT_TRUE(QFileInfo::exists(alvo.filePath(QStringLiteral("fica.txt"))));  // links are not followed
+
+  ASSERT_TRUE(QDir(pasta).removeRecursively());
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  ASSERT_TRUE(GravarArquivo(pasta + QStringLiteral("/a.txt"), "x"));
+  RoteiroMensagens r;
+  ProcRemoverPasta(pasta, true);
+  EXPECT_FALSE(QFileInfo::exists(pasta));
+  EXPECT_TRUE(r->caixas.isEmpty());
+
+  // A link to a folder is not a folder: nothing behind it is deleted.
+  ASSERT_TRUE(QFile::link(alvo.path(), pasta));
+  ProcRemoverPasta(pasta, true);
+  EXPECT_EQ(r->caixas.size(), 1);
+  EXPECT_TRUE(QFileInfo::exists(alvo.filePath(QStringLiteral("fica.txt"))));
+}
+
 TEST_F(TarefaTest, ArquivoIniAoLadoDoProgramaOuNaConfiguracaoDoUsuario) {
   QTemporaryDir raiz;
   ASSERT_TRUE(raiz.isValid());

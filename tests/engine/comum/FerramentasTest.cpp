@@ -25,28 +25,9 @@
 #include "engine/comum/MensagensComuns.h"
 #include "engine/comum/Numeros.h"
 #include "engine/comum/Textos.h"
-#include "platform/Cp1252.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-// The scramble older project files wrote: five digits per character, the
-// product of its Windows-1252 code ("?" outside it) and a key character's,
-// the key taken from its end backwards. The program only reads it.
-QString FuncCodificarTexto(const QString& texto, const QString& chave) {
-  if (chave.isEmpty()) return {};
-  const auto codigo = [](QChar c) {
-    const int n = CodigoCp1252(c);
-    return n < 0 ? int('?') : n;
-  };
-  QString r;
-  qsizetype k = chave.size() - 1;
-  for (const QChar c : texto) {
-    r += FuncZerosEsquerda(qint64(codigo(c)) * codigo(chave.at(k)), 5);
-    k = k > 0 ? k - 1 : chave.size() - 1;
-  }
-  return r;
-}
 
 TEST(Ferramentas, TextoVazioIgnoraAspasCircunflexoENao) {
   struct Caso {
@@ -136,12 +117,17 @@ TEST(Ferramentas, LimpezaDeTexto) {
       {FuncCompactarEspacos(QStringLiteral("  a   b \t c  ")), QStringLiteral("a b \t c")},
       {FuncTextoCaption(QStringLiteral(" &Salvar Como ...")), QStringLiteral("Salvar Como")},
       {FuncTextoCaption(QStringLiteral("&Abrir...")), QStringLiteral("Abrir")},
+      {FuncAspasSeEspaco(QStringLiteral("a b")), QStringLiteral("\"a b\"")},
+      {FuncAspasSeEspaco(QStringLiteral("ab")), QStringLiteral("ab")},
+      {FuncVirgulasParaLinhas(QStringLiteral("a,b,")), QStringLiteral("a\r\nb\r\n")},
       {FuncRetirarDelimitadores(QStringLiteral("<cpo>Nome</CPO>"), QStringLiteral("<CPO>"), QStringLiteral("</cpo>")),
        QStringLiteral("Nome")},
       {FuncRetirarDelimitadores(QStringLiteral("Nome]"), QStringLiteral("["), QStringLiteral("]")),
        QStringLiteral("Nome")},
       // Opening first, then closing from what is left: "[" alone loses only "[".
       {FuncRetirarDelimitadores(QStringLiteral("["), QStringLiteral("["), QStringLiteral("[")), QString()},
+      {FuncSemPrimeiraPalavra(QStringLiteral("1 Dados Gerais ")), QStringLiteral("Dados Gerais")},
+      {FuncSemPrimeiraPalavra(QStringLiteral(" Dados ")), QStringLiteral("Dados")},
       {FuncSubstituirSemCaixa(QStringLiteral("Abc-aBC"), QStringLiteral("abc"), QStringLiteral("x")),
        QStringLiteral("x-x")},
       {FuncSubstituirSemCaixa(QStringLiteral("abc"), QString(), QStringLiteral("x")), QStringLiteral("abc")},
@@ -376,6 +362,8 @@ TEST(Processamento, CodigosEDetalhes) {
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}-\\d\\d:\\d\\d:\\d\\d$"))
                   .match(FuncDataHoraAtual())
                   .hasMatch());
+  EXPECT_FALSE(FuncCoresPersonalizadas({0xFFFFFF, 0xFFFFFF}));
+  EXPECT_TRUE(FuncCoresPersonalizadas({0xFFFFFF, 0xFF}));
   QStringList lista{QStringLiteral("b"), QStringLiteral("Ação"), QStringLiteral("C"), QStringLiteral("a")};
   ProcOrdenarDecrescente(lista);
   EXPECT_EQ(lista.first(), QStringLiteral("C"));

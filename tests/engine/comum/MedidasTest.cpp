@@ -13,6 +13,11 @@ TEST(Medidas, TextoComSeparadorDoLocale) {
   EXPECT_EQ(FuncMedidaTexto(12.5), QStringLiteral("12,50mm"));
   EXPECT_EQ(FuncMedidaTexto(1234.567), QStringLiteral("1234,57mm"));  // no digit grouping
   EXPECT_EQ(FuncMedidaTexto(0), QStringLiteral("0,00mm"));
+  EXPECT_EQ(FuncMedidaTextoZeros(12.5), QStringLiteral("0012,50mm"));
+  EXPECT_EQ(FuncMedidaTextoZeros(12345.5), QStringLiteral("12345,50mm"));  // not cut
+  // Zero-padded measures sort as texts.
+  EXPECT_LT(FuncMedidaTextoZeros(9.99), FuncMedidaTextoZeros(100));
+  EXPECT_LT(FuncMedidaTextoZeros(100), FuncMedidaTextoZeros(1000));
 }
 
 TEST(Medidas, LerMedidaComUnidades) {

@@ -109,7 +109,9 @@ TEST(Predicados, PerguntasDoProjeto) {
   Componente(1, TipoComponenteBase);
   Componente(2, TipoComponenteBase);
   Componente(2, TipoComponenteImagem);
+  EXPECT_FALSE(FuncExisteComponenteImagem());  // the back is not in use
   Projeto.EstiloProjetoLados = 1;
+  EXPECT_TRUE(FuncExisteComponenteImagem());
   EXPECT_FALSE(FuncProjetoTemTarja());
 
   Projeto.CampoFinal = 2;

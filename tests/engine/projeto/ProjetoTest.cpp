@@ -125,7 +125,8 @@ TEST_F(ProjetoTest, RenomearNaoTocaOVersoDeProjetoDeUmLado) {
   EXPECT_EQ(verso.Texto, "=Num=");
 }
 
-TEST_F(ProjetoTest, NomesDeArquivo) {
+TEST_F(ProjetoTest, SubstituirParametroENomesDeArquivo) {
+  EXPECT_EQ(FuncSubstituirParametro("conv %1 -o %1.txt", "meu arquivo"), "conv \"meu arquivo\" -o \"meu arquivo\".txt");
   EXPECT_FALSE(FuncNomeArquivoValido("a|b"));
   EXPECT_FALSE(FuncNomeArquivoValido("   "));
   EXPECT_TRUE(FuncNomeArquivoValido("/home/ana/Crachás/lote 1.vqp"));

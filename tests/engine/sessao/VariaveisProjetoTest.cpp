@@ -69,6 +69,7 @@ TEST_F(VariaveisProjetoTest, NormalizacaoDoRegistro) {
   v.TamMax = 8;
   ProcNormalizarRegistroVarPrj(1);
   EXPECT_EQ(v.TamMax, 8);
+  EXPECT_EQ(FuncQtdVarPrjDigitaveis(), 1);
 }
 
 TEST_F(VariaveisProjetoTest, CaixaEOrdemUnicas) {

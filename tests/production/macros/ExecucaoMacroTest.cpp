@@ -95,6 +95,7 @@ TEST_F(ExecucaoMacroTest, CicloImprimeAteOUltimoRegistro) {
   EXPECT_EQ(gravador.Sequencia(), QStringLiteral("[ F1:Bia ] [ F1:Caio ] [ F1:Davi ]"));
   EXPECT_EQ(roteiro.Textos(), (QStringList{Inicio, Concluida}));
   EXPECT_EQ(Projeto.MacroAtual, 0);
+  EXPECT_FALSE(FuncMacroExecutando());
 }
 
 TEST_F(ExecucaoMacroTest, NaoNaPerguntaNaoExecuta) {

@@ -22,7 +22,7 @@
 #include "designer/comum/ControlesNomeados.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/EstatisticaMemo.h"
-#include "designer/navegacao/AcoesNavegacao.h"
+#include "designer/comum/ComandosPorNome.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/Textos.h"

@@ -17,7 +17,7 @@
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/ControlesNomeados.h"
 #include "designer/comum/EstatisticaMemo.h"
-#include "designer/projeto/DialogoPropriedades.h"
+#include "designer/janelas/DialogoPropriedades.h"
 #include "engine/comum/DigitoVerificador.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/VerificacaoProjeto.h"

@@ -31,7 +31,7 @@
 #include "production/controle/MenuControleImpressao.h"
 #include "production/controle/ProjetoControle.h"
 #include "production/controle/SelecaoImpressao.h"
-#include "production/controle/TrabalhoImpresso.h"
+#include "production/controle/MarcasTrabalho.h"
 #include "production/dados/ApoioDados.h"
 #include "production/dados/EstadoDados.h"
 #include "production/dados/ListasRegistros.h"
@@ -168,7 +168,7 @@ TEST_F(ControleImpressaoTest, PaginaCanceladaNaoContaComoImpressa) {
   ProcRenovarDados(Entrada(Bia), false);
   ProcAnotarRegistroImpresso(false);
   EXPECT_EQ(FuncDocumentosPendentes(), 1);
-  ProcDescartarTrabalhoImpresso();
+  ProcDescartarMarcasTrabalho();
   EXPECT_EQ(FuncDocumentosPendentes(), 0);
   EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\n"));
   ProcRenovarDados(Entrada(Bia), false);

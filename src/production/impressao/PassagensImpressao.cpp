@@ -30,7 +30,7 @@
 #include "production/impressao/JanelasImpressao.h"
 #include "production/impressao/PrevisaoImprimir.h"
 #include "production/impressao/SelecaoImprimir.h"
-#include "production/impressao/TrabalhoAberto.h"
+#include "production/impressao/EntregaTrabalho.h"
 #include "production/relatorios/RelatorioCabecalhos.h"
 #include "production/tarja/ImpressaoTarja.h"
 

@@ -1,4 +1,4 @@
-#include "production/impressao/TrabalhoAberto.h"
+#include "production/impressao/EntregaTrabalho.h"
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Maiusculas.h"

@@ -83,10 +83,10 @@ QWidget* TFormPropriedadesCampos::PaginaGeral() {
   LabelCamposPosicao = new QLabel(QStringLiteral("Posição"));
   LabelCamposTamanho = new QLabel(QStringLiteral("Tamanho"));
   LabelCamposFinal = new QLabel(QStringLiteral("Final"));
-  CheckBoxExeFunEdc = FuncNovaCaixa("CheckBoxExeFunEdc", QStringLiteral("Executar Edição de Conteúdo"));
-  CheckBoxCaptura = FuncNovaCaixa("CheckBoxCaptura", QStringLiteral("Executar Captura de Imagens"));
-  CheckBoxDigGrvExe = FuncNovaCaixa("CheckBoxDigGrvExe", QStringLiteral("Executar Digitação e Gravação"));
-  CheckBoxNaoVldTab = FuncNovaCaixa("CheckBoxNaoVldTab", QStringLiteral("Não Exibir em \"Erros do Projeto\""));
+  CheckBoxExeFunEdc = FuncNovoCheckBox("CheckBoxExeFunEdc", QStringLiteral("Executar Edição de Conteúdo"));
+  CheckBoxCaptura = FuncNovoCheckBox("CheckBoxCaptura", QStringLiteral("Executar Captura de Imagens"));
+  CheckBoxDigGrvExe = FuncNovoCheckBox("CheckBoxDigGrvExe", QStringLiteral("Executar Digitação e Gravação"));
+  CheckBoxNaoVldTab = FuncNovoCheckBox("CheckBoxNaoVldTab", QStringLiteral("Não Exibir em \"Erros do Projeto\""));
   f->addRow(QStringLiteral("Colar do Campo"), ComboBoxCamposColarCampo);
   f->addRow(LabelCamposOrdem, ComboBoxCamposOrdem);
   f->addRow(LabelCamposPosicao, EditCamposPosicao);
@@ -100,8 +100,8 @@ QWidget* TFormPropriedadesCampos::PaginaEdicao() {
   auto* pagina = new QWidget;
   auto* g = new QGridLayout(pagina);
   EditSimulaConteudoIni = FuncNovoEdit("EditSimulaConteudoIni");
-  CheckBoxNaoEdtVaz = FuncNovaCaixa("CheckBoxNaoEdtVaz", QStringLiteral("Vazio"));
-  CheckBoxNaoEdtZer = FuncNovaCaixa("CheckBoxNaoEdtZer", QStringLiteral("Zeros"));
+  CheckBoxNaoEdtVaz = FuncNovoCheckBox("CheckBoxNaoEdtVaz", QStringLiteral("Vazio"));
+  CheckBoxNaoEdtZer = FuncNovoCheckBox("CheckBoxNaoEdtZer", QStringLiteral("Zeros"));
   ListBoxEdicaoFuncoes = new QListWidget;
   ListBoxEdicaoFuncoes->setObjectName(QStringLiteral("ListBoxEdicaoFuncoes"));
   ListBoxSimulaFuncoes = new QListWidget;

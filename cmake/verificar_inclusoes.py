@@ -11,11 +11,13 @@ layers above the engine (production, designer) may include any engine
 folder, and the engine never includes them; production never includes the
 designer, and the photo program (fenwisp) includes only the platform layer.
 
-The designer's folders stand in the levels of ORDEM_DESIGNER: a folder may
-include its own level and those below it, never a level above; the folders
-of one level may include each other as long as no circle closes between
-folders.
-Exit status 1 lists every include that points up, and every circle.
+The designer's folders have their map too, PERMITIDAS_DESIGNER: each folder
+may include its own headers and those of the folders its row gives it, one
+row a window-to-window include a reviewer sees; the map is the real
+includes, no more, and no circle closes in it, so the folders stand in
+levels (each folder one above the highest it includes).
+Exit status 1 lists every include outside the maps, every row wider than
+its folder's includes, and every circle.
 """
 import pathlib
 import re
@@ -42,16 +44,29 @@ ORDEM = list(PERMITIDAS)
 # Sub-folders that stand below the rest of their folder: the barcode
 # encoder component includes none of the barcode layer built on it.
 SUBPASTAS_ABAIXO = {"barras": ["codificacao"]}
-ORDEM_DESIGNER = [
-    ["comum"],
-    ["janelas"],
-    ["captura", "cartao", "dados", "projeto", "navegacao", "impressao", "preferencias", "propriedades",
-     "componentes", "tela", "producao"],
-    ["comandos"],
-    ["principal"],
-    ["aplicacao"],
-]
-NIVEL_DESIGNER = {pasta: nivel for nivel, pastas in enumerate(ORDEM_DESIGNER) for pasta in pastas}
+# The designer's folders from the bottom up: the shared controls, the
+# long-lived windows' base, the windows of each area, the main window's
+# commands, the main window, the program put together.
+PERMITIDAS_DESIGNER = {
+    "comum": [],
+    "janelas": ["comum"],
+    "navegacao": ["comum"],
+    "preferencias": ["comum"],
+    "producao": ["comum"],
+    "tela": ["comum"],
+    "cartao": ["comum", "janelas", "navegacao"],
+    "dados": ["comum", "janelas", "navegacao"],
+    "impressao": ["comum", "janelas", "navegacao"],
+    "propriedades": ["cartao", "comum", "janelas", "tela"],
+    "projeto": ["cartao", "comum", "impressao", "janelas", "preferencias"],
+    "captura": ["comum", "janelas", "projeto"],
+    "componentes": ["comum", "janelas", "propriedades", "tela"],
+    "comandos": ["componentes", "comum", "dados", "janelas", "navegacao", "preferencias", "projeto"],
+    "principal": ["captura", "cartao", "comandos", "comum", "dados", "impressao", "janelas", "navegacao",
+                  "preferencias", "producao", "projeto", "tela"],
+    "aplicacao": ["captura", "cartao", "comandos", "comum", "dados", "impressao", "janelas", "navegacao",
+                  "preferencias", "principal", "projeto", "propriedades"],
+}
 CAMADAS = ["platform", "platform_ui", "engine", "production", "designer"]
 # platform_ui is beside the engine, not under it: the engine never uses widgets.
 ACIMA_DO_MOTOR = {"platform_ui", "production", "designer", "fenwisp"}
@@ -105,21 +120,23 @@ def erros_de(raiz: pathlib.Path):
                 yield f"{onde}  ({pasta}/{sub} may not include the rest of {pasta})"
 
 
-def erros_mapa_sobrando(raiz: pathlib.Path, mapa=None):
-    """A folder the map lets an engine folder include that none of its files
-    includes: the map, and so the links, are the real includes, no more."""
-    mapa = PERMITIDAS if mapa is None else mapa
+def erros_mapa_sobrando(raiz: pathlib.Path, mapa=None, camada="engine"):
+    """A folder the map lets a folder of the layer include that none of its
+    files includes: the map (and so the engine's links) is the real
+    includes, no more."""
+    mapa = {"engine": PERMITIDAS, "designer": PERMITIDAS_DESIGNER}[camada] if mapa is None else mapa
     reais = {}
-    for arquivo in sorted((raiz / "src/engine").rglob("*")):
-        partes = arquivo.relative_to(raiz / "src/engine").parts
+    for arquivo in sorted((raiz / "src" / camada).rglob("*")):
+        partes = arquivo.relative_to(raiz / "src" / camada).parts
         if arquivo.suffix not in (".h", ".cpp") or len(partes) < 2:
             continue
         for m in INCLUDE.finditer(arquivo.read_text(encoding="utf-8", errors="replace")):
-            if m.group(1) == "engine" and m.group(2) != partes[0]:
+            if m.group(1) == camada and m.group(2) != partes[0]:
                 reais.setdefault(partes[0], set()).add(m.group(2))
     for pasta, permitidas in mapa.items():
         for alvo in sorted(set(permitidas) - reais.get(pasta, set())):
-            yield f"cmake/verificar_inclusoes.py: the map lets {pasta} include {alvo}, which none of its files includes"
+            yield (f"cmake/verificar_inclusoes.py: the {camada} map lets {pasta} include {alvo}, "
+                   "which none of its files includes")
 
 
 LIGACAO = re.compile(r"^dravelt_pasta_motor\((\w+)([^)]*)\)", re.M)
@@ -139,48 +156,53 @@ def erros_ligacao(raiz: pathlib.Path):
 
 
 def erro_designer(partes, alvo_pasta, onde):
-    """An include between two of the designer's folders, by their levels."""
+    """An include between two of the designer's folders, by their map."""
+    mapa = PERMITIDAS_DESIGNER
     pasta = partes[1] if len(partes) > 2 else None
     if pasta is None:
         return  # the program's main, above everything
-    if pasta not in NIVEL_DESIGNER:
+    if pasta not in mapa:
         yield f"{onde}  (file outside the designer's folders)"
-    elif alvo_pasta not in NIVEL_DESIGNER:
+    elif alvo_pasta not in mapa:
         yield f"{onde}  (include names no designer folder)"
-    elif NIVEL_DESIGNER[alvo_pasta] > NIVEL_DESIGNER[pasta]:
+    elif alvo_pasta != pasta and alvo_pasta not in mapa[pasta]:
         yield f"{onde}  ({pasta} may not include {alvo_pasta})"
 
 
-def circulos_designer(raiz: pathlib.Path):
-    """Circles between the designer's folders: the folders of one level may
-    include each other, but never round in a circle."""
-    arestas = {}
-    for arquivo in sorted((raiz / "src/designer").rglob("*")):
-        partes = arquivo.relative_to(raiz / "src/designer").parts
-        if arquivo.suffix not in (".h", ".cpp") or len(partes) < 2:
-            continue
-        texto = arquivo.read_text(encoding="utf-8", errors="replace")
-        for m in INCLUDE.finditer(texto):
-            if m.group(1) == "designer" and m.group(2) and m.group(2) != partes[0]:
-                arestas.setdefault(partes[0], {}).setdefault(m.group(2), arquivo.relative_to(raiz))
+def circulos(mapa):
+    """Circles in a map of folders: a folder reaching itself along its rows."""
     visitados, caminho = set(), []
 
     def visitar(pasta):
         if pasta in caminho:
             circulo = caminho[caminho.index(pasta):] + [pasta]
-            exemplo = arestas[circulo[-2]][circulo[-1]]
-            yield f"{exemplo}: circle between the designer's folders: " + " -> ".join(circulo)
+            yield "cmake/verificar_inclusoes.py: circle in the map: " + " -> ".join(circulo)
             return
         if pasta in visitados:
             return
         visitados.add(pasta)
         caminho.append(pasta)
-        for alvo in sorted(arestas.get(pasta, {})):
+        for alvo in sorted(mapa.get(pasta, [])):
             yield from visitar(alvo)
         caminho.pop()
 
-    for pasta in sorted(arestas):
+    for pasta in sorted(mapa):
         yield from visitar(pasta)
+
+
+def niveis(mapa):
+    """Each folder's level in a map without circles: one above the highest
+    folder it includes, the folders that include none at level 0."""
+    nivel = {}
+
+    def de(pasta):
+        if pasta not in nivel:
+            nivel[pasta] = 1 + max((de(alvo) for alvo in mapa.get(pasta, [])), default=-1)
+        return nivel[pasta]
+
+    for pasta in mapa:
+        de(pasta)
+    return nivel
 
 
 def autoteste():
@@ -207,21 +229,34 @@ def autoteste():
         if len(erros) != 2 or not any("src/fenwisp/C.cpp:2" in e for e in erros):
             print("autoteste: the photo program's include of the engine was not reported:", erros)
             return 1
-        # The designer: a window including the main window is refused, and
-        # two folders of one level including each other close a circle.
-        for pasta in ("janelas", "principal", "dados", "projeto"):
+        # The designer: the includes its map gives pass; a window including
+        # the main window is refused, and so is one window folder including
+        # another that its row does not give.
+        for pasta in ("janelas", "principal", "dados", "navegacao", "projeto"):
             (raiz / "src/designer" / pasta).mkdir(parents=True)
         (raiz / "src/designer/principal/P.h").write_text('#include "designer/janelas/J.h"\n')
-        (raiz / "src/designer/janelas/J.cpp").write_text('#include "designer/principal/P.h"\n')
-        (raiz / "src/designer/dados/D.cpp").write_text('#include "designer/projeto/Q.h"\n')
-        (raiz / "src/designer/projeto/Q.cpp").write_text('#include "designer/dados/D.h"\n')
+        (raiz / "src/designer/dados/D.cpp").write_text('#include "designer/navegacao/N.h"\n')
+        (raiz / "src/designer/projeto/Q.cpp").write_text('#include "designer/projeto/Q.h"\n')
         erros = [e for e in erros_de(raiz) if "designer" in e]
-        circulos = list(circulos_designer(raiz))
-        if len(erros) != 1 or "src/designer/janelas/J.cpp:1" not in erros[0]:
-            print("autoteste: the window's include of the main window was not reported:", erros)
+        if erros:
+            print("autoteste: includes the designer's map gives were refused:", erros)
             return 1
-        if not any("dados -> projeto -> dados" in c for c in circulos):
-            print("autoteste: the circle between two folders was not reported:", circulos)
+        (raiz / "src/designer/janelas/J.cpp").write_text('#include "designer/principal/P.h"\n')
+        (raiz / "src/designer/dados/E.cpp").write_text(
+            '#include "designer/dados/D.h"\n#include "designer/projeto/Q.h"\n')
+        erros = [e for e in erros_de(raiz) if "designer" in e]
+        if len(erros) != 2 or not any("src/designer/janelas/J.cpp:1" in e for e in erros) or \
+                not any("src/designer/dados/E.cpp:2" in e and "dados may not include projeto" in e for e in erros):
+            print("autoteste: includes outside the designer's map were not reported:", erros)
+            return 1
+        # A row wider than the folder's includes, and a map whose rows close
+        # a circle, are refused.
+        sobrando = list(erros_mapa_sobrando(raiz, {"dados": ["navegacao", "comum", "projeto"]}, "designer"))
+        if len(sobrando) != 1 or "designer map lets dados include comum" not in sobrando[0]:
+            print("autoteste: a designer row wider than the includes was not reported:", sobrando)
+            return 1
+        if not any("dados -> projeto -> dados" in c for c in circulos({"dados": ["projeto"], "projeto": ["dados"]})):
+            print("autoteste: the circle between two folders was not reported")
             return 1
         # A barcode library linked on the pictures' is refused.
         (raiz / "src/engine/CMakeLists.txt").write_text(
@@ -253,16 +288,18 @@ def main():
         return autoteste()
     raiz = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     erros = list(erros_de(raiz)) + list(erros_ligacao(raiz))
-    if (raiz / "src/engine").is_dir():
-        erros += list(erros_mapa_sobrando(raiz))
-    circulos = list(circulos_designer(raiz)) if (raiz / "src/designer").is_dir() else []
-    for e in erros + circulos:
+    for camada in ("engine", "designer"):
+        if (raiz / "src" / camada).is_dir():
+            erros += list(erros_mapa_sobrando(raiz, camada=camada))
+    erros += list(circulos(PERMITIDAS)) + list(circulos(PERMITIDAS_DESIGNER))
+    for e in erros:
         print(e)
-    niveis = " < ".join("{" + ", ".join(n) + "}" if len(n) > 1 else n[0] for n in ORDEM_DESIGNER)
-    if erros or circulos:
-        print(f"{len(erros)} include(s) or link(s) outside the map, {len(circulos)} circle(s); designer " + niveis)
+    if erros:
+        print(f"{len(erros)} include(s), link(s) or row(s) outside the maps")
         return 1
-    print(f"includes and links point one way: {len(PERMITIDAS)} engine folders as their map allows; designer " + niveis)
+    nivel = niveis(PERMITIDAS_DESIGNER)
+    print(f"includes and links point one way: {len(PERMITIDAS)} engine folders and "
+          f"{len(PERMITIDAS_DESIGNER)} designer folders in {max(nivel.values()) + 1} levels as their maps allow")
     return 0
 
 

@@ -23,20 +23,20 @@ constexpr int PaginasEmEspera = 2;
 // run, one task after the other. Qt keeps the fonts a device's engine loads
 // per thread: on the same thread a run of many small jobs (a job per sheet,
 // per card) loads them once, not at every job.
-class LinhaDesenho {
+class FioDesenho {
  public:
-  static LinhaDesenho& Unica() {
-    static LinhaDesenho linha;
-    return linha;
+  static FioDesenho& Unica() {
+    static FioDesenho fio;
+    return fio;
   }
-  ~LinhaDesenho() { Encerrar(); }
+  ~FioDesenho() { Encerrar(); }
 
   void Pedir(std::function<void()> tarefa) {
     {
       const std::lock_guard<std::mutex> trava(mutex_);
-      if (!linha_.joinable()) {
+      if (!fio_.joinable()) {
         parar_ = false;
-        linha_ = std::thread([this] { Laco(); });
+        fio_ = std::thread([this] { Laco(); });
       }
       fila_.push_back(std::move(tarefa));
     }
@@ -50,7 +50,7 @@ class LinhaDesenho {
       parar_ = true;
     }
     chegou_.notify_one();
-    if (linha_.joinable()) linha_.join();
+    if (fio_.joinable()) fio_.join();
   }
 
  private:
@@ -68,7 +68,7 @@ class LinhaDesenho {
     }
   }
 
-  std::thread linha_;
+  std::thread fio_;
   std::mutex mutex_;
   std::condition_variable chegou_;
   std::deque<std::function<void()>> fila_;
@@ -155,7 +155,7 @@ class TrabalhoParalelo : public TrabalhoImpressao {
       livre_.wait(trava, [this] { return pendentes_ < PaginasEmEspera; });
       ++pendentes_;
     }
-    LinhaDesenho::Unica().Pedir([this, pedido = std::move(pedido)]() mutable {
+    FioDesenho::Unica().Pedir([this, pedido = std::move(pedido)]() mutable {
       Executar(pedido);
       pedido.pagina.reset();
       // Told under the lock: once the count is down the job may be gone.
@@ -237,4 +237,4 @@ std::unique_ptr<TrabalhoImpressao> FuncTrabalhoParalelo(std::unique_ptr<Trabalho
   return std::make_unique<TrabalhoParalelo>(std::move(real));
 }
 
-void ProcEncerrarLinhaDesenho() { LinhaDesenho::Unica().Encerrar(); }
+void ProcEncerrarFioDesenho() { FioDesenho::Unica().Encerrar(); }

@@ -27,4 +27,4 @@ std::unique_ptr<TrabalhoImpressao> FuncTrabalhoParalelo(std::unique_ptr<Trabalho
 // Ends the pages' thread (it starts again with the next job). The program
 // calls it before its application object goes, with the fonts the thread
 // still holds; otherwise it ends as the program exits.
-void ProcEncerrarLinhaDesenho();
+void ProcEncerrarFioDesenho();

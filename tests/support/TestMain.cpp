@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   const int resultado = RUN_ALL_TESTS();
   // As in the program: the printers' pages thread ends while the
   // application, whose fonts it holds, is still there.
-  ProcEncerrarLinhaDesenho();
+  ProcEncerrarFioDesenho();
   // A run whose every case was skipped (no X server, a missing tool) says so
   // to ctest by the exit code its tests are given (SKIP_RETURN_CODE): a
   // suite with a failing case always fails, whatever else it prints.

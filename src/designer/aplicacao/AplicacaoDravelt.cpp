@@ -9,7 +9,7 @@
 TAplicacaoDravelt::TAplicacaoDravelt(int& argc, char** argv) : QApplication(argc, argv) { ProcInstalarTraducoesQt(); }
 
 // The printers' pages thread holds fonts of the application's font database.
-TAplicacaoDravelt::~TAplicacaoDravelt() { ProcEncerrarLinhaDesenho(); }
+TAplicacaoDravelt::~TAplicacaoDravelt() { ProcEncerrarFioDesenho(); }
 
 void ProcMostrarExcecaoAtual() {
   try {

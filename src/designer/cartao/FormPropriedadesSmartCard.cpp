@@ -87,9 +87,9 @@ QWidget* TFormPropriedadesSmartCard::PaginaGeral() {
   for (int p = 1; p <= BytesBlocoCartao; ++p) ComboBoxPosicao->addItem(QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0')));
   ComboBoxTamanho = FuncNovoCombo(QStringLiteral("ComboBoxTamanho"));
   ComboBoxFormato = FuncNovoCombo(QStringLiteral("ComboBoxFormato"), FuncItensFormatoCartao());
-  CheckBoxInverter = FuncNovaCaixa(QStringLiteral("CheckBoxInverter"), QStringLiteral("Inverter Ordem Bytes"));
-  CheckBoxZeros = FuncNovaCaixa(QStringLiteral("CheckBoxZeros"), QStringLiteral("Limpar Zeros Esquerda"));
-  CheckBoxGravar = FuncNovaCaixa(QStringLiteral("CheckBoxGravar"), QStringLiteral("Executar Gravação SmartCard"));
+  CheckBoxInverter = FuncNovoCheckBox(QStringLiteral("CheckBoxInverter"), QStringLiteral("Inverter Ordem Bytes"));
+  CheckBoxZeros = FuncNovoCheckBox(QStringLiteral("CheckBoxZeros"), QStringLiteral("Limpar Zeros Esquerda"));
+  CheckBoxGravar = FuncNovoCheckBox(QStringLiteral("CheckBoxGravar"), QStringLiteral("Executar Gravação SmartCard"));
   LabelFinal = FuncNovoRotulo(QStringLiteral("LabelFinal"));
   PanelTipoBloco = FuncNovoPainel(QStringLiteral("PanelTipoBloco"));
 
@@ -144,8 +144,10 @@ QWidget* TFormPropriedadesSmartCard::PaginaSetores() {
   EditChaveLeituraB = Chave(QStringLiteral("EditChaveLeituraB"));
   EditChaveGravacaoA = Chave(QStringLiteral("EditChaveGravacaoA"));
   EditChaveGravacaoB = Chave(QStringLiteral("EditChaveGravacaoB"));
-  CheckBoxCondicoes = FuncNovaCaixa(QStringLiteral("CheckBoxCondicoes"), QStringLiteral("Gravar Condições de Acesso"));
-  for (int i = 0; i < 3; ++i) CheckBoxTipoDados[i] = FuncNovaCaixa(QStringLiteral("CheckBoxTipoDados%1").arg(i), QString());
+  CheckBoxCondicoes =
+      FuncNovoCheckBox(QStringLiteral("CheckBoxCondicoes"), QStringLiteral("Gravar Condições de Acesso"));
+  for (int i = 0; i < 3; ++i)
+    CheckBoxTipoDados[i] = FuncNovoCheckBox(QStringLiteral("CheckBoxTipoDados%1").arg(i), QString());
   ComboBoxCondicoesAcesso = FuncNovoCombo(QStringLiteral("ComboBoxCondicoesAcesso"), modelos_);
   ComboBoxCondicoesAcesso->setToolTip(erroModelos_);
   PanelTrailer = FuncNovoPainel(QStringLiteral("PanelTrailer"));
@@ -177,9 +179,10 @@ QWidget* TFormPropriedadesSmartCard::PaginaControle() {
   ComboBoxEjetar = FuncNovoCombo(QStringLiteral("ComboBoxEjetar"), FuncItensAguardarEjetar());
   ComboBoxLocCrd = FuncNovoCombo(QStringLiteral("ComboBoxLocCrd"));
   ComboBoxLocReg = FuncNovoCombo(QStringLiteral("ComboBoxLocReg"));
-  CheckBoxMfrLogEnt = FuncNovaCaixa(QStringLiteral("CheckBoxMfrLogEnt"), QStringLiteral("Comando LxxFF + <CR>"));
+  CheckBoxMfrLogEnt = FuncNovoCheckBox(QStringLiteral("CheckBoxMfrLogEnt"), QStringLiteral("Comando LxxFF + <CR>"));
   const QStringList acionar = FuncLegendasAcionarSmartCard();
-  for (int i = 0; i < 5; ++i) CheckBoxAcionar[i] = FuncNovaCaixa(QStringLiteral("CheckBoxAcionar%1").arg(i + 1), acionar[i]);
+  for (int i = 0; i < 5; ++i)
+    CheckBoxAcionar[i] = FuncNovoCheckBox(QStringLiteral("CheckBoxAcionar%1").arg(i + 1), acionar[i]);
 
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);

@@ -6,7 +6,7 @@
 #include "designer/comandos/JanelasComandos.h"
 #include "designer/comum/JanelaPrincipal.h"
 #include "designer/janelas/JanelasLongas.h"
-#include "designer/navegacao/AcoesNavegacao.h"
+#include "designer/comum/ComandosPorNome.h"
 #include "designer/comandos/Comandos.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/ambiente/InformacoesSistema.h"

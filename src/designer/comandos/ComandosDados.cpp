@@ -14,7 +14,7 @@
 #include "designer/dados/EscolhaBancoDados.h"
 #include "designer/comandos/ComandosPrincipal.h"
 #include "designer/projeto/FormCaminhosPastas.h"
-#include "designer/navegacao/AcoesNavegacao.h"
+#include "designer/comum/ComandosPorNome.h"
 #include "designer/comum/JanelaPrincipal.h"
 #include "designer/comum/TabelaAcoes.h"
 #include "designer/dados/Dados.h"

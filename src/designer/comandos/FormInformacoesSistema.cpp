@@ -17,7 +17,7 @@
 #include "designer/comum/ControlesNomeados.h"
 #include "designer/comandos/TextoRtf.h"
 #include "designer/comandos/TextosInformacoesSistema.h"
-#include "designer/navegacao/AcoesNavegacao.h"
+#include "designer/comum/ComandosPorNome.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/ambiente/Pastas.h"

@@ -18,7 +18,7 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/ControlesNomeados.h"
 #include "designer/comum/Lados.h"
-#include "designer/navegacao/AcoesNavegacao.h"
+#include "designer/comum/ComandosPorNome.h"
 #include "designer/comum/JanelaPrincipal.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/ambiente/Preferencias.h"

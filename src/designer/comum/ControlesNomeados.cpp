@@ -27,7 +27,7 @@ QComboBox* FuncNovoCombo(const QString& nome, const QStringList& itens, bool edi
   return c;
 }
 
-QCheckBox* FuncNovaCaixa(const QString& nome, const QString& legenda, QWidget* pai) {
+QCheckBox* FuncNovoCheckBox(const QString& nome, const QString& legenda, QWidget* pai) {
   auto* c = new QCheckBox(legenda, pai);
   c->setObjectName(nome);
   return c;

@@ -22,7 +22,7 @@ QLineEdit* FuncNovoEdit(const QString& nome, QWidget* pai = nullptr);
 // An editable list takes typed text without adding it to its items.
 QComboBox* FuncNovoCombo(const QString& nome, const QStringList& itens = {}, bool editavel = false,
                          QWidget* pai = nullptr);
-QCheckBox* FuncNovaCaixa(const QString& nome, const QString& legenda, QWidget* pai = nullptr);
+QCheckBox* FuncNovoCheckBox(const QString& nome, const QString& legenda, QWidget* pai = nullptr);
 QLabel* FuncNovoRotulo(const QString& nome, const QString& texto = {}, QWidget* pai = nullptr);
 // A memo whose lines do not wrap.
 QPlainTextEdit* FuncNovoMemo(const QString& nome, QWidget* pai = nullptr);

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "designer/janelas/JanelasLongas.h"
-#include "designer/navegacao/AcoesNavegacao.h"
+#include "designer/comum/ComandosPorNome.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Preferencias.h"

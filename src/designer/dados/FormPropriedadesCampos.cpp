@@ -16,8 +16,8 @@
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/ControlesNomeados.h"
-#include "designer/navegacao/AcoesNavegacao.h"
-#include "designer/projeto/DialogoPropriedades.h"
+#include "designer/comum/ComandosPorNome.h"
+#include "designer/janelas/DialogoPropriedades.h"
 #include "engine/comum/Textos.h"
 #include "engine/edicao/CatalogoFuncoes.h"
 #include "engine/projeto/Projeto.h"
@@ -83,10 +83,10 @@ QWidget* TFormPropriedadesCampos::PaginaGeral() {
   LabelCamposPosicao = new QLabel(QStringLiteral("Posição"));
   LabelCamposTamanho = new QLabel(QStringLiteral("Tamanho"));
   LabelCamposFinal = new QLabel(QStringLiteral("Final"));
-  CheckBoxExeFunEdc = FuncNovaCaixa("CheckBoxExeFunEdc", QStringLiteral("Executar Edição de Conteúdo"));
-  CheckBoxCaptura = FuncNovaCaixa("CheckBoxCaptura", QStringLiteral("Executar Captura de Imagens"));
-  CheckBoxDigGrvExe = FuncNovaCaixa("CheckBoxDigGrvExe", QStringLiteral("Executar Digitação e Gravação"));
-  CheckBoxNaoVldTab = FuncNovaCaixa("CheckBoxNaoVldTab", QStringLiteral("Não Exibir em \"Erros do Projeto\""));
+  CheckBoxExeFunEdc = FuncNovoCheckBox("CheckBoxExeFunEdc", QStringLiteral("Executar Edição de Conteúdo"));
+  CheckBoxCaptura = FuncNovoCheckBox("CheckBoxCaptura", QStringLiteral("Executar Captura de Imagens"));
+  CheckBoxDigGrvExe = FuncNovoCheckBox("CheckBoxDigGrvExe", QStringLiteral("Executar Digitação e Gravação"));
+  CheckBoxNaoVldTab = FuncNovoCheckBox("CheckBoxNaoVldTab", QStringLiteral("Não Exibir em \"Erros do Projeto\""));
   f->addRow(QStringLiteral("Colar do Campo"), ComboBoxCamposColarCampo);
   f->addRow(LabelCamposOrdem, ComboBoxCamposOrdem);
   f->addRow(LabelCamposPosicao, EditCamposPosicao);
@@ -100,8 +100,8 @@ QWidget* TFormPropriedadesCampos::PaginaEdicao() {
   auto* pagina = new QWidget;
   auto* g = new QGridLayout(pagina);
   EditSimulaConteudoIni = FuncNovoEdit("EditSimulaConteudoIni");
-  CheckBoxNaoEdtVaz = FuncNovaCaixa("CheckBoxNaoEdtVaz", QStringLiteral("Vazio"));
-  CheckBoxNaoEdtZer = FuncNovaCaixa("CheckBoxNaoEdtZer", QStringLiteral("Zeros"));
+  CheckBoxNaoEdtVaz = FuncNovoCheckBox("CheckBoxNaoEdtVaz", QStringLiteral("Vazio"));
+  CheckBoxNaoEdtZer = FuncNovoCheckBox("CheckBoxNaoEdtZer", QStringLiteral("Zeros"));
   ListBoxEdicaoFuncoes = new QListWidget;
   ListBoxEdicaoFuncoes->setObjectName(QStringLiteral("ListBoxEdicaoFuncoes"));
   ListBoxSimulaFuncoes = new QListWidget;

@@ -20,7 +20,7 @@
 #include "designer/comum/BotoesDialogo.h"
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/dados/ImportarCamposDados.h"
-#include "designer/projeto/DialogoPropriedades.h"
+#include "designer/janelas/DialogoPropriedades.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/projeto/Componente.h"
 #include "engine/projeto/Projeto.h"

@@ -62,9 +62,9 @@ QWidget* TFormPropriedadesCampos::PaginaDigitacao() {
                                                          QStringLiteral("Zeros Direita"), QStringLiteral("Espaços Esquerda"),
                                                          QStringLiteral("Espaços Direita")});
   EditDigGrvTam = FuncNovoEdit("EditDigGrvTam");
-  CheckBoxDigGrvVaz = FuncNovaCaixa("CheckBoxDigGrvVaz", QStringLiteral("Aceitar Conteúdo Vazio"));
-  CheckBoxDigGrvNum = FuncNovaCaixa("CheckBoxDigGrvNum", QStringLiteral("Aceitar Somente Números"));
-  CheckBoxDigGrvRed = FuncNovaCaixa("CheckBoxDigGrvRed", QStringLiteral("Confirmar com Redigitação"));
+  CheckBoxDigGrvVaz = FuncNovoCheckBox("CheckBoxDigGrvVaz", QStringLiteral("Aceitar Conteúdo Vazio"));
+  CheckBoxDigGrvNum = FuncNovoCheckBox("CheckBoxDigGrvNum", QStringLiteral("Aceitar Somente Números"));
+  CheckBoxDigGrvRed = FuncNovoCheckBox("CheckBoxDigGrvRed", QStringLiteral("Confirmar com Redigitação"));
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
   f->addRow(QStringLiteral("Ordem Digitação"), ComboBoxDigGrvOrd);
@@ -88,7 +88,7 @@ QWidget* TFormPropriedadesCampos::PaginaCaptura() {
                                      QStringLiteral("3 x 4"), QStringLiteral("4 x 3")});
   EditImagemSimetriaLargura = FuncNovoEdit("EditImagemSimetriaLargura");
   EditImagemSimetriaAltura = FuncNovoEdit("EditImagemSimetriaAltura");
-  CheckBoxImagemAutoCrop = FuncNovaCaixa("CheckBoxImagemAutoCrop", QStringLiteral("Auto Crop (Recortar Simetria)"));
+  CheckBoxImagemAutoCrop = FuncNovoCheckBox("CheckBoxImagemAutoCrop", QStringLiteral("Auto Crop (Recortar Simetria)"));
   ComboBoxImagemAlturaMin = FuncNovoCombo("ComboBoxImagemAlturaMin", AlturasMinimasPixels());
   ComboBoxCorDisOpc = FuncNovoCombo("ComboBoxCorDisOpc", {QStringLiteral("Não"), QStringLiteral("Larg"), QStringLiteral("Alt")});
   EditCorDisFat = FuncNovoEdit("EditCorDisFat");

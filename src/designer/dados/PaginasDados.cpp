@@ -31,7 +31,8 @@ QWidget* TFormPropriedadesDados::PaginaConexaoAutomatica() {
   QFormLayout* f;
 
   QWidget* comando = Formulario(f);
-  CheckBoxConexaoCmdTxtAtv = FuncNovaCaixa("CheckBoxConexaoCmdTxtAtv", QStringLiteral("Executar Comando de Importação"));
+  CheckBoxConexaoCmdTxtAtv =
+      FuncNovoCheckBox("CheckBoxConexaoCmdTxtAtv", QStringLiteral("Executar Comando de Importação"));
   EditConexaoCmdTxtExe = FuncNovoEdit("EditConexaoCmdTxtExe");
   EditConexaoCmdTxtPar = FuncNovoEdit("EditConexaoCmdTxtPar");
   f->addRow(CheckBoxConexaoCmdTxtAtv);
@@ -42,7 +43,7 @@ QWidget* TFormPropriedadesDados::PaginaConexaoAutomatica() {
   PageControlConexaoAutomatica->addTab(comando, QStringLiteral("Comando de Importação"));
 
   QWidget* criar = Formulario(f);
-  CheckBoxCfgOdbcAtv = FuncNovaCaixa("CheckBoxCfgOdbcAtv", QStringLiteral("Criar Conexão ODBC"));
+  CheckBoxCfgOdbcAtv = FuncNovoCheckBox("CheckBoxCfgOdbcAtv", QStringLiteral("Criar Conexão ODBC"));
   QStringList tipos;
   for (int t = 0; t <= 3; ++t) tipos << FuncTipoBancoOdbc(t);
   ComboBoxCfgOdbcDrv = FuncNovoCombo("ComboBoxCfgOdbcDrv", tipos);
@@ -63,7 +64,7 @@ QWidget* TFormPropriedadesDados::PaginaConexaoAutomatica() {
   PageControlConexaoAutomatica->addTab(criar, QStringLiteral("Criar Conexão ODBC"));
 
   QWidget* instalar = Formulario(f);
-  CheckBoxInsOdbcAtv = FuncNovaCaixa("CheckBoxInsOdbcAtv", QStringLiteral("Instalar Driver ODBC"));
+  CheckBoxInsOdbcAtv = FuncNovoCheckBox("CheckBoxInsOdbcAtv", QStringLiteral("Instalar Driver ODBC"));
   EditInsOdbcDrv = FuncNovoEdit("EditInsOdbcDrv");
   EditInsOdbcArq = FuncNovoEdit("EditInsOdbcArq");
   EditInsOdbcSet = FuncNovoEdit("EditInsOdbcSet");
@@ -80,7 +81,8 @@ QWidget* TFormPropriedadesDados::PaginaConexaoAutomatica() {
 QWidget* TFormPropriedadesDados::PaginaArquivoTexto() {
   QFormLayout* f;
   QWidget* pagina = Formulario(f);
-  CheckBoxConexaoTextoConectar = FuncNovaCaixa("CheckBoxConexaoTextoConectar", QStringLiteral("Conectar Arquivo de Dados"));
+  CheckBoxConexaoTextoConectar =
+      FuncNovoCheckBox("CheckBoxConexaoTextoConectar", QStringLiteral("Conectar Arquivo de Dados"));
   EditConexaoArquivo = FuncNovoEdit("EditConexaoArquivo");
   ComboBoxEstTexto = FuncNovoCombo("ComboBoxEstTexto", {QStringLiteral("Sem Nomes dos Campos"),
                                                         QStringLiteral("Com Nomes dos Campos na Primeira Linha"),
@@ -127,18 +129,19 @@ QWidget* TFormPropriedadesDados::PaginaArquivoTexto() {
 QWidget* TFormPropriedadesDados::PaginaBancoDados() {
   QFormLayout* f;
   QWidget* pagina = Formulario(f);
-  CheckBoxConexaoBancoConectar = FuncNovaCaixa("CheckBoxConexaoBancoConectar", QStringLiteral("Conectar Banco de Dados"));
+  CheckBoxConexaoBancoConectar =
+      FuncNovoCheckBox("CheckBoxConexaoBancoConectar", QStringLiteral("Conectar Banco de Dados"));
   LabelConexaoBancoNome = new QLabel(QStringLiteral("Nome da Conexão ODBC/BDE"));
   LabelConexaoBancoNome->setObjectName(QStringLiteral("LabelConexaoBancoNome"));
   ComboBoxConexaoBancoNome = FuncNovoCombo("ComboBoxConexaoBancoNome", {}, true);
   ComboBoxConexaoBancoTabela = FuncNovoCombo("ComboBoxConexaoBancoTabela", {}, true);
-  CheckBoxConexaoBancoLogin = FuncNovaCaixa("CheckBoxConexaoBancoLogin", QStringLiteral("Login Automático"));
+  CheckBoxConexaoBancoLogin = FuncNovoCheckBox("CheckBoxConexaoBancoLogin", QStringLiteral("Login Automático"));
   EditConexaoBancoUsuario = FuncNovoEdit("EditConexaoBancoUsuario");
   EditConexaoBancoSenha = FuncNovoEdit("EditConexaoBancoSenha");
   // The password is typed masked: Qt then refuses to copy or drag it out.
   EditConexaoBancoSenha->setEchoMode(QLineEdit::Password);
   EditConexaoBancoSenha->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-  CheckBoxSuporteDBF = FuncNovaCaixa(
+  CheckBoxSuporteDBF = FuncNovoCheckBox(
       "CheckBoxSuporteDBF", QStringLiteral("Executar acesso nativo para dBase/Paradox (não é necessário instalar "
                                            "drivers ou criar conexões ODBC)"));
   f->addRow(CheckBoxConexaoBancoConectar);

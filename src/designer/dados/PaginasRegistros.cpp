@@ -67,7 +67,8 @@ QWidget* TFormPropriedadesDados::PaginaFiltros() {
   QVBoxLayout* v;
 
   QWidget* condicoes = Coluna(v);
-  CheckBoxFiltroCondicoesAtv = FuncNovaCaixa("CheckBoxFiltroCondicoesAtv", QStringLiteral("Executar Condições Lógicas"));
+  CheckBoxFiltroCondicoesAtv =
+      FuncNovoCheckBox("CheckBoxFiltroCondicoesAtv", QStringLiteral("Executar Condições Lógicas"));
   MemoFiltroCondicoesTxt = FuncNovoMemo("MemoFiltroCondicoesTxt");
   MemoFiltroCondicoesTxt->installEventFilter(this);
   MemoFiltroCondicoesTrd = FuncNovoMemo("MemoFiltroCondicoesTrd");
@@ -87,7 +88,7 @@ QWidget* TFormPropriedadesDados::PaginaFiltros() {
 
   QWidget* obrigatorios = Coluna(v);
   CheckBoxCampoPreenchidoExecutar =
-      FuncNovaCaixa("CheckBoxCampoPreenchidoExecutar", QStringLiteral("Executar Campos Obrigatórios"));
+      FuncNovoCheckBox("CheckBoxCampoPreenchidoExecutar", QStringLiteral("Executar Campos Obrigatórios"));
   CheckListBoxCampoPreenchidoLista = new QListWidget;
   CheckListBoxCampoPreenchidoLista->setObjectName(QStringLiteral("CheckListBoxCampoPreenchidoLista"));
   ButtonMarcarTodos = new QPushButton(QStringLiteral("Marcar Todos"));
@@ -104,7 +105,7 @@ QWidget* TFormPropriedadesDados::PaginaFiltros() {
   PageControlFiltros->addTab(obrigatorios, QStringLiteral("Campos Obrigatórios"));
 
   QWidget* unicos = Coluna(v);
-  CheckBoxCpoUniExe = FuncNovaCaixa("CheckBoxCpoUniExe", QStringLiteral("Executar Campos Únicos"));
+  CheckBoxCpoUniExe = FuncNovoCheckBox("CheckBoxCpoUniExe", QStringLiteral("Executar Campos Únicos"));
   v->addWidget(CheckBoxCpoUniExe);
   const char* nomes[3] = {"ComboBoxCpoUniNom1", "ComboBoxCpoUniNom2", "ComboBoxCpoUniNom3"};
   for (int i = 0; i < 3; ++i) v->addWidget(ComboBoxCpoUniNom[i] = FuncNovoCombo(nomes[i], {}, true));
@@ -130,7 +131,7 @@ QWidget* TFormPropriedadesDados::PaginaFiltros() {
                          Filtro("Registros com \"Todas Imagens e Fotos Vinculadas\"",
                                 "Registros com \"Alguma Imagem ou Foto Desvinculada\""),
                          caixa);
-  CheckBoxVldImgAll = FuncNovaCaixa(
+  CheckBoxVldImgAll = FuncNovoCheckBox(
       "CheckBoxVldImgAll", QStringLiteral("Somente verificar quando todos os outros filtros estiverem corretos "
                                           "(otimizar renovar dados)"));
   v->addWidget(caixa);
@@ -142,9 +143,9 @@ QWidget* TFormPropriedadesDados::PaginaFiltros() {
 QWidget* TFormPropriedadesDados::PaginaControleImpressao() {
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
-  CheckBoxCtlImpExe = FuncNovaCaixa("CheckBoxCtlImpExe", QStringLiteral("Executar Controle de Impressão"));
+  CheckBoxCtlImpExe = FuncNovoCheckBox("CheckBoxCtlImpExe", QStringLiteral("Executar Controle de Impressão"));
   CheckBoxCtlImpEst =
-      FuncNovaCaixa("CheckBoxCtlImpEst", QStringLiteral("Arquivo do Controle de Impressão Restrito ao Ano-Mes-Dia"));
+      FuncNovoCheckBox("CheckBoxCtlImpEst", QStringLiteral("Arquivo do Controle de Impressão Restrito ao Ano-Mes-Dia"));
   ComboBoxCtlImpCpo = FuncNovoCombo("ComboBoxCtlImpCpo", {}, true);
   EditCtlImpArq = FuncNovoEdit("EditCtlImpArq");
   EditCtlImpArq->setReadOnly(true);
@@ -158,7 +159,7 @@ QWidget* TFormPropriedadesDados::PaginaControleImpressao() {
 QWidget* TFormPropriedadesDados::PaginaControleGrupo() {
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
-  CheckBoxCtlGrpExe = FuncNovaCaixa("CheckBoxCtlGrpExe", QStringLiteral("Executar Controle de Grupo"));
+  CheckBoxCtlGrpExe = FuncNovoCheckBox("CheckBoxCtlGrpExe", QStringLiteral("Executar Controle de Grupo"));
   ComboBoxCtlGrpCpo = FuncNovoCombo("ComboBoxCtlGrpCpo", {}, true);
   f->addRow(CheckBoxCtlGrpExe);
   f->addRow(QStringLiteral("Campo de Grupo"), ComboBoxCtlGrpCpo);
@@ -172,7 +173,7 @@ QWidget* TFormPropriedadesDados::PaginaAtualizarDados() {
   TabControlAtualizarDados->setObjectName(QStringLiteral("TabControlAtualizarDados"));
   TabControlAtualizarDados->addTab(QStringLiteral("Após Imprimir Registro"));
   TabControlAtualizarDados->addTab(QStringLiteral("Após Gravar SmartCard"));
-  CheckBoxAtuDadExe = FuncNovaCaixa("CheckBoxAtuDadExe", QStringLiteral("Executar Atualização dos Dados"));
+  CheckBoxAtuDadExe = FuncNovoCheckBox("CheckBoxAtuDadExe", QStringLiteral("Executar Atualização dos Dados"));
   MemoAtuDadSql = FuncNovoMemo("MemoAtuDadSql");
   MemoAtuDadSql->installEventFilter(this);
   MemoAtuDadTrd = FuncNovoMemo("MemoAtuDadTrd");
@@ -206,7 +207,7 @@ QWidget* TFormPropriedadesDados::PaginaPreferencias() {
        "Quando selecionar base de dados -> exibir \"Caminhos das Pastas\""},
   };
   for (const auto& c : caixas) {
-    this->*c.caixa = FuncNovaCaixa(c.nome, QString::fromUtf8(c.legenda));
+    this->*c.caixa = FuncNovoCheckBox(c.nome, QString::fromUtf8(c.legenda));
     v->addWidget(this->*c.caixa);
   }
   v->addStretch();

@@ -15,7 +15,7 @@
 #include "designer/dados/EscolhaBancoDados.h"
 #include "designer/dados/AdministradoresBanco.h"
 #include "designer/dados/FormPropriedadesDados.h"
-#include "designer/navegacao/AcoesNavegacao.h"
+#include "designer/comum/ComandosPorNome.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"

@@ -15,7 +15,7 @@
 
 #include "designer/comum/PosicaoJanela.h"
 #include "designer/comum/CoresControles.h"
-#include "designer/navegacao/AcoesNavegacao.h"
+#include "designer/comum/ComandosPorNome.h"
 #include "designer/navegacao/Navegacao.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/projeto/Projeto.h"

@@ -53,8 +53,8 @@ QLabel* TFormPreferenciasAplicativo::PainelCor(const QString& nome) {
 
 QWidget* TFormPreferenciasAplicativo::PaginaAparencia() {
   auto* paginas = new QTabWidget;
-  CheckBoxExibirReferenciasOrigemXY =
-      FuncNovaCaixa(QStringLiteral("CheckBoxExibirReferenciasOrigemXY"), QStringLiteral("Exibir Origem das Coordenadas X e Y"));
+  CheckBoxExibirReferenciasOrigemXY = FuncNovoCheckBox(QStringLiteral("CheckBoxExibirReferenciasOrigemXY"),
+                                                       QStringLiteral("Exibir Origem das Coordenadas X e Y"));
   PanelAreaTrabalhoCorBG = PainelCor(QStringLiteral("PanelAreaTrabalhoCorBG"));
   auto* area = new QWidget;
   auto* formArea = new QFormLayout(area);
@@ -62,10 +62,10 @@ QWidget* TFormPreferenciasAplicativo::PaginaAparencia() {
   formArea->addRow(QStringLiteral("Cor de Fundo"), PanelAreaTrabalhoCorBG);
   paginas->addTab(area, QStringLiteral("Área de Trabalho"));
 
-  CheckBoxExibirReguaSup = FuncNovaCaixa(QStringLiteral("CheckBoxExibirReguaSup"), QStringLiteral("Superior"));
-  CheckBoxExibirReguaInf = FuncNovaCaixa(QStringLiteral("CheckBoxExibirReguaInf"), QStringLiteral("Inferior"));
-  CheckBoxExibirReguaEsq = FuncNovaCaixa(QStringLiteral("CheckBoxExibirReguaEsq"), QStringLiteral("Esquerda"));
-  CheckBoxExibirReguaDir = FuncNovaCaixa(QStringLiteral("CheckBoxExibirReguaDir"), QStringLiteral("Direita"));
+  CheckBoxExibirReguaSup = FuncNovoCheckBox(QStringLiteral("CheckBoxExibirReguaSup"), QStringLiteral("Superior"));
+  CheckBoxExibirReguaInf = FuncNovoCheckBox(QStringLiteral("CheckBoxExibirReguaInf"), QStringLiteral("Inferior"));
+  CheckBoxExibirReguaEsq = FuncNovoCheckBox(QStringLiteral("CheckBoxExibirReguaEsq"), QStringLiteral("Esquerda"));
+  CheckBoxExibirReguaDir = FuncNovoCheckBox(QStringLiteral("CheckBoxExibirReguaDir"), QStringLiteral("Direita"));
   PanelReguasDesenhoCorBG = PainelCor(QStringLiteral("PanelReguasDesenhoCorBG"));
   PanelReguasDesenhoCorFG = PainelCor(QStringLiteral("PanelReguasDesenhoCorFG"));
   auto* reguas = new QWidget;
@@ -76,10 +76,11 @@ QWidget* TFormPreferenciasAplicativo::PaginaAparencia() {
   formReguas->addRow(QStringLiteral("Cor da Escala"), PanelReguasDesenhoCorFG);
   paginas->addTab(reguas, QStringLiteral("Réguas de Trabalho"));
 
-  CheckBoxExibirPosicaoVisualizarModelo = FuncNovaCaixa(QStringLiteral("CheckBoxExibirPosicaoVisualizarModelo"),
-                                                QStringLiteral("Exibir Posição no Canto Superior/Esquerdo"));
-  CheckBoxExibirContornoPerfil = FuncNovaCaixa(QStringLiteral("CheckBoxExibirContornoPerfil"),
-                                       QStringLiteral("Exibir Contorno na Etiqueta-Cartão-Documento Quando Limpo"));
+  CheckBoxExibirPosicaoVisualizarModelo = FuncNovoCheckBox(QStringLiteral("CheckBoxExibirPosicaoVisualizarModelo"),
+                                                           QStringLiteral("Exibir Posição no Canto Superior/Esquerdo"));
+  CheckBoxExibirContornoPerfil =
+      FuncNovoCheckBox(QStringLiteral("CheckBoxExibirContornoPerfil"),
+                       QStringLiteral("Exibir Contorno na Etiqueta-Cartão-Documento Quando Limpo"));
   paginas->addTab(Coluna({CheckBoxExibirPosicaoVisualizarModelo, CheckBoxExibirContornoPerfil}), QStringLiteral("Visualizar Modelo"));
 
   EditCabecalhoPadraoDefine = FuncNovoEdit(QStringLiteral("EditCabecalhoPadraoDefine"));

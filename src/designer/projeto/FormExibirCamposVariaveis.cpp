@@ -19,7 +19,7 @@
 
 #include "designer/cartao/FormPropriedadesSmartCard.h"
 #include "designer/comum/CoresControles.h"
-#include "designer/navegacao/AcoesNavegacao.h"
+#include "designer/comum/ComandosPorNome.h"
 #include "designer/projeto/FormPropriedadesVariaveis.h"
 #include "engine/comum/Textos.h"
 #include "engine/sessao/ExibirCamposVariaveis.h"

@@ -128,7 +128,7 @@ QWidget* TFormPropriedadesPapel::SubPaginaPapel() {
   EditTamanhoPapelY = FuncNovoEdit("EditTamanhoPapelY");
   EditMargensPapelX = FuncNovoEdit("EditMargensPapelX");
   EditMargensPapelY = FuncNovoEdit("EditMargensPapelY");
-  CheckBoxMargensPapelCalcular = FuncNovaCaixa("CheckBoxMargensPapelCalcular", "Centralizar Automaticamente");
+  CheckBoxMargensPapelCalcular = FuncNovoCheckBox("CheckBoxMargensPapelCalcular", "Centralizar Automaticamente");
   ButtonTamPdrPapel = new QPushButton(QStringLiteral("Tamanhos Padrões"));
   PanelTamPdrPapel = FuncNovoPainel("PanelTamPdrPapel");
   auto* pagina = new QWidget;
@@ -219,7 +219,7 @@ QWidget* TFormPropriedadesPapel::PaginaImprimir() {
   };
   auto* pagina = new QWidget;
   auto* v = new QVBoxLayout(pagina);
-  for (int i = 0; i < 8; ++i) v->addWidget(CheckBoxImprimir[i] = FuncNovaCaixa(legendas[i][0], legendas[i][1]));
+  for (int i = 0; i < 8; ++i) v->addWidget(CheckBoxImprimir[i] = FuncNovoCheckBox(legendas[i][0], legendas[i][1]));
   v->addStretch();
   return pagina;
 }
@@ -244,7 +244,7 @@ QWidget* TFormPropriedadesPapel::PaginaPreenchimento() {
 
 QWidget* TFormPropriedadesPapel::PaginaMarcas() {
   ComboBoxLadosMarcas = FuncNovoCombo("ComboBoxLadosMarcas", FuncItens({"Não", "Frente", "Verso", "Frente e Verso"}));
-  CheckBoxMrcCrtImpExt = FuncNovaCaixa("CheckBoxMrcCrtImpExt", "Imprimir Marcas Externas (Bordas Folha)");
+  CheckBoxMrcCrtImpExt = FuncNovoCheckBox("CheckBoxMrcCrtImpExt", "Imprimir Marcas Externas (Bordas Folha)");
   auto* pagina = new QWidget;
   auto* g = new QGridLayout(pagina);
   g->addWidget(ComboBoxLadosMarcas, 0, 0);
@@ -270,7 +270,7 @@ QWidget* TFormPropriedadesPapel::PaginaMarcas() {
 
 QWidget* TFormPropriedadesPapel::PaginaCabecalho() {
   TabControlCabecalhoPagina = AbasLados("TabControlCabecalhoPagina");
-  CheckBoxCabPagImp = FuncNovaCaixa("CheckBoxCabPagImp", "Imprimir Cabeçalho da Página");
+  CheckBoxCabPagImp = FuncNovoCheckBox("CheckBoxCabPagImp", "Imprimir Cabeçalho da Página");
   EditCabPagTxt = FuncNovoEdit("EditCabPagTxt");
   EditCabPagExemplo = FuncNovoEdit("EditCabPagExemplo");
   EditCabPagExemplo->setReadOnly(true);
@@ -312,7 +312,7 @@ QWidget* TFormPropriedadesPapel::PaginaSaltoMidia() {
   for (int i = 0; i < 3; ++i) f->addRow(QStringLiteral("Campos Quebra"), ComboBoxPrefPosQuebra[i] = FuncNovoCombo(nomes[i]));
   MemoTextoSalto = new QPlainTextEdit;
   MemoTextoSalto->setObjectName(QStringLiteral("MemoTextoSalto"));
-  CheckBoxSalQbrImpPri = FuncNovaCaixa("CheckBoxSalQbrImpPri", "Saltar Antes do Primeiro");
+  CheckBoxSalQbrImpPri = FuncNovoCheckBox("CheckBoxSalQbrImpPri", "Saltar Antes do Primeiro");
   f->addRow(QStringLiteral("Imprimir Texto"), MemoTextoSalto);
   f->addRow(CheckBoxSalQbrImpPri);
   PanelSalQbrCorFun = FuncNovoPainel("PanelSalQbrCorFun");

@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "designer/projeto/DialogoPropriedades.h"
+#include "designer/janelas/DialogoPropriedades.h"
 
 class QCheckBox;
 class QComboBox;

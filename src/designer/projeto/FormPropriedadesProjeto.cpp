@@ -22,7 +22,7 @@
 #include "designer/comum/ControlesNomeados.h"
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/EstatisticaMemo.h"
-#include "designer/navegacao/AcoesNavegacao.h"
+#include "designer/comum/ComandosPorNome.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/Textos.h"
@@ -150,15 +150,15 @@ QWidget* TFormPropriedadesProjeto::PaginaCores() {
 
 QWidget* TFormPropriedadesProjeto::PaginaPreferencias() {
   CheckBoxDepoisAbrirCamPas =
-      FuncNovaCaixa("CheckBoxDepoisAbrirCamPas", "Depois de abrir projeto acionar menu \"Caminhos das Pastas\"");
+      FuncNovoCheckBox("CheckBoxDepoisAbrirCamPas", "Depois de abrir projeto acionar menu \"Caminhos das Pastas\"");
   CheckBoxDepoisAbrirCtlSmc =
-      FuncNovaCaixa("CheckBoxDepoisAbrirCtlSmc", "Depois de abrir projeto acionar menu \"Controle do SmartCard\"");
+      FuncNovoCheckBox("CheckBoxDepoisAbrirCtlSmc", "Depois de abrir projeto acionar menu \"Controle do SmartCard\"");
   CheckBoxDigVarAbrir =
-      FuncNovaCaixa("CheckBoxDigVarAbrir", "Depois de abrir projeto acionar menu \"Digitar Variáveis do Projeto\"");
-  CheckBoxNaoAssDir =
-      FuncNovaCaixa("CheckBoxNaoAssDir", "Não assumir subpastas padrões quando acionar menu \"Caminhos das Pastas\"");
-  CheckBoxDetPrjExb = FuncNovaCaixa("CheckBoxDetPrjExb",
-                            "Exibir painel de detalhes operacionais do projeto na tela principal com os dados abaixo");
+      FuncNovoCheckBox("CheckBoxDigVarAbrir", "Depois de abrir projeto acionar menu \"Digitar Variáveis do Projeto\"");
+  CheckBoxNaoAssDir = FuncNovoCheckBox("CheckBoxNaoAssDir",
+                                       "Não assumir subpastas padrões quando acionar menu \"Caminhos das Pastas\"");
+  CheckBoxDetPrjExb = FuncNovoCheckBox(
+      "CheckBoxDetPrjExb", "Exibir painel de detalhes operacionais do projeto na tela principal com os dados abaixo");
   EditDetPrjTxt = FuncNovoEdit("EditDetPrjTxt");
   EditDetPrjExemplo = FuncNovoEdit("EditDetPrjExemplo");
   EditDetPrjExemplo->setReadOnly(true);

@@ -14,7 +14,7 @@
 
 #include <array>
 
-#include "designer/projeto/DialogoPropriedades.h"
+#include "designer/janelas/DialogoPropriedades.h"
 #include "engine/projeto/RegistrosProjeto.h"
 
 // Custom colours start white (a Windows RGB value).

@@ -17,7 +17,7 @@
 #include "designer/comum/ControlesDialogo.h"
 #include "designer/comum/ControlesNomeados.h"
 #include "designer/comum/EstatisticaMemo.h"
-#include "designer/projeto/DialogoPropriedades.h"
+#include "designer/janelas/DialogoPropriedades.h"
 #include "engine/comum/DigitoVerificador.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/VerificacaoProjeto.h"
@@ -103,7 +103,7 @@ QWidget* TFormPropriedadesVariaveis::PaginaGeral() {
   ComboBoxConteudoEstilo =
       FuncNovoCombo("ComboBoxConteudoEstilo", FuncItens({"Simples", "Seleção", "Seleção+Digitação"}));
   CheckBoxDigitarAntesImprimir =
-      FuncNovaCaixa("CheckBoxDigitarAntesImprimir", "Ativar Digitação no Menu \"Arquivo / Imprimir\"");
+      FuncNovoCheckBox("CheckBoxDigitarAntesImprimir", "Ativar Digitação no Menu \"Arquivo / Imprimir\"");
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
   f->addRow(QStringLiteral("Tipo de Conteúdo"), ComboBoxTipoClasse);
@@ -162,7 +162,7 @@ QWidget* TFormPropriedadesVariaveis::PaginaEdicao() {
 QWidget* TFormPropriedadesVariaveis::PaginaDigitacao() {
   EditTamMin = FuncNovoEdit("EditTamMin");
   EditTamMax = FuncNovoEdit("EditTamMax");
-  CheckBoxTamDig = FuncNovaCaixa("CheckBoxTamDig", "Exigir Caracteres Máximo");
+  CheckBoxTamDig = FuncNovoCheckBox("CheckBoxTamDig", "Exigir Caracteres Máximo");
   auto* pagina = new QWidget;
   auto* f = new QFormLayout(pagina);
   f->addRow(QStringLiteral("Caracteres Mínimo"), EditTamMin);

@@ -16,7 +16,7 @@
 #include <array>
 #include <vector>
 
-#include "designer/projeto/DialogoPropriedades.h"
+#include "designer/janelas/DialogoPropriedades.h"
 
 class QLabel;
 class QListWidget;

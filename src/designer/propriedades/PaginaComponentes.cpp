@@ -71,7 +71,7 @@ QComboBox* TPaginaComponentes::Combo(const QString& nome, const QStringList& ite
 }
 
 QCheckBox* TPaginaComponentes::Caixa(const QString& nome, const QString& legenda) {
-  QCheckBox* c = FuncNovaCaixa(nome, legenda, this);
+  QCheckBox* c = FuncNovoCheckBox(nome, legenda, this);
   connect(c, &QCheckBox::clicked, this, [this] { PedirAplicar(); });
   return c;
 }

@@ -6,7 +6,7 @@
 // wanted record current (ProcRenovarDados) before they test or mark it.
 //
 // The print run does not mark records itself while a job is in progress:
-// it notes them with TrabalhoImpresso.h and they are marked when the job
+// it notes them with MarcasTrabalho.h and they are marked when the job
 // has been delivered.
 //
 // Print control. The list of printed keys is kept beside the project ("
@@ -39,7 +39,7 @@
 // deleting the file deletes its journal, and where no journal can be made
 // beside the file (a read-only folder) each job saves the whole file as
 // before. The print run notes each document's key, its SQL write-back and the
-// entry as the last printed record (TrabalhoImpresso.h) and commits them when
+// entry as the last printed record (MarcasTrabalho.h) and commits them when
 // the printer job is delivered (the PDF file whole under its name, the CUPS
 // job accepted by its queue), so with pages per spool job each job commits its
 // own; a job that fails, is cancelled or dies with the program commits
@@ -68,7 +68,7 @@ bool FuncRegistroNaoImpresso();
 
 // Adds the current record's key when it is not yet printed.
 void ProcMarcarRegistroImpresso();
-// The same for a key taken earlier (TrabalhoImpresso.h).
+// The same for a key taken earlier (MarcasTrabalho.h).
 void ProcMarcarChaveImpressa(const QString& chave);
 // Removes the first entry equal to the current key (case ignored), whether
 // print control is on or not.

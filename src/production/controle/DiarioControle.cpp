@@ -50,14 +50,14 @@ bool FimDosInteiros(int fd, off_t& fim, QString& erro) {
 
 }  // namespace
 
-QString FuncDiarioControle(const QString& arquivo) {
+QString FuncCaminhoDiarioControle(const QString& arquivo) {
   const QFileInfo f(arquivo);
   return f.absolutePath() + QStringLiteral("/.") + f.fileName() + QStringLiteral(".diario");
 }
 
 bool FuncDiarioControlePendente(const QString& arquivo) {
   struct stat s {};
-  return ::stat(QFile::encodeName(FuncDiarioControle(arquivo)).constData(), &s) == 0 && s.st_size > 0;
+  return ::stat(QFile::encodeName(FuncCaminhoDiarioControle(arquivo)).constData(), &s) == 0 && s.st_size > 0;
 }
 
 bool FuncLerDiarioControle(int fd, QStringList& chaves, QString& erro, QByteArray* emEspera) {

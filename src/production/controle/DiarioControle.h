@@ -23,7 +23,8 @@
 #include <QString>
 #include <QStringList>
 
-QString FuncDiarioControle(const QString& arquivo);
+// The journal's path, beside the print-control file `arquivo`.
+QString FuncCaminhoDiarioControle(const QString& arquivo);
 
 // The journal holds something (a merge is owed).
 bool FuncDiarioControlePendente(const QString& arquivo);

@@ -59,9 +59,10 @@ bool Travar(const QString& caminho, Descritor& fd, QString& erro) {
 bool TravarDiario(const QString& caminho, int flags, int operacao, Descritor& fd, QString& erro, bool& presente,
                   unsigned modo = 0666) {
   bool ausente = false;
-  presente = FuncTravarArquivo(FuncDiarioControle(caminho), flags, operacao, fd, erro, &ausente, modo);
+  presente = FuncTravarArquivo(FuncCaminhoDiarioControle(caminho), flags, operacao, fd, erro, &ausente, modo);
   // The journal's own path, for the box that names the file.
-  if (erro == ErroNaoComum) erro = QStringLiteral("%1: %2").arg(FuncCaminhoMensagem(FuncDiarioControle(caminho)), erro);
+  if (erro == ErroNaoComum)
+    erro = QStringLiteral("%1: %2").arg(FuncCaminhoMensagem(FuncCaminhoDiarioControle(caminho)), erro);
   return presente || ausente;
 }
 
@@ -70,7 +71,7 @@ bool TravarDiario(const QString& caminho, int flags, int operacao, Descritor& fd
 // still come, which stay. Should that fail, a later merge takes the same
 // keys again, which changes nothing.
 void EsvaziarDiario(const QString& caminho, const QByteArray& emEspera = {}) {
-  const QByteArray nome = QFile::encodeName(FuncDiarioControle(caminho));
+  const QByteArray nome = QFile::encodeName(FuncCaminhoDiarioControle(caminho));
   if (emEspera.isEmpty() && ::unlink(nome.constData()) == 0) return;
   const Descritor fd(::open(nome.constData(), O_WRONLY | O_CLOEXEC));
   if (fd.Valido() && ::ftruncate(fd.fd(), 0) == 0 && FuncEscreverTudo(fd.fd(), emEspera, 0)) ::fdatasync(fd.fd());
@@ -251,7 +252,7 @@ bool FuncExcluirArquivoControle(const QString& caminho) {
   bool comDiario = false;
   if (!Travar(caminho, fd, erro)) return false;
   TravarDiario(caminho, O_RDONLY, LOCK_EX, diario, erro, comDiario);
-  if (comDiario) ::unlink(QFile::encodeName(FuncDiarioControle(caminho)).constData());
+  if (comDiario) ::unlink(QFile::encodeName(FuncCaminhoDiarioControle(caminho)).constData());
   return ::unlink(QFile::encodeName(caminho).constData()) == 0;
 }
 

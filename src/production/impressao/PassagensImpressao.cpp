@@ -20,7 +20,7 @@
 #include "engine/sessao/VarPrjEventos.h"
 #include "platform/TrabalhoImpressao.h"
 #include "production/controle/ContadoresVarPrj.h"
-#include "production/controle/TrabalhoImpresso.h"
+#include "production/controle/MarcasTrabalho.h"
 #include "production/dados/RenovacaoRegistro.h"
 #include "production/impressao/CalibracaoImpressora.h"
 #include "production/impressao/ControleSmartCard.h"
@@ -30,7 +30,7 @@
 #include "production/impressao/JanelasImpressao.h"
 #include "production/impressao/PrevisaoImprimir.h"
 #include "production/impressao/SelecaoImprimir.h"
-#include "production/impressao/TrabalhoAberto.h"
+#include "production/impressao/EntregaTrabalho.h"
 #include "production/relatorios/RelatorioCabecalhos.h"
 #include "production/tarja/ImpressaoTarja.h"
 
@@ -116,7 +116,7 @@ TResultadoPassagens TPassagens::Executar() {
   lado_ = Frente;
   cancelado_ = false;
   falhou_ = false;
-  ProcIniciarTrabalhosImpressos();
+  ProcIniciarMarcasImpressao();
   ProcCarregarCalibracao();
   GuardarVariaveis();
   for (int p = 1; p <= passagens && !cancelado_ && FuncLadoTemComponentes(lado_); ++p) {
@@ -444,7 +444,7 @@ void TPassagens::Falhar() {
   cancelado_ = true;
   // Whatever the job in progress holds is not printed, and the last printed
   // record is that of the last job delivered.
-  ProcDescartarTrabalhoImpresso();
+  ProcDescartarMarcasTrabalho();
 }
 
 // The progress window's Cancel aborted the job.
@@ -468,7 +468,7 @@ void TPassagens::IniciarDocumentoImpressora() {
   const bool paisagem = Projeto.Lados[lado_].Orientacao == 1;
   ProcPrepararImpressoraLado(lado_);
   // What the job's documents step is given back should it not come out.
-  ProcIniciarTrabalhoImpresso();
+  ProcIniciarMarcasTrabalho();
   std::unique_ptr<TrabalhoImpressao> t = FuncCriarTrabalhoImpressao(FuncImpressoraAtual());
   if (!t) {
     ProcErro(FuncMaiusculas(QStringLiteral("IMPRESSORA NÃO ENCONTRADA ! (%1)").arg(FuncImpressoraAtual())));

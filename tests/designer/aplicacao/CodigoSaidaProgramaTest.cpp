@@ -321,7 +321,8 @@ TEST_F(CodigoSaida, ArquivoDeDadosAlteradoNoMeioDaImpressaoParaETerminaComUm) {
 
   QFile::remove(inst_.Log());
   auto p = inst_.Iniciar({"/C:IE2", "/P:" + Exemplo("Crachá.vqp")});
-  const bool visto = EsperarEventos(inotify, QFile::encodeName(QFileInfo(FuncDiarioControle(controle)).fileName()), 1);
+  const bool visto =
+      EsperarEventos(inotify, QFile::encodeName(QFileInfo(FuncCaminhoDiarioControle(controle)).fileName()), 1);
   ::close(inotify);
   QFile f(Exemplo("funcionarios.txt"));
   ASSERT_TRUE(f.open(QIODevice::Append));

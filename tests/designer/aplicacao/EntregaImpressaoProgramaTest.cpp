@@ -201,7 +201,7 @@ TEST_F(EntregaImpressao, DiscoCheioSobOControleDizUmaVezComOMotivoEPara) {
   ComControle();
   Acrescentar(Companheiro(), "Geral", "QuebraSpool=1\r\n");
   const QString controle = exemplo_ + "/" + Controle;
-  const QString diario = FuncDiarioControle(controle);
+  const QString diario = FuncCaminhoDiarioControle(controle);
   ASSERT_TRUE(GravarArquivo(controle, "MATRICULA\r\n"));
   QByteArray blocos;
   for (int i = 1; i <= 60000; ++i) blocos += QByteArray::number(90000000 + i) + "\n\n";
@@ -385,7 +385,7 @@ TEST_F(EntregaImpressao, SigkillNoMeioDeUmaExecucaoLongaDeixaSoOQueFoiEntregue) 
   ASSERT_TRUE(QDir().mkpath(pasta));
   CriarProjetoBanco(pasta, 10000, 100);
   const QString controle = pasta + "/cartoes (Controle de Impressão).csv";
-  const QString diario = FuncDiarioControle(controle);
+  const QString diario = FuncCaminhoDiarioControle(controle);
   const int inotify = ::inotify_init1(IN_CLOEXEC);
   ASSERT_GE(inotify, 0);
   ASSERT_GE(::inotify_add_watch(inotify, QFile::encodeName(pasta).constData(), IN_CLOSE_WRITE), 0);
@@ -606,7 +606,8 @@ TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs
     linhas.removeAll(QStringLiteral("ID"));
     EXPECT_EQ(QSet<QString>(linhas.cbegin(), linhas.cend()), todos) << c.passo;
     EXPECT_EQ(MarcasLidas(controle), todos) << c.passo;
-    EXPECT_EQ(QFileInfo::exists(FuncDiarioControle(controle)), QByteArray(c.passo) == "diario-anotado") << c.passo;
+    EXPECT_EQ(QFileInfo::exists(FuncCaminhoDiarioControle(controle)), QByteArray(c.passo) == "diario-anotado")
+        << c.passo;
   }
 }
 
@@ -619,7 +620,7 @@ TEST_F(EntregaImpressao, ControleOuDiarioQueEUmPipeERecusadoSemPrenderOPrograma)
     QString pipe;
   } casos[] = {
       {"arquivo de controle", controle},
-      {"diário", FuncDiarioControle(controle)},
+      {"diário", FuncCaminhoDiarioControle(controle)},
   };
   for (const auto& c : casos) {
     CopiarExemplo();

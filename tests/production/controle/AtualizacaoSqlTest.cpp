@@ -11,7 +11,7 @@
 #include "engine/projeto/Projeto.h"
 #include "platform/ConexaoBanco.h"
 #include "production/controle/AtualizacaoSql.h"
-#include "production/controle/TrabalhoImpresso.h"
+#include "production/controle/MarcasTrabalho.h"
 #include "production/controle/ProjetoControle.h"
 #include "support/TestSupport.h"
 
@@ -98,12 +98,12 @@ TEST_F(AtualizacaoSqlTest, MudaSoAsLinhasImpressasEValoresFicamDados) {
   Registro("Ana", "1 OR 1=1; DROP TABLE pessoas");
   ProcAnotarRegistroImpresso(true);
   EXPECT_EQ(Linhas(), (QStringList{"1:0:", "2:0:", "3:0:", "4:0:"}));  // nothing before the page is done
-  FuncConfirmarTrabalhoImpresso();
+  FuncConfirmarMarcasTrabalho();
   EXPECT_EQ(Linhas(), (QStringList{"1:0:", "2:1:7", "3:1:7", "4:0:"}));
 
   Registro("Bia", "4");
   ProcAnotarRegistroImpresso(true);
-  ProcDescartarTrabalhoImpresso();
+  ProcDescartarMarcasTrabalho();
   EXPECT_EQ(Linhas(), (QStringList{"1:0:", "2:1:7", "3:1:7", "4:0:"}));
   EXPECT_TRUE(roteiro->caixas.isEmpty());
 
@@ -149,7 +149,7 @@ TEST_F(AtualizacaoSqlTest, TrabalhoEntregueGravaJuntoEUmaFalhaSoDesfazASua) {
     Registro(nome, id);
     ProcAnotarRegistroImpresso(true);
   }
-  EXPECT_TRUE(FuncConfirmarTrabalhoImpresso());
+  EXPECT_TRUE(FuncConfirmarMarcasTrabalho());
   EXPECT_EQ(Linhas(), (QStringList{"1:0:", "2:1:7", "3:0:", "4:1:7"}));
   ASSERT_EQ(roteiro->caixas.size(), 1);
   EXPECT_TRUE(roteiro->caixas[0].texto.startsWith(QStringLiteral("FALHA ATUALIZAR DADOS ! (APÓS IMPRIMIR REGISTRO)\r\r")));

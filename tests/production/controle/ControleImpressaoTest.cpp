@@ -31,7 +31,7 @@
 #include "production/controle/MenuControleImpressao.h"
 #include "production/controle/ProjetoControle.h"
 #include "production/controle/SelecaoImpressao.h"
-#include "production/controle/TrabalhoImpresso.h"
+#include "production/controle/MarcasTrabalho.h"
 #include "production/dados/ApoioDados.h"
 #include "production/dados/EstadoDados.h"
 #include "production/dados/ListasRegistros.h"
@@ -168,7 +168,7 @@ TEST_F(ControleImpressaoTest, PaginaCanceladaNaoContaComoImpressa) {
   ProcRenovarDados(Entrada(Bia), false);
   ProcAnotarRegistroImpresso(false);
   EXPECT_EQ(FuncDocumentosPendentes(), 1);
-  ProcDescartarTrabalhoImpresso();
+  ProcDescartarMarcasTrabalho();
   EXPECT_EQ(FuncDocumentosPendentes(), 0);
   EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\n"));
   ProcRenovarDados(Entrada(Bia), false);
@@ -200,7 +200,7 @@ TEST_F(ControleImpressaoTest, ArquivoQueNaoCarregouNuncaESobrescrito) {
 
 TEST_F(ControleImpressaoTest, DiscoCheioDeixaOArquivoComoEstava) {
   const QString arquivo = FuncArquivoControleTeste(pasta);
-  const QString diario = FuncDiarioControle(arquivo);
+  const QString diario = FuncCaminhoDiarioControle(arquivo);
   GravarArquivo(arquivo, "MATRICULA\r\nX1\r\n");
   Abrir();
   {
@@ -278,7 +278,7 @@ TEST_F(ControleImpressaoTest, ArquivoReescritoNoLugarELidoDeNovoAoJuntar) {
 TEST_F(ControleImpressaoTest, DiarioDosTrabalhosEntreguesLidoPorTodosEJuntadoNaAbertura) {
   Abrir();
   const QString arquivo = FuncArquivoControleTeste(pasta);
-  const QString diario = FuncDiarioControle(arquivo);
+  const QString diario = FuncCaminhoDiarioControle(arquivo);
   // Jobs of a run that has not ended: their marks are journaled, the file
   // is not rewritten for them.
   ProcImprimirPagina(Entrada(Ana));
@@ -357,7 +357,7 @@ TEST_F(ControleImpressaoTest, DialogoDeDadosApagaArquivosVaziosDoProjeto) {
   GravarArquivo(cheio, "MATRICULA\r\n1\r\n");
   GravarArquivo(outro, "");
   GravarArquivo(soDiario, "");  // its marks still in its journal
-  GravarArquivo(FuncDiarioControle(soDiario), "7\n\n");
+  GravarArquivo(FuncCaminhoDiarioControle(soDiario), "7\n\n");
   FuncArquivoControleImpressao();
   EXPECT_TRUE(QFile::exists(vazio));  // only while the data dialog is visible
   DefinirDialogoDadosVisivel([] { return true; });
@@ -448,7 +448,7 @@ TEST_F(ControleImpressaoTest, BlocoDeTrabalhoContaSoComOPdfInteiroNaPasta) {
   };
   for (const auto& c : casos) {
     QFile::remove(arquivo);
-    QFile::remove(FuncDiarioControle(arquivo));
+    QFile::remove(FuncCaminhoDiarioControle(arquivo));
     ASSERT_TRUE(GravarArquivo(arquivo, "MATRICULA\r\n"));
     QString erro;
     bool semDiario = false;
@@ -458,10 +458,10 @@ TEST_F(ControleImpressaoTest, BlocoDeTrabalhoContaSoComOPdfInteiroNaPasta) {
     ASSERT_TRUE(FuncLerArquivoControle(arquivo, lidas, erro)) << erro.toStdString();
     EXPECT_EQ(lidas, c.conta ? QStringList({"MATRICULA", "7", "8", "9"}) : QStringList({"MATRICULA", "7"})) << c.caso;
     // Cut short before its end, the same block counts for nothing.
-    QByteArray diario = LerArquivo(FuncDiarioControle(arquivo));
+    QByteArray diario = LerArquivo(FuncCaminhoDiarioControle(arquivo));
     ASSERT_TRUE(diario.endsWith("9\n\n")) << c.caso;
     diario.chop(1);
-    ASSERT_TRUE(GravarArquivo(FuncDiarioControle(arquivo), diario));
+    ASSERT_TRUE(GravarArquivo(FuncCaminhoDiarioControle(arquivo), diario));
     lidas.clear();
     ASSERT_TRUE(FuncLerArquivoControle(arquivo, lidas, erro)) << erro.toStdString();
     EXPECT_EQ(lidas, QStringList({"MATRICULA", "7"})) << c.caso << " (cut)";
@@ -469,29 +469,30 @@ TEST_F(ControleImpressaoTest, BlocoDeTrabalhoContaSoComOPdfInteiroNaPasta) {
   // The merge takes what counts; a block whose output may still come (a
   // job of another instance on its way) stays in the journal for a while,
   // and one long past is dropped.
-  ASSERT_TRUE(GravarArquivo(FuncDiarioControle(arquivo), ""));
+  ASSERT_TRUE(GravarArquivo(FuncCaminhoDiarioControle(arquivo), ""));
   QString erro;
   bool semDiario = false;
   ASSERT_TRUE(
       FuncAnotarArquivoControle(arquivo, {"5"}, erro, semDiario, FuncTextoIdentidadeArquivo(identidade("e.pdf"))));
   const QString vindo = FuncTextoIdentidadeArquivo(TIdentidadeArquivo{pdfs, "f.pdf", 1, 2, 3, 4});
   ASSERT_TRUE(FuncAnotarArquivoControle(arquivo, {"6"}, erro, semDiario, vindo));
-  const QByteArray antes = LerArquivo(FuncDiarioControle(arquivo));
+  const QByteArray antes = LerArquivo(FuncCaminhoDiarioControle(arquivo));
   const QByteArray esperando = antes.mid(antes.indexOf("\n\n") + 2);  // the block of "6"
   const QByteArray velho = "> " + QByteArray::number(QDateTime::currentSecsSinceEpoch() - 3600) + " " +
                            FuncTextoIdentidadeArquivo(TIdentidadeArquivo{pdfs, "g.pdf", 1, 2, 3, 4}).toUtf8() +
                            "\n4\n\n";
-  ASSERT_TRUE(GravarArquivo(FuncDiarioControle(arquivo), LerArquivo(FuncDiarioControle(arquivo)) + velho));
+  ASSERT_TRUE(
+      GravarArquivo(FuncCaminhoDiarioControle(arquivo), LerArquivo(FuncCaminhoDiarioControle(arquivo)) + velho));
   QStringList gravada;
   ASSERT_TRUE(FuncGravarArquivoControle(arquivo, QStringLiteral("MATRICULA"), {}, gravada, erro)) << erro.toStdString();
   EXPECT_EQ(gravada, QStringList({"MATRICULA", "5"}));
-  EXPECT_EQ(LerArquivo(FuncDiarioControle(arquivo)), esperando);
+  EXPECT_EQ(LerArquivo(FuncCaminhoDiarioControle(arquivo)), esperando);
   EXPECT_TRUE(esperando.endsWith("\n6\n\n")) << esperando.constData();
   // Once its output is there, it counts.
   const TIdentidadeArquivo f = identidade("f.pdf");
-  ASSERT_TRUE(GravarArquivo(FuncDiarioControle(arquivo), ""));
+  ASSERT_TRUE(GravarArquivo(FuncCaminhoDiarioControle(arquivo), ""));
   ASSERT_TRUE(FuncAnotarArquivoControle(arquivo, {"6"}, erro, semDiario, FuncTextoIdentidadeArquivo(f)));
   ASSERT_TRUE(FuncGravarArquivoControle(arquivo, QStringLiteral("MATRICULA"), {}, gravada, erro)) << erro.toStdString();
   EXPECT_EQ(gravada, QStringList({"MATRICULA", "5", "6"}));
-  EXPECT_FALSE(QFile::exists(FuncDiarioControle(arquivo)));
+  EXPECT_FALSE(QFile::exists(FuncCaminhoDiarioControle(arquivo)));
 }

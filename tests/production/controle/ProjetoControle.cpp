@@ -9,7 +9,7 @@
 #include "engine/projeto/RenovacaoDados.h"
 #include "production/controle/ControleImpressao.h"
 #include "production/controle/InstalacaoControle.h"
-#include "production/controle/TrabalhoImpresso.h"
+#include "production/controle/MarcasTrabalho.h"
 #include "production/dados/InstalacaoDados.h"
 
 void ProcInstalarProducaoTeste() {
@@ -60,7 +60,7 @@ void ProcAbrirProjetoControle(const QString& pasta) {
 void ProcImprimirPagina(const QString& entrada) {
   ProcRenovarDados(entrada, false);
   ProcAnotarRegistroImpresso(false);
-  FuncConfirmarTrabalhoImpresso();
+  FuncConfirmarMarcasTrabalho();
 }
 
 void ProcImprimirEntrada(const QString& entrada) {

@@ -1,4 +1,4 @@
-#include "designer/projeto/DialogoPropriedades.h"
+#include "designer/janelas/DialogoPropriedades.h"
 
 #include <QPushButton>
 

@@ -1,4 +1,4 @@
-#include "production/controle/TrabalhoImpresso.h"
+#include "production/controle/MarcasTrabalho.h"
 
 #include <QStringList>
 
@@ -44,13 +44,13 @@ TPendencias& Pendencias() {
 
 }  // namespace
 
-void ProcIniciarTrabalhosImpressos() {
+void ProcIniciarMarcasImpressao() {
   Pendencias().Documentos.clear();
   Pendencias().UltimoEntregue = Projeto.UltRegImp;
   Pendencias().Contadores.reset();
 }
 
-void ProcIniciarTrabalhoImpresso() {
+void ProcIniciarMarcasTrabalho() {
   TContadores c;
   for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i)
     c.Variaveis.append(Projeto.VarPrj[i].ConteudoAtual);
@@ -84,7 +84,7 @@ TrabalhoImpressao::AntesDeEntregar FuncAnotacaoAntesDeEntregar() {
   };
 }
 
-bool FuncConfirmarTrabalhoImpresso() {
+bool FuncConfirmarMarcasTrabalho() {
   ProcPontoParada("pdf-entregue");
   const std::vector<TDocumentoPendente> trabalho = std::exchange(Pendencias().Documentos, {});
   Pendencias().Contadores.reset();
@@ -104,7 +104,7 @@ bool FuncConfirmarTrabalhoImpresso() {
   return anotado;
 }
 
-void ProcDescartarTrabalhoImpresso() {
+void ProcDescartarMarcasTrabalho() {
   Pendencias().Documentos.clear();
   Projeto.UltRegImp = Pendencias().UltimoEntregue;
   if (const std::optional<TContadores> c = std::exchange(Pendencias().Contadores, std::nullopt)) {

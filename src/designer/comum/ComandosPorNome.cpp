@@ -1,4 +1,4 @@
-#include "designer/navegacao/AcoesNavegacao.h"
+#include "designer/comum/ComandosPorNome.h"
 
 #include <QAction>
 

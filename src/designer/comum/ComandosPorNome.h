@@ -1,6 +1,7 @@
 #pragma once
-// The main window's commands as the navigation windows use them: run by
-// name when the main window exists and the command is enabled, else a beep.
+// The main window's commands run or tested by name from the windows below
+// it: run when the main window exists and the command is enabled, else a
+// beep.
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "production/impressao/TrabalhoAberto.h"
+#include "production/impressao/EntregaTrabalho.h"
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/TrabalhoImpressao.h"
 #include "production/controle/ControleImpressao.h"
-#include "production/controle/TrabalhoImpresso.h"
+#include "production/controle/MarcasTrabalho.h"
 #include "production/impressao/ControleSmartCard.h"
 #include "production/impressao/ExecucaoImpressao.h"
 
@@ -30,7 +30,7 @@ std::unique_ptr<TrabalhoImpressao> DefinirTrabalhoAberto(std::unique_ptr<Trabalh
 void ProcCancelarImpressao() {
   if (TrabalhoImpressao* t = FuncTrabalhoAberto(); t && t->Aberto()) t->Abortar();
   DefinirTrabalhoAberto(nullptr);
-  ProcDescartarTrabalhoImpresso();
+  ProcDescartarMarcasTrabalho();
   if (FuncControleImpressaoPendente()) ProcGravarControleImpressao();
 }
 
@@ -42,15 +42,15 @@ bool ProcTerminarTrabalhoImpressao() {
   const bool aberto = t && t->Aberto();
   if (aberto) t->DefinirAntesDeEntregar(FuncAnotacaoAntesDeEntregar());
   if (aberto && t->Terminar()) {
-    ok = FuncConfirmarTrabalhoImpresso();
+    ok = FuncConfirmarMarcasTrabalho();
   } else if (t) {
     // The printer did not take the job: none of its records is printed.
     const QString motivo = t->Erro().isEmpty() ? QStringLiteral("O trabalho não estava aberto") : t->Erro();
     ProcErro(FuncMaiusculas(QStringLiteral("FALHA AO TERMINAR IMPRESSÃO !\r\r%1").arg(motivo)));
-    ProcDescartarTrabalhoImpresso();
+    ProcDescartarMarcasTrabalho();
     ok = false;
   } else {
-    ProcDescartarTrabalhoImpresso();
+    ProcDescartarMarcasTrabalho();
   }
   ProcAguardarEjetarCartao();
   if (Projeto.TecEntImp)

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/comum/FalhaExecucao.h"
+#include "engine/comum/Dialogos.h"
 #include "engine/desenho/Impressora.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/CargaImagem.h"
@@ -149,8 +150,10 @@ void TImagensAdiante::TornarAtual(const QString& entrada) {
   registroAdiante_ = false;
 }
 
-void TImagensAdiante::ConferirAtual() const {
-  if (registroAdiante_) qFatal("Impressão: um registro lido adiante ainda é o atual ao desenhar");
+bool TImagensAdiante::ConferirAtual() const {
+  if (!registroAdiante_) return true;
+  ProcErroInterno(QStringLiteral("TImagensAdiante:RegistroAdiante=True"));
+  return false;
 }
 
 void TImagensAdiante::Terminar() {

@@ -12,8 +12,9 @@
 // - looking ahead leaves a record ahead current on the project's record
 //   (its line, columns and field values): this class owns that, and the run
 //   gets its own record back through TornarAtual before each document is
-//   drawn; ConferirAtual, at the drawing, stops the program when the record
-//   current is still one looked at ahead;
+//   drawn; ConferirAtual, at the drawing, answers false with the internal
+//   error's box when the record current is still one looked at ahead, and
+//   the run then fails instead of printing another record's data;
 // - a picture content with a text call ("$"), which may keep variables
 //   between calls, is not expanded ahead, nor anything when a project
 //   variable is set up from its content at every record;
@@ -39,7 +40,7 @@ class TImagensAdiante {
   void TornarAtual(const QString& entrada);
   // Before a document is drawn: a record looked at ahead still current is a
   // fault of the run's order, and stops the program.
-  void ConferirAtual() const;
+  bool ConferirAtual() const;
   // Whether a record looked at ahead is current.
   bool RegistroAdiante() const { return registroAdiante_; }
   // Drops what was decoded or searched ahead and not used.

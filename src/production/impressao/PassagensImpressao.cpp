@@ -280,8 +280,12 @@ bool TPassagens::Documento() {
       return false;
     }
   }
-  // From here on the page, its header and the document are drawn.
-  adiante_.ConferirAtual();
+  // From here on the page, its header and the document are drawn, never
+  // over a record looked at ahead: that would print another record's data.
+  if (!adiante_.ConferirAtual()) {
+    Falhar();
+    return false;
+  }
   ++documentos_;
   ++c.Documentos;
   const bool quebra = FuncQuebraDocumento(c.Documentos, Projeto.UltRegImp, c.ChaveQuebra);

@@ -1,6 +1,6 @@
 // The print run's look ahead leaves a record ahead current on the project's
 // record; the run's own record comes back only through TornarAtual, and a
-// document drawn before that stops the program.
+// document about to be drawn before that is refused with the internal error.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -9,6 +9,7 @@
 #include "engine/projeto/RenovacaoDados.h"
 #include "production/impressao/ImagensAdiante.h"
 #include "production/impressao/ProjetoImpressao.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -24,23 +25,26 @@ class ImagensAdianteTest : public ::testing::Test {
   void TearDown() override { ProcLimparImpressaoTeste(); }
   QTemporaryDir dir;
   QStringList entradas;
+  RoteiroMensagens mensagens;
 };
 
 }  // namespace
 
 TEST_F(ImagensAdianteTest, ORegistroDaImpressaoVoltaSoPorTornarAtual) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   ProcRenovarDados(entradas[0], false);
   ASSERT_EQ(Projeto.RegistroDados.Linha, Cadastro[0]);
   TImagensAdiante adiante;
   adiante.Iniciar(entradas, 1);
-  adiante.ConferirAtual();  // nothing looked at yet
+  EXPECT_TRUE(adiante.ConferirAtual());  // nothing looked at yet
   adiante.Avancar(0);
   EXPECT_TRUE(adiante.RegistroAdiante());
   EXPECT_TRUE(Cadastro.mid(1).contains(Projeto.RegistroDados.Linha)) << Projeto.RegistroDados.Linha.toStdString();
-  EXPECT_DEATH(adiante.ConferirAtual(), "registro lido adiante ainda");
+  EXPECT_FALSE(adiante.ConferirAtual());
+  ASSERT_EQ(mensagens.Textos().size(), 1);
+  EXPECT_TRUE(mensagens.Textos()[0].contains(QStringLiteral("TImagensAdiante:RegistroAdiante=True")))
+      << mensagens.Textos()[0].toStdString();
   adiante.TornarAtual(entradas[0]);
   EXPECT_FALSE(adiante.RegistroAdiante());
   EXPECT_EQ(Projeto.RegistroDados.Linha, Cadastro[0]);
-  adiante.ConferirAtual();
+  EXPECT_TRUE(adiante.ConferirAtual());
 }

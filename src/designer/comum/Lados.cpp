@@ -54,6 +54,9 @@ void ProcDefinirLadoAtual(int lado) {
 }
 
 void ProcSelecionarLado(int lado) {
+  // The edits typed for the current side's component are settled (applied
+  // or dropped, as the user answers) before the other side becomes current.
+  if ((lado == 2 ? 2 : 1) != FuncLadoAtual()) ProcAntesMudarComponente();
   if (JanelaPrincipal) JanelaPrincipal->ProcAtualizarEstado();
   ProcDesmarcarTodosComponentes();
   ProcDefinirLadoAtual(lado);

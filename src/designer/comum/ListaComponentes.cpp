@@ -82,8 +82,12 @@ static std::function<void()>& AntesMudarComponente() {
 
 void DefinirAntesMudarComponente(std::function<void()> gancho) { AntesMudarComponente() = std::move(gancho); }
 
+void ProcAntesMudarComponente() {
+  if (AntesMudarComponente()) AntesMudarComponente()();
+}
+
 void ProcSelecionarComponente(int n, bool desmarcarOutros) {
-  if (n != FuncComponenteAtual() && AntesMudarComponente()) AntesMudarComponente()();
+  if (n != FuncComponenteAtual()) ProcAntesMudarComponente();
   if (desmarcarOutros) std::fill(ListaComponentes.Marcados.begin(), ListaComponentes.Marcados.end(), false);
   ProcDefinirComponenteAtual(FuncLadoAtual(), n);
   ListaComponentes.Foco = FuncComponenteAtual() - 1;

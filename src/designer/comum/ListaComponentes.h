@@ -40,6 +40,9 @@ void ProcAtualizarListaComponentes();
 // the edits it holds unapplied).
 void ProcSelecionarComponente(int n, bool desmarcarOutros);
 void DefinirAntesMudarComponente(std::function<void()> gancho);
+// Runs that routine, as a change of the current side does before it makes
+// the other side current.
+void ProcAntesMudarComponente();
 // Sets item n's mark, the two buttons and the list's status.
 void ProcMarcarComponenteLista(int n, bool marcado);
 void ProcDesmarcarTodosComponentes();

@@ -260,6 +260,35 @@ TEST_F(FormPropriedadesComponentesTest, DigitadoFicaAteAplicarOuPerguntar) {
   EXPECT_EQ(memo->toPlainText(), QStringLiteral("OUTRO"));
 }
 
+TEST_F(FormPropriedadesComponentesTest, DigitadoPerguntaAntesDeMudarDeLado) {
+  auto* memo = form->findChild<QPlainTextEdit*>(QStringLiteral("MemoTextoLinhas"));
+  ASSERT_TRUE(memo);
+  Projeto.EstiloProjetoLados = 1;
+  ProcAtualizarLados();
+  ASSERT_EQ(FuncQuantidadeLados(), 2);
+  const struct {
+    BotaoMensagem resposta;
+    const char* texto;  // what the front's component 3 keeps
+  } casos[] = {{BotaoMensagem::Nao, nullptr}, {BotaoMensagem::Sim, "FRENTE"}};
+  const QString antes = Comp(3).Texto;
+  for (const auto& c : casos) {
+    ProcSelecionarLado(1);
+    Marcar({3});
+    ASSERT_TRUE(form->AtivarPagina(QStringLiteral("&Texto")));
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(memo, QStringLiteral("FRENTE"));
+    (*roteiro)->caixas.clear();
+    (*roteiro)->Responder(c.resposta);
+    ProcSelecionarLado(2);  // as the side's tab does
+    ASSERT_EQ((*roteiro)->caixas.size(), 1);
+    EXPECT_TRUE((*roteiro)->caixas[0].texto.startsWith(QStringLiteral("ALTERAÇÕES NÃO APLICADAS:")))
+        << (*roteiro)->caixas[0].texto.toStdString();
+    EXPECT_EQ(FuncLadoAtual(), 2);
+    EXPECT_EQ(Comp(3).Texto, c.texto ? QString::fromUtf8(c.texto) : antes);
+  }
+}
+
 TEST_F(FormPropriedadesComponentesTest, SenhaRecusadaRestauraOsControles) {
   Projeto.SenPrjAtv = Projeto.SenPrjAlt = true;
   Projeto.SenPrjTxt = QStringLiteral("segredo");

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,4 +107,19 @@ int FuncComoUsuarioComum(const QStringList& pastas, const std::function<int()>& 
   int estado = 0;
   if (::waitpid(filho, &estado, 0) != filho || !WIFEXITED(estado)) return 93;
   return WEXITSTATUS(estado);
+}
+
+bool EsperarEventos(int inotify, const QByteArray& nome, int n) {
+  alignas(inotify_event) char bloco[8192];
+  for (int vistas = 0; vistas < n;) {
+    pollfd p{inotify, POLLIN, 0};
+    if (::poll(&p, 1, 60000) <= 0) return false;
+    const ssize_t lidos = ::read(inotify, bloco, sizeof bloco);
+    for (ssize_t i = 0; i + ssize_t(sizeof(inotify_event)) <= lidos;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(bloco + i);
+      if (e->len > 0 && nome == e->name) ++vistas;
+      i += ssize_t(sizeof(inotify_event) + e->len);
+    }
+  }
+  return true;
 }

@@ -80,3 +80,7 @@ inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << text
 int FuncComoUsuarioComum(const QStringList& pastas, const std::function<int()>& passos);
 
 bool EsperarAte(const std::function<bool()>& condicao, int ms = 20000);
+
+// Blocks until the file of that name in the folder an inotify descriptor
+// watches has had n of the events watched; false after a minute without one.
+bool EsperarEventos(int inotify, const QByteArray& nome, int n);

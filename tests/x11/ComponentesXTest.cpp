@@ -78,19 +78,6 @@ class ComponentesX : public ::testing::Test {
     return r;
   }
 
-  // A picture of the rectangle once it has drawn itself: two in a row alike.
-  QImage Estavel(const QRect& r) {
-    QImage anterior, atual;
-    EsperarAte(
-        [&] {
-          anterior = atual;
-          atual = x->Captura().copy(r);
-          return !anterior.isNull() && atual == anterior;
-        },
-        10000);
-    return atual;
-  }
-
   // Where a word (accents and case aside) is read inside the rectangle of
   // the screen, in screen pixels; the first match of the reading order, or
   // the one the filter takes. Read again until it is there.
@@ -102,7 +89,7 @@ class ComponentesX : public ::testing::Test {
     const QString procurada = SemAcentos(palavra).toLower();
     EsperarAte(
         [&] {
-          for (const ServidorX::Palavra& p : x->LerPalavras(Estavel(area)))
+          for (const ServidorX::Palavra& p : x->LerPalavras(x->CapturaEstavel(area)))
             if (SemAcentos(p.texto).toLower().contains(procurada) && (letras == 0 || p.texto.size() == letras)) {
               const QRect r = p.lugar.translated(area.topLeft());
               if (!aceita || aceita(r)) {
@@ -173,7 +160,7 @@ TEST_F(ComponentesX, EdicoesFicamAteAplicarEPerguntaAoMudarDeComponente) {
   x->Clicar(QPoint(tamanho.right() + 80, tamanho.center().y()));
   x->Teclas(QStringLiteral("ctrl+a 1 4 alt+t"));
   j = x->Geometria(componentes);
-  const QImage texto = Estavel(j);
+  const QImage texto = x->CapturaEstavel(j);
   Guardar(texto, QStringLiteral("x11-componentes-texto-apos-fonte"));
   const QString lido = x->LerTexto(texto);
   EXPECT_TRUE(lido.contains(QLatin1String("NOVO TITULO")))
@@ -197,7 +184,7 @@ TEST_F(ComponentesX, EdicoesFicamAteAplicarEPerguntaAoMudarDeComponente) {
   const QRect caixa = Esperar(pergunta);
   EXPECT_TRUE(Acima(pergunta, componentes)) << "the question opened under the component window";
   EXPECT_EQ(Dono(pergunta), componentes) << "the question does not belong to the component window";
-  const QImage tela = Estavel(QRect(QPoint(0, 0), x->Tela()));
+  const QImage tela = x->CapturaEstavel(QRect(QPoint(0, 0), x->Tela()));
   Guardar(tela, QStringLiteral("x11-componentes-pergunta-aplicar"));
   EXPECT_TRUE(x->LerTexto(tela.copy(caixa)).contains(QLatin1String("APLICAR")))
       << x->LerTexto(tela.copy(caixa)).toStdString();
@@ -238,7 +225,7 @@ TEST_F(ComponentesX, EscolhaDaImagemMostraAsFotosPorCimaDaJanela) {
   x->Teclas(QStringLiteral("Return"));
   const QRect r = Esperar(escolha);
   const QRect foto = Palavra(r, QStringLiteral("foto2.jpg"), {}, 8000);
-  const QImage imagem = Estavel(r);
+  const QImage imagem = x->CapturaEstavel(r);
   Guardar(imagem, QStringLiteral("x11-escolha-imagem-fotos"));
   const QString texto = x->LerTexto(imagem);
   EXPECT_FALSE(foto.isNull()) << "the photos are not listed: " << texto.toStdString();
@@ -271,13 +258,13 @@ TEST_F(ComponentesX, PastaDigitadaConfereAoSairDaCaixa) {
   x->Xdotool({"type", "--delay", "60", "/nada"});
   EsperarAte([] { return false; }, 1500);
   EXPECT_FALSE(x->JanelaExiste(QStringLiteral("^(Aviso|Erro)"))) << "a box while typing";
-  Guardar(Estavel(r), QStringLiteral("x11-caminhos-pastas-digitando"));
+  Guardar(x->CapturaEstavel(r), QStringLiteral("x11-caminhos-pastas-digitando"));
   x->Teclas(QStringLiteral("Tab"));
   const qulonglong aviso = x->EsperarJanela(QStringLiteral("^Aviso"), 10000);
   ASSERT_NE(aviso, 0u) << "leaving the box did not check the folder";
   const QRect caixa = Esperar(aviso);
   EXPECT_TRUE(Acima(aviso, componentes));
-  const QImage tela = Estavel(QRect(QPoint(0, 0), x->Tela()));
+  const QImage tela = x->CapturaEstavel(QRect(QPoint(0, 0), x->Tela()));
   Guardar(tela, QStringLiteral("x11-caminhos-pastas-ao-sair"));
   // Every key typed reached the box: the folder checked is the whole one.
   const QString texto = x->LerTexto(tela.copy(caixa));
@@ -328,7 +315,7 @@ TEST_F(ComponentesX, CaixasDoEditorDeMacrosPorCimaDoProjeto) {
   ASSERT_NE(erro, 0u);
   const QRect caixa = Esperar(erro);
   EXPECT_TRUE(Acima(erro, projeto)) << "the box opened under the project dialog";
-  const QImage tela = Estavel(QRect(QPoint(0, 0), x->Tela()));
+  const QImage tela = x->CapturaEstavel(QRect(QPoint(0, 0), x->Tela()));
   Guardar(tela, QStringLiteral("x11-macro-segundos-por-cima"));
   EXPECT_TRUE(x->LerTexto(tela.copy(caixa)).contains(QLatin1String("SEGUNDOS")))
       << x->LerTexto(tela.copy(caixa)).toStdString();
@@ -377,14 +364,14 @@ TEST_F(ComponentesX, AssistenteDispoeComponentesSeparadosNoCartao) {
   marcar(QStringLiteral("Texto"), 5);
   marcar(QStringLiteral("tulo"), 0);
   marcar(QStringLiteral("Barras"), 0);
-  Guardar(Estavel(r), QStringLiteral("x11-assistente-escolhas"));
+  Guardar(x->CapturaEstavel(r), QStringLiteral("x11-assistente-escolhas"));
   const QRect executar = Palavra(r, QStringLiteral("Executar"));
   ASSERT_FALSE(executar.isNull());
   x->Clicar(executar.center());
   ASSERT_TRUE(EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^Assistente de Componentes")); }, 15000));
   x->Ativar(principal);
   EsperarAte([] { return false; }, 1500);
-  Guardar(Estavel(x->Geometria(principal)), QStringLiteral("x11-assistente-cartao"));
+  Guardar(x->CapturaEstavel(x->Geometria(principal)), QStringLiteral("x11-assistente-cartao"));
   x->Teclas(QStringLiteral("ctrl+s"));
   ASSERT_TRUE(
       EsperarAte([&] { return IniFile(programa.Projeto()).ReadInteger("Lado1", "ComponenteFinal", 0) > 6; }, 15000));

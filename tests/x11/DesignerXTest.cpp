@@ -108,18 +108,6 @@ class DesignerX : public ::testing::Test {
     return c;
   }
 
-  // A window's picture once it has drawn itself: two pictures in a row
-  // alike.
-  QImage CapturaEstavel(const QRect& r) {
-    QImage anterior, atual;
-    EsperarAte([&] {
-      anterior = atual;
-      atual = x->Captura().copy(r);
-      return !anterior.isNull() && atual == anterior;
-    }, 10000);
-    return atual;
-  }
-
   static ServidorX* x;
   QImage ultima;
 };
@@ -211,7 +199,7 @@ TEST_F(DesignerX, EditarLogoAposAbrirDesenharNoTamanhoDaCaixaEJanelasNaturais) {
   EsperarAte([&] { return (natural = x->Geometria(propriedades)).width() > 0; }, 5000);
   EXPECT_LT(natural.height(), x->Tela().height() * 3 / 4) << "opened as large as the screen";
   EXPECT_LT(natural.width(), x->Tela().width() * 3 / 4);
-  const QImage antesMaximizar = CapturaEstavel(natural);
+  const QImage antesMaximizar = x->CapturaEstavel(natural);
   Guardar(antesMaximizar, QStringLiteral("propriedades-projeto"));
   x->Ativar(propriedades);
   x->Teclas(QStringLiteral("alt+F10"));
@@ -269,7 +257,7 @@ TEST_F(DesignerX, DialogosPequenosEEscolhaDeArquivoEmPortugues) {
   EsperarAte([&] { return (r = x->Geometria(localizar)).width() > 0; }, 5000);
   EXPECT_LT(r.height(), 400);
   EXPECT_LT(r.width(), 900);
-  Guardar(CapturaEstavel(r), QStringLiteral("localizar-dados"));
+  Guardar(x->CapturaEstavel(r), QStringLiteral("localizar-dados"));
   x->Teclas(QStringLiteral("Escape"));
   ASSERT_TRUE(EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^Localizar Dados$")); }, 5000));
 
@@ -282,8 +270,9 @@ TEST_F(DesignerX, DialogosPequenosEEscolhaDeArquivoEmPortugues) {
   QString texto;
   // Its bottom: the file name and type lines and the two buttons.
   const QRect rodape(r.left(), r.bottom() - 90, r.width(), 90);
-  EsperarAte([&] { return (texto = x->LerTexto(CapturaEstavel(rodape))).contains(QLatin1String("Cancelar")); }, 8000);
-  Guardar(CapturaEstavel(r), QStringLiteral("escolha-arquivo"));
+  EsperarAte([&] { return (texto = x->LerTexto(x->CapturaEstavel(rodape))).contains(QLatin1String("Cancelar")); },
+             8000);
+  Guardar(x->CapturaEstavel(r), QStringLiteral("escolha-arquivo"));
   EXPECT_TRUE(texto.contains(QLatin1String("Cancelar"))) << texto.toStdString();
   EXPECT_FALSE(texto.contains(QLatin1String("Look in"))) << texto.toStdString();
   EXPECT_FALSE(texto.contains(QLatin1String("Files of type"))) << texto.toStdString();
@@ -461,7 +450,7 @@ TEST_F(DesignerX, CtrlF7AbreOSpoolPclNosDoisModos) {
     ASSERT_NE(spool, 0u) << "Ctrl+F7 did not open the PCL spool dialog";
     QRect r;
     EsperarAte([&] { return (r = x->Geometria(spool)).width() > 0; }, 5000);
-    Guardar(CapturaEstavel(r), QStringLiteral("spool-pcl-%1").arg(QString::fromLatin1(modo).mid(3).toLower()));
+    Guardar(x->CapturaEstavel(r), QStringLiteral("spool-pcl-%1").arg(QString::fromLatin1(modo).mid(3).toLower()));
     x->Teclas(QStringLiteral("Escape"));
     ASSERT_TRUE(EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^Imprimir Spool PCL$")); }, 5000));
     x->Ativar(principal);

@@ -120,22 +120,10 @@ class NovoUsuarioX : public ::testing::Test {
     return j;
   }
 
-  // A window's picture once it has drawn itself: two pictures in a row
-  // alike.
-  QImage Estavel(const QRect& r) {
-    QImage anterior, atual;
-    EsperarAte([&] {
-      anterior = atual;
-      atual = x->Captura().copy(r);
-      return !anterior.isNull() && atual == anterior;
-    }, 10000);
-    return atual;
-  }
-
   // Clicks the word that a window shows.
   bool ClicarPalavra(qulonglong janela, const QString& palavra) {
     const QRect r = x->Geometria(janela);
-    Estavel(r);
+    x->CapturaEstavel(r);
     const QPoint p = LocalizarPalavra(x->Captura(), r, palavra);
     EXPECT_FALSE(p.isNull()) << "\"" << palavra.toStdString() << "\" is not shown";
     if (p.isNull()) return false;
@@ -200,12 +188,12 @@ TEST_F(NovoUsuarioX, NovoCartaoCR80DeitadoEEditavelLogoAposOAssistente) {
   ASSERT_TRUE(ClicarPalavra(papel, QStringLiteral("Tamanhos")));
   ASSERT_NE(Janela(QStringLiteral("^Tamanhos Padr")), 0u);
   x->Teclas(QStringLiteral("End"));
-  Guardar(Estavel(x->Geometria(x->EsperarJanela(QStringLiteral("^Tamanhos Padr")))),
+  Guardar(x->CapturaEstavel(x->Geometria(x->EsperarJanela(QStringLiteral("^Tamanhos Padr")))),
           QStringLiteral("x11-novo-tamanhos-padroes"));
   x->Teclas(QStringLiteral("alt+s"));
   ASSERT_TRUE(Fechada(QStringLiteral("^Tamanhos Padr")));
   x->Ativar(papel);
-  const QImage imagemPapel = Estavel(x->Geometria(papel));
+  const QImage imagemPapel = x->CapturaEstavel(x->Geometria(papel));
   Guardar(imagemPapel, QStringLiteral("x11-novo-papel"));
   // A single card has no gaps between cards: no caption of them either.
   const QString textoPapel = x->LerTexto(imagemPapel);
@@ -214,7 +202,7 @@ TEST_F(NovoUsuarioX, NovoCartaoCR80DeitadoEEditavelLogoAposOAssistente) {
   x->Teclas(QStringLiteral("alt+o"));
   // The orientation page, as the sequence fills it for a single card.
   EsperarAte([&] { return x->JanelaExiste(QStringLiteral("^Propriedades do Cartão")); }, 5000);
-  Guardar(Estavel(x->Geometria(papel)), QStringLiteral("x11-novo-orientacao"));
+  Guardar(x->CapturaEstavel(x->Geometria(papel)), QStringLiteral("x11-novo-orientacao"));
   x->Teclas(QStringLiteral("alt+o"));
 
   // The data file, connected, its fields imported.
@@ -303,7 +291,7 @@ TEST_F(NovoUsuarioX, NovoCartaoCR80DeitadoEEditavelLogoAposOAssistente) {
   x->Teclas(QStringLiteral("c"));
   const qulonglong configurar = Janela(QStringLiteral("^Configurar Impress"));
   ASSERT_NE(configurar, 0u);
-  const QImage dialogo = Estavel(x->Geometria(configurar));
+  const QImage dialogo = x->CapturaEstavel(x->Geometria(configurar));
   Guardar(dialogo, QStringLiteral("x11-novo-configurar-impressao"));
   const QString texto = x->LerTexto(dialogo);
   EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("86[.,]00 ?mm x 54[.,]00 ?mm"))))
@@ -402,7 +390,7 @@ TEST_F(NovoUsuarioX, LugaresDasJanelasEntreExecucoes) {
   const qulonglong dados = Janela(QStringLiteral("^Propriedades dos Dados"));
   ASSERT_NE(dados, 0u);
   const QRect r = x->Geometria(dados);
-  const QImage imagem = Estavel(r);
+  const QImage imagem = x->CapturaEstavel(r);
   Guardar(x->Captura(), QStringLiteral("x11-lugares-propriedades-dados"));
   EXPECT_LE(std::abs(r.center().x() - x->Tela().width() / 2), 40) << r.left() << "," << r.top();
   EXPECT_LE(std::abs(r.center().y() - x->Tela().height() / 2), 60) << r.left() << "," << r.top();
@@ -455,7 +443,7 @@ TEST_F(NovoUsuarioX, CamposUnicosEscolhidosSemListaDeErrosACadaClique) {
   ASSERT_TRUE(ClicarPalavra(dados, QStringLiteral("Filtros")));
   ASSERT_TRUE(ClicarPalavra(dados, QStringLiteral("nicos")));
   const QRect r = x->Geometria(dados);
-  Estavel(r);
+  x->CapturaEstavel(r);
   const QPoint executar = LocalizarPalavra(x->Captura(), r, QStringLiteral("Executar"));
   ASSERT_FALSE(executar.isNull());
   x->Clicar(executar);
@@ -471,7 +459,7 @@ TEST_F(NovoUsuarioX, CamposUnicosEscolhidosSemListaDeErrosACadaClique) {
   x->Xdotool({"type", "--delay", "50", "NOME"});
   x->Teclas(QStringLiteral("Return"));
   semErros("when the field was chosen");
-  Guardar(Estavel(x->Geometria(dados)), QStringLiteral("x11-campos-unicos"));
+  Guardar(x->CapturaEstavel(x->Geometria(dados)), QStringLiteral("x11-campos-unicos"));
   ASSERT_TRUE(ClicarPalavra(dados, QStringLiteral("OK")));
   semErros("with the setting finished");
   ASSERT_TRUE(Fechada(QStringLiteral("^Propriedades dos Dados")));
@@ -495,7 +483,7 @@ TEST_F(NovoUsuarioX, CamposUnicosEscolhidosSemListaDeErrosACadaClique) {
   EXPECT_NE(lista, 0u) << "the unfinished setting was applied without a word";
   if (lista) {
     const QRect rl = x->Geometria(lista);
-    const QString texto = x->LerTexto(Estavel(rl));
+    const QString texto = x->LerTexto(x->CapturaEstavel(rl));
     Guardar(x->Captura(), QStringLiteral("x11-campos-unicos-ao-aplicar"));
     EXPECT_TRUE(texto.contains(QLatin1String("Informado"))) << texto.toStdString();
     x->Ativar(lista);
@@ -539,7 +527,7 @@ TEST_F(NovoUsuarioX, ControleSmartCardVoltaAosControlesPelaPropriaJanela) {
   ASSERT_NE(controle, 0u);
   QRect r = x->Geometria(controle);
   QImage tela = x->Captura();
-  Estavel(r);
+  x->CapturaEstavel(r);
   tela = x->Captura();
   Guardar(tela.copy(r), QStringLiteral("x11-smartcard-sem-controles"));
   const QRect controles = RetanguloPalavra(tela, r, QStringLiteral("Controles"));
@@ -551,7 +539,7 @@ TEST_F(NovoUsuarioX, ControleSmartCardVoltaAosControlesPelaPropriaJanela) {
   QString texto;
   EsperarAte([&] {
     r = x->Geometria(controle);
-    texto = x->LerTexto(Estavel(r));
+    texto = x->LerTexto(x->CapturaEstavel(r));
     return texto.contains(QLatin1String("Terminar Controle"));
   }, 15000);
   Guardar(x->Captura().copy(r), QStringLiteral("x11-smartcard-com-controles"));
@@ -593,7 +581,7 @@ TEST_F(NovoUsuarioX, ControleSmartCardVoltaAosControlesPelaPropriaJanela) {
   controle = Janela(titulo);
   ASSERT_NE(controle, 0u);
   r = x->Geometria(controle);
-  Estavel(r);
+  x->CapturaEstavel(r);
   tela = x->Captura();
   Guardar(tela.copy(r), QStringLiteral("x11-smartcard-controles-e-status"));
   for (const char* caixa : {"Controles", "Status"}) {
@@ -623,7 +611,7 @@ TEST_F(NovoUsuarioX, ListaDeRegistrosFicaNaBarraAoEstreitarAJanela) {
     const QRect j = x->Geometria(principal);
     // The bottom bars: the record list shows the current record's name.
     const QRect barras(j.left(), j.bottom() - 110, j.width(), 110);
-    const QImage imagem = Estavel(barras);
+    const QImage imagem = x->CapturaEstavel(barras);
     Guardar(imagem, QStringLiteral("x11-barra-registros-%1").arg(largura));
     // The list is the long green strip beside the two green panels of the
     // record's number; in the overflow only the panels are left.

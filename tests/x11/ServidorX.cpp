@@ -191,6 +191,18 @@ QImage ServidorX::Captura() const {
   return QImage::fromData(p->readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
+QImage ServidorX::CapturaEstavel(const QRect& r, int ms) const {
+  QImage anterior, atual;
+  EsperarAte(
+      [&] {
+        anterior = atual;
+        atual = Captura().copy(r);
+        return !anterior.isNull() && atual == anterior;
+      },
+      ms);
+  return atual;
+}
+
 QString ServidorX::LerTexto(const QImage& imagem) const { return Tesseract(imagem, {"--psm", "6"}); }
 
 QList<ServidorX::Palavra> ServidorX::LerPalavras(const QImage& imagem) const {

@@ -44,6 +44,9 @@ class ServidorX {
   void Arrastar(QPoint de, QPoint para) const;
   // The whole screen.
   QImage Captura() const;
+  // The rectangle of the screen once it has drawn itself: two pictures in a
+  // row alike (the last one taken when ms pass first).
+  QImage CapturaEstavel(const QRect& r, int ms = 10000) const;
   // The text tesseract reads on a picture, enlarged first.
   QString LerTexto(const QImage& imagem) const;
   // The words read on a picture, each with where it lies on the picture.

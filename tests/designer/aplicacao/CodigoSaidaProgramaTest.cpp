@@ -14,7 +14,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-#include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -283,23 +282,6 @@ TEST_F(CodigoSaida, CaixasDizemOQueEstaNoCaminhoUmaVezEComOCaminhoComoE) {
     ASSERT_EQ(caixas.size(), 1) << inst_.Textos().join(" | ").toStdString();
     EXPECT_TRUE(caixas[0].contains(c.trecho)) << caixas[0].toStdString();
   }
-}
-
-// Blocks until the file of that name in the watched folder has had n of the
-// events watched; false after a minute without one.
-bool EsperarEventos(int inotify, const QByteArray& nome, int n) {
-  alignas(inotify_event) char bloco[8192];
-  for (int vistas = 0; vistas < n;) {
-    pollfd p{inotify, POLLIN, 0};
-    if (::poll(&p, 1, 60000) <= 0) return false;
-    const ssize_t lidos = ::read(inotify, bloco, sizeof bloco);
-    for (ssize_t i = 0; i + ssize_t(sizeof(inotify_event)) <= lidos;) {
-      const auto* e = reinterpret_cast<const inotify_event*>(bloco + i);
-      if (e->len > 0 && nome == e->name) ++vistas;
-      i += ssize_t(sizeof(inotify_event) + e->len);
-    }
-  }
-  return true;
 }
 
 TEST_F(CodigoSaida, ArquivoDeDadosAlteradoNoMeioDaImpressaoParaETerminaComUm) {

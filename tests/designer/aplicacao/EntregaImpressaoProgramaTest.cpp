@@ -23,7 +23,6 @@
 
 #include <grp.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -361,23 +360,6 @@ void CriarProjetoBanco(const QString& pasta, int pessoas, int paginasPorTrabalho
                                                     "QuebraSpool=" +
                                                         QByteArray::number(paginasPorTrabalho) + "\r\n"));
   ASSERT_TRUE(GravarArquivo(pasta + "/cartoes (Controle de Impressão).csv", "ID\r\n"));
-}
-
-// Blocks until the file of that name in the watched folder has had n of the
-// events watched; false after a minute without one.
-bool EsperarEventos(int inotify, const QByteArray& nome, int n) {
-  alignas(inotify_event) char bloco[8192];
-  for (int vistas = 0; vistas < n;) {
-    pollfd p{inotify, POLLIN, 0};
-    if (::poll(&p, 1, 60000) <= 0) return false;
-    const ssize_t lidos = ::read(inotify, bloco, sizeof bloco);
-    for (ssize_t i = 0; i + ssize_t(sizeof(inotify_event)) <= lidos;) {
-      const auto* e = reinterpret_cast<const inotify_event*>(bloco + i);
-      if (e->len > 0 && nome == e->name) ++vistas;
-      i += ssize_t(sizeof(inotify_event) + e->len);
-    }
-  }
-  return true;
 }
 
 TEST_F(EntregaImpressao, SigkillNoMeioDeUmaExecucaoLongaDeixaSoOQueFoiEntregue) {

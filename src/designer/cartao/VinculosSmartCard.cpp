@@ -1,5 +1,9 @@
 #include "designer/cartao/VinculosSmartCard.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "designer/cartao/FormPropriedadesSmartCard.h"
 #include "engine/projeto/Projeto.h"
 

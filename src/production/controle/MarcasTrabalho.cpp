@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
-
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,6 +18,7 @@
 
 void TMarcasTrabalho::IniciarImpressao() {
   documentos_.clear();
+  pendentes_ = 0;
   ultimoEntregue_ = Projeto.UltRegImp;
   contadores_.reset();
 }
@@ -33,9 +34,14 @@ void TMarcasTrabalho::IniciarTrabalho() {
 void TMarcasTrabalho::AnotarRegistroImpresso(bool atualizarSql) {
   TDocumentoPendente d;
   d.Chave = FuncChaveControleImpressao();
-  d.Entrada = Projeto.UltRegImp;
-  if (atualizarSql) d.Atualizacao = FuncPrepararAtualizacaoSql(1);
-  documentos_.push_back(std::move(d));
+  if (atualizarSql)
+    if (std::optional<TAtualizacaoSql> a = FuncPrepararAtualizacaoSql(1))
+      d.Atualizacao = std::make_unique<TAtualizacaoSql>(std::move(*a));
+  ++pendentes_;
+  ultimaPendente_ = Projeto.UltRegImp;
+  // A document that owes neither a mark nor a write-back is only counted: a
+  // job of a million badges keeps nothing of each of them.
+  if (!d.Chave.isEmpty() || d.Atualizacao) documentos_.push_back(std::move(d));
 }
 
 TrabalhoImpressao::AntesDeEntregar TMarcasTrabalho::AnotacaoAntesDeEntregar() const {
@@ -59,6 +65,7 @@ TrabalhoImpressao::AntesDeEntregar TMarcasTrabalho::AnotacaoAntesDeEntregar() co
 bool TMarcasTrabalho::ConfirmarTrabalho() {
   ProcPontoParada("pdf-entregue");
   const std::vector<TDocumentoPendente> trabalho = std::exchange(documentos_, {});
+  const qsizetype pendentes = std::exchange(pendentes_, 0);
   contadores_.reset();
   // The database first, the job's commands committed together; the
   // print-control marks, kept last, then tell that everything of the job
@@ -70,7 +77,7 @@ bool TMarcasTrabalho::ConfirmarTrabalho() {
   }
   ProcExecutarAtualizacoesSql(atualizacoes);
   ProcPontoParada("sql-executado");
-  if (!trabalho.empty()) ultimoEntregue_ = trabalho.back().Entrada;
+  if (pendentes > 0) ultimoEntregue_ = ultimaPendente_;
   const bool anotado = FuncAnotarControleImpressao();
   ProcPontoParada("marcas-anotadas");
   return anotado;
@@ -78,6 +85,7 @@ bool TMarcasTrabalho::ConfirmarTrabalho() {
 
 void TMarcasTrabalho::DescartarTrabalho() {
   documentos_.clear();
+  pendentes_ = 0;
   Projeto.UltRegImp = ultimoEntregue_;
   if (const std::optional<TContadores> c = std::exchange(contadores_, std::nullopt)) {
     for (int i = 1; i <= std::min<int>(int(c->Variaveis.size()), MaxVarPrj); ++i)

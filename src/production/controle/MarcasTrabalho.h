@@ -33,6 +33,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -57,13 +58,13 @@ class TMarcasTrabalho {
   void DescartarTrabalho();
 
   // Documents noted in the job in progress.
-  qsizetype DocumentosPendentes() const { return qsizetype(documentos_.size()); }
+  qsizetype DocumentosPendentes() const { return pendentes_; }
 
  private:
+  // A document that owes a mark or a write-back.
   struct TDocumentoPendente {
     QString Chave;
-    QString Entrada;
-    std::optional<TAtualizacaoSql> Atualizacao;
+    std::unique_ptr<TAtualizacaoSql> Atualizacao;
   };
   // The counters as the job in progress began.
   struct TContadores {
@@ -72,6 +73,8 @@ class TMarcasTrabalho {
   };
 
   std::vector<TDocumentoPendente> documentos_;
+  qsizetype pendentes_ = 0;  // documents of the job, owing or not
+  QString ultimaPendente_;   // the job's last record (UltRegImp)
   // UltRegImp as the last delivered job left it.
   QString ultimoEntregue_;
   std::optional<TContadores> contadores_;

@@ -24,8 +24,11 @@ photos, the wide ones the barcodes). Where glabels-3-batch is installed the
 same records go through glabels/badge.glabels too, and the ratio is shown.
 
 Goals: at least 2,000 badges per second with shared photos and 1,000 with own
-photos at every size, peak memory below 300 MB, each photo embedded once. The
-exit code is 1 when a goal is missed ("GOAL MISSED").
+photos at every size, peak memory below 300 MB, each photo embedded once; above
+10,000 records (--tamanhos 1000 10000 100000 1000000) a rate within 20% of the
+rate at 10,000; where glabels-3-batch runs, the own-photo run at 1,000 records
+at least 10 times as fast. The exit code is 1 when a goal is missed ("GOAL
+MISSED").
 
 With --primeira the smallest size is printed again, each record with its own
 photo, from a copy of the 10,000 photos made just before the run (the run
@@ -58,6 +61,13 @@ VEZES = 3  # runs of dravelt per measure (--vezes); the median counts
 # Badges per second that each run must reach, at every size.
 METAS = {"compartilhadas": 2000, "proprias": 1000}
 META_MEMORIA_MB = 300
+# Above REFERENCIA records the rate keeps to this share of the rate at
+# REFERENCIA: the run's time grows with its records, not faster.
+REFERENCIA = 10000
+META_LINEAR = 0.8
+# How many times as fast as glabels-3-batch the own-photo run is at 1,000
+# records.
+META_GLABELS = {"proprias": 10}
 
 sys.path.insert(0, GLABELS)
 import gen  # noqa: E402  (the gLabels job's own generator, so both print the same records)
@@ -360,6 +370,9 @@ def main():
                     print("glabels  %-14s N=%-6d %7.2f s  %8.0f badges/s  peak %6.1f MB  PDF %7.2f MB  (exit code %d)"
                           "  -> dravelt %.1f x as fast"
                           % (corrida, n, gs, n / gs, gm, mb(gpdf), gc, gs / r["segundos"]), flush=True)
+                    meta = META_GLABELS.get(corrida)
+                    if meta and n == 1000 and gs / r["segundos"] < meta:
+                        falhas.append("%s N=%d: %.1f x as fast as glabels < %d" % (corrida, n, gs / r["segundos"], meta))
                 resultados.append(r)
         for corrida in args.corridas:
             rs = [r for r in resultados if r["corrida"] == corrida]
@@ -368,6 +381,12 @@ def main():
                 crescimento = (u["segundos"] / u["n"]) / (p["segundos"] / p["n"])
                 print("%s: time per badge from N=%d to N=%d: x %.2f (1.00 = linear)"
                       % (corrida, p["n"], u["n"], crescimento))
+            referencia = [r for r in rs if r["n"] == REFERENCIA]
+            for r in rs if referencia else []:
+                if r["n"] > REFERENCIA and r["por_segundo"] < META_LINEAR * referencia[0]["por_segundo"]:
+                    falhas.append("%s N=%d: %.0f badges/s, below %.0f%% of the %.0f/s at N=%d"
+                                  % (corrida, r["n"], r["por_segundo"], META_LINEAR * 100,
+                                     referencia[0]["por_segundo"], REFERENCIA))
         if not glabels:
             print("glabels-3-batch is not installed: no comparison")
         if args.primeira:

@@ -132,7 +132,16 @@ std::unique_ptr<ServicoMensagens> DefinirServicoMensagens(std::unique_ptr<Servic
   return anterior;
 }
 
-BotaoMensagem MostrarMensagem(const CaixaMensagem& caixa) { return ServicoMensagensAtual().Mostrar(caixa); }
+namespace {
+qint64 Mostradas = 0;
+}  // namespace
+
+BotaoMensagem MostrarMensagem(const CaixaMensagem& caixa) {
+  ++Mostradas;
+  return ServicoMensagensAtual().Mostrar(caixa);
+}
+
+qint64 FuncMensagensMostradas() { return Mostradas; }
 
 RespostaDialogoTexto FuncRespostaRoteiroTexto(BotaoMensagem semRoteiro) {
   auto* automatico = dynamic_cast<ServicoMensagensAutomatico*>(&ServicoMensagensAtual());

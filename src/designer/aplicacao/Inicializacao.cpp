@@ -213,7 +213,11 @@ static int Executar() {
     // Whoever started a print mode learns from the exit code that not
     // everything came out as it should (the boxes said what).
     // A data file asked for again and not chosen ends the program too.
-    if (!FuncProjetoAberto() || finalizar || FuncExecucaoFalhou()) codigo = 1;
+    // Done, but some documents came out with a box of their own: 2.
+    if (!FuncProjetoAberto() || finalizar || FuncExecucaoFalhou())
+      codigo = 1;
+    else if (FuncExecucaoComAvisos())
+      codigo = 2;
   } else {
     principal.show();
     QApplication::setQuitOnLastWindowClosed(true);

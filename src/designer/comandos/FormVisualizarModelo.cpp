@@ -31,6 +31,7 @@
 #include "engine/desenho/Impressora.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/desenho/ObjetosTrabalho.h"
+#include "engine/desenho/PedidoLado.h"
 #include "engine/desenho/Tela.h"
 #include "engine/papel/TamanhosPadroes.h"
 #include "engine/projeto/Projeto.h"
@@ -275,10 +276,11 @@ void TFormVisualizarModelo::ProcDesenharVisualizarModelo() {
     for (int i = 1; i <= quantidade; ++i) {
       const TCelulaModelo& c = celulas[i - 1];
       ProcProgressoPercentual(i, quantidade);
-      const TPosicaoEtiqueta& pos = Projeto.Lados[c.lado].Posicoes[i];
-      ProcPintarLado(tela, c.lado, i, Margem, Margem, FuncPixels(false, escala_, pos.X) + Margem,
-                     FuncPixels(false, escala_, pos.Y) + Margem, escala_, escala_, ModoPinturaModelo, c.chave,
-                     Preferencias.CheckBoxExibirPosicaoVisualizarModelo, Preferencias.CheckBoxExibirContornoPerfil);
+      TPedidoLado pedido = FuncPedidoPosicao(c.lado, i, Margem, Margem, escala_, escala_, ModoPinturaModelo);
+      pedido.Chave = c.chave;
+      pedido.ExibirNumero = Preferencias.CheckBoxExibirPosicaoVisualizarModelo;
+      pedido.ExibirContorno = Preferencias.CheckBoxExibirContornoPerfil;
+      ProcPintarLado(tela, pedido);
       ProcIncrementarVarPrjDocumento(c.lado);
     }
     p.end();

@@ -2,6 +2,7 @@
 
 namespace {
 bool Falhou = false;
+bool ComAvisos = false;
 }  // namespace
 
 void ProcRegistrarFalhaExecucao() { Falhou = true; }
@@ -9,3 +10,9 @@ void ProcRegistrarFalhaExecucao() { Falhou = true; }
 bool FuncExecucaoFalhou() { return Falhou; }
 
 void ProcRestaurarFalhaExecucao(bool falhou) { Falhou = falhou; }
+
+void ProcRegistrarAvisoExecucao() { ComAvisos = true; }
+
+bool FuncExecucaoComAvisos() { return ComAvisos; }
+
+void ProcRestaurarAvisoExecucao(bool comAvisos) { ComAvisos = comAvisos; }

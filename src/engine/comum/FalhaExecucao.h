@@ -14,3 +14,11 @@ bool FuncExecucaoFalhou();
 // Puts back what FuncExecucaoFalhou said: for a step whose boxes were held
 // back and which is done again, and so tells its failure then.
 void ProcRestaurarFalhaExecucao(bool falhou);
+
+// A print run that printed every document, but some with a box of their own
+// (a missing or damaged photo, a stripe whose settings are wrong, a card
+// beyond the printable page): those documents count as printed, and a print
+// mode without a failure ends with exit code 2, "done, but look".
+void ProcRegistrarAvisoExecucao();
+bool FuncExecucaoComAvisos();
+void ProcRestaurarAvisoExecucao(bool comAvisos);

@@ -17,20 +17,15 @@ int ComponenteCopiarImagem = 0;
 RetanguloComponenteAtual RetanguloComponente;
 
 namespace {
-Gancho<AssinaturaPintorLado>& Pintor() {
-  static Gancho<AssinaturaPintorLado> pintor{"PintorLado"};
+Gancho<void(Tela&, const TPedidoLado&)>& Pintor() {
+  static Gancho<void(Tela&, const TPedidoLado&)> pintor{"PintorLado"};
   return pintor;
 }
 }  // namespace
 
 PintorLado DefinirPintorLado(PintorLado pintor) { return Pintor().Definir(std::move(pintor)); }
 
-void ProcPintarLado(Tela& tela, int lado, int posicao, int clipEsq, int clipSup, int origemX, int origemY,
-                    double escalaX, double escalaY, int modo, const QString& chave, bool exibirNumero,
-                    bool exibirContorno) {
-  Pintor()(tela, lado, posicao, clipEsq, clipSup, origemX, origemY, escalaX, escalaY, modo, chave, exibirNumero,
-           exibirContorno);
-}
+void ProcPintarLado(Tela& tela, const TPedidoLado& pedido) { Pintor()(tela, pedido); }
 
 void ProcAtualizarBitmapDesenho(int larguraCaixa, int alturaCaixa, qint32 corAreaTrabalho, const QString& chave) {
   constexpr int Origem = 7;
@@ -40,8 +35,15 @@ void ProcAtualizarBitmapDesenho(int larguraCaixa, int alturaCaixa, qint32 corAre
   {
     QPainter p(&BitmapDesenho);
     Tela tela(p, int(std::nearbyint(escala * 25.5)));
-    Pintor()(tela, FuncLadoAtualValido(), 1, Origem, Origem, Origem, Origem, escala, escala, ModoPinturaDesenho,
-             chave, false, false);
+    Pintor()(tela, TPedidoLado{.Lado = FuncLadoAtualValido(),
+                               .ClipEsq = Origem,
+                               .ClipSup = Origem,
+                               .OrigemX = Origem,
+                               .OrigemY = Origem,
+                               .EscalaX = escala,
+                               .EscalaY = escala,
+                               .Modo = ModoPinturaDesenho,
+                               .Chave = chave});
   }
   if (ComponenteCopiarImagem == 1) {
     const int largura = FuncPixels(false, escala, FuncLadoLargura()) + 2 * Origem;

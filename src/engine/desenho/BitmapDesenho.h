@@ -8,22 +8,17 @@
 
 #include <functional>
 
+#include "engine/desenho/PedidoLado.h"
+
 class Tela;
 
-// The side painter's arguments in their order: canvas, side, label position,
-// page left and top, card left and top (pixels), scales (pixels per mm),
-// paint mode, record key, label number and card outline.
-using AssinaturaPintorLado = void(Tela& tela, int lado, int posicao, int clipEsq, int clipSup, int origemX,
-                                   int origemY, double escalaX, double escalaY, int modo, const QString& chave,
-                                   bool exibirNumero, bool exibirContorno);
-using PintorLado = std::function<AssinaturaPintorLado>;
+// The design view's side painter, installed by the layer that holds it (the
+// template preview draws its cells through it as well).
+using PintorLado = std::function<void(Tela& tela, const TPedidoLado& pedido)>;
 // Installs the painter and gives back the one it replaced.
 PintorLado DefinirPintorLado(PintorLado pintor);
-// Draws through the installed painter (nothing without one): the print run
-// draws its documents this way, so a test can put a recording painter.
-void ProcPintarLado(Tela& tela, int lado, int posicao, int clipEsq, int clipSup, int origemX, int origemY,
-                    double escalaX, double escalaY, int modo, const QString& chave, bool exibirNumero,
-                    bool exibirContorno);
+// Draws through the installed painter (nothing without one).
+void ProcPintarLado(Tela& tela, const TPedidoLado& pedido);
 
 // Number of the component whose picture goes to the clipboard; 1 copies the
 // whole card; 0 none.

@@ -97,11 +97,11 @@ void Mobilia(TContextoPintura& ctx, bool exibirNumero, bool exibirContorno) {
 
 }  // namespace
 
-void ProcExibirAreaTrabalho(Tela& tela, int lado, int posicao, int clipEsq, int clipSup, int origemX, int origemY,
-                            double escalaX, double escalaY, int modo, const QString& chave, bool exibirNumero,
-                            bool exibirContorno) {
-  TContextoPintura ctx{tela, lado, posicao, clipEsq, clipSup, origemX, origemY, escalaX, escalaY, modo, chave,
-                       FuncDesenhoEdicao(modo)};
+void ProcExibirAreaTrabalho(Tela& tela, const TPedidoLado& pedido) {
+  const int lado = pedido.Lado, posicao = pedido.Posicao;
+  TContextoPintura ctx{tela,           lado,           posicao,        pedido.ClipEsq,
+                       pedido.ClipSup, pedido.OrigemX, pedido.OrigemY, pedido.EscalaX,
+                       pedido.EscalaY, pedido.Modo,    pedido.Chave,   FuncDesenhoEdicao(pedido.Modo)};
   ctx.MensagensPendentes();
   if (FlagExibirAreaTrabalho) return ProcErroInterno(QStringLiteral("FlagExibirAreaTrabalho=True"));
   if (lado < 1 || lado > MaxLados) return ProcErroInterno(QStringLiteral("ProcExibirAreaTrabalho:Lado=%1").arg(lado));
@@ -111,7 +111,7 @@ void ProcExibirAreaTrabalho(Tela& tela, int lado, int posicao, int clipEsq, int 
     const FlagErguida desenhando(FlagExibirAreaTrabalho);
     Projeto.PosicaoAtual = posicao;
     Projeto.LadoDesenho = lado;
-    ProcRenovarDados(chave, false);
+    if (!pedido.RegistroAtual) ProcRenovarDados(pedido.Chave, false);
     ProcResetRectRgn(tela);
     TCopiasDesenhadas copias;
     if (FuncDesenhoPrecisaFundo(ctx)) ctx.copias = &copias;
@@ -122,10 +122,19 @@ void ProcExibirAreaTrabalho(Tela& tela, int lado, int posicao, int clipEsq, int 
       ProcResetRectRgn(tela);
       ProcLiberarBitmapsTrabalho();
     }
-    if (!ctx.interrompido) Mobilia(ctx, exibirNumero, exibirContorno);
+    if (!ctx.interrompido) Mobilia(ctx, pedido.ExibirNumero, pedido.ExibirContorno);
     if (ctx.Paginas()) FlagNovaPagina = false;
   }
   ctx.MensagensPendentes();
 }
 
-void InstalarPintorLado() { DefinirPintorLado(ProcExibirAreaTrabalho); }
+void ProcExibirAreaTrabalho(Tela& tela, int lado, int posicao, int clipEsq, int clipSup, int origemX, int origemY,
+                            double escalaX, double escalaY, int modo, const QString& chave, bool exibirNumero,
+                            bool exibirContorno) {
+  ProcExibirAreaTrabalho(tela, TPedidoLado{lado, posicao, clipEsq, clipSup, origemX, origemY, escalaX, escalaY, modo,
+                                           chave, exibirNumero, exibirContorno});
+}
+
+void InstalarPintorLado() {
+  DefinirPintorLado([](Tela& tela, const TPedidoLado& pedido) { ProcExibirAreaTrabalho(tela, pedido); });
+}

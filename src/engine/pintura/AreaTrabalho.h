@@ -11,12 +11,12 @@
 // LayoutComponentes, which the designer reads.
 //
 // The print run draws one record of one side at a label position as:
-//   QPainter p(&printer); Tela tela(p, printer.resolution());
-//   ProcExibirAreaTrabalho(tela, side, position,
+//   Tela tela(*job.Painter(), job.Resolucao());
+//   ProcExibirAreaTrabalho(tela, {side, position,
 //       calibration X - physical offset X, calibration Y - physical offset Y,  // page corner
 //       that + label X in dots, that + label Y in dots,                           // card corner
 //       FuncImpressoraPixelsMmX(), FuncImpressoraPixelsMmY(), ModoPinturaImpressora,
-//       record key, show number, show outline);
+//       record key, show number, show outline, record current already});
 //
 // Side painter: (engine/pintura/, ProcExibirAreaTrabalho): the one renderer of
 // a side for one record, on the design bitmap (mode 0), an exported picture
@@ -51,15 +51,19 @@
 #include <QString>
 
 #include "engine/desenho/LayoutComponentes.h"  // the paint modes
+#include "engine/desenho/PedidoLado.h"
 
 class Tela;
 
-// The arguments in their order: canvas, side 1..2, label position 1..400,
-// page corner and card corner on the canvas (pixels), pixels per mm across
-// and down, paint mode 0..3, record-list entry of the record (empty for
-// none), label number, card outline. A call while another one draws is an
-// internal error ("FlagExibirAreaTrabalho=True") and draws nothing; so is a
-// side or position out of range.
+// One side drawn on the canvas as the request asks (engine/desenho/
+// PedidoLado.h). A call while another one draws is an internal error
+// ("FlagExibirAreaTrabalho=True") and draws nothing; so is a side or position
+// out of range.
+void ProcExibirAreaTrabalho(Tela& tela, const TPedidoLado& pedido);
+// The same, argument by argument in the request's order: canvas, side 1..2,
+// label position 1..400, page corner and card corner on the canvas (pixels),
+// pixels per mm across and down, paint mode 0..3, record-list entry of the
+// record (empty for none), label number, card outline.
 void ProcExibirAreaTrabalho(Tela& tela, int lado, int posicao, int clipEsq, int clipSup, int origemX, int origemY,
                             double escalaX, double escalaY, int modo, const QString& chave, bool exibirNumero,
                             bool exibirContorno);

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
-
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,60 +16,38 @@
 #include "production/controle/ControleImpressao.h"
 #include "production/controle/GravacaoControle.h"
 
-namespace {
-
-struct TDocumentoPendente {
-  QString Chave;
-  QString Entrada;
-  std::optional<TAtualizacaoSql> Atualizacao;
-};
-
-// The counters as the job in progress began.
-struct TContadores {
-  QStringList Variaveis;
-  qint32 Paginas = 0;
-};
-
-struct TPendencias {
-  std::vector<TDocumentoPendente> Documentos;
-  // UltRegImp as the last delivered job left it.
-  QString UltimoEntregue;
-  std::optional<TContadores> Contadores;
-};
-
-TPendencias& Pendencias() {
-  static TPendencias p;
-  return p;
+void TMarcasTrabalho::IniciarImpressao() {
+  documentos_.clear();
+  pendentes_ = 0;
+  ultimoEntregue_ = Projeto.UltRegImp;
+  contadores_.reset();
 }
 
-}  // namespace
-
-void ProcIniciarMarcasImpressao() {
-  Pendencias().Documentos.clear();
-  Pendencias().UltimoEntregue = Projeto.UltRegImp;
-  Pendencias().Contadores.reset();
-}
-
-void ProcIniciarMarcasTrabalho() {
+void TMarcasTrabalho::IniciarTrabalho() {
   TContadores c;
   for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i)
     c.Variaveis.append(Projeto.VarPrj[i].ConteudoAtual);
   c.Paginas = Projeto.Imprimir.PaginasImps;
-  Pendencias().Contadores = std::move(c);
+  contadores_ = std::move(c);
 }
 
-void ProcAnotarRegistroImpresso(bool atualizarSql) {
+void TMarcasTrabalho::AnotarRegistroImpresso(bool atualizarSql) {
   TDocumentoPendente d;
   d.Chave = FuncChaveControleImpressao();
-  d.Entrada = Projeto.UltRegImp;
-  if (atualizarSql) d.Atualizacao = FuncPrepararAtualizacaoSql(1);
-  Pendencias().Documentos.push_back(std::move(d));
+  if (atualizarSql)
+    if (std::optional<TAtualizacaoSql> a = FuncPrepararAtualizacaoSql(1))
+      d.Atualizacao = std::make_unique<TAtualizacaoSql>(std::move(*a));
+  ++pendentes_;
+  ultimaPendente_ = Projeto.UltRegImp;
+  // A document that owes neither a mark nor a write-back is only counted: a
+  // job of a million badges keeps nothing of each of them.
+  if (!d.Chave.isEmpty() || d.Atualizacao) documentos_.push_back(std::move(d));
 }
 
-TrabalhoImpressao::AntesDeEntregar FuncAnotacaoAntesDeEntregar() {
+TrabalhoImpressao::AntesDeEntregar TMarcasTrabalho::AnotacaoAntesDeEntregar() const {
   if (!Projeto.CtlImpExe) return {};
   QStringList chaves;
-  for (const TDocumentoPendente& d : Pendencias().Documentos)
+  for (const TDocumentoPendente& d : documentos_)
     if (!d.Chave.trimmed().isEmpty()) chaves.append(d.Chave);
   const QString arquivo = chaves.isEmpty() ? QString() : FuncArquivoControleImpressao();
   if (arquivo.isEmpty()) return {};
@@ -84,10 +62,11 @@ TrabalhoImpressao::AntesDeEntregar FuncAnotacaoAntesDeEntregar() {
   };
 }
 
-bool FuncConfirmarMarcasTrabalho() {
+bool TMarcasTrabalho::ConfirmarTrabalho() {
   ProcPontoParada("pdf-entregue");
-  const std::vector<TDocumentoPendente> trabalho = std::exchange(Pendencias().Documentos, {});
-  Pendencias().Contadores.reset();
+  const std::vector<TDocumentoPendente> trabalho = std::exchange(documentos_, {});
+  const qsizetype pendentes = std::exchange(pendentes_, 0);
+  contadores_.reset();
   // The database first, the job's commands committed together; the
   // print-control marks, kept last, then tell that everything of the job
   // is done.
@@ -98,20 +77,19 @@ bool FuncConfirmarMarcasTrabalho() {
   }
   ProcExecutarAtualizacoesSql(atualizacoes);
   ProcPontoParada("sql-executado");
-  if (!trabalho.empty()) Pendencias().UltimoEntregue = trabalho.back().Entrada;
+  if (pendentes > 0) ultimoEntregue_ = ultimaPendente_;
   const bool anotado = FuncAnotarControleImpressao();
   ProcPontoParada("marcas-anotadas");
   return anotado;
 }
 
-void ProcDescartarMarcasTrabalho() {
-  Pendencias().Documentos.clear();
-  Projeto.UltRegImp = Pendencias().UltimoEntregue;
-  if (const std::optional<TContadores> c = std::exchange(Pendencias().Contadores, std::nullopt)) {
+void TMarcasTrabalho::DescartarTrabalho() {
+  documentos_.clear();
+  pendentes_ = 0;
+  Projeto.UltRegImp = ultimoEntregue_;
+  if (const std::optional<TContadores> c = std::exchange(contadores_, std::nullopt)) {
     for (int i = 1; i <= std::min<int>(int(c->Variaveis.size()), MaxVarPrj); ++i)
       Projeto.VarPrj[i].ConteudoAtual = c->Variaveis.at(i - 1);
     Projeto.Imprimir.PaginasImps = c->Paginas;
   }
 }
-
-qsizetype FuncDocumentosPendentes() { return qsizetype(Pendencias().Documentos.size()); }

@@ -1,53 +1,81 @@
 #pragma once
 // What the print run owes the records of the printer job in progress: their
 // print-control marks, their SQL write-backs (tab 1) and the last printed
-// record (UltRegImp) are held here until the job has been delivered (the PDF
+// record (UltRegImp) are held by the run's TMarcasTrabalho until the job has been delivered (the PDF
 // file whole under its name, the CUPS job accepted by its queue). Nothing
 // of a job is delivered before its end, so a job that fails, is cancelled or
 // dies with the program counts nothing as printed; with pages per spool job
 // (QuebraSpool) each job answers for its own records. The print run calls:
 //
-//   ProcIniciarMarcasImpressao   when it starts: nothing is owed, and the
+//   IniciarImpressao             when it starts: nothing is owed, and the
 //                                last printed record is the one it found;
-//   ProcIniciarMarcasTrabalho    as each printer job begins: the project
+//   IniciarTrabalho              as each printer job begins: the project
 //                                variables' values and the pages printed
 //                                (Imprimir.PaginasImps) as they are then;
-//   ProcAnotarRegistroImpresso   after each normal document whose output
-//                                did not fail, with the record still
-//                                current;
-//   FuncAnotacaoAntesDeEntregar  as the job ends: what journals its keys
+//   AnotarRegistroImpresso       after each normal document, with the
+//                                record still current;
+//   AnotacaoAntesDeEntregar      as the job ends: what journals its keys
 //                                with its output's identity before the
 //                                output is delivered, so a kill after
 //                                the delivery still leaves them counted
 //                                at the next load (none without print
 //                                control);
-//   FuncConfirmarMarcasTrabalho  when the job was delivered: the write-backs
+//   ConfirmarTrabalho            when the job was delivered: the write-backs
 //                                run, the notes become marks and they
 //                                are kept (FuncAnotarControleImpressao);
-//   ProcDescartarMarcasTrabalho  when it was not: the notes are dropped,
+//   DescartarTrabalho            when it was not: the notes are dropped,
 //                                the last printed record goes back to the
 //                                last one delivered, and the variables and
 //                                the pages printed to what they were as
 //                                the job began, so the next run counts on
 //                                from what came out.
 
-#include <QtGlobal>
+#include <QString>
+#include <QStringList>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/projeto/Projeto.h"
 #include "platform/TrabalhoImpressao.h"
+#include "production/controle/AtualizacaoSql.h"
 
-void ProcIniciarMarcasImpressao();
-TrabalhoImpressao::AntesDeEntregar FuncAnotacaoAntesDeEntregar();
-void ProcIniciarMarcasTrabalho();
-// Notes the current record's print-control key, the record as the last
-// printed one (Projeto.UltRegImp) and, with atualizarSql (a front
-// document), its write-back command made now, with the record's and the
-// variables' values of this document.
-void ProcAnotarRegistroImpresso(bool atualizarSql);
-// False when the print-control marks could not be kept (the error box said
-// why): the job is out, but the run should not pile up more output whose
-// marks cannot be kept.
-bool FuncConfirmarMarcasTrabalho();
-void ProcDescartarMarcasTrabalho();
+class TMarcasTrabalho {
+ public:
+  void IniciarImpressao();
+  TrabalhoImpressao::AntesDeEntregar AnotacaoAntesDeEntregar() const;
+  void IniciarTrabalho();
+  // Notes the current record's print-control key, the record as the last
+  // printed one (Projeto.UltRegImp) and, with atualizarSql (a front
+  // document), its write-back command made now, with the record's and the
+  // variables' values of this document.
+  void AnotarRegistroImpresso(bool atualizarSql);
+  // False when the print-control marks could not be kept (the error box said
+  // why): the job is out, but the run should not pile up more output whose
+  // marks cannot be kept.
+  bool ConfirmarTrabalho();
+  void DescartarTrabalho();
 
-// Documents noted in the job in progress.
-qsizetype FuncDocumentosPendentes();
+  // Documents noted in the job in progress.
+  qsizetype DocumentosPendentes() const { return pendentes_; }
+
+ private:
+  // A document that owes a mark or a write-back.
+  struct TDocumentoPendente {
+    QString Chave;
+    std::unique_ptr<TAtualizacaoSql> Atualizacao;
+  };
+  // The counters as the job in progress began.
+  struct TContadores {
+    QStringList Variaveis;
+    decltype(TImprimir::PaginasImps) Paginas = 0;
+  };
+
+  std::vector<TDocumentoPendente> documentos_;
+  qsizetype pendentes_ = 0;  // documents of the job, owing or not
+  QString ultimaPendente_;   // the job's last record (UltRegImp)
+  // UltRegImp as the last delivered job left it.
+  QString ultimoEntregue_;
+  std::optional<TContadores> contadores_;
+};

@@ -13,6 +13,8 @@ inline constexpr TGanchoListado ListaGanchosProducao[] = {
      "ProcCriarJanelasImpressao", TipoGancho::Programa, CamadaGancho::Designer},
     {"CargaControleImpressao", "DefinirCargaControleImpressao (production/dados/ListasRegistros.h)",
      "ProcInstalarControleImpressao", TipoGancho::Programa, CamadaGancho::Producao},
+    {"DesenhoDocumentoImpressao", "DefinirDesenhoDocumentoImpressao (production/impressao/ExecucaoImpressao.h)",
+     "tests (the side painter otherwise)", TipoGancho::Costura, CamadaGancho::Producao},
     {"DialogoDadosVisivel", "DefinirDialogoDadosVisivel (production/controle/ArquivoControleImpressao.h)",
      "ProcCriarJanelasLongas", TipoGancho::Programa, CamadaGancho::Designer},
     {"DialogosImpressora", "DefinirDialogosImpressora (production/impressao/JanelasImpressao.h)",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/Textos.h"
 #include "engine/projeto/Avisos.h"
@@ -95,8 +96,11 @@ void ProcMapearNomesColunas() {
       }
     }
   }
-  if (QtdCampos() > 0 && !algum)
+  if (QtdCampos() > 0 && !algum) {
+    // No field finds its column: every record would print without its data.
+    ProcRegistrarFalhaExecucao();
     ProcAvisarUmaVez(QStringLiteral("TODOS NOMES DE CAMPOS AUSENTES NA BASE DE DADOS !\r\r") +
                      FuncDicaMenuCampos() +
                      QStringLiteral("\r\rCONFIGURE MENU -> DADOS / PROPRIEDADES DOS DADOS"));
+  }
 }

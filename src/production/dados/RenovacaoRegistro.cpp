@@ -25,6 +25,7 @@
 #include "production/dados/LeituraRegistros.h"
 #include "production/dados/ListasRegistros.h"
 #include "production/dados/MapeamentoCampos.h"
+#include "production/dados/OrdemNavegacao.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool NadaAFazer(const QString& chave) {
 
 void PosicionarPelaChave(const QString& chave) {
   EstadoDados.LinhaDadosAtual = FuncLinhaNavegacao(chave);
-  EstadoDados.OrdemNavegacaoAtual = int(ListaNavegacao.Entradas.indexOf(chave)) + 1;
+  EstadoDados.OrdemNavegacaoAtual = FuncOrdemNavegacao(chave);
 }
 
 void LimparRegistro() {

@@ -1,5 +1,7 @@
 #include "production/impressao/EntregaTrabalho.h"
 
+#include <utility>
+
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Projeto.h"
@@ -9,48 +11,34 @@
 #include "production/impressao/ControleSmartCard.h"
 #include "production/impressao/ExecucaoImpressao.h"
 
-namespace {
-std::unique_ptr<TrabalhoImpressao>& Aberto() {
-  static std::unique_ptr<TrabalhoImpressao> trabalho;
-  return trabalho;
-}
-}  // namespace
-
-TrabalhoImpressao* FuncTrabalhoAberto() { return Aberto().get(); }
-
-std::unique_ptr<TrabalhoImpressao> DefinirTrabalhoAberto(std::unique_ptr<TrabalhoImpressao> trabalho) {
-  std::swap(Aberto(), trabalho);
-  return trabalho;
-}
-
 // The job in progress never reached the printer: its notes are dropped. The
 // jobs before it saved their marks when each was delivered; only what a
 // failed save left waiting is saved again (a disk that is full says so
 // once, not once more here).
-void ProcCancelarImpressao() {
-  if (TrabalhoImpressao* t = FuncTrabalhoAberto(); t && t->Aberto()) t->Abortar();
-  DefinirTrabalhoAberto(nullptr);
-  ProcDescartarMarcasTrabalho();
+void TExecucaoImpressao::CancelarImpressao() {
+  if (trabalho_ && trabalho_->Aberto()) trabalho_->Abortar();
+  trabalho_.reset();
+  marcas_.DescartarTrabalho();
   if (FuncControleImpressaoPendente()) ProcGravarControleImpressao();
 }
 
-bool ProcTerminarTrabalhoImpressao() {
-  std::unique_ptr<TrabalhoImpressao> t = DefinirTrabalhoAberto(nullptr);
+bool TExecucaoImpressao::TerminarTrabalhoImpressao() {
+  const std::unique_ptr<TrabalhoImpressao> t = std::move(trabalho_);
   bool ok = true;
   // Only a job that was open and ended without error was delivered; one
   // that ended before (a page it failed to take) delivered nothing.
   const bool aberto = t && t->Aberto();
-  if (aberto) t->DefinirAntesDeEntregar(FuncAnotacaoAntesDeEntregar());
+  if (aberto) t->DefinirAntesDeEntregar(marcas_.AnotacaoAntesDeEntregar());
   if (aberto && t->Terminar()) {
-    ok = FuncConfirmarMarcasTrabalho();
+    ok = marcas_.ConfirmarTrabalho();
   } else if (t) {
     // The printer did not take the job: none of its records is printed.
     const QString motivo = t->Erro().isEmpty() ? QStringLiteral("O trabalho não estava aberto") : t->Erro();
     ProcErro(FuncMaiusculas(QStringLiteral("FALHA AO TERMINAR IMPRESSÃO !\r\r%1").arg(motivo)));
-    ProcDescartarMarcasTrabalho();
+    marcas_.DescartarTrabalho();
     ok = false;
   } else {
-    ProcDescartarMarcasTrabalho();
+    marcas_.DescartarTrabalho();
   }
   ProcAguardarEjetarCartao();
   if (Projeto.TecEntImp)

@@ -2,6 +2,7 @@
 
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/Progresso.h"
 #include "engine/desenho/AjudasGeometria.h"
@@ -14,7 +15,6 @@
 #include "production/dados/ListasRegistros.h"
 #include "production/impressao/ControleSmartCard.h"
 #include "production/impressao/JanelasImpressao.h"
-#include "production/impressao/PassagensImpressao.h"
 #include "production/impressao/PrevisaoImprimir.h"
 #include "production/impressao/SelecaoImprimir.h"
 #include "production/impressao/VerificacoesImpressao.h"
@@ -26,9 +26,8 @@ const QString ModoImprimir = QStringLiteral("/C:IE1");
 const QString ModoSemDialogo = QStringLiteral("/C:IE2");
 const QString ModoTodos = QStringLiteral("/C:IE3");
 
-QString ModoAtual;
-bool SomenteAtual = false;
-bool Falhou = false;
+// What the last run left for FuncImpressaoFalhou.
+bool UltimaFalhou = false;
 
 // The printing window lives for the whole call and the run's flag never
 // outlives it, whatever the way out.
@@ -71,52 +70,59 @@ void PreencherSelecao(bool somenteAtual) {
   }
 }
 
-// Preparation; false when the run ends before its dialog.
-bool Preparar(bool somenteAtual, bool controleCartao) {
+}  // namespace
+
+TExecucaoImpressao::TExecucaoImpressao(const QString& modo, bool somenteAtual, bool controleCartao)
+    : modo_(modo), somenteAtual_(somenteAtual), controleCartao_(controleCartao) {}
+
+TExecucaoImpressao::~TExecucaoImpressao() = default;
+
+bool TExecucaoImpressao::ExibirJanelaImprimir() const {
+  return !somenteAtual_ && (modo_ == ModoImprimir || modo_ == ModoTodos);
+}
+
+bool TExecucaoImpressao::Preparar() {
   if (!FuncDadosFixos() && ListaNavegacao.Entradas.isEmpty()) {
     ProcAviso(FuncMaiusculas(QStringLiteral("NENHUM REGISTRO PARA IMPRIMIR ! (%1)").arg(NomeEstiloDados())));
     return false;
   }
   // The control file's box has said why; the run is a failure.
   if (FuncControleImpressaoRecusado()) {
-    Falhou = true;
+    falhou_ = true;
     return false;
   }
-  if (!somenteAtual) ProcAvisarRegistrosEdicao();
+  if (!somenteAtual_) ProcAvisarRegistrosEdicao();
   ProcProgressoExibir(QStringLiteral("Preparando Imprimir ..."), true);
   FuncSelecionarImpressora(Projeto.Imprimir.NomeImpressora);
-  if (!controleCartao && Projeto.MacroAtual <= 0) ProcTerminarControleSmartCard();
+  if (!controleCartao_ && Projeto.MacroAtual <= 0) ProcTerminarControleSmartCard();
   if (!FuncValidarPapel(true)) {
     ProcProgressoOcultar();
     return false;
   }
   ProcReiniciarPosicaoVezes();
-  PreencherSelecao(somenteAtual);
+  PreencherSelecao(somenteAtual_);
   return true;
 }
 
-QString PaginaDialogo() {
+QString TExecucaoImpressao::PaginaDialogo() const {
   const QString registros = QStringLiteral("&Registros de Dados");
   const QString variaveis = QStringLiteral("&Variáveis do Projeto");
-  if (ModoAtual == ModoImprimir) {
+  if (modo_ == ModoImprimir) {
     if (FuncPaginaImprimirVisivel(registros)) return registros;
     if (FuncPaginaImprimirVisivel(variaveis)) return variaveis;
   }
   return QStringLiteral("&Opções de Impressão");
 }
 
-enum class Desfecho { Imprimir, Voltar, Terminar };
-
-// The dialog and its checks, once.
-Desfecho DialogoEVerificacoes() {
+TExecucaoImpressao::Desfecho TExecucaoImpressao::DialogoEVerificacoes() {
   ProcLimparPrevisoes();
   ProcLimparMetodosImpressos();
-  if (ModoAtual == ModoSemDialogo || ModoAtual == ModoTodos)
+  if (modo_ == ModoSemDialogo || modo_ == ModoTodos)
     ProcMoverTodos(SelecaoImprimir.Disponiveis, SelecaoImprimir.Selecionados, false);
   ProcAtualizarJanelas(true);
   ProcAtualizarImprimir();
   ProcProgressoOcultar();
-  const bool dialogo = FuncExibirJanelaImprimir();
+  const bool dialogo = ExibirJanelaImprimir();
   if (dialogo && !FuncExibirDialogoImprimir(PaginaDialogo())) return Desfecho::Terminar;
   // Going back needs a dialog to go back to: without its window there is
   // none, and the run ends.
@@ -125,13 +131,22 @@ Desfecho DialogoEVerificacoes() {
   if (!FuncAposAbrirProjetoImprimir(Projeto.Imprimir.DigVarImp)) return voltar;
   ProcAtualizarJanelas(false);
   if (!FuncAplicarImprimir(true)) return voltar;
-  if (!FuncVerificarOpcoesImpressao()) return voltar;
-  const bool configurado = SomenteAtual && Projeto.Imprimir.ConfigUnico && FuncImpressoraEscolhida();
+  const TVerificacaoImpressao verificacao = FuncVerificarOpcoesImpressao();
+  // Settings that cannot be printed, with no dialog to go back to: nothing
+  // was printed of what was asked.
+  if (verificacao == TVerificacaoImpressao::Invalidas && voltar == Desfecho::Terminar) {
+    falhou_ = true;
+    ProcRegistrarFalhaExecucao();
+  }
+  if (verificacao != TVerificacaoImpressao::Aceitas) return voltar;
+  const bool configurado = somenteAtual_ && Projeto.Imprimir.ConfigUnico && FuncImpressoraEscolhida();
   if (!configurado &&
       !FuncConfigurarImpressora(1, Projeto.Imprimir.ExibirCfgImpAposImp, Projeto.Imprimir.ExibirOpcImpAposImp))
     return voltar;
   return Desfecho::Imprimir;
 }
+
+namespace {
 
 void AvisarMetodoImagens() {
   const int metodo = MetodosImpressos.Ultimo;
@@ -150,46 +165,48 @@ void AvisarMetodoImagens() {
       0);
 }
 
-// The finishing steps of a run that was not cancelled.
-void Terminar(const TResultadoPassagens& r) {
+}  // namespace
+
+void TExecucaoImpressao::Terminar() {
   ProcRelatorioCabecalhos(CabecalhosTerminar, 0, QString());
   Projeto.MPosAtual = 1;
   if (Projeto.Imprimir.SalvarPosicao) {
-    if (r.ProximaPosicaoVerso > 0) Projeto.MPosAtual = r.ProximaPosicaoVerso;
-    else if (r.ProximaPosicaoFrente > 0) Projeto.MPosAtual = r.ProximaPosicaoFrente;
+    if (ctl_[2].ProximaPosicao > 0)
+      Projeto.MPosAtual = ctl_[2].ProximaPosicao;
+    else if (ctl_[1].ProximaPosicao > 0)
+      Projeto.MPosAtual = ctl_[1].ProximaPosicao;
   }
   AvisarMetodoImagens();
   if (Projeto.Imprimir.LimparSelecao)
-    ProcMoverTodos(SelecaoImprimir.Selecionados, SelecaoImprimir.Disponiveis, SomenteAtual);
+    ProcMoverTodos(SelecaoImprimir.Selecionados, SelecaoImprimir.Disponiveis, somenteAtual_);
 }
 
-}  // namespace
+bool FuncImpressaoFalhou() { return UltimaFalhou; }
 
-bool FuncExibirJanelaImprimir() { return !SomenteAtual && (ModoAtual == ModoImprimir || ModoAtual == ModoTodos); }
-
-bool FuncImpressaoFalhou() { return Falhou; }
-
-void ProcImprimir(const QString& modo, bool somenteAtual, bool controleCartao) {
-  ModoAtual = modo;
-  SomenteAtual = somenteAtual;
-  Falhou = false;
+void TExecucaoImpressao::Executar() {
   const ExecucaoEmCurso emCurso;
-  if (!Preparar(somenteAtual, controleCartao)) return;
+  if (!Preparar()) return;
   for (;;) {
     const Desfecho d = DialogoEVerificacoes();
     if (d == Desfecho::Terminar) return;
     if (d == Desfecho::Voltar) continue;
-    const TResultadoPassagens r = FuncExecutarPassagens(controleCartao);
+    Passagens();
     // The jobs journaled their marks; the file takes them all at once.
     ProcConsolidarControleImpressao();
-    Falhou = Falhou || r.Falhou;
     Projeto.MPosAtual = 1;
     FlagImprimindo = false;
     ProcAtualizarJanelas(true);
-    if (r.Cancelado) return;
-    Terminar(r);
-    if (somenteAtual || !Projeto.Imprimir.VoltarJanImp || modo == ModoSemDialogo) return;
+    if (cancelado_) return;
+    Terminar();
+    if (somenteAtual_ || !Projeto.Imprimir.VoltarJanImp || modo_ == ModoSemDialogo) return;
     // Without the dialog's window nobody could stop the run going round.
     if (!FuncJanelaImprimirInstalada()) return;
   }
+}
+
+void ProcImprimir(const QString& modo, bool somenteAtual, bool controleCartao) {
+  TExecucaoImpressao execucao(modo, somenteAtual, controleCartao);
+  UltimaFalhou = false;
+  execucao.Executar();
+  UltimaFalhou = execucao.Falhou();
 }

@@ -73,9 +73,7 @@ bool FuncImprimindoCancelado() { return JanelaImprimindo().Cancelado && JanelaIm
 
 bool FuncCancelarImprimindo(int valor, int lado) {
   ProcAtualizarImprimindo(valor, lado);
-  if (!FuncImprimindoCancelado()) return false;
-  ProcCancelarImpressao();
-  return true;
+  return FuncImprimindoCancelado();
 }
 
 QString FuncTextoImprimindo(int valor, int minimo, int maximo, int lado, double segundos, int pagina,

@@ -48,8 +48,8 @@ void ProcLiberarImprimindo();
 void ProcIniciarImprimindo(int primeiro, int ultimo);
 void ProcAtualizarImprimindo(int valor, int lado);
 void ProcOcultarImprimindo();
-// ProcAtualizarImprimindo, then, when the operator cancelled, the run's job
-// aborted (ProcCancelarImpressao) and true.
+// ProcAtualizarImprimindo, then whether the operator cancelled: the run then
+// aborts its job.
 bool FuncCancelarImprimindo(int valor, int lado);
 // The operator confirmed "&Cancelar" in the progress window of the run. The
 // side painter asks it between components (its aborted-job check), so a side

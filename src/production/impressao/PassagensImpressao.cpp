@@ -11,13 +11,16 @@
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/FlagErguida.h"
 #include "engine/imagens/CargaImagem.h"
-#include "engine/desenho/BitmapDesenho.h"
+#include "engine/comum/Gancho.h"
+#include "engine/desenho/PedidoLado.h"
 #include "engine/desenho/Impressora.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/desenho/Predicados.h"
 #include "engine/desenho/Tela.h"
+#include "engine/pintura/AreaTrabalho.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/VarPrjEventos.h"
+#include "platform/Mensagens.h"
 #include "platform/TrabalhoImpressao.h"
 #include "production/controle/ContadoresVarPrj.h"
 #include "production/controle/MarcasTrabalho.h"
@@ -30,25 +33,10 @@
 #include "production/impressao/JanelasImpressao.h"
 #include "production/impressao/PrevisaoImprimir.h"
 #include "production/impressao/SelecaoImprimir.h"
-#include "production/impressao/EntregaTrabalho.h"
 #include "production/relatorios/RelatorioCabecalhos.h"
 #include "production/tarja/ImpressaoTarja.h"
 
 namespace {
-
-// The run state of one side.
-struct TCtl {
-  bool NovaPagina = false;   // the page is full: the next document starts a new one
-  int Documentos = 0;        // documents of this side in the pass, break documents included
-  int IndiceSelecao = 0;     // entry of the selected list, from 0
-  int Posicao = 1;           // where the next document goes, 1..label count
-  int ProximaPosicao = 0;    // the position after the last document
-  int Vezes = 0;             // copies of the entry
-  int VezesRestantes = 0;    // copies still to print
-  QString Registro;          // the entry
-  QString ChaveQuebra;       // last break key
-  QString ChaveSaltoPagina;  // last page-break key
-};
 
 constexpr int Frente = 1;
 constexpr int Verso = 2;
@@ -60,48 +48,31 @@ int Posicoes(int lado) { return Projeto.Lados[lado].QtdEtiquetas; }
 // Whole dots, halves to even (the default rounding mode).
 int Pontos(double valor) { return int(std::nearbyint(valor)); }
 
-class TPassagens {
- public:
-  explicit TPassagens(bool controleCartao) : controleCartao_(controleCartao) {}
-  TResultadoPassagens Executar();
+Gancho<void(Tela&, const TPedidoLado&)>& Desenho() {
+  static Gancho<void(Tela&, const TPedidoLado&)> g{"DesenhoDocumentoImpressao", TipoGancho::Costura};
+  return g;
+}
 
- private:
-  bool IniciarPassagemLado();
-  void IniciarAdiante();
-  bool Documento();
-  // False when the pass has no entry left to print.
-  bool ProcurarEntrada(TCtl& c);
-  bool UltimoDaPagina(const TCtl& c, bool quebra) const;
-  void PaginaETrabalho(TCtl& c, bool salto);
-  void ImprimirNormal(TCtl& c, bool ultimo);
-  void Avancar(TCtl& c, bool quebra, bool ultimo);
-  bool Cancelar();
-  // A failure that stops the run (its box has been shown).
-  void Falhar();
-  void IniciarDocumentoImpressora();
-  void GuardarVariaveis();
-  void RestaurarVariaveis();
+// The variables stepped by no side's own event ("NÃO" and the "FRENTE+VERSO"
+// events) are kept at each front page start and put back for the back, so
+// both faces of a sheet show the same values.
+bool VariavelGuardada(const TVarPrj& v) { return v.PrcsIncremento % 3 == 0; }
 
-  // The entries the pass goes through: the selected ones, or the one fixed
-  // content of a project without data.
-  const QStringList& Entradas() const { return entradas_; }
+// Where a document of the side goes on the printer page, in dots: the page
+// corner (the calibration less the unprintable margin) and the card corner
+// (that plus the label position).
+TPedidoLado PedidoImpressora(int lado, int posicao) {
+  const bool frente = lado == Frente;
+  const double mmX = FuncImpressoraPixelsMmX(), mmY = FuncImpressoraPixelsMmY();
+  const double calX = frente ? Projeto.CalibracaoFrenteX : Projeto.CalibracaoVersoX;
+  const double calY = frente ? Projeto.CalibracaoFrenteY : Projeto.CalibracaoVersoY;
+  return FuncPedidoPosicao(lado, posicao, Pontos(calX * mmX) - FuncImpressoraPhysicalOffsetX(),
+                           Pontos(calY * mmY) - FuncImpressoraPhysicalOffsetY(), mmX, mmY, ModoPinturaImpressora);
+}
 
-  bool controleCartao_;
-  std::array<TCtl, 3> ctl_{};  // 1 front, 2 back
-  int lado_ = Frente;
-  int previsaoPassagem_ = 0;
-  int previsaoLado_ = 0;
-  int documentos_ = 0;
-  bool cancelado_ = false;
-  bool falhou_ = false;
-  bool ladoOposto_ = false;
-  int metodo_ = 0;
-  QStringList entradas_;
-  QStringList guardadas_;
-  TImagensAdiante adiante_;
-};
+}  // namespace
 
-TResultadoPassagens TPassagens::Executar() {
+void TExecucaoImpressao::Passagens() {
   FlagImprimindo = true;
   ProcRelatorioCabecalhos(CabecalhosIniciar, 0, QString());
   // A notice given once (a missing or damaged photo, an unreadable font) is
@@ -115,8 +86,7 @@ TResultadoPassagens TPassagens::Executar() {
   previsaoLado_ = FuncPrevisaoDocumentos(false);
   lado_ = Frente;
   cancelado_ = false;
-  falhou_ = false;
-  ProcIniciarMarcasImpressao();
+  marcas_.IniciarImpressao();
   ProcCarregarCalibracao();
   GuardarVariaveis();
   for (int p = 1; p <= passagens && !cancelado_ && FuncLadoTemComponentes(lado_); ++p) {
@@ -137,9 +107,9 @@ TResultadoPassagens TPassagens::Executar() {
     // A pass of one side always ends on it, also when its entries ran out
     // before the forecast, which counts the filled-out last sheet.
     if (ladoOposto_ && lado_ == ladoPassagem) lado_ = Outro(lado_);
-    if (FuncTrabalhoAberto()) {
+    if (trabalho_) {
       // The last page of a job that did not come out steps nothing.
-      if (ProcTerminarTrabalhoImpressao())
+      if (TerminarTrabalhoImpressao())
         ProcIncrementarVarPrjSaltoPagina(lado_);
       else
         Falhar();
@@ -147,11 +117,10 @@ TResultadoPassagens TPassagens::Executar() {
     if (!controleCartao_ && Projeto.MacroAtual <= 0) ProcTerminarControleSmartCard();
     ProcOcultarImprimindo();
   }
-  return {cancelado_, falhou_, ctl_[Frente].ProximaPosicao, ctl_[Verso].ProximaPosicao};
 }
 
 // With the opposite-side method: whether this side's pass is printed.
-bool TPassagens::IniciarPassagemLado() {
+bool TExecucaoImpressao::IniciarPassagemLado() {
   if (Posicoes(lado_) <= 0 || !FuncLadoTemComponentes(lado_)) return false;
   bool versoImprimivel = false;
   for (int k = 1; k <= std::min<int>(FuncComponenteFinal(Verso), MaxComponentesLado); ++k) {
@@ -176,37 +145,32 @@ bool TPassagens::IniciarPassagemLado() {
 
 // The photos of the next records are decoded ahead, in the order this pass
 // prints its entries, for the sides it prints.
-void TPassagens::IniciarAdiante() {
-  QStringList ordem = Entradas();
+void TExecucaoImpressao::IniciarAdiante() {
+  QStringList ordem = entradas_;
   if (FuncVersoReverso(lado_)) std::reverse(ordem.begin(), ordem.end());
   const int lados = ladoOposto_ ? lado_ : (FuncVersoTemComponentes() ? Frente | Verso : Frente);
   adiante_.Iniciar(ordem, lados);
 }
 
-// The variables stepped by no side's own event ("NÃO" and the "FRENTE+VERSO"
-// events) are kept at each front page start and put back for the back, so
-// both faces of a sheet show the same values.
-bool VariavelGuardada(const TVarPrj& v) { return v.PrcsIncremento % 3 == 0; }
-
-void TPassagens::GuardarVariaveis() {
+void TExecucaoImpressao::GuardarVariaveis() {
   guardadas_.clear();
   for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i) guardadas_.append(Projeto.VarPrj[i].ConteudoAtual);
 }
 
-void TPassagens::RestaurarVariaveis() {
+void TExecucaoImpressao::RestaurarVariaveis() {
   for (int i = 1; i <= std::min<int>(int(guardadas_.size()), MaxVarPrj); ++i)
     if (VariavelGuardada(Projeto.VarPrj[i])) Projeto.VarPrj[i].ConteudoAtual = guardadas_.at(i - 1);
 }
 
-bool TPassagens::ProcurarEntrada(TCtl& c) {
+bool TExecucaoImpressao::ProcurarEntrada(TCtl& c) {
   for (;;) {
-    const int n = int(Entradas().size());
+    const int n = int(entradas_.size());
     const int i = c.IndiceSelecao;
     const bool fora = i < 0 || i >= n;
     // Past the end of the selection there is no record left: the pass ends
     // there, though the forecast fills out the last sheet.
     if (fora) return false;
-    const QString entrada = Entradas().at(FuncVersoReverso(lado_) ? n - 1 - i : i);
+    const QString entrada = entradas_.at(FuncVersoReverso(lado_) ? n - 1 - i : i);
     Projeto.UltRegImp = entrada;
     if (entrada != c.Registro) {
       adiante_.Avancar(i);
@@ -226,34 +190,14 @@ bool TPassagens::ProcurarEntrada(TCtl& c) {
   }
 }
 
-bool TPassagens::UltimoDaPagina(const TCtl& c, bool quebra) const {
+bool TExecucaoImpressao::UltimoDaPagina(const TCtl& c, bool quebra) const {
   if (c.Posicao == Posicoes(lado_)) return true;
   if (quebra) return false;
   if (c.Documentos == previsaoLado_) return true;
-  return c.VezesRestantes == 1 && c.IndiceSelecao == Entradas().size() - 1;
+  return c.VezesRestantes == 1 && c.IndiceSelecao == entradas_.size() - 1;
 }
 
-// Where a document of the side goes on the printer page, in dots: the
-// page corner (the calibration less the unprintable margin) and the card
-// corner (that plus the label position).
-struct TOrigem {
-  int ClipX = 0, ClipY = 0, X = 0, Y = 0;
-};
-TOrigem Origem(int lado, int posicao) {
-  const bool frente = lado == Frente;
-  const double mmX = FuncImpressoraPixelsMmX(), mmY = FuncImpressoraPixelsMmY();
-  const double calX = frente ? Projeto.CalibracaoFrenteX : Projeto.CalibracaoVersoX;
-  const double calY = frente ? Projeto.CalibracaoFrenteY : Projeto.CalibracaoVersoY;
-  const TPosicaoEtiqueta& p = Projeto.Lados[lado].Posicoes[posicao];
-  TOrigem o;
-  o.ClipX = Pontos(calX * mmX) - FuncImpressoraPhysicalOffsetX();
-  o.ClipY = Pontos(calY * mmY) - FuncImpressoraPhysicalOffsetY();
-  o.X = o.ClipX + Pontos(p.X * mmX);
-  o.Y = o.ClipY + Pontos(p.Y * mmY);
-  return o;
-}
-
-bool TPassagens::Documento() {
+bool TExecucaoImpressao::Documento() {
   if (cancelado_) return false;
   TCtl& c = ctl_[lado_];
   if (lado_ == Frente && !ladoOposto_ && c.Posicao == 1) GuardarVariaveis();
@@ -295,7 +239,7 @@ bool TPassagens::Documento() {
   Projeto.PosicaoAtual = c.Posicao;
   Projeto.LadoDesenho = lado_;
   PaginaETrabalho(c, salto);
-  if (cancelado_ || !FuncTrabalhoAberto()) return false;
+  if (cancelado_ || !trabalho_) return false;
   if (FlagNovaPagina) {
     ++Projeto.Imprimir.PaginasImps;
     ProcInicializarVarPrjEvento(EventoAntesIniciarPagina);
@@ -304,10 +248,9 @@ bool TPassagens::Documento() {
   if (quebra) {
     ProcIncrementarVarPrjQuebra(lado_);
     ProcInicializarVarPrjEvento(EventoDepoisQuebrarDocumento);
-    TrabalhoImpressao& t = *FuncTrabalhoAberto();
-    Tela tela(*t.Painter(), t.Resolucao());
-    const TOrigem o = Origem(lado_, c.Posicao);
-    ProcImprimirDocumentoQuebra(tela, lado_, o.X, o.Y, FuncImpressoraPixelsMmX(), FuncImpressoraPixelsMmY());
+    Tela tela(*trabalho_->Painter(), trabalho_->Resolucao());
+    const TPedidoLado o = PedidoImpressora(lado_, c.Posicao);
+    ProcImprimirDocumentoQuebra(tela, lado_, o.OrigemX, o.OrigemY, o.EscalaX, o.EscalaY);
   } else {
     ImprimirNormal(c, ultimo);
   }
@@ -319,8 +262,8 @@ bool TPassagens::Documento() {
   return true;
 }
 
-void TPassagens::PaginaETrabalho(TCtl& c, bool salto) {
-  if (!FuncTrabalhoAberto()) {
+void TExecucaoImpressao::PaginaETrabalho(TCtl& c, bool salto) {
+  if (!trabalho_) {
     Projeto.PaginaAtual = 1;
     FlagNovaPagina = true;
     ProcInicializarVarPrjDocumento(FlagImprimindo);
@@ -338,16 +281,16 @@ void TPassagens::PaginaETrabalho(TCtl& c, bool salto) {
   // Each job answers for its own records: they count as printed when it is
   // delivered, not page by page.
   if (novoTrabalho) {
-    if (!ProcTerminarTrabalhoImpressao()) {
+    if (!TerminarTrabalhoImpressao()) {
       Falhar();
       return;
     }
     IniciarDocumentoImpressora();
   } else {
     ProcPrepararImpressoraLado(lado_);
-    if (!FuncTrabalhoAberto()->NovaPagina(Projeto.Lados[lado_].Orientacao == 1)) {
-      ProcErro(FuncMaiusculas(QStringLiteral("FALHA NA IMPRESSORA !\r\r%1").arg(FuncTrabalhoAberto()->Erro())));
-      ProcCancelarImpressao();
+    if (!trabalho_->NovaPagina(Projeto.Lados[lado_].Orientacao == 1)) {
+      ProcErro(FuncMaiusculas(QStringLiteral("FALHA NA IMPRESSORA !\r\r%1").arg(trabalho_->Erro())));
+      CancelarImpressao();
       Falhar();
       return;
     }
@@ -359,37 +302,45 @@ void TPassagens::PaginaETrabalho(TCtl& c, bool salto) {
   ++Projeto.PaginaAtual;
 }
 
-void TPassagens::ImprimirNormal(TCtl& c, bool ultimo) {
-  TrabalhoImpressao& t = *FuncTrabalhoAberto();
-  const TOrigem o = Origem(lado_, c.Posicao);
-  Tela tela(*t.Painter(), t.Resolucao());
+void TExecucaoImpressao::ImprimirNormal(TCtl& c, bool ultimo) {
+  TPedidoLado pedido = PedidoImpressora(lado_, c.Posicao);
+  pedido.Chave = Projeto.UltRegImp;
+  pedido.ExibirNumero = Projeto.ImpNumPos;
+  pedido.ExibirContorno = Projeto.ImpMldPos;
+  // The record was made current before the page was begun.
+  pedido.RegistroAtual = !FuncDadosFixos();
+  Tela tela(*trabalho_->Painter(), trabalho_->Resolucao());
+  const qint64 caixas = FuncMensagensMostradas();
   {
     const FlagErguida desenhando(FlagImprimindoPagina);
     const FlagErguida imagens(SituacaoImagens.ImprimindoPagina);
-    ProcPintarLado(tela, lado_, c.Posicao, o.ClipX, o.ClipY, o.X, o.Y, FuncImpressoraPixelsMmX(),
-                   FuncImpressoraPixelsMmY(), ModoPinturaImpressora, Projeto.UltRegImp, Projeto.ImpNumPos,
-                   Projeto.ImpMldPos);
+    if (Desenho())
+      Desenho()(tela, pedido);
+    else
+      ProcExibirAreaTrabalho(tela, pedido);
   }
   // The file changed between the question before this document and its
   // reading: the document holds no record of the listed file, and the job
   // that holds it is given up.
   if (!FuncDadosFixos() && FuncRegistroRecusadoPorTroca()) {
-    ProcCancelarImpressao();
+    CancelarImpressao();
     cancelado_ = true;
     return;
   }
-  // A document whose output failed is told, and neither marked printed nor
-  // written back: one whose corner lies beyond the printable page did not
-  // come out, and one whose stripe settings were wrong has a stripe that
-  // cannot be trusted.
-  const bool foraDaPagina = o.X > FuncImpressoraPhysicalWidth() - FuncImpressoraPhysicalOffsetX() ||
-                            o.Y > FuncImpressoraPhysicalHeight() - FuncImpressoraPhysicalOffsetY();
+  // A document is counted one way: marked printed, written back and stepped
+  // together. One drawn with a box of its own (a missing or damaged photo),
+  // one whose corner lies beyond the printable page, one whose stripe
+  // settings were wrong: each is told, counts as printed, and the run ends
+  // as done with something to look at.
+  const bool foraDaPagina = pedido.OrigemX > FuncImpressoraPhysicalWidth() - FuncImpressoraPhysicalOffsetX() ||
+                            pedido.OrigemY > FuncImpressoraPhysicalHeight() - FuncImpressoraPhysicalOffsetY();
   if (foraDaPagina)
     ProcErro(FuncMaiusculas(QStringLiteral("%1 EXCEDE TAMANHO DA PÁGINA ! (LADO %2 / POSIÇÃO %3)")
                                 .arg(FuncNomeMidia(), FuncNomeLado(lado_))
                                 .arg(c.Posicao)));
   const bool tarja = !(FuncTarjaValida() && FuncTarjaGravaLado(lado_)) || ProcImprimirTarja(tela, c.Posicao);
-  if (!foraDaPagina && tarja) ProcAnotarRegistroImpresso(lado_ == Frente);
+  marcas_.AnotarRegistroImpresso(lado_ == Frente);
+  if (foraDaPagina || !tarja || FuncMensagensMostradas() != caixas) ProcRegistrarAvisoExecucao();
   if (lado_ == Frente) ProcInicializarVarPrjEvento(EventoDepoisImprimirFrente);
   if (ultimo) ProcIncrementarVarPrjPagina(lado_);
   ProcIncrementarVarPrjDocumento(lado_);
@@ -405,7 +356,7 @@ void TPassagens::ImprimirNormal(TCtl& c, bool ultimo) {
   }
 }
 
-void TPassagens::Avancar(TCtl& c, bool quebra, bool ultimo) {
+void TExecucaoImpressao::Avancar(TCtl& c, bool quebra, bool ultimo) {
   if (c.Posicao < Posicoes(lado_)) {
     ++c.Posicao;
   } else {
@@ -442,22 +393,25 @@ void TPassagens::Avancar(TCtl& c, bool quebra, bool ultimo) {
   }
 }
 
-void TPassagens::Falhar() {
+void TExecucaoImpressao::Falhar() {
   falhou_ = true;
   ProcRegistrarFalhaExecucao();
   cancelado_ = true;
   // Whatever the job in progress holds is not printed, and the last printed
   // record is that of the last job delivered.
-  ProcDescartarMarcasTrabalho();
+  marcas_.DescartarTrabalho();
 }
 
 // The progress window's Cancel aborted the job.
-bool TPassagens::Cancelar() {
-  if (FuncCancelarImprimindo(documentos_, lado_)) cancelado_ = true;
+bool TExecucaoImpressao::Cancelar() {
+  if (FuncCancelarImprimindo(documentos_, lado_)) {
+    CancelarImpressao();
+    cancelado_ = true;
+  }
   return cancelado_;
 }
 
-void TPassagens::IniciarDocumentoImpressora() {
+void TExecucaoImpressao::IniciarDocumentoImpressora() {
   // A card job needs its card in the printer first; without one nothing is
   // begun, so no document of a failed card reaches the printer.
   if (FuncAcionarControleSmartCard() && !FuncAlimentarCartao(lado_ == Frente, controleCartao_)) {
@@ -472,7 +426,7 @@ void TPassagens::IniciarDocumentoImpressora() {
   const bool paisagem = Projeto.Lados[lado_].Orientacao == 1;
   ProcPrepararImpressoraLado(lado_);
   // What the job's documents step is given back should it not come out.
-  ProcIniciarMarcasTrabalho();
+  marcas_.IniciarTrabalho();
   std::unique_ptr<TrabalhoImpressao> t = FuncCriarTrabalhoImpressao(FuncImpressoraAtual());
   if (!t) {
     ProcErro(FuncMaiusculas(QStringLiteral("IMPRESSORA NÃO ENCONTRADA ! (%1)").arg(FuncImpressoraAtual())));
@@ -484,9 +438,9 @@ void TPassagens::IniciarDocumentoImpressora() {
     Falhar();
     return;
   }
-  DefinirTrabalhoAberto(std::move(t));
+  trabalho_ = std::move(t);
 }
 
-}  // namespace
-
-TResultadoPassagens FuncExecutarPassagens(bool controleCartao) { return TPassagens(controleCartao).Executar(); }
+DesenhoDocumento DefinirDesenhoDocumentoImpressao(DesenhoDocumento desenho) {
+  return Desenho().Definir(std::move(desenho));
+}

@@ -77,10 +77,11 @@ void AvisarOpcoesAtivadas() {
 
 }  // namespace
 
-bool FuncVerificarOpcoesImpressao() {
-  if (!ConfirmarSemIncremento() || !VerificarTarja()) return false;
+TVerificacaoImpressao FuncVerificarOpcoesImpressao() {
+  if (!ConfirmarSemIncremento()) return TVerificacaoImpressao::Recusadas;
+  if (!VerificarTarja()) return TVerificacaoImpressao::Invalidas;
   AvisarOpcoesAtivadas();
-  return true;
+  return TVerificacaoImpressao::Aceitas;
 }
 
 bool FuncTarjaGravaLado(int lado) {

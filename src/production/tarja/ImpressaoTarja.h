@@ -24,7 +24,8 @@ class Tela;
 // shows its fault in its own error box ("TARJA MAGNÉTICA !\r\rERRO: ...")
 // and is written all the same (a blank font in "Arial", a missing start
 // sequence left out); the result is then false: the card's stripe cannot be
-// trusted, and the print run counts the document as not printed.
+// trusted: the print run counts the document as printed with a box of its
+// own.
 bool ProcImprimirTarja(Tela& tela, int posicao);
 // The same for one stripe component (side lado, component k).
 bool ProcImprimirTarjaComponente(Tela& tela, int lado, int k, int posicao);

@@ -324,4 +324,82 @@ TEST_F(CodigoSaida, ArquivoDeDadosAlteradoNoMeioDaImpressaoParaETerminaComUm) {
   EXPECT_LT(marcas.size(), 2001);
 }
 
+// Each document counted one way: its mark, its write-back and the counters
+// together. A run that printed every document but some with a box of their
+// own (a missing photo, a stripe that cannot be written as set, a card
+// beyond the page) counts them all printed and ends with 2, "done, but
+// look"; settings that print nothing, or print every record without its
+// data, end with 1.
+TEST_F(CodigoSaida, OQueSaiuComCaixaTerminaComDoisEContaComoImpresso) {
+  // The front's stripe writes track 2 with each record's MATRICULA through
+  // the settings of the printer "Cartao Mag" (or of none).
+  const auto tarja = [](const QByteArray& impressora) {
+    return [impressora](CodigoSaida& t) {
+      QFile f(t.Exemplo("Crachá.vqp"));
+      ASSERT_TRUE(f.open(QIODevice::Append));
+      f.write("[Lado1Componente7]\r\nTipo=6\r\nNome=Tarja\r\nTarMagImp=" + impressora +
+              "\r\nTarMagGrv2=1\r\nTarMagTpo2=1\r\nTarMagCpo2=MATRICULA\r\n");
+    };
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void(CodigoSaida&)> preparar;
+    int codigo;
+    const char* caixa;  // the start of a box of the log that says why; "" none needed
+    int marcas;         // records marked printed (of 12), and the pages counted with them
+    int paginas;
+  };
+  const std::vector<Caso> casos = {
+      {"tudo impresso", [](CodigoSaida&) {}, 0, "", 12, 2},
+      {"uma foto ausente", [](CodigoSaida& t) { ASSERT_TRUE(QFile::remove(t.Exemplo("Fotos/foto1.jpg"))); }, 2, "", 12,
+       2},
+      {"cartões além da página",
+       [](CodigoSaida& t) {
+         QFile f(t.Exemplo("Crachá.ini"));
+         ASSERT_TRUE(f.open(QIODevice::Append));
+         f.write("[PDF]\r\nCbrFreEsq=250000\r\n");  // the calibration moves every card off the A4 sheet
+       },
+       2, "CARTÃO EXCEDE TAMANHO DA PÁGINA !", 12, 2},
+      {"tarja sem arquivo de configuração", tarja("Cartao Mag"), 2, "TARJA MAGNÉTICA !", 12, 2},
+      {"tarja sem impressora", tarja(""), 1, "TARJA MAGNÉTICA -> AJUSTAR PROPRIEDADES !", 0, 0},
+      {"todos os nomes de campos ausentes",
+       [](CodigoSaida& t) {
+         QByteArray dados = LerArquivo(t.Exemplo("funcionarios.txt"));
+         dados.replace("NOME,CARGO,MATRICULA,FOTO", "A,B,C,D");
+         ASSERT_TRUE(GravarArquivo(t.Exemplo("funcionarios.txt"), dados));
+       },
+       1, "TODOS NOMES DE CAMPOS AUSENTES NA BASE DE DADOS !", -1, -1},
+      {"mais campos que seções",
+       [](CodigoSaida& t) {
+         QByteArray projeto = LerArquivo(t.Exemplo("Crachá.vqp"));
+         projeto.replace("CampoFinal=4", "CampoFinal=5");
+         ASSERT_TRUE(GravarArquivo(t.Exemplo("Crachá.vqp"), projeto));
+       },
+       1, "", -1, -1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    CopiarExemplo();
+    Acrescentar(Exemplo("Crachá.vqp"), "Geral", "CtlImpExe=1\r\nCtlImpCpo=MATRICULA\r\n");
+    c.preparar(*this);
+    EXPECT_EQ(Imprimir("/C:IE2", Exemplo("Crachá.vqp")), c.codigo) << inst_.Textos().join(" | ").toStdString();
+    const QStringList textos = inst_.Textos();
+    if (c.codigo != 0) EXPECT_FALSE(textos.isEmpty());  // never without a box that says why
+    if (*c.caixa)
+      EXPECT_TRUE(std::any_of(textos.cbegin(), textos.cend(), [&](const QString& t) {
+        return t.startsWith(QString::fromUtf8(c.caixa));
+      })) << textos.join(" | ").toStdString();
+    if (c.marcas >= 0) {
+      const QStringList marcas = QString::fromLatin1(LerArquivo(Exemplo("Crachá (Controle de Impressão).csv")))
+                                     .split("\r\n", Qt::SkipEmptyParts)
+                                     .mid(1);
+      EXPECT_EQ(marcas.size(), c.marcas);
+      const QByteArray companheiro = LerArquivo(Exemplo("Crachá.ini"));
+      EXPECT_EQ(companheiro.contains("Imprimir.PaginasImps=" + QByteArray::number(c.paginas)), c.paginas > 0)
+          << companheiro.constData();
+      EXPECT_EQ(QFileInfo::exists(inst_.Pasta("saida.pdf")), c.marcas > 0);
+    }
+  }
+}
+
 }  // namespace

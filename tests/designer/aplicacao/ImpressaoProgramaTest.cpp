@@ -262,7 +262,7 @@ TEST_F(ImpressaoPrograma, FotosAusentesOuDanificadasSaemComoSubstitutas) {
   const Execucao e = Imprimir();
   ASSERT_TRUE(e.terminou);
   EXPECT_TRUE(e.normal);
-  EXPECT_EQ(e.codigo, 0);
+  EXPECT_EQ(e.codigo, 2);  // every badge printed, some with a box of their own
   ASSERT_TRUE(QFile::exists(Pdf()));
   EXPECT_EQ(PaginasPdf(Pdf()), 2);
   const QString texto = Ferramenta("pdftotext", {"-enc", "UTF-8", Pdf(), "-"});
@@ -331,7 +331,7 @@ TEST_F(ImpressaoPrograma, FotosEnormesOuQueMentemOTamanhoNaoTomamAMemoria) {
   auto p = inst_.Iniciar({"/C:IE2", "/P:" + Projeto()}, 0, {"MALLOC_ARENA_MAX=2"});
   ASSERT_TRUE(p->waitForFinished(120000));
   EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(p->exitCode(), 0);
+  EXPECT_EQ(p->exitCode(), 2);  // every badge out, the lying photo's with its placeholder and box
   if (comEnderecos) {
     // The largest of the programs this suite has started, in KiB; decoding
     // the lying photo as it claims would take 16 GB.

@@ -90,9 +90,8 @@ class VisualizarModeloTest : public ComandosTeste {
     v.PrcsIncremento = IncrementoDocumento;
     Projeto.Imprimir.ImprimirMetodo = 0;
     ProcAtualizarJanelas(true);
-    anterior_ = DefinirPintorLado([this](Tela&, int lado, int posicao, int, int, int, int, double, double, int modo,
-                                         const QString& chave, bool, bool) {
-      if (modo == ModoPinturaModelo) desenhos.append({lado, posicao, chave, Projeto.VarPrj[1].ConteudoAtual});
+    anterior_ = DefinirPintorLado([this](Tela&, const TPedidoLado& p) {
+      if (p.Modo == ModoPinturaModelo) desenhos.append({p.Lado, p.Posicao, p.Chave, Projeto.VarPrj[1].ConteudoAtual});
     });
   }
   void TearDown() override {

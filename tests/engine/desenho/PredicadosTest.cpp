@@ -186,11 +186,10 @@ TEST(BitmapDesenho, AtualizaPeloPintorInstalado) {
     double escala;
     QString chave;
   } chamada{};
-  PintorLado anterior = DefinirPintorLado([&](Tela& tela, int l, int posicao, int clipEsq, int, int, int origemY, double escalaX, double,
-                        int modo, const QString& chave, bool, bool) {
-    chamada = {l, posicao, clipEsq, origemY, modo, tela.PixelsPorPolegada(), escalaX, chave};
+  PintorLado anterior = DefinirPintorLado([&](Tela& tela, const TPedidoLado& p) {
+    chamada = {p.Lado, p.Posicao, p.ClipEsq, p.OrigemY, p.Modo, tela.PixelsPorPolegada(), p.EscalaX, p.Chave};
     tela.DefinirPincel(PincelTela{0x0000FF, EstiloPincelSolido});
-    tela.PreencherRetangulo(origemY, origemY, origemY + 10, origemY + 10);
+    tela.PreencherRetangulo(p.OrigemY, p.OrigemY, p.OrigemY + 10, p.OrigemY + 10);
     LayoutComponentes[2] = {1, 2, 30, 40, 5, 6, 1, 1, 35, 46, 5, 6, 0, 0};
   });
   ProcAtualizarBitmapDesenho(600, 400, 0xC0C0C0, "chave 1");

@@ -69,6 +69,7 @@ class AtualizacaoSqlTest : public ::testing::Test {
   }
 
   RoteiroMensagens roteiro;
+  TMarcasTrabalho marcas;  // the printer job in progress
   QTemporaryDir dir;
   QString banco;
 };
@@ -91,19 +92,19 @@ TEST_F(AtualizacaoSqlTest, MudaSoAsLinhasImpressasEValoresFicamDados) {
   // Printed on one page: O'Brien; then the record whose name looks like an
   // injection, and one whose id does; then Bia on a page that is cancelled.
   Registro("O'Brien", "2");
-  ProcAnotarRegistroImpresso(true);
+  marcas.AnotarRegistroImpresso(true);
   Registro("x' OR '1'='1", "3");
-  ProcAnotarRegistroImpresso(true);
+  marcas.AnotarRegistroImpresso(true);
   Projeto.VarPrj[1].ConteudoAtual = "8";  // the variable's value of that document
   Registro("Ana", "1 OR 1=1; DROP TABLE pessoas");
-  ProcAnotarRegistroImpresso(true);
+  marcas.AnotarRegistroImpresso(true);
   EXPECT_EQ(Linhas(), (QStringList{"1:0:", "2:0:", "3:0:", "4:0:"}));  // nothing before the page is done
-  FuncConfirmarMarcasTrabalho();
+  marcas.ConfirmarTrabalho();
   EXPECT_EQ(Linhas(), (QStringList{"1:0:", "2:1:7", "3:1:7", "4:0:"}));
 
   Registro("Bia", "4");
-  ProcAnotarRegistroImpresso(true);
-  ProcDescartarMarcasTrabalho();
+  marcas.AnotarRegistroImpresso(true);
+  marcas.DescartarTrabalho();
   EXPECT_EQ(Linhas(), (QStringList{"1:0:", "2:1:7", "3:1:7", "4:0:"}));
   EXPECT_TRUE(roteiro->caixas.isEmpty());
 
@@ -147,9 +148,9 @@ TEST_F(AtualizacaoSqlTest, TrabalhoEntregueGravaJuntoEUmaFalhaSoDesfazASua) {
   }
   for (const auto& [nome, id] : {std::pair{"O'Brien", "2"}, {"x' OR '1'='1", "3"}, {"Bia", "4"}}) {
     Registro(nome, id);
-    ProcAnotarRegistroImpresso(true);
+    marcas.AnotarRegistroImpresso(true);
   }
-  EXPECT_TRUE(FuncConfirmarMarcasTrabalho());
+  EXPECT_TRUE(marcas.ConfirmarTrabalho());
   EXPECT_EQ(Linhas(), (QStringList{"1:0:", "2:1:7", "3:0:", "4:1:7"}));
   ASSERT_EQ(roteiro->caixas.size(), 1);
   EXPECT_TRUE(roteiro->caixas[0].texto.startsWith(QStringLiteral("FALHA ATUALIZAR DADOS ! (APÓS IMPRIMIR REGISTRO)\r\r")));

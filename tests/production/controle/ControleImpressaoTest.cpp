@@ -166,10 +166,11 @@ TEST_F(ControleImpressaoTest, PaginaCanceladaNaoContaComoImpressa) {
   Imprimir({Ana});
   // Bia drawn on the next page, which the operator then cancels.
   ProcRenovarDados(Entrada(Bia), false);
-  ProcAnotarRegistroImpresso(false);
-  EXPECT_EQ(FuncDocumentosPendentes(), 1);
-  ProcDescartarMarcasTrabalho();
-  EXPECT_EQ(FuncDocumentosPendentes(), 0);
+  TMarcasTrabalho marcas;
+  marcas.AnotarRegistroImpresso(false);
+  EXPECT_EQ(marcas.DocumentosPendentes(), 1);
+  marcas.DescartarTrabalho();
+  EXPECT_EQ(marcas.DocumentosPendentes(), 0);
   EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\n123\r\n"));
   ProcRenovarDados(Entrada(Bia), false);
   EXPECT_TRUE(FuncRegistroNaoImpresso());

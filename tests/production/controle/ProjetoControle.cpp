@@ -59,8 +59,9 @@ void ProcAbrirProjetoControle(const QString& pasta) {
 
 void ProcImprimirPagina(const QString& entrada) {
   ProcRenovarDados(entrada, false);
-  ProcAnotarRegistroImpresso(false);
-  FuncConfirmarMarcasTrabalho();
+  TMarcasTrabalho marcas;
+  marcas.AnotarRegistroImpresso(false);
+  marcas.ConfirmarTrabalho();
 }
 
 void ProcImprimirEntrada(const QString& entrada) {

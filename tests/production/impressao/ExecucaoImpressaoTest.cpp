@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/desenho/Impressora.h"
 #include "engine/projeto/Projeto.h"
 #include "production/controle/ControleImpressao.h"
@@ -196,17 +197,19 @@ TEST_F(ExecucaoImpressaoTest, CadaTrabalhoContaOsSeusSoQuandoEntregueEUmaFalhaPa
   }
 }
 
-TEST_F(ExecucaoImpressaoTest, CartaoComTarjaMalConfiguradaNaoContaComoImpresso) {
+TEST_F(ExecucaoImpressaoTest, CartaoComTarjaMalConfiguradaContaComoImpressoComAviso) {
   InstalacaoTeste instalacao;
   // The front's stripe writes track 2 with each record's MATRICULA.
+  // A card whose stripe settings are wrong is told and counts as printed,
+  // marked as the others are: the run ends as done with something to look at.
   const struct {
     const char* caso;
     const char* configuracao;  // the printer's settings file; nullptr: none
-    bool marcados;
+    bool erros;
   } casos[] = {
-      {"sem arquivo de configuração", nullptr, false},
-      {"fonte em branco", "[Trilha2]\r\nMagFun=1\r\n", false},
-      {"sequências", "[Trilha2]\r\nMagFun=2\r\nMagIni=3B\r\nMagFim=3F\r\n", true},
+      {"sem arquivo de configuração", nullptr, true},
+      {"fonte em branco", "[Trilha2]\r\nMagFun=1\r\n", true},
+      {"sequências", "[Trilha2]\r\nMagFun=2\r\nMagIni=3B\r\nMagFim=3F\r\n", false},
   };
   for (const auto& c : casos) {
     const QString config = instalacao.filePath(QStringLiteral("Impressoras/Cartao Mag.ini"));
@@ -228,10 +231,13 @@ TEST_F(ExecucaoImpressaoTest, CartaoComTarjaMalConfiguradaNaoContaComoImpresso) 
     // The run goes on: every card comes out, its track written all the same.
     EXPECT_EQ(gravador.Documentos().size(), 2) << c.caso;
     const QStringList erros = roteiro.Textos().filter(QStringLiteral("TARJA MAGNÉTICA !"));
-    EXPECT_EQ(erros.size(), c.marcados ? 0 : 2) << c.caso;
+    EXPECT_EQ(erros.size(), c.erros ? 2 : 0) << c.caso;
     QStringList marcadas = FuncListaControleImpressao();
     marcadas.removeAll(QStringLiteral("MATRICULA"));
-    EXPECT_EQ(marcadas, c.marcados ? QStringList({"1", "2"}) : QStringList()) << c.caso;
+    EXPECT_EQ(marcadas, QStringList({"1", "2"})) << c.caso;
+    EXPECT_EQ(Projeto.Imprimir.PaginasImps, 2) << c.caso;
+    EXPECT_EQ(FuncExecucaoComAvisos(), c.erros) << c.caso;
+    ProcRestaurarAvisoExecucao(false);
     gravador.Eventos.clear();
     ProcLimparImpressaoTeste();
   }
@@ -335,7 +341,7 @@ TEST_F(ExecucaoImpressaoTest, CancelarParaNoProximoDocumentoEDescartaOTrabalho) 
   EXPECT_FALSE(FlagImprimindo);
 }
 
-TEST_F(ExecucaoImpressaoTest, DocumentoForaDaPaginaNaoContaComoImpresso) {
+TEST_F(ExecucaoImpressaoTest, DocumentoForaDaPaginaContaComoImpressoComAviso) {
   Abrir(2, 2);
   Projeto.Lados[1].Posicoes[2].X = 300;  // beyond the A4 sheet of the "PDF" printer
   Projeto.CtlImpExe = true;
@@ -345,7 +351,9 @@ TEST_F(ExecucaoImpressaoTest, DocumentoForaDaPaginaNaoContaComoImpresso) {
   EXPECT_TRUE(roteiro.Textos().contains(QStringLiteral("ETIQUETA EXCEDE TAMANHO DA PÁGINA ! (LADO FRENTE / POSIÇÃO 2)")));
   const QStringList& lista = FuncListaControleImpressao();
   EXPECT_TRUE(lista.contains(QStringLiteral("1")));
-  EXPECT_FALSE(lista.contains(QStringLiteral("2")));
+  EXPECT_TRUE(lista.contains(QStringLiteral("2")));
+  EXPECT_TRUE(FuncExecucaoComAvisos());
+  ProcRestaurarAvisoExecucao(false);
 }
 
 TEST_F(ExecucaoImpressaoTest, DadosFixosImprimemVezesPerfil) {

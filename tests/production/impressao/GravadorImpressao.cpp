@@ -73,23 +73,22 @@ class TrabalhoGravado : public TrabalhoImpressao {
 GravadorImpressao::GravadorImpressao() {
   fabricaAnterior_ = DefinirFabricaTrabalhoImpressao(
       [this](const QString&) { return std::unique_ptr<TrabalhoImpressao>(new TrabalhoGravado(*this)); });
-  pintorAnterior_ = DefinirPintorLado([this](Tela&, int lado, int posicao, int clipX, int clipY, int x, int y, double,
-                                             double, int, const QString& chave, bool, bool) {
+  desenhoAnterior_ = DefinirDesenhoDocumentoImpressao([this](Tela&, const TPedidoLado& p) {
     TEventoImpressao e = Evento(TEventoImpressao::Documento);
-    e.Lado = lado;
-    e.Posicao = posicao;
-    e.Chave = chave;
-    e.ClipX = clipX;
-    e.ClipY = clipY;
-    e.X = x;
-    e.Y = y;
+    e.Lado = p.Lado;
+    e.Posicao = p.Posicao;
+    e.Chave = p.Chave;
+    e.ClipX = p.ClipEsq;
+    e.ClipY = p.ClipSup;
+    e.X = p.OrigemX;
+    e.Y = p.OrigemY;
     Eventos.append(e);
   });
 }
 
 GravadorImpressao::~GravadorImpressao() {
   DefinirFabricaTrabalhoImpressao(std::move(fabricaAnterior_));
-  DefinirPintorLado(std::move(pintorAnterior_));
+  DefinirDesenhoDocumentoImpressao(std::move(desenhoAnterior_));
 }
 
 QList<TEventoImpressao> GravadorImpressao::Documentos() const {

@@ -1,7 +1,7 @@
 #pragma once
 // A recording printer and side painter for the print-run tests: the printer
 // job records its begin (title, copies), new pages, end and abort, and the
-// painter every document it is asked to draw (side, position, record,
+// run's drawing seam every document it is asked to draw (side, position, record,
 // origin in dots), in one list of events. Both are installed for the
 // recorder's life and the previous ones put back after it.
 
@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "engine/desenho/BitmapDesenho.h"
+#include "production/impressao/ExecucaoImpressao.h"
 #include "platform/TrabalhoImpressao.h"
 
 struct TEventoImpressao {
@@ -52,5 +52,5 @@ class GravadorImpressao {
 
  private:
   FabricaTrabalhoImpressao fabricaAnterior_;
-  PintorLado pintorAnterior_;
+  DesenhoDocumento desenhoAnterior_;
 };

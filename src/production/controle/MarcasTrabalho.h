@@ -19,11 +19,15 @@
 //                                with its output's identity before the
 //                                output is delivered, so a kill after
 //                                the delivery still leaves them counted
-//                                at the next load (none without print
-//                                control);
+//                                at the next load, and its write-backs
+//                                as owed until they were committed, so
+//                                such a kill leaves them pending
+//                                (AtualizacoesPendentes.h; none without
+//                                print control);
 //   FuncConfirmarMarcasTrabalho  when the job was delivered: the write-backs
-//                                run, the notes become marks and they
-//                                are kept (FuncAnotarControleImpressao);
+//                                run and the journal says so, the notes
+//                                become marks and they are kept
+//                                (FuncAnotarControleImpressao);
 //   ProcDescartarMarcasTrabalho  when it was not: the notes are dropped,
 //                                the last printed record goes back to the
 //                                last one delivered, and the variables and

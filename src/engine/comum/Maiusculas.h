@@ -14,3 +14,5 @@
 // are two different files, so a message upper-cased whole still names the
 // file the user has.
 QString FuncMaiusculas(const QString& texto);
+// The capital FuncMaiusculas gives one character.
+QChar FuncMaiuscula(QChar c);

@@ -18,6 +18,7 @@
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/projeto/Projeto.h"
 #include "production/controle/ArquivoControleImpressao.h"
+#include "production/controle/AtualizacoesPendentes.h"
 #include "production/controle/DiarioControle.h"
 #include "production/controle/GravacaoControle.h"
 #include "production/controle/ListaControle.h"
@@ -52,6 +53,12 @@ void Carregar(const QString& arquivo) {
                                 .arg(FuncCaminhoMensagem(arquivo), erro)));
     ProcRegistrarFalhaExecucao();
   }
+}
+
+void DizerFalhaGravar(const QString& arquivo, const QString& erro) {
+  ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !\r\r%1\r\rErro: %2")
+                              .arg(FuncCaminhoMensagem(arquivo), erro)));
+  ProcRegistrarFalhaExecucao();
 }
 
 // A new, empty file; another instance creating it at the same moment is as good.
@@ -103,7 +110,9 @@ void ProcDesmarcarRegistroImpresso() {
   if (!Alteracoes.Marcados.removeOne(*removida)) Alteracoes.Desmarcados.append(*removida);
 }
 
-void ProcCarregarControleImpressao() {
+namespace {
+
+void CarregarLista() {
   Recusado = false;
   if (!Projeto.CtlImpExe) return;
   Lista.Limpar();
@@ -126,9 +135,19 @@ void ProcCarregarControleImpressao() {
   if (FuncDiarioControlePendente(arquivo)) {
     QStringList gravada;
     QString erro;
-    FuncGravarArquivoControle(arquivo, Projeto.CtlImpCpo, {}, gravada, erro);
+    bool falhaPendentes = false;
+    if (!FuncGravarArquivoControle(arquivo, Projeto.CtlImpCpo, {}, gravada, erro, &falhaPendentes) && falhaPendentes)
+      DizerFalhaGravar(FuncCaminhoAtualizacoesPendentes(arquivo), erro);
   }
   Carregar(arquivo);
+}
+
+}  // namespace
+
+void ProcCarregarControleImpressao() {
+  CarregarLista();
+  // After the merge, which hands on what a job whose process is gone owed.
+  FuncAvisarAtualizacoesPendentes();
 }
 
 bool FuncGravarControleImpressao() {
@@ -137,14 +156,14 @@ bool FuncGravarControleImpressao() {
   if (arquivo.isEmpty()) return true;
   QStringList gravada;
   QString erro;
-  if (!FuncGravarArquivoControle(arquivo, Projeto.CtlImpCpo, Alteracoes, gravada, erro)) {
-    ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !\r\r%1\r\rErro: %2")
-                                .arg(FuncCaminhoMensagem(arquivo), erro)));
-    ProcRegistrarFalhaExecucao();
+  bool falhaPendentes = false;
+  if (!FuncGravarArquivoControle(arquivo, Projeto.CtlImpCpo, Alteracoes, gravada, erro, &falhaPendentes)) {
+    DizerFalhaGravar(falhaPendentes ? FuncCaminhoAtualizacoesPendentes(arquivo) : arquivo, erro);
     return false;
   }
   Lista.Definir(gravada);
   Alteracoes = {};
+  FuncAvisarAtualizacoesPendentes();
   return true;
 }
 
@@ -164,9 +183,7 @@ bool FuncAnotarControleImpressao() {
     return true;
   }
   if (semDiario) return FuncGravarControleImpressao();
-  ProcErro(FuncMaiusculas(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !\r\r%1\r\rErro: %2")
-                              .arg(FuncCaminhoMensagem(arquivo), erro)));
-  ProcRegistrarFalhaExecucao();
+  DizerFalhaGravar(arquivo, erro);
   return false;
 }
 
@@ -176,9 +193,14 @@ void ProcConsolidarControleImpressao() {
   if (arquivo.isEmpty() || (Alteracoes.Vazio() && !FuncDiarioControlePendente(arquivo))) return;
   QStringList gravada;
   QString erro;
-  if (!FuncGravarArquivoControle(arquivo, Projeto.CtlImpCpo, Alteracoes, gravada, erro)) return;
+  bool falhaPendentes = false;
+  if (!FuncGravarArquivoControle(arquivo, Projeto.CtlImpCpo, Alteracoes, gravada, erro, &falhaPendentes)) {
+    if (falhaPendentes) DizerFalhaGravar(FuncCaminhoAtualizacoesPendentes(arquivo), erro);
+    return;
+  }
   Lista.Definir(gravada);
   Alteracoes = {};
+  FuncAvisarAtualizacoesPendentes();
 }
 
 bool FuncControleImpressaoRecusado() { return Projeto.CtlImpExe && Recusado; }

@@ -4,13 +4,18 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "platform/ArquivoInteiro.h"
+#include "platform/IdentidadeProcesso.h"
 #include "production/controle/TravaArquivo.h"
 
 namespace {
@@ -20,10 +25,20 @@ const QByteArray FimBloco("\n\n", 2);
 // this, the time it was written (seconds since the epoch) and the output's
 // identity.
 const QByteArray Entrega("> ");
+// In a job's block, before its keys: the line of the job's mark and its
+// process, and one line for each write-back it owes. A block of its own:
+// the job's write-backs were committed.
+const QByteArray Devedor("! ");
+const QByteArray Devida("= ");
+const QByteArray Confirmacao("< ");
 // A job's output that is not there this long after its block was written
 // never will be: its job died before delivering it. Younger, it may be a
 // job of another instance on its way.
 constexpr qint64 EsperaEntregaSegundos = 600;
+
+// A field of a write-back line: no blank, no line break.
+QByteArray Codificar(const QString& texto) { return texto.toUtf8().toPercentEncoding("'\"()*,;=<>[]!$&+/:?@|"); }
+QString Decodificar(const QByteArray& campo) { return QString::fromUtf8(QByteArray::fromPercentEncoding(campo)); }
 
 // The length of the whole blocks at the start of the data.
 qsizetype Inteiros(const QByteArray& dados) {
@@ -60,44 +75,87 @@ bool FuncDiarioControlePendente(const QString& arquivo) {
   return ::stat(QFile::encodeName(FuncCaminhoDiarioControle(arquivo)).constData(), &s) == 0 && s.st_size > 0;
 }
 
-bool FuncLerDiarioControle(int fd, QStringList& chaves, QString& erro, QByteArray* emEspera) {
+bool FuncLerDiarioControle(int fd, QStringList& chaves, QString& erro, TRestoDiario* resto) {
   QByteArray dados;
   if (!FuncLerTudo(fd, dados, erro)) return false;
   dados.truncate(Inteiros(dados));
-  qsizetype inicio = 0;
-  while (inicio < dados.size()) {
+  QList<QByteArray> blocos;
+  for (qsizetype inicio = 0; inicio < dados.size();) {
     qsizetype fim = dados.indexOf(FimBloco, inicio);
     if (fim < 0) fim = dados.size();
-    const QByteArray bloco = dados.mid(inicio, fim - inicio);
-    QList<QByteArray> linhas = bloco.split('\n');
+    blocos.append(dados.mid(inicio, fim - inicio));
     inicio = fim + FimBloco.size();
+  }
+  // The jobs whose write-backs were committed; their blocks come after the
+  // job's own.
+  QSet<QByteArray> confirmados;
+  for (const QByteArray& bloco : blocos)
+    if (bloco.startsWith(Confirmacao)) confirmados.insert(bloco.mid(Confirmacao.size()).trimmed());
+  const qint64 agora = QDateTime::currentSecsSinceEpoch();
+  for (const QByteArray& bloco : blocos) {
+    if (bloco.startsWith(Confirmacao)) continue;
+    QList<QByteArray> linhas = bloco.split('\n');
     // A job's block counts once its output is there, whole.
+    qint64 escrito = 0;
+    TIdentidadeArquivo saida;
     if (!linhas.isEmpty() && linhas.first().startsWith(Entrega)) {
       const QByteArray cabeca = linhas.takeFirst().mid(Entrega.size());
       const qsizetype espaco = cabeca.indexOf(' ');
       bool comHora = false;
-      const qint64 escrito = cabeca.left(espaco).toLongLong(&comHora);
-      TIdentidadeArquivo saida;
+      escrito = cabeca.left(espaco).toLongLong(&comHora);
       if (!comHora || !FuncLerIdentidadeArquivo(QString::fromUtf8(cabeca.mid(espaco + 1)), saida)) continue;
       if (!FuncArquivoEntregue(saida)) {
-        if (emEspera && QDateTime::currentSecsSinceEpoch() - escrito < EsperaEntregaSegundos)
-          *emEspera += bloco + FimBloco;
+        if (resto && agora - escrito < EsperaEntregaSegundos) resto->EmEspera += bloco + FimBloco;
         continue;
       }
     }
-    for (const QByteArray& linha : linhas)
-      if (!linha.isEmpty() && !linha.contains('\0')) chaves.append(QString::fromUtf8(linha));
+    QByteArray marca, dono;
+    std::vector<TAtualizacaoDevida> devidas;
+    for (const QByteArray& linha : std::as_const(linhas)) {
+      if (linha.startsWith(Devedor)) {
+        const QList<QByteArray> partes = linha.mid(Devedor.size()).split(' ');
+        marca = partes.value(0);
+        dono = partes.value(1);
+      } else if (linha.startsWith(Devida)) {
+        const QList<QByteArray> partes = linha.mid(Devida.size()).split(' ');
+        TAtualizacaoDevida d;
+        d.Chave = Decodificar(partes.value(0));
+        d.Registro = Decodificar(partes.value(1));
+        d.Comando = Decodificar(partes.value(2));
+        d.Escrito = escrito;
+        d.Saida = saida.Pasta.isEmpty() ? saida.Nome : saida.Pasta + u'/' + saida.Nome;
+        devidas.push_back(std::move(d));
+      } else if (!linha.isEmpty() && !linha.contains('\0')) {
+        chaves.append(QString::fromUtf8(linha));
+      }
+    }
+    if (!resto || devidas.empty() || confirmados.contains(marca)) continue;
+    // Delivered, its write-backs not said to be committed: they may still
+    // be while their process runs; when it is gone, nobody will.
+    const VidaProcesso vida = FuncVidaProcesso(QString::fromLatin1(dono));
+    if (vida == VidaProcesso::Vivo || (vida == VidaProcesso::Incerto && agora - escrito < EsperaEntregaSegundos)) {
+      resto->EmEspera += bloco + FimBloco;
+    } else {
+      resto->BlocosDevidos += bloco + FimBloco;
+      for (TAtualizacaoDevida& d : devidas) resto->Devidas.push_back(std::move(d));
+    }
   }
   return true;
 }
 
-bool FuncAcrescentarDiarioControle(int fd, const QStringList& chaves, QString& erro, const QString& saida) {
-  if (chaves.isEmpty()) return true;
+bool FuncAcrescentarDiarioControle(int fd, const QStringList& chaves, QString& erro, const QString& saida,
+                                   const TAtualizacoesTrabalho& atualizacoes) {
+  if (chaves.isEmpty() && atualizacoes.Atualizacoes.empty()) return true;
   off_t fim = 0;
   if (!FimDosInteiros(fd, fim, erro)) return false;
   QByteArray bloco;
   if (!saida.isEmpty())
     bloco += Entrega + QByteArray::number(QDateTime::currentSecsSinceEpoch()) + ' ' + saida.toUtf8() + '\n';
+  if (!atualizacoes.Atualizacoes.empty()) {
+    bloco += Devedor + atualizacoes.Marca.toUtf8() + ' ' + FuncIdentidadeProcesso().toUtf8() + '\n';
+    for (const TAtualizacaoDevida& a : atualizacoes.Atualizacoes)
+      bloco += Devida + Codificar(a.Chave) + ' ' + Codificar(a.Registro) + ' ' + Codificar(a.Comando) + '\n';
+  }
   for (const QString& c : chaves) bloco += c.toUtf8() + '\n';
   bloco += '\n';
   // A block cut short goes first; on any failure the journal ends again
@@ -108,4 +166,13 @@ bool FuncAcrescentarDiarioControle(int fd, const QStringList& chaves, QString& e
     return false;
   }
   return true;
+}
+
+bool FuncConfirmarDiarioControle(int fd, const QString& marca, QString& erro) {
+  off_t fim = 0;
+  if (!FimDosInteiros(fd, fim, erro)) return false;
+  if (::ftruncate(fd, fim) == 0 && FuncEscreverTudo(fd, Confirmacao + marca.toUtf8() + FimBloco, fim)) return true;
+  // Cut short, it counts for nothing, and the next block goes in its place.
+  erro = FuncErroSistema();
+  return false;
 }

@@ -17,6 +17,7 @@
 #include "engine/comum/Descritor.h"
 #include "engine/comum/Maiusculas.h"
 #include "platform/Cp1252.h"
+#include "production/controle/AtualizacoesPendentes.h"
 #include "production/controle/DiarioControle.h"
 #include "production/controle/ListaControle.h"
 #include "production/controle/TravaArquivo.h"
@@ -192,7 +193,7 @@ bool FuncLerArquivoControle(const QString& caminho, QStringList& linhas, QString
 
 void ProcNormalizarListaControle(QStringList& entradas, const QString& campo, qsizetype ordenadas) {
   const QString nome = campo.trimmed();
-  const auto cabecalho = [&](const QString& e) { return e.compare(nome, Qt::CaseInsensitive) == 0; };
+  const auto cabecalho = [&](const QString& e) { return FuncCompararSemCaixa(e, nome) == 0; };
   ordenadas = std::clamp<qsizetype>(ordenadas, 0, entradas.size());
   ordenadas -= std::count_if(entradas.cbegin(), entradas.cbegin() + ordenadas, cabecalho);
   entradas.removeIf(cabecalho);
@@ -201,32 +202,43 @@ void ProcNormalizarListaControle(QStringList& entradas, const QString& campo, qs
 }
 
 bool FuncGravarArquivoControle(const QString& caminho, const QString& campo, const TAlteracoesControle& alteracoes,
-                               QStringList& resultado, QString& erro) {
+                               QStringList& resultado, QString& erro, bool* falhaPendentes) {
+  if (falhaPendentes) *falhaPendentes = false;
   Descritor fd, diario;
   bool comDiario = false;
   if (!Travar(caminho, fd, erro) || !TravarDiario(caminho, O_RDONLY, LOCK_EX, diario, erro, comDiario)) return false;
   QStringList entradas, novas;
   if (!LinhasDoArquivo(caminho, fd.fd(), entradas, erro)) return false;
-  QByteArray emEspera;
-  if (comDiario && !FuncLerDiarioControle(diario.fd(), novas, erro, &emEspera)) return false;
+  TRestoDiario resto;
+  if (comDiario && !FuncLerDiarioControle(diario.fd(), novas, erro, &resto)) return false;
   for (const QString& d : alteracoes.Desmarcados) {
     entradas.removeAll(d);
     novas.removeAll(d);
   }
   novas += alteracoes.Marcados;
-  // The file as saved is in order: only what is new to it is sorted.
+  // The file as saved is in order: only what is new to it is sorted. A
+  // key the file holds in another case is no new key.
   const qsizetype doArquivo = entradas.size();
-  entradas += novas;
+  ProcAcrescentarSemRepetir(entradas, novas);
   ProcNormalizarListaControle(entradas, campo, doArquivo);
   if (!Substituir(caminho, fd.fd(), Codificar(entradas), erro)) return false;
+  // The write-backs owed by jobs whose process is gone go to the file of
+  // pending ones; should that fail, their blocks stay in the journal and
+  // the next merge tries again.
+  bool pendentesGravadas = true;
+  if (!resto.Devidas.empty() && !FuncAcrescentarAtualizacoesPendentes(caminho, resto.Devidas, erro)) {
+    resto.EmEspera += resto.BlocosDevidos;
+    pendentesGravadas = false;
+  }
   // Still under both locks: nobody appends to the journal before it is gone.
-  if (comDiario) EsvaziarDiario(caminho, emEspera);
+  if (comDiario) EsvaziarDiario(caminho, resto.EmEspera);
   resultado = entradas;
-  return true;
+  if (falhaPendentes) *falhaPendentes = !pendentesGravadas;
+  return pendentesGravadas;
 }
 
 bool FuncAnotarArquivoControle(const QString& caminho, const QStringList& chaves, QString& erro, bool& semDiario,
-                               const QString& saida) {
+                               const QString& saida, const TAtualizacoesTrabalho& atualizacoes) {
   semDiario = false;
   Descritor fd, diario;
   if (!Travar(caminho, fd, erro)) return false;
@@ -243,7 +255,16 @@ bool FuncAnotarArquivoControle(const QString& caminho, const QStringList& chaves
         ::open(QFile::encodeName(QFileInfo(caminho).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (pasta.Valido()) ::fsync(pasta.fd());
   }
-  return FuncAcrescentarDiarioControle(diario.fd(), chaves, erro, saida);
+  return FuncAcrescentarDiarioControle(diario.fd(), chaves, erro, saida, atualizacoes);
+}
+
+bool FuncConfirmarArquivoControle(const QString& caminho, const QString& marca, QString& erro) {
+  Descritor fd, diario;
+  bool presente = false;
+  if (!Travar(caminho, fd, erro) || !TravarDiario(caminho, O_RDWR, LOCK_EX, diario, erro, presente)) return false;
+  // No journal: merged already, with the job's block, whose write-backs then
+  // stayed in it while this process ran; or it was never written.
+  return !presente || FuncConfirmarDiarioControle(diario.fd(), marca, erro);
 }
 
 bool FuncExcluirArquivoControle(const QString& caminho) {

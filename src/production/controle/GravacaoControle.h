@@ -27,6 +27,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "production/controle/DiarioControle.h"
+
 // What this instance changed in the list since it last loaded or saved it.
 struct TAlteracoesControle {
   QStringList Marcados;     // keys added
@@ -48,18 +50,24 @@ void ProcNormalizarListaControle(QStringList& entradas, const QString& campo, qs
 // Saves the changes into the file as described above, the journal merged
 // in; resultado gets the list as written (the header first). False with
 // the reason, and the file and the journal untouched, when they could not
-// be read or the file not written.
+// be read or the file not written. The write-backs owed by delivered jobs
+// whose process is gone (DiarioControle.h) are appended to the file of
+// pending write-backs (AtualizacoesPendentes.h); when that fails, the file
+// is saved all the same, their blocks stay in the journal, and the result
+// is false with falhaPendentes set and the reason.
 bool FuncGravarArquivoControle(const QString& caminho, const QString& campo, const TAlteracoesControle& alteracoes,
-                               QStringList& resultado, QString& erro);
+                               QStringList& resultado, QString& erro, bool* falhaPendentes = nullptr);
 
 // Appends keys marked printed to the file's journal. False with the reason
 // when the file could not be locked or the journal not written (left as it
 // was); semDiario when no journal could be opened beside the file (a
 // read-only folder), where a save must do instead. With saida, the keys of
 // a job about to be delivered, counted once that output is there
-// (DiarioControle.h).
+// (DiarioControle.h), and with atualizacoes the write-backs it owes until
+// FuncConfirmarArquivoControle says they were committed.
 bool FuncAnotarArquivoControle(const QString& caminho, const QStringList& chaves, QString& erro, bool& semDiario,
-                               const QString& saida = {});
+                               const QString& saida = {}, const TAtualizacoesTrabalho& atualizacoes = {});
+bool FuncConfirmarArquivoControle(const QString& caminho, const QString& marca, QString& erro);
 
 // Deletes the file and its journal, under their locks.
 bool FuncExcluirArquivoControle(const QString& caminho);

@@ -1,6 +1,6 @@
 #pragma once
 // The print-control list in memory: record keys in the order they came
-// (new keys at the end), searched without regard to case. The keys of the
+// (new keys at the end), searched without regard to case (below). The keys of the
 // file as saved (in order, under the control field's name) are searched by
 // halves, the other entries through a count; either way a lookup costs no
 // more with a larger file, and nothing is built for a list never searched.
@@ -8,15 +8,25 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
+
+// Without regard to case as the messages upper-case (FuncMaiusculas),
+// character by character: "b0442" is "B0442", "ção" is "ÇÃO", and the
+// dotless "ı", which the letters-and-digits function keeps as an I, is "I".
+// Entries equal this way have the same FuncChaveSemCaixa.
+int FuncCompararSemCaixa(QStringView a, QStringView b);
+QString FuncChaveSemCaixa(const QString& texto);
 
 class TListaControle {
  public:
   const QStringList& Entradas() const { return entradas_; }
   qsizetype Tamanho() const { return entradas_.size(); }
   void Limpar();
-  void Definir(const QStringList& entradas);
+  void Definir(QStringList entradas);
+  // The entries, the list left empty.
+  QStringList Levar();
 
   // Some entry equals the key, case ignored.
   bool Contem(const QString& chave) const;
@@ -36,7 +46,7 @@ class TListaControle {
   QStringList entradas_;
   // Entries [inicio_, fim_) are in order, case ignored; the others counted.
   mutable qsizetype inicio_ = 0, fim_ = 0;
-  mutable QHash<QString, int> contagem_;  // case-folded entry -> entries outside the run that fold to it
+  mutable QHash<QString, int> contagem_;  // FuncChaveSemCaixa -> entries outside the run that have it
   mutable bool contada_ = true;
 };
 
@@ -46,3 +56,8 @@ class TListaControle {
 // that order already (the file as it was saved), only the rest is sorted
 // and merged into them, which gives the same list.
 void ProcOrdenarSemDuplicatas(QStringList& entradas, qsizetype ordenadas = 0);
+
+// Appends to entradas each of novas that no entry (nor one appended before
+// it) equals without regard to case: a key marked in another case than the
+// one the list holds is the same record, printed already.
+void ProcAcrescentarSemRepetir(QStringList& entradas, const QStringList& novas);

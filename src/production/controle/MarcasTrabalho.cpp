@@ -13,6 +13,7 @@
 #include "platform/PontoParada.h"
 #include "production/controle/ArquivoControleImpressao.h"
 #include "production/controle/AtualizacaoSql.h"
+#include "production/controle/AtualizacoesPendentes.h"
 #include "production/controle/ControleImpressao.h"
 #include "production/controle/GravacaoControle.h"
 
@@ -34,6 +35,7 @@ void TMarcasTrabalho::IniciarTrabalho() {
 void TMarcasTrabalho::AnotarRegistroImpresso(bool atualizarSql) {
   TDocumentoPendente d;
   d.Chave = FuncChaveControleImpressao();
+  d.Entrada = Projeto.UltRegImp;
   if (atualizarSql)
     if (std::optional<TAtualizacaoSql> a = FuncPrepararAtualizacaoSql(1))
       d.Atualizacao = std::make_unique<TAtualizacaoSql>(std::move(*a));
@@ -47,15 +49,21 @@ void TMarcasTrabalho::AnotarRegistroImpresso(bool atualizarSql) {
 TrabalhoImpressao::AntesDeEntregar TMarcasTrabalho::AnotacaoAntesDeEntregar() const {
   if (!Projeto.CtlImpExe) return {};
   QStringList chaves;
-  for (const TDocumentoPendente& d : documentos_)
+  std::vector<TAtualizacaoDevida> devidas;
+  for (const TDocumentoPendente& d : documentos_) {
     if (!d.Chave.trimmed().isEmpty()) chaves.append(d.Chave);
-  const QString arquivo = chaves.isEmpty() ? QString() : FuncArquivoControleImpressao();
+    if (d.Atualizacao) devidas.push_back({d.Chave, d.Entrada, d.Atualizacao->Texto, 0, {}});
+  }
+  const QString arquivo = chaves.isEmpty() && devidas.empty() ? QString() : FuncArquivoControleImpressao();
   if (arquivo.isEmpty()) return {};
+  // The job's write-backs are owed from its delivery until they were
+  // committed (AtualizacoesPendentes.h).
+  const TAtualizacoesTrabalho atualizacoes = FuncAtualizacoesTrabalho(arquivo, std::move(devidas));
   // Only the files' own work here: it may run on the job's thread.
-  return [arquivo, chaves](const QString& saida, QString& erro) {
+  return [arquivo, chaves, atualizacoes](const QString& saida, QString& erro) {
     QString motivo;
     bool semDiario = false;
-    if (FuncAnotarArquivoControle(arquivo, chaves, motivo, semDiario, saida) || semDiario) return true;
+    if (FuncAnotarArquivoControle(arquivo, chaves, motivo, semDiario, saida, atualizacoes) || semDiario) return true;
     erro = QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !\r\r%1\r\rErro: %2")
                .arg(FuncCaminhoMensagem(arquivo), motivo);
     return false;
@@ -76,6 +84,7 @@ bool TMarcasTrabalho::ConfirmarTrabalho() {
     if (d.Atualizacao) atualizacoes.push_back(*d.Atualizacao);
   }
   ProcExecutarAtualizacoesSql(atualizacoes);
+  ProcConfirmarAtualizacoesTrabalho();
   ProcPontoParada("sql-executado");
   if (pendentes > 0) ultimoEntregue_ = ultimaPendente_;
   const bool anotado = FuncAnotarControleImpressao();

@@ -18,11 +18,15 @@
 //                                with its output's identity before the
 //                                output is delivered, so a kill after
 //                                the delivery still leaves them counted
-//                                at the next load (none without print
-//                                control);
+//                                at the next load, and its write-backs
+//                                as owed until they were committed, so
+//                                such a kill leaves them pending
+//                                (AtualizacoesPendentes.h; none without
+//                                print control);
 //   ConfirmarTrabalho            when the job was delivered: the write-backs
-//                                run, the notes become marks and they
-//                                are kept (FuncAnotarControleImpressao);
+//                                run and the journal says so, the notes
+//                                become marks and they are kept
+//                                (FuncAnotarControleImpressao);
 //   DescartarTrabalho            when it was not: the notes are dropped,
 //                                the last printed record goes back to the
 //                                last one delivered, and the variables and
@@ -64,6 +68,7 @@ class TMarcasTrabalho {
   // A document that owes a mark or a write-back.
   struct TDocumentoPendente {
     QString Chave;
+    QString Entrada;  // UltRegImp, named with a write-back the job owes
     std::unique_ptr<TAtualizacaoSql> Atualizacao;
   };
   // The counters as the job in progress began.

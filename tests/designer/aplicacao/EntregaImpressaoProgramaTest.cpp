@@ -375,9 +375,10 @@ TEST_F(EntregaImpressao, SigkillNoMeioDeUmaExecucaoLongaDeixaSoOQueFoiEntregue) 
   // Killed once the second job has been delivered and recorded (its marks
   // journaled last), while the third is being drawn.
   auto p = inst_.Iniciar({"/C:IE2", "/P:" + pasta + "/cartoes.vqp"});
-  // Each job writes its keys twice: before its PDF is delivered, with the
-  // PDF's identity, and as its marks once it was.
-  const bool vistas = EsperarEventos(inotify, QFile::encodeName(QFileInfo(diario).fileName()), 4);
+  // Each job writes its journal three times: its keys and write-backs
+  // before its PDF is delivered, with the PDF's identity; that its
+  // write-backs were committed; and its keys as its marks.
+  const bool vistas = EsperarEventos(inotify, QFile::encodeName(QFileInfo(diario).fileName()), 6);
   ::kill(pid_t(p->processId()), SIGKILL);
   p->waitForFinished();
   ::close(inotify);
@@ -535,8 +536,11 @@ TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs
   // Six people, a job every two cards, into the documents folder. The run is
   // killed at one step of its first job's end: whatever came out is marked
   // printed as a load reads the list, and nothing else is. The write-backs
-  // of a job killed after its delivery and before they ran are lost (its
-  // PDF counts, its rows stay 0). The next run merges the journal.
+  // of a job killed after its delivery and before they were committed are
+  // owed: its PDF counts, its rows stay 0, and the next run, which merges
+  // the journal, hands them to the file of pending write-backs beside the
+  // control file, says so in one box naming the records and the commands,
+  // and ends with 1, as every run does until the file is gone.
   const struct {
     const char* passo;
     bool entregue;  // the first job's PDF is there after the kill
@@ -557,6 +561,7 @@ TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs
     const QStringList ambiente = {QStringLiteral("DRAVELT_PDF="), QStringLiteral("HOME=") + casa,
                                   QStringLiteral("XDG_CONFIG_HOME=") + casa + "/config"};
     const QStringList argumentos = {"/C:IE2", "/P:" + pasta + "/cartoes.vqp"};
+    for (int log = 1; log <= 4; ++log) QFile::remove(inst_.Log(log));
 
     auto morta =
         inst_.Iniciar(argumentos, 1, ambiente + QStringList{QStringLiteral("DRAVELT_TESTE_PARAR_EM=") + c.passo});
@@ -578,9 +583,55 @@ TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs
     // The next run's load merges what the first left: the file itself then
     // holds the badges of every PDF, and the journal nothing that counts
     // (a job block whose PDF never came stays a while, then goes).
+    const bool pendente = c.entregue && !c.escrito;
+    const QString pendentes = pasta + "/cartoes (Atualizações Pendentes).sql";
     auto seguinte = inst_.Iniciar(argumentos, 2, ambiente);
     ASSERT_TRUE(seguinte->waitForFinished(120000)) << c.passo;
-    EXPECT_EQ(seguinte->exitCode(), 0) << c.passo;
+    EXPECT_EQ(seguinte->exitCode(), pendente ? 1 : 0) << c.passo;
+    EXPECT_EQ(QFileInfo::exists(pendentes), pendente) << c.passo;
+    QStringList avisos;
+    for (const QString& t : inst_.Textos(2))
+      if (t.startsWith(QStringLiteral("ATUALIZAÇÕES SQL PENDENTES !"))) avisos << t;
+    ASSERT_EQ(avisos.size(), pendente ? 1 : 0) << c.passo << ": " << inst_.Textos(2).join(" | ").toStdString();
+    if (pendente) {
+      // Each record of the delivered job and its command, with the values
+      // the job wrote in; run as they stand they give each row its one count.
+      const QString texto = QString::fromUtf8(LerArquivo(pendentes));
+      EXPECT_TRUE(avisos[0].contains(QStringLiteral("%1 REGISTRO(S)").arg(entregues.size())))
+          << avisos[0].toStdString();
+      EXPECT_TRUE(avisos[0].contains(pendentes)) << avisos[0].toStdString();
+      for (const QString& id : entregues) {
+        const QString comando = QStringLiteral("UPDATE pessoas SET impresso = impresso + 1 WHERE id = '%1'").arg(id);
+        EXPECT_TRUE(texto.contains(comando + ";")) << c.passo << ": " << texto.toStdString();
+        EXPECT_TRUE(avisos[0].contains(comando.toUpper())) << avisos[0].toStdString();
+      }
+      EXPECT_EQ(texto.count(QStringLiteral("\n-- Registro: ")), entregues.size()) << texto.toStdString();
+      const QMap<QString, int> antes = Atualizacoes(pasta + "/pessoas.db");
+      {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "entrega_pendentes");
+        db.setDatabaseName(pasta + "/pessoas.db");
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const QString& linha : texto.split('\n'))
+          if (linha.startsWith(QLatin1String("UPDATE "))) EXPECT_TRUE(q.exec(linha)) << linha.toStdString();
+      }
+      QSqlDatabase::removeDatabase("entrega_pendentes");
+      const QMap<QString, int> depois = Atualizacoes(pasta + "/pessoas.db");
+      for (auto i = depois.cbegin(); i != depois.cend(); ++i)
+        EXPECT_EQ(i.value(), antes.value(i.key()) + (entregues.contains(i.key()) ? 1 : 0))
+            << c.passo << ": row " << i.key().toStdString();
+      // Seen only once the file is gone: a run before still ends with 1
+      // and says so again; renamed, the next one ends with 0.
+      auto vista = inst_.Iniciar(argumentos, 3, ambiente);
+      ASSERT_TRUE(vista->waitForFinished(120000)) << c.passo;
+      EXPECT_EQ(vista->exitCode(), 1) << c.passo;
+      EXPECT_TRUE(inst_.Textos(3).join(" | ").contains(QStringLiteral("ATUALIZAÇÕES SQL PENDENTES !"))) << c.passo;
+      ASSERT_TRUE(QFile::rename(pendentes, pasta + "/conferidas.sql"));
+      auto conferida = inst_.Iniciar(argumentos, 4, ambiente);
+      ASSERT_TRUE(conferida->waitForFinished(120000)) << c.passo;
+      EXPECT_EQ(conferida->exitCode(), 0) << c.passo;
+      EXPECT_FALSE(inst_.Textos(4).join(" | ").contains(QStringLiteral("PENDENTES"))) << c.passo;
+    }
     QSet<QString> todos;
     for (const QStringList& deste : CrachasPorPdf(documentos)) todos.unite(QSet<QString>(deste.cbegin(), deste.cend()));
     EXPECT_EQ(todos.size(), Pessoas) << c.passo;
@@ -590,6 +641,32 @@ TEST_F(EntregaImpressao, SigkillEmCadaPassoDoFimDeUmTrabalhoDeixaAsMarcasDosPdfs
     EXPECT_EQ(MarcasLidas(controle), todos) << c.passo;
     EXPECT_EQ(QFileInfo::exists(FuncCaminhoDiarioControle(controle)), QByteArray(c.passo) == "diario-anotado")
         << c.passo;
+  }
+}
+
+TEST_F(EntregaImpressao, ChavesQueSoDiferemNaCaixaSaoUmRegistroNoControle) {
+  // Two pairs of records whose keys differ only in case (a key keeps its
+  // letters as written): each pair is one record printed, whichever case
+  // came first, so the control file holds each key once, in one case, after
+  // one run and after another.
+  ComControle();
+  const QString dados = exemplo_ + "/funcionarios.txt";
+  ASSERT_TRUE(GravarArquivo(dados, LerArquivo(dados) + "Bia Bento,Analista,B0442,foto1.jpg\n"
+                                                       "Bia Bastos,Analista,b0442,foto2.jpg\n"
+                                                       "Ugo Uchoa,Analista,u 75,foto3.jpg\n"
+                                                       "Ugo Ulisses,Analista,U 75,foto4.jpg\n"));
+  const QString controle = exemplo_ + "/" + Controle;
+  for (int vez = 1; vez <= 2; ++vez) {
+    EXPECT_EQ(Imprimir(), 0) << vez;
+    const QStringList marcas = Marcas(controle);
+    QStringList semCaixa;
+    for (const QString& m : marcas) semCaixa << m.toUpper();
+    semCaixa.removeDuplicates();
+    EXPECT_EQ(marcas.size(), 14) << vez << ": " << marcas.join(" | ").toStdString();
+    EXPECT_EQ(semCaixa.size(), marcas.size()) << vez << ": " << marcas.join(" | ").toStdString();
+    EXPECT_TRUE(semCaixa.contains(QStringLiteral("B0442")) && semCaixa.contains(QStringLiteral("U 75")))
+        << marcas.join(" | ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(FuncCaminhoDiarioControle(controle))) << vez;
   }
 }
 

@@ -24,7 +24,9 @@
 #include "engine/projeto/RenovacaoDados.h"
 #include "engine/sessao/AberturaProjeto.h"
 #include "platform/ArquivoInteiro.h"
+#include "platform/IdentidadeProcesso.h"
 #include "production/controle/ArquivoControleImpressao.h"
+#include "production/controle/AtualizacoesPendentes.h"
 #include "production/controle/ControleImpressao.h"
 #include "production/controle/DiarioControle.h"
 #include "production/controle/GravacaoControle.h"
@@ -496,4 +498,78 @@ TEST_F(ControleImpressaoTest, BlocoDeTrabalhoContaSoComOPdfInteiroNaPasta) {
   ASSERT_TRUE(FuncGravarArquivoControle(arquivo, QStringLiteral("MATRICULA"), {}, gravada, erro)) << erro.toStdString();
   EXPECT_EQ(gravada, QStringList({"MATRICULA", "5", "6"}));
   EXPECT_FALSE(QFile::exists(FuncCaminhoDiarioControle(arquivo)));
+}
+
+TEST_F(ControleImpressaoTest, AtualizacoesDeTrabalhoEntregueSemConfirmacaoFicamPendentes) {
+  // A delivered job's block that owes write-backs: while its process runs
+  // (or, on another host, for ten minutes) a merge keeps it; once it said
+  // they were committed, the merge drops it; its process gone without
+  // saying so, the merge hands them to the file of pending write-backs and
+  // takes the keys into the file all the same.
+  const QString arquivo = QDir(dir.path()).filePath(QStringLiteral("crachas (Controle de Impressão).csv"));
+  const QString diario = FuncCaminhoDiarioControle(arquivo);
+  const QString pendentes = QDir(dir.path()).filePath(QStringLiteral("crachas (Atualizações Pendentes).sql"));
+  EXPECT_EQ(FuncCaminhoAtualizacoesPendentes(arquivo), pendentes);
+  const QString pdf = QDir(dir.path()).filePath(QStringLiteral("lote.pdf"));
+  ASSERT_TRUE(GravarArquivo(pdf, "%PDF-1.4"));
+  struct stat s {};
+  ASSERT_EQ(::stat(QFile::encodeName(pdf).constData(), &s), 0);
+  const QString saida =
+      FuncTextoIdentidadeArquivo(TIdentidadeArquivo{dir.path(), "lote.pdf", s.st_dev, s.st_ino, s.st_size,
+                                                    qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec});
+  // This process, and the same with another start time: one that ended.
+  const QString vivo = FuncIdentidadeProcesso();
+  QStringList partes = vivo.split(u':');
+  ASSERT_EQ(partes.size(), 4);
+  partes[1] = QStringLiteral("1");
+  const QString terminado = partes.join(u':');
+  partes[2] = QStringLiteral("outro-inicio");
+  partes[3] = QStringLiteral("outro-host");
+  const QString incerto = partes.join(u':');
+  const qint64 agora = QDateTime::currentSecsSinceEpoch();
+  const QByteArray comando = "UPDATE t SET n = n + 1 WHERE id = 'O''Neil'";
+  const auto bloco = [&](const QString& dono, qint64 escrito) {
+    return "> " + QByteArray::number(escrito) + " " + saida.toUtf8() + "\n! m1 " + dono.toUtf8() +
+           "\n= 7 Ana%20Souza " + comando.toPercentEncoding() + "\n7\n\n";
+  };
+  const struct {
+    const char* caso;
+    QString dono;
+    qint64 escrito;
+    bool confirmado;
+    bool pendente;
+  } casos[] = {
+      {"processo vivo", vivo, agora, false, false},
+      {"confirmado", vivo, agora, true, false},
+      {"processo terminado", terminado, agora, false, true},
+      {"outro host, recente", incerto, agora, false, false},
+      {"outro host, há uma hora", incerto, agora - 3600, false, true},
+  };
+  for (const auto& c : casos) {
+    QFile::remove(pendentes);
+    ASSERT_TRUE(GravarArquivo(arquivo, "MATRICULA\r\n"));
+    const QByteArray blocos = bloco(c.dono, c.escrito) + (c.confirmado ? "< m1\n\n" : "");
+    ASSERT_TRUE(GravarArquivo(diario, blocos));
+    QStringList gravada;
+    QString erro;
+    ASSERT_TRUE(FuncGravarArquivoControle(arquivo, QStringLiteral("MATRICULA"), {}, gravada, erro))
+        << erro.toStdString();
+    EXPECT_EQ(gravada, QStringList({"MATRICULA", "7"})) << c.caso;
+    const bool fica = !c.confirmado && !c.pendente;
+    EXPECT_EQ(LerArquivo(diario), fica ? bloco(c.dono, c.escrito) : QByteArray()) << c.caso;
+    ASSERT_EQ(QFileInfo::exists(pendentes), c.pendente) << c.caso;
+    if (c.pendente) {
+      const QString texto = QString::fromUtf8(LerArquivo(pendentes));
+      EXPECT_TRUE(texto.contains(QStringLiteral("\n-- Registro: Ana Souza (chave 7)\n") + comando + ";\n"))
+          << c.caso << ": " << texto.toStdString();
+      EXPECT_TRUE(texto.contains(pdf)) << texto.toStdString();
+    }
+  }
+  // The job's own process says they were committed: the next merge drops it.
+  ASSERT_TRUE(GravarArquivo(diario, bloco(vivo, agora)));
+  QString erro;
+  ASSERT_TRUE(FuncConfirmarArquivoControle(arquivo, QStringLiteral("m1"), erro)) << erro.toStdString();
+  QStringList gravada;
+  ASSERT_TRUE(FuncGravarArquivoControle(arquivo, QStringLiteral("MATRICULA"), {}, gravada, erro)) << erro.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(diario));
 }

@@ -1,16 +1,18 @@
 // The print-control list against the plain reading of what it promises: a
-// key is there when some entry equals it without regard to case, and a
-// removal takes the first such entry of the list. Lists as saved (the
-// field's name over sorted keys), sorted, out of order, sorted with keys
-// added after them, and case variants
+// key is there when some entry equals it without regard to case (both
+// upper-cased as the messages are), and a removal takes the first such
+// entry of the list. Lists as saved (the field's name over sorted keys),
+// sorted, out of order, sorted with keys added after them, and case variants
 // (including letters whose case forms differ in code: "ß", the long "ſ",
-// the Kelvin sign), through random turns of every operation.
+// the dotless "ı", the Kelvin sign, accented capitals), through random
+// turns of every operation.
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
 
 #include <optional>
 
+#include "engine/comum/Maiusculas.h"
 #include "production/controle/ListaControle.h"
 
 namespace {
@@ -19,20 +21,22 @@ struct Modelo {
   QStringList entradas;
   bool Contem(const QString& chave) const {
     for (const QString& e : entradas)
-      if (e.toCaseFolded() == chave.toCaseFolded()) return true;
+      if (FuncMaiusculas(e) == FuncMaiusculas(chave)) return true;
     return false;
   }
   std::optional<QString> RemoverPrimeira(const QString& chave) {
     for (qsizetype i = 0; i < entradas.size(); ++i)
-      if (entradas.at(i).toCaseFolded() == chave.toCaseFolded()) return entradas.takeAt(i);
+      if (FuncMaiusculas(entradas.at(i)) == FuncMaiusculas(chave)) return entradas.takeAt(i);
     return std::nullopt;
   }
 };
 
-const QStringList Chaves = {QStringLiteral("a1"),    QStringLiteral("A1"),     QStringLiteral("b2"),
-                            QStringLiteral("B2"),    QStringLiteral("c"),      QStringLiteral("stra\u00DFe"),
-                            QStringLiteral("STRASSE"), QStringLiteral("\u017Fa"), QStringLiteral("SA"),
-                            QStringLiteral("\u212A9"), QStringLiteral("k9"),    QStringLiteral("z")};
+const QStringList Chaves = {QStringLiteral("a1"),        QStringLiteral("A1"),       QStringLiteral("b2"),
+                            QStringLiteral("B2"),        QStringLiteral("c"),        QStringLiteral("stra\u00DFe"),
+                            QStringLiteral("STRASSE"),   QStringLiteral("\u017Fa"),  QStringLiteral("SA"),
+                            QStringLiteral("\u212A9"),   QStringLiteral("k9"),       QStringLiteral("z"),
+                            QStringLiteral("\u0131d"),   QStringLiteral("ID"),       QStringLiteral("id"),
+                            QStringLiteral("Jos\u00E9"), QStringLiteral("JOS\u00C9")};
 
 QString Sorteada(QRandomGenerator& g) { return Chaves.at(g.bounded(int(Chaves.size()))); }
 

@@ -43,6 +43,8 @@ bool ProcTerminarTrabalhoImpressao() {
   if (aberto) t->DefinirAntesDeEntregar(FuncAnotacaoAntesDeEntregar());
   if (aberto && t->Terminar()) {
     ok = FuncConfirmarMarcasTrabalho();
+    // Delivered, and kept as printed, but the operator should know.
+    if (!t->Aviso().isEmpty()) ProcAviso(FuncMaiusculas(t->Aviso()));
   } else if (t) {
     // The printer did not take the job: none of its records is printed.
     const QString motivo = t->Erro().isEmpty() ? QStringLiteral("O trabalho não estava aberto") : t->Erro();

@@ -654,7 +654,7 @@ TEST_F(EntregaImpressao, SemArquivosSemNomeSoOPdfComNomeContaEOOcultoSaiNaCarga)
   // counts as printed: the next run prints the records of a job that never
   // came out, and removes the hidden name that job left, at its load when
   // the job had journaled its keys, else (a while later) as its own PDF
-  // starts.
+  // starts. The next run then marks what it printed.
   const struct {
     const char* passo;
     bool entregue;    // the first job's PDF is there after the kill
@@ -679,8 +679,21 @@ TEST_F(EntregaImpressao, SemArquivosSemNomeSoOPdfComNomeContaEOOcultoSaiNaCarga)
         inst_.Iniciar(argumentos, 1, ambiente + QStringList{QStringLiteral("DRAVELT_TESTE_PARAR_EM=") + c.passo});
     ASSERT_TRUE(morta->waitForFinished(120000)) << c.passo;
     ASSERT_EQ(morta->exitStatus(), QProcess::CrashExit) << c.passo << ": killed at the step";
-    EXPECT_EQ(CrachasPorPdf(documentos).size(), c.entregue ? 1 : 0) << c.passo;
+    const QMap<QString, QStringList> primeiros = CrachasPorPdf(documentos);
+    EXPECT_EQ(primeiros.size(), c.entregue ? 1 : 0) << c.passo;
     EXPECT_EQ(ocultos().size(), c.entregue ? 0 : 1) << c.passo << ": " << ocultos().join(' ').toStdString();
+    // Marked printed, as a load reads the list: the badges of the PDFs
+    // under their names, not those of one under its hidden name (held
+    // meanwhile, as a job still writing it would, so this look leaves it).
+    QSet<QString> entregues;
+    for (const QStringList& deste : primeiros) entregues.unite(QSet<QString>(deste.cbegin(), deste.cend()));
+    QList<int> travas;
+    for (const QString& oculto : ocultos()) {
+      travas << ::open(QFile::encodeName(documentos + "/" + oculto).constData(), O_RDONLY | O_CLOEXEC);
+      EXPECT_EQ(::flock(travas.last(), LOCK_SH), 0) << c.passo;
+    }
+    EXPECT_EQ(MarcasLidas(controle), entregues) << c.passo;
+    for (const int trava : travas) ::close(trava);
     if (c.envelhecer) {
       const timespec horaAtras[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
       for (const QString& oculto : ocultos())

@@ -1,5 +1,6 @@
 #include "platform/ArquivoInteiro.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -27,12 +28,23 @@ constexpr qsizetype Bloco = 256 * 1024;
 constexpr int Tentativas = 1000;
 
 // A hidden name beside the target: ".<name>." and six random letters.
+constexpr char Letras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int LetrasOcultas = 6;
+
 QByteArray NomeOculto(const QString& destino) {
-  static const char letras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   QByteArray nome = QFile::encodeName(QFileInfo(destino).absolutePath()) + "/." +
                     QFile::encodeName(QFileInfo(destino).fileName()) + ".";
-  for (int i = 0; i < 6; ++i) nome += letras[QRandomGenerator::global()->bounded(36)];
+  for (int i = 0; i < LetrasOcultas; ++i) nome += Letras[QRandomGenerator::global()->bounded(36)];
   return nome;
+}
+
+// The name is a hidden name NomeOculto gives for a target of that name.
+bool EOculto(const QByteArray& nome, const QByteArray& alvo) {
+  const QByteArray inicio = '.' + alvo + '.';
+  if (nome.size() != inicio.size() + LetrasOcultas || !nome.startsWith(inicio)) return false;
+  for (qsizetype i = inicio.size(); i < nome.size(); ++i)
+    if (nome[i] == 0 || !std::strchr(Letras, nome[i])) return false;
+  return true;
 }
 
 QByteArray Pasta(const QString& destino) { return QFile::encodeName(QFileInfo(destino).absolutePath()); }
@@ -65,19 +77,56 @@ bool MesmoArquivo(const struct stat& s, const TIdentidadeArquivo& id) {
          qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec == id.ModificadoNs;
 }
 
+// Removes the file under that name of the folder when it is still that file
+// and no one holds it: the job that wrote it, while it lives, holds it
+// locked (ArquivoInteiro::Abrir).
+void RemoverAbandonado(int pasta, const char* nome, const struct stat& arquivo) {
+  const int fd = ::openat(pasta, nome, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat aberto {};
+  if (::fstat(fd, &aberto) == 0 && aberto.st_dev == arquivo.st_dev && aberto.st_ino == arquivo.st_ino &&
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+    ::unlinkat(pasta, nome, 0);
+  ::close(fd);
+}
+
+// The hidden names of the target's folder that a job killed while it wrote
+// left there: files of the target's hidden form that no one holds. One
+// younger than a minute may be another instance's that has just made it and
+// not yet taken its lock.
+void RemoverAbandonados(const QString& destino) {
+  const QByteArray alvo = QFile::encodeName(QFileInfo(destino).fileName());
+  DIR* d = ::opendir(Pasta(destino).constData());
+  if (!d) return;
+  const qint64 agora = QDateTime::currentSecsSinceEpoch();
+  struct stat s {};
+  while (const dirent* e = ::readdir(d)) {
+    if (EOculto(QByteArray(e->d_name), alvo) && ::fstatat(::dirfd(d), e->d_name, &s, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(s.st_mode) && agora - qint64(s.st_mtim.tv_sec) > 60)
+      RemoverAbandonado(::dirfd(d), e->d_name, s);
+  }
+  ::closedir(d);
+}
+
 }  // namespace
 
 bool FuncArquivoEntregue(const TIdentidadeArquivo& id) {
   const QByteArray pasta = QFile::encodeName(id.Pasta);
+  const QByteArray pedido = QFile::encodeName(id.Nome);
   struct stat s {};
-  if (::lstat((pasta + '/' + QFile::encodeName(id.Nome)).constData(), &s) == 0 && MesmoArquivo(s, id)) return true;
+  if (::lstat((pasta + '/' + pedido).constData(), &s) == 0 && MesmoArquivo(s, id)) return true;
   // Another name of the folder: the one it took when its own was taken.
+  // Under the hidden name it had while it was written it was never
+  // delivered: the job died before naming it, and that name goes.
   DIR* d = ::opendir(pasta.constData());
   if (!d) return false;
   bool achado = false;
   while (const dirent* e = ::readdir(d)) {
     if (e->d_ino != id.Inode) continue;
-    if (::fstatat(::dirfd(d), e->d_name, &s, AT_SYMLINK_NOFOLLOW) == 0 && MesmoArquivo(s, id)) {
+    if (::fstatat(::dirfd(d), e->d_name, &s, AT_SYMLINK_NOFOLLOW) != 0 || !MesmoArquivo(s, id)) continue;
+    if (EOculto(QByteArray(e->d_name), pedido)) {
+      RemoverAbandonado(::dirfd(d), e->d_name, s);
+    } else {
       achado = true;
       break;
     }
@@ -98,6 +147,7 @@ void ArquivoInteiro::FalhaSistema() {
 bool ArquivoInteiro::Abrir() {
   Descartar();
   erro_.clear();
+  aviso_.clear();
   // The file a named output may replace, held open so that its inode
   // cannot be taken by another file meanwhile (for reading, to ask for its
   // lock later; else as a path only).
@@ -110,10 +160,16 @@ bool ArquivoInteiro::Abrir() {
   if (havia_ >= 0 && ::fstat(havia_, &havia) != 0) FecharHavia();
   haviaDispositivo_ = havia.st_dev;
   haviaInode_ = havia.st_ino;
-  fd_ = ::open(Pasta(destino_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (FuncFalhaTeste("o_tmpfile")) {
+    errno = EOPNOTSUPP;
+  } else {
+    fd_ = ::open(Pasta(destino_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  }
   if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
     // No unnamed files there: a hidden name beside the target, created with
-    // the permissions a new file gets (the mode less the umask).
+    // the permissions a new file gets (the mode less the umask). What killed
+    // jobs left under such names goes first.
+    RemoverAbandonados(destino_);
     for (int tentativa = 0; fd_ < 0 && tentativa < Tentativas; ++tentativa) {
       temporario_ = NomeOculto(destino_);
       fd_ = ::open(temporario_.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
@@ -125,9 +181,11 @@ bool ArquivoInteiro::Abrir() {
     FalhaSistema();
     return false;
   }
-  // A named output is held locked while its run lives, so another
-  // instance, finding it under the name, leaves it (DoOutraExecucao).
-  if (substituir_) ::flock(fd_, LOCK_SH | LOCK_NB);
+  // The file is held locked while its job lives: under its hidden name, so
+  // that the load that looks for it (FuncArquivoEntregue) leaves it, and a
+  // named output until its run ends, so that another instance, finding it
+  // under the name, leaves it (EAnterior).
+  ::flock(fd_, LOCK_SH | LOCK_NB);
   return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
@@ -276,15 +334,7 @@ bool ArquivoInteiro::Entregar(const std::function<bool(const TIdentidadeArquivo&
     }
   }
   ProcPontoParada("pdf-nomeado");
-  if (colocado) {
-    // The new name reaches the disk before the job counts as delivered.
-    const int pasta = ::open(Pasta(destino_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (pasta < 0 || (::fsync(pasta) != 0 && errno != EINVAL)) {
-      FalhaSistema();
-      ::unlink(QFile::encodeName(destino_).constData());
-    }
-    if (pasta >= 0) ::close(pasta);
-  }
+  if (colocado) SincronizarNome();
   if (Falhou()) {
     Descartar();
     return false;
@@ -297,6 +347,25 @@ bool ArquivoInteiro::Entregar(const std::function<bool(const TIdentidadeArquivo&
   }
   Fechar();
   return true;
+}
+
+void ArquivoInteiro::SincronizarNome() {
+  // The new name reaches the disk before the job counts as delivered: the
+  // folder is synced. A folder its user may write but not read (a drop
+  // box) cannot be opened for that: the whole file system is synced
+  // instead, which takes the name with it.
+  const int pasta = ::open(Pasta(destino_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool sincronizada = pasta >= 0 && (::fsync(pasta) == 0 || errno == EINVAL);
+  if (pasta >= 0) ::close(pasta);
+  if (sincronizada) return;
+  if (FuncFalhaTeste("syncfs")) {
+    errno = EIO;
+  } else if (::syncfs(fd_) == 0) {
+    return;
+  }
+  // The file is whole under its name, and stays: only its name may not
+  // outlive a power cut.
+  aviso_ = QString::fromLocal8Bit(std::strerror(errno));
 }
 
 void ArquivoInteiro::Descartar() {

@@ -8,7 +8,9 @@
 // every later write fails, so a full disk is never taken for a finished
 // file. Dropped before Entregar, or after a failure, nothing is left under
 // the target's name (and, with O_TMPFILE, nothing at all, even when the
-// program is killed).
+// program is killed; a hidden name a killed job left goes when the next
+// file for that target is opened, or when the load that looks for the job's
+// file finds it there, FuncArquivoEntregue).
 //
 // The finished file never replaces another one: it is put in place by
 // linkat (or renameat2 with RENAME_NOREPLACE), which fail when the name is
@@ -20,7 +22,10 @@
 // of an instance still running, which keeps it locked (flock) while it
 // lives. The replacement trades places with the old file (RENAME_EXCHANGE)
 // and trades back when what it displaced was not that file. The folder is
-// synced last, so a delivered file is still there after a power cut.
+// synced last, so a delivered file is still there after a power cut; a
+// folder that cannot be opened for that (a drop box: written, not read)
+// has its file system synced instead, and when that fails too the file is
+// delivered all the same, with Aviso() saying so.
 
 #include <QByteArray>
 #include <QIODevice>
@@ -45,9 +50,12 @@ struct TIdentidadeArquivo {
 // The identity as one line of text (no line break in it), and back.
 QString FuncTextoIdentidadeArquivo(const TIdentidadeArquivo& id);
 bool FuncLerIdentidadeArquivo(const QString& texto, TIdentidadeArquivo& id);
-// True when that very file is in its folder under some name: the name it
-// was asked for, or another one it took there. Only a file delivered whole
-// ever has a name there.
+// True when that very file is in its folder under the name it was asked
+// for, or under another one it took there when that one was taken. Only a
+// file delivered whole ever has such a name. Under the hidden name it had
+// while it was written (where the file system has no unnamed files) it was
+// not delivered: that name, once its job is gone (no one holds the file
+// locked), is removed.
 bool FuncArquivoEntregue(const TIdentidadeArquivo& id);
 
 class ArquivoInteiro : public QIODevice {
@@ -74,6 +82,9 @@ class ArquivoInteiro : public QIODevice {
   // A write has failed (or the file could not be made).
   bool Falhou() const { return !erro_.isEmpty(); }
   QString Erro() const { return erro_; }
+  // After Entregar: why the file's name may not be on the disk yet (the
+  // system's reason), or empty.
+  QString Aviso() const { return aviso_; }
   // The name the file has (after Entregar) or is to take.
   QString Destino() const { return destino_; }
   bool isSequential() const override { return true; }
@@ -95,6 +106,8 @@ class ArquivoInteiro : public QIODevice {
   // the file was opened.
   bool EAnterior(const QByteArray& nome) const;
   void FecharHavia();
+  // Syncs the name the file took, as far as the folder allows.
+  void SincronizarNome();
 
   QString destino_;
   Seguinte seguinte_;
@@ -107,4 +120,5 @@ class ArquivoInteiro : public QIODevice {
   int fd_ = -1;
   QByteArray buffer_;
   QString erro_;
+  QString aviso_;
 };

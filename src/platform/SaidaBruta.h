@@ -8,7 +8,8 @@
 // past its driver. A CUPS queue gets one job of one raw document
 // (cupsCreateJob, cupsStartDocument with CUPS_FORMAT_RAW,
 // cupsWriteRequestData, cupsFinishDocument); a file is created or emptied; a
-// device node or a FIFO is written as it is, never created. Every failure
+// device node or a FIFO is written as it is, never created; a new file of
+// the documents folder takes its name only when it is whole. Every failure
 // carries the system's or CUPS's own text. Names map to destinations in
 // production/saida/DestinosSaida.h: the printer "PDF" writes raw jobs to a
 // print file (the one DRAVELT_BRUTO names, else a new "<job>.prn" in the
@@ -25,9 +26,14 @@
 #include <memory>
 
 struct DestinoBruto {
-  enum class Tipo { Fila, Caminho };
+  // Fila: a CUPS queue. Caminho: a file or a device path, written as it is.
+  // Novo: a new file named after the job in the user's documents folder
+  // (platform/ArquivoDocumentos.h), written whole before it takes its name
+  // (platform/ArquivoInteiro.h) and never over another file: when another
+  // instance took the name meanwhile, the job's next free name.
+  enum class Tipo { Fila, Caminho, Novo };
   Tipo tipo = Tipo::Caminho;
-  QString nome;  // the CUPS queue, or the file or device path
+  QString nome;  // the CUPS queue, or the file or device path (for a new file, the name free when it was chosen)
   bool operator==(const DestinoBruto&) const = default;
 };
 
@@ -42,7 +48,8 @@ class SaidaBruta {
   virtual bool Escrever(const char* dados, qint64 tamanho, QString& erro) = 0;
   // Hands every written byte over and ends the job.
   virtual bool Terminar(QString& erro) = 0;
-  // Drops a started job: a CUPS job is cancelled; a file keeps what reached it.
+  // Drops a started job: a CUPS job is cancelled; a file keeps what reached
+  // it, but a new file never appears.
   virtual void Abandonar() = 0;
 };
 

@@ -27,6 +27,10 @@ class TrabalhoImpressao {
   virtual QPainter* Painter() = 0;
   virtual int Resolucao() const = 0;
   virtual QString Erro() const = 0;
+  // After Terminar delivered the job: what the user should know about it
+  // all the same (a file whose name may not have reached the disk), or
+  // empty.
+  virtual QString Aviso() const { return {}; }
 
   // Runs when the job's output is whole and before it is delivered, with a
   // line by which its delivery can be told later (a PDF file's identity,

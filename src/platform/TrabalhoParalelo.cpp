@@ -137,6 +137,7 @@ class TrabalhoParalelo : public TrabalhoImpressao {
   int Resolucao() const override { return real_->Resolucao(); }
   // Read only while the job's thread is idle: after a call that returned.
   QString Erro() const override { return erro_.isEmpty() ? real_->Erro() : erro_; }
+  QString Aviso() const override { return real_->Aviso(); }
 
  private:
   // What follows a page on the device: the next page, or the job's end.

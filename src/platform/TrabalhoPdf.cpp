@@ -21,6 +21,7 @@ class TrabalhoPdf : public TrabalhoImpressao {
     if (Aberto())
       return Falhou(QStringLiteral("Já há um trabalho aberto em \"%1\"").arg(FuncCaminhoMensagem(arquivo_)));
     antes_ = {};
+    aviso_.clear();
     bool substituir = false;
     arquivo_ = ArquivoSaidaPdf(titulo, &substituir);
     saida_ = std::make_unique<ArquivoInteiro>(
@@ -70,6 +71,7 @@ class TrabalhoPdf : public TrabalhoImpressao {
   QPainter* Painter() override { return Aberto() ? &painter_ : nullptr; }
   int Resolucao() const override { return ResolucaoPdf; }
   QString Erro() const override { return erro_; }
+  QString Aviso() const override { return aviso_; }
 
  private:
   bool Falhou(const QString& erro) {
@@ -91,6 +93,9 @@ class TrabalhoPdf : public TrabalhoImpressao {
     antes_ = {};
     arquivo_ = saida_->Destino();
     if (entregue) {
+      if (!saida_->Aviso().isEmpty())
+        aviso_ = QStringLiteral("O arquivo \"%1\" foi gravado, mas pode ainda não estar no disco: %2")
+                     .arg(FuncCaminhoMensagem(arquivo_), saida_->Aviso());
       saida_.reset();
       return true;
     }
@@ -115,6 +120,7 @@ class TrabalhoPdf : public TrabalhoImpressao {
   std::unique_ptr<QPdfWriter> escritor_;
   QPainter painter_;
   QString erro_;
+  QString aviso_;
   AntesDeEntregar antes_;
 };
 

@@ -102,3 +102,38 @@ TEST(ArquivoInteiro, AbrirDeNovoNaoPerdeDescritorENovoTemAsPermissoesDoUmask) {
   ASSERT_EQ(::stat(QFile::encodeName(pasta.filePath(QStringLiteral("b.pdf"))).constData(), &s), 0);
   EXPECT_EQ(s.st_mode & 0777, 0640u);
 }
+
+TEST(ArquivoInteiro, SoONomePedidoOuOutroVisivelContamComoEntregues) {
+  // What a job killed on its way leaves where the file system has no
+  // unnamed files: its whole file under the name asked for, under another
+  // visible name it took, or still under its hidden name, whose job may be
+  // dead or still running (holding the file locked).
+  const struct {
+    const char* caso;
+    const char* nome;  // the file's one name in the folder
+    bool viva;         // its job is still running
+    bool entregue;     // counted as delivered
+    bool fica;         // the name is still there after the look
+  } casos[] = {
+      {"nome pedido", "saida.pdf", false, true, true},
+      {"outro nome visível", "saida (2).pdf", false, true, true},
+      {"nome oculto, trabalho morto", ".saida.pdf.k3x9qa", false, false, false},
+      {"nome oculto, trabalho vivo", ".saida.pdf.k3x9qa", true, false, true},
+  };
+  for (const auto& c : casos) {
+    QTemporaryDir pasta;
+    const QByteArray caminho = QFile::encodeName(pasta.filePath(QString::fromUtf8(c.nome)));
+    const int fd = ::open(caminho.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    ASSERT_GE(fd, 0) << c.caso;
+    ASSERT_EQ(::write(fd, "pdf", 3), 3) << c.caso;
+    if (c.viva) ASSERT_EQ(::flock(fd, LOCK_SH), 0) << c.caso;
+    struct stat s {};
+    ASSERT_EQ(::fstat(fd, &s), 0) << c.caso;
+    const TIdentidadeArquivo id{pasta.path(), QStringLiteral("saida.pdf"),
+                                s.st_dev,     s.st_ino,
+                                s.st_size,    qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec};
+    EXPECT_EQ(FuncArquivoEntregue(id), c.entregue) << c.caso;
+    ::close(fd);
+    EXPECT_EQ(::access(caminho.constData(), F_OK) == 0, c.fica) << c.caso;
+  }
+}

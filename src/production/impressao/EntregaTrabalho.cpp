@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/TrabalhoImpressao.h"
@@ -31,6 +32,12 @@ bool TExecucaoImpressao::TerminarTrabalhoImpressao() {
   if (aberto) t->DefinirAntesDeEntregar(marcas_.AnotacaoAntesDeEntregar());
   if (aberto && t->Terminar()) {
     ok = marcas_.ConfirmarTrabalho();
+    // Delivered, and kept as printed, but the operator should know: the
+    // print modes then end with "done, but look".
+    if (!t->Aviso().isEmpty()) {
+      ProcAviso(FuncMaiusculas(t->Aviso()));
+      ProcRegistrarAvisoExecucao();
+    }
   } else if (t) {
     // The printer did not take the job: none of its records is printed.
     const QString motivo = t->Erro().isEmpty() ? QStringLiteral("O trabalho não estava aberto") : t->Erro();

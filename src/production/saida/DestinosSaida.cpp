@@ -48,8 +48,8 @@ QString FuncArquivoPortas() { return FuncEntradaNaPasta(FuncPastaImpressoras(), 
 DestinoBruto FuncDestinoImpressora(const QString& impressora, const QString& trabalho) {
   if (EhPdf(impressora)) {
     const QString fixo = qEnvironmentVariable("DRAVELT_BRUTO");
-    return {DestinoBruto::Tipo::Caminho,
-            fixo.isEmpty() ? FuncArquivoNovoDocumentos(trabalho, QStringLiteral("prn")) : fixo};
+    if (fixo.isEmpty()) return {DestinoBruto::Tipo::Novo, FuncArquivoNovoDocumentos(trabalho, QStringLiteral("prn"))};
+    return {DestinoBruto::Tipo::Caminho, fixo};
   }
   return {DestinoBruto::Tipo::Fila, impressora.trimmed()};
 }

@@ -14,7 +14,9 @@
 // A printer named "PDF" (the built-in file printer, when the printer list
 // offers it) takes raw output into a print file: the one DRAVELT_BRUTO
 // names, else a new file named after the job with the extension "prn" in
-// the user's documents folder. Every other printer name is a CUPS queue.
+// the user's documents folder, which takes its name when the job ends and
+// never over another file (another instance's job that chose the same
+// name). Every other printer name is a CUPS queue.
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,8 @@
 // limit, with SIGXFSZ ignored, as a full file system answers) under the PDF
 // and under the print-control journal, a SIGKILL in the middle of a
 // 10,000-record run with print control and an SQLite write-back (its journal
-// merged by the next run), a relative DRAVELT_PDF, and the paper of the "PDF"
+// merged by the next run), a relative DRAVELT_PDF, a folder with no unnamed
+// files and one its user may write but not read, and the paper of the "PDF"
 // printer's pages, read back with pdfinfo.
 #include <gtest/gtest.h>
 
@@ -158,6 +159,25 @@ class EntregaImpressao : public ::testing::Test {
     return linhas;
   }
 
+  // How the program runs as an ordinary user, to whom a folder's
+  // permissions apply: as the test's own user, or when the tests run as the
+  // superuser (who writes into any folder) as the owner of its
+  // installation, given everything in it.
+  void ComoUsuarioComum(std::function<void(QProcess&)>& preparar, QStringList& extras) {
+    if (::geteuid() != 0) return;
+    constexpr uid_t Usuario = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(inst_.Pasta(".")).constData(), Usuario, Usuario), 0);
+    QDirIterator tudo(inst_.Pasta("."), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (tudo.hasNext()) ASSERT_EQ(::lchown(QFile::encodeName(tudo.next()).constData(), Usuario, Usuario), 0);
+    preparar = [](QProcess& p) {
+      p.setChildProcessModifier([] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(Usuario) != 0 || ::setuid(Usuario) != 0) ::_exit(125);
+      });
+    };
+    extras << QStringLiteral("HOME=") + inst_.Pasta(".");
+  }
+
   // The companion's last printed record.
   QString UltimoImpresso() const {
     for (const QString& l : Linhas(Companheiro()))
@@ -226,21 +246,7 @@ TEST_F(EntregaImpressao, PastaSomenteLeituraComControleGravavelGravaNoLugar) {
   ASSERT_TRUE(GravarArquivo(controle, "MATRICULA\r\n"));
   std::function<void(QProcess&)> preparar;
   QStringList extras;
-  if (::geteuid() == 0) {
-    // The superuser writes into any folder: the program runs as an ordinary
-    // user instead, the owner of its installation.
-    constexpr uid_t Usuario = 65534;
-    ASSERT_EQ(::chown(QFile::encodeName(inst_.Pasta(".")).constData(), Usuario, Usuario), 0);
-    QDirIterator tudo(inst_.Pasta("."), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
-    while (tudo.hasNext()) ASSERT_EQ(::lchown(QFile::encodeName(tudo.next()).constData(), Usuario, Usuario), 0);
-    preparar = [](QProcess& p) {
-      p.setChildProcessModifier([] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(Usuario) != 0 || ::setuid(Usuario) != 0) ::_exit(125);
-      });
-    };
-    extras << QStringLiteral("HOME=") + inst_.Pasta(".");
-  }
+  ComoUsuarioComum(preparar, extras);
   ASSERT_EQ(::chmod(QFile::encodeName(exemplo_).constData(), 0555), 0);
   EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), preparar, extras), 0);
   ::chmod(QFile::encodeName(exemplo_).constData(), 0755);
@@ -252,6 +258,54 @@ TEST_F(EntregaImpressao, PastaSomenteLeituraComControleGravavelGravaNoLugar) {
   EXPECT_FALSE(UltimoImpresso().isEmpty());
   EXPECT_TRUE(Linhas(Companheiro()).contains(QStringLiteral("Imprimir.PaginasImps=2")))
       << Linhas(Companheiro()).join(" | ").toStdString();
+}
+
+TEST_F(EntregaImpressao, PastaQueSoSeEscreveRecebeOPdfEDizSoQuandoPodeNaoEstarNoDisco) {
+  // A drop box: its user may write into the folder, not read it, so it
+  // cannot be opened for its sync. The PDF is delivered all the same, the
+  // file system synced in place of the folder, and its records count as
+  // printed; only when that sync fails too does a box say that the file
+  // may not be on the disk yet.
+  const struct {
+    const char* caso;
+    const char* falhar;  // DRAVELT_TESTE_FALHAR
+    bool aviso;
+  } casos[] = {{"sincronizada", "", false}, {"sincronização falhou", "syncfs", true}};
+  for (const auto& c : casos) {
+    CopiarExemplo();
+    QFile::remove(inst_.Log());
+    ComControle();
+    const QString controle = exemplo_ + "/" + Controle;
+    ASSERT_TRUE(GravarArquivo(controle, "MATRICULA\r\n"));
+    const QString caixa = inst_.Pasta("caixa");
+    QDir(caixa).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(caixa));
+    std::function<void(QProcess&)> preparar;
+    QStringList extras{QStringLiteral("DRAVELT_PDF=") + caixa + "/saida.pdf",
+                       QStringLiteral("DRAVELT_TESTE_FALHAR=") + QString::fromUtf8(c.falhar)};
+    ComoUsuarioComum(preparar, extras);
+    ASSERT_EQ(::chmod(QFile::encodeName(caixa).constData(), 0333), 0);
+    const int codigo = Imprimir(QStringLiteral("/C:IE2"), preparar, extras);
+    ::chmod(QFile::encodeName(caixa).constData(), 0755);
+    // Delivered, but with a box of its own when it may not be durable.
+    EXPECT_EQ(codigo, c.aviso ? 2 : 0) << c.caso << ": " << inst_.Textos().join(" | ").toStdString();
+    EXPECT_EQ(Erros(), QStringList{}) << c.caso;
+    EXPECT_EQ(TamanhosPaginas(caixa + "/saida.pdf").size(), 2) << c.caso;
+    EXPECT_EQ(QDir(caixa).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("saida.pdf")}) << c.caso;
+    EXPECT_EQ(Marcas(controle).size(), 12) << c.caso;
+    QStringList avisos;
+    const QStringList titulos = inst_.Campos("título"), textos = inst_.Campos("texto");
+    for (qsizetype i = 0; i < titulos.size() && i < textos.size(); ++i)
+      if (titulos[i] == QLatin1String("Aviso")) avisos << textos[i];
+    if (c.aviso) {
+      ASSERT_EQ(avisos.size(), 1) << c.caso << ": " << inst_.Textos().join(" | ").toStdString();
+      EXPECT_TRUE(avisos[0].contains(caixa + "/saida.pdf")) << avisos[0].toStdString();
+      EXPECT_TRUE(avisos[0].contains(QStringLiteral("PODE AINDA NÃO ESTAR NO DISCO"))) << avisos[0].toStdString();
+      EXPECT_TRUE(avisos[0].contains(Motivo(EIO))) << avisos[0].toStdString();
+    } else {
+      EXPECT_EQ(avisos, QStringList{}) << c.caso;
+    }
+  }
 }
 
 TEST_F(EntregaImpressao, DraveltPdfRelativoEDaPastaOndeOProgramaComecou) {
@@ -667,6 +721,73 @@ TEST_F(EntregaImpressao, ChavesQueSoDiferemNaCaixaSaoUmRegistroNoControle) {
     EXPECT_TRUE(semCaixa.contains(QStringLiteral("B0442")) && semCaixa.contains(QStringLiteral("U 75")))
         << marcas.join(" | ").toStdString();
     EXPECT_FALSE(QFileInfo::exists(FuncCaminhoDiarioControle(controle))) << vez;
+  }
+}
+
+TEST_F(EntregaImpressao, SemArquivosSemNomeSoOPdfComNomeContaEOOcultoSaiNaCarga) {
+  // A documents folder on a file system with no unnamed files (a vfat
+  // stick, an SMB share): each job's PDF is written under a hidden name
+  // until it is whole. Killed before its PDF took its name, the run leaves
+  // that hidden name; killed after, the PDF. Only a PDF under its name
+  // counts as printed: the next run prints the records of a job that never
+  // came out, and removes the hidden name that job left, at its load when
+  // the job had journaled its keys, else (a while later) as its own PDF
+  // starts. The next run then marks what it printed.
+  const struct {
+    const char* passo;
+    bool entregue;    // the first job's PDF is there after the kill
+    bool envelhecer;  // the hidden name left is an hour old when the next run starts
+  } passos[] = {{"pdf-gravado", false, true}, {"diario-anotado", false, false}, {"pdf-nomeado", true, false}};
+  constexpr int Pessoas = 6;
+  for (const auto& c : passos) {
+    const QString pasta = inst_.Pasta(QStringLiteral("oculto-%1").arg(QString::fromUtf8(c.passo)));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    CriarProjetoBanco(pasta, Pessoas, 2);
+    const QString controle = pasta + "/cartoes (Controle de Impressão).csv";
+    const QString casa = pasta + "/casa";
+    const QString documentos = casa + "/Documents";
+    ASSERT_TRUE(QDir().mkpath(casa + "/config"));
+    const QStringList ambiente = {QStringLiteral("DRAVELT_PDF="), QStringLiteral("HOME=") + casa,
+                                  QStringLiteral("XDG_CONFIG_HOME=") + casa + "/config",
+                                  QStringLiteral("DRAVELT_TESTE_FALHAR=o_tmpfile")};
+    const QStringList argumentos = {"/C:IE2", "/P:" + pasta + "/cartoes.vqp"};
+    const auto ocultos = [&] { return QDir(documentos).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden); };
+
+    auto morta =
+        inst_.Iniciar(argumentos, 1, ambiente + QStringList{QStringLiteral("DRAVELT_TESTE_PARAR_EM=") + c.passo});
+    ASSERT_TRUE(morta->waitForFinished(120000)) << c.passo;
+    ASSERT_EQ(morta->exitStatus(), QProcess::CrashExit) << c.passo << ": killed at the step";
+    const QMap<QString, QStringList> primeiros = CrachasPorPdf(documentos);
+    EXPECT_EQ(primeiros.size(), c.entregue ? 1 : 0) << c.passo;
+    EXPECT_EQ(ocultos().size(), c.entregue ? 0 : 1) << c.passo << ": " << ocultos().join(' ').toStdString();
+    // Marked printed, as a load reads the list: the badges of the PDFs
+    // under their names, not those of one under its hidden name (held
+    // meanwhile, as a job still writing it would, so this look leaves it).
+    QSet<QString> entregues;
+    for (const QStringList& deste : primeiros) entregues.unite(QSet<QString>(deste.cbegin(), deste.cend()));
+    QList<int> travas;
+    for (const QString& oculto : ocultos()) {
+      travas << ::open(QFile::encodeName(documentos + "/" + oculto).constData(), O_RDONLY | O_CLOEXEC);
+      EXPECT_EQ(::flock(travas.last(), LOCK_SH), 0) << c.passo;
+    }
+    EXPECT_EQ(MarcasLidas(controle), entregues) << c.passo;
+    for (const int trava : travas) ::close(trava);
+    if (c.envelhecer) {
+      const timespec horaAtras[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+      for (const QString& oculto : ocultos())
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(documentos + "/" + oculto).constData(), horaAtras, 0), 0);
+    }
+
+    auto seguinte = inst_.Iniciar(argumentos, 2, ambiente);
+    ASSERT_TRUE(seguinte->waitForFinished(120000)) << c.passo;
+    EXPECT_EQ(seguinte->exitCode(), 0) << c.passo;
+    QSet<QString> todos;
+    for (const QStringList& deste : CrachasPorPdf(documentos)) todos.unite(QSet<QString>(deste.cbegin(), deste.cend()));
+    EXPECT_EQ(todos.size(), Pessoas) << c.passo << ": every record came out in a PDF";
+    QStringList linhas = Linhas(controle);
+    linhas.removeAll(QStringLiteral("ID"));
+    EXPECT_EQ(QSet<QString>(linhas.cbegin(), linhas.cend()), todos) << c.passo;
+    EXPECT_EQ(ocultos(), QStringList{}) << c.passo;
   }
 }
 

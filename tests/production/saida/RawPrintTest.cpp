@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <memory>
+
+#include "platform/SaidaBruta.h"
 #include "production/saida/DestinosSaida.h"
 #include "production/saida/RawPrint.h"
 #include "support/InstalacaoTeste.h"
@@ -80,6 +83,37 @@ TEST(RawPrint, ArquivoQueNaoAbreVaiAoTratadorDeErros) {
   EXPECT_FALSE(raw.BeginDoc());
   ASSERT_EQ(erros.textos.size(), 1);
   EXPECT_TRUE(erros.textos[0].contains("sem-pasta/cartao.prn")) << qPrintable(erros.textos[0]);
+}
+
+TEST(RawPrint, DoisTrabalhosQueEscolheramOMesmoNomeGuardamCadaUm) {
+  // Instances that start a job of one title at once all find "<job>.prn"
+  // free in the documents folder. Each job's bytes are kept, the one that
+  // ends later under the next free name, and a job abandoned leaves
+  // nothing there.
+  QTemporaryDir casa;
+  VariavelAmbiente home("HOME", casa.path().toUtf8());
+  VariavelAmbiente bruto("DRAVELT_BRUTO", QByteArray());
+  const QString documentos = casa.filePath("Documents");
+  const QString trabalho = QStringLiteral("Cartões");
+  DestinoBruto destinos[3];
+  for (DestinoBruto& destino : destinos) destino = FuncDestinoImpressora("PDF", trabalho);
+  QString erro;
+  std::unique_ptr<SaidaBruta> saidas[3];
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(destinos[i].nome, documentos + "/Cartões.prn");
+    saidas[i] = CriarSaidaBruta(destinos[i]);
+    ASSERT_TRUE(saidas[i]->Iniciar(trabalho, erro)) << qPrintable(erro);
+  }
+  ASSERT_TRUE(saidas[0]->Escrever("primeiro", 8, erro)) << qPrintable(erro);
+  ASSERT_TRUE(saidas[1]->Escrever("segundo", 7, erro)) << qPrintable(erro);
+  ASSERT_TRUE(saidas[2]->Escrever("abandonado", 10, erro)) << qPrintable(erro);
+  saidas[2]->Abandonar();
+  EXPECT_TRUE(saidas[1]->Terminar(erro)) << qPrintable(erro);
+  EXPECT_TRUE(saidas[0]->Terminar(erro)) << qPrintable(erro);
+  EXPECT_EQ(QDir(documentos).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            QStringList({"Cartões (2).prn", "Cartões.prn"}));
+  EXPECT_EQ(LerArquivo(documentos + "/Cartões.prn"), QByteArray("segundo"));
+  EXPECT_EQ(LerArquivo(documentos + "/Cartões (2).prn"), QByteArray("primeiro"));
 }
 
 TEST(DestinosSaida, PortasPelasConfiguracoes) {

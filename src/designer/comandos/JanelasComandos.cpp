@@ -6,6 +6,7 @@
 #include "designer/projeto/FormCaminhosPastas.h"
 #include "designer/comum/JanelaPrincipal.h"
 #include "designer/comandos/Comandos.h"
+#include "designer/dados/FormPropriedadesDados.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "engine/comum/RegistroGanchos.h"
 #include "engine/desenho/Predicados.h"
@@ -26,7 +27,7 @@ bool PaginaExibida(const QString& pagina) {
   if (p == QString::fromUtf8(PaginaDadosTexto)) return FuncDadosArquivoTexto();
   if (p == QString::fromUtf8(PaginaDadosBanco) || p == QString::fromUtf8(PaginaDadosConsulta))
     return FuncDadosBancoDados();
-  if (p == QString::fromUtf8(SubpaginaDadosOdbc)) return FuncDadosBancoDados() && Projeto.Conexao.CfgOdbcAtv;
+  if (p == QString::fromUtf8(SubpaginaDadosOdbc)) return FuncPaginasOdbcExibidas();
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include "designer/comandos/ComandosPrincipal.h"
 #include "designer/projeto/FormCaminhosPastas.h"
 #include "designer/comandos/JanelasComandos.h"
+#include "designer/preferencias/FormPreferenciasAplicativo.h"
 #include "designer/preferencias/ModelosProjeto.h"
 #include "designer/comandos/Comandos.h"
 #include "engine/ambiente/DialogoArquivo.h"
@@ -110,8 +111,13 @@ bool PassosDados(const TJanelasComandos& j) {
     const QString p = QString::fromUtf8(pagina);
     if (j.PaginaDadosExibida(p) && !j.PropriedadesDados(p, QString())) return false;
   }
-  if (FuncDadosFixos() || !j.ImportarCamposHabilitado()) return true;
-  j.ImportarCampos();
+  if (FuncDadosFixos()) return true;
+  // The fields and the navigation page follow the import, and follow as
+  // well when the operator ran the import from a data page already: without
+  // them no record would have its navigation field.
+  const bool importar = j.ImportarCamposHabilitado();
+  if (!importar && Projeto.CampoFinal <= 0) return true;
+  if (importar) j.ImportarCampos();
   if (!j.PropriedadesCampos()) return false;
   return j.PropriedadesDados(QString::fromUtf8(PaginaDadosNavegacao), QString());
 }
@@ -147,6 +153,9 @@ void ProcGuardarEstiloSugerido() {
       const int i = FuncIndiceTexto(Projeto.Papel.Papel, modelos);
       *modelo = i >= 0 ? modelos[i] : QString::fromUtf8(ModeloNenhum);
     }
+    // The preferences window's controls are what its every apply (the
+    // program's end too) reads back: they show the suggestion now.
+    if (FormPreferenciasAplicativo) FormPreferenciasAplicativo->ProcPreencherControles();
   }
   ProcGravarPreferencias();
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -65,12 +66,51 @@ class NotaExibida : public QObject {
   }
 };
 
+// The widest tab row a dialog gets in full: what the smallest screen the
+// program is used on (1366 pixels) leaves inside the window's frame, the
+// dialog's margins and the pages' frame.
+constexpr int LarguraMaximaAbas = 1366 - 48;
+
+// A row of so many tabs that the dialog would not fit that screen keeps its
+// scroll arrows; the row is judged again whenever its tabs change (a fill
+// shows and hides pages for the project).
+class LarguraAbas : public QObject {
+ public:
+  explicit LarguraAbas(QTabWidget* abas) : QObject(abas), abas_(abas) {
+    abas->installEventFilter(this);
+    Ajustar();
+  }
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto == abas_ && (evento->type() == QEvent::LayoutRequest || evento->type() == QEvent::Show)) Ajustar();
+    return false;
+  }
+
+ private:
+  void Ajustar() {
+    const bool rolar = abas_->tabBar()->sizeHint().width() > LarguraMaximaAbas;
+    if (abas_->usesScrollButtons() == rolar) return;
+    abas_->setUsesScrollButtons(rolar);
+    // The panels around the pages keep the sizes they measured: they
+    // measure again, up to the window.
+    for (QWidget* w = abas_; w && !w->isWindow(); w = w->parentWidget()) w->updateGeometry();
+    if (QLayout* l = abas_->window()->layout()) {
+      l->invalidate();
+      l->activate();
+    }
+  }
+  QTabWidget* abas_;
+};
+
 // A dialog's tab rows show every tab's caption in full: the natural width
-// of the dialog includes them, instead of a row cut at scroll arrows.
+// of the dialog includes them, instead of a row cut at scroll arrows (but
+// for a row too long for the smallest screen).
 void AbasInteiras(QWidget* janela) {
   for (QTabWidget* abas : janela->findChildren<QTabWidget*>()) {
-    abas->setUsesScrollButtons(false);
     abas->tabBar()->setElideMode(Qt::ElideNone);
+    // Judged by its own filter from the first time on.
+    if (abas->property("LarguraAbas").isValid()) continue;
+    abas->setProperty("LarguraAbas", true);
+    new LarguraAbas(abas);
   }
 }
 }  // namespace

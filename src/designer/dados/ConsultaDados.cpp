@@ -10,7 +10,7 @@
 
 int ProcMostrarConsultaDados(QTableView* grade) {
   auto* modelo = new QStandardItemModel(grade);
-  QFile f(FuncArquivoDadosImportados());
+  QFile f(FuncArquivoConsultaDados());
   if (f.open(QIODevice::ReadOnly)) {
     QStringList linhas = DecodificarTextoDados(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
     const auto colunas = [](const QString& l) { return FuncDividirColunas(l, QStringLiteral(";"), QStringLiteral("\"")); };

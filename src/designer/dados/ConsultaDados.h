@@ -1,7 +1,8 @@
 #pragma once
-// The query page of the data dialog shows the rows the last database import
-// copied ("Dados Importados.txt": names in the first line, ";" between
-// values, the double quote as delimiter).
+// The query page of the data dialog shows the rows of the query the last
+// database import ran, every column of it, data field or not ("Consulta dos
+// Dados.txt": names in the first line, ";" between values, the double quote
+// as delimiter).
 
 class QTableView;
 

@@ -17,8 +17,10 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/comum/ControlesNomeados.h"
 #include "designer/comum/ComandosPorNome.h"
+#include "designer/dados/ImportarCamposDados.h"
 #include "designer/janelas/DialogoPropriedades.h"
 #include "engine/comum/Textos.h"
+#include "engine/desenho/Predicados.h"
 #include "engine/edicao/CatalogoFuncoes.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
@@ -145,8 +147,7 @@ void TFormPropriedadesCampos::LigarEventos() {
   connect(ButtonRenomear, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonRenomearClick);
   connect(ButtonAssistenteCamposDados, &QPushButton::clicked, this,
           [] { FuncExecutarAcaoPrincipal(QStringLiteral("ActionAssistenteCamposDados")); });
-  connect(ButtonImportarCamposDados1, &QPushButton::clicked, this,
-          [] { FuncExecutarAcaoPrincipal(QStringLiteral("ActionImportarCamposDados")); });
+  connect(ButtonImportarCamposDados1, &QPushButton::clicked, this, [] { ActionImportarCamposDadosExecute(); });
   connect(ButtonEdicaoIncluir, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonEdicaoIncluirClick);
   connect(ButtonEdicaoExcluir, &QPushButton::clicked, this, &TFormPropriedadesCampos::ButtonEdicaoExcluirClick);
   connect(BitBtnEdicaoAntes, &QPushButton::clicked, this, [this] { MoverFuncao(-1); });
@@ -202,7 +203,11 @@ void TFormPropriedadesCampos::ProcAtualizarPropriedadesCampos(const QString& nom
   if (!FuncProjetoAbertoOuNovo()) return;
   const TravaAplicar trava;
   const bool ha = Projeto.CampoFinal > 0;
+  ProcLegendaBotaoOk(ButtonOk);
   ButtonIncluir->setEnabled(Projeto.CampoFinal < MaxCampos);
+  // As the main window's import action: a column of the source that no
+  // field has.
+  ButtonImportarCamposDados1->setEnabled(FuncCamposDadosImportaveis());
   for (QWidget* w : std::initializer_list<QWidget*>{ButtonRenomear, ButtonExcluir, ButtonAplicar, PageControlCampos})
     w->setEnabled(ha);
   QStringList nomes;

@@ -189,3 +189,7 @@ class TFormPropriedadesDados : public TJanelaLonga {
 // picture's name).
 int FuncQtdComponentesCampo(const QString& campo);
 bool FuncCamposComImagens();
+// The automatic connection's sub-pages "Criar Conexão ODBC" and "Instalar
+// Driver ODBC" are shown: a database source read without the native
+// dBase/Paradox access.
+bool FuncPaginasOdbcExibidas();

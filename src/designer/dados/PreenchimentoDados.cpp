@@ -169,8 +169,7 @@ void TFormPropriedadesDados::ExibirPaginas() {
   };
   QWidget* atual = PageControlPropriedadesDados->currentWidget();
   for (const auto& p : paginas) MostrarAba(PageControlPropriedadesDados, Pagina(QString::fromUtf8(p.legenda)), p.visivel);
-  const bool odbc = banco && !Projeto.Conexao.SuporteDBF;
-  for (int i = 1; i <= 2; ++i) PageControlConexaoAutomatica->setTabVisible(i, odbc);
+  for (int i = 1; i <= 2; ++i) PageControlConexaoAutomatica->setTabVisible(i, FuncPaginasOdbcExibidas());
   if (fixos) atual = Pagina(QStringLiteral("&Preferências"));
   else if (banco && atual == Pagina(QStringLiteral("Arquivo de &Dados Texto"))) atual = Pagina(QStringLiteral("Banco de &Dados"));
   if (!PageControlPropriedadesDados->isTabVisible(PageControlPropriedadesDados->indexOf(atual)))
@@ -374,3 +373,5 @@ void TFormPropriedadesDados::PreencherPreferencias() {
   };
   for (const auto& [caixa, habilitada] : caixas) caixa->setEnabled(habilitada);
 }
+
+bool FuncPaginasOdbcExibidas() { return FuncDadosBancoDados() && !Projeto.Conexao.SuporteDBF; }

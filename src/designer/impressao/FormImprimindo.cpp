@@ -1,10 +1,13 @@
 #include "designer/impressao/FormImprimindo.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "designer/comum/PosicaoJanela.h"
@@ -12,6 +15,7 @@
 #include "production/impressao/JanelasImpressao.h"
 
 namespace {
+// The narrowest the window gets; a longer line widens it.
 constexpr int Largura = 560;
 // The window ends this far below the slow-effects notice when it shows.
 constexpr int MargemEfeitos = 6;
@@ -64,6 +68,7 @@ TFormImprimindo::TFormImprimindo(QWidget* pai)
   coluna->addStretch();
 
   connect(ButtonCancelar, &QPushButton::clicked, this, &TFormImprimindo::PerguntarCancelar);
+  largura_ = Largura;
   AjustarAltura(0);
   ProcRestaurarPosicaoJanela(this);
 }
@@ -78,6 +83,7 @@ void TFormImprimindo::Iniciar(int primeiro, int ultimo) {
   ButtonCancelar->setEnabled(true);
   setWindowTitle(QString::fromUtf8(TituloJanela));
   mostrada_.invalidate();
+  largura_ = Largura;
 }
 
 bool TFormImprimindo::AtualizacaoDevida(int valor, int lado) {
@@ -95,6 +101,15 @@ void TFormImprimindo::Atualizar(int valor, int lado, int pagina, const QString& 
   const int maximo = ProgressBarImprimindo->maximum();
   ProgressBarImprimindo->setValue(qBound(minimo, valor, maximo));
   const double segundos = inicio_.isValid() ? double(inicio_.msecsTo(QDateTime::currentDateTime())) / 1000.0 : 0.0;
+  // The window is as wide as the line at the run's last record, whose
+  // counters are the widest they get, so it does not grow at every digit
+  // (and never past the screen).
+  PanelImprimindo->setText(FuncTextoImprimindo(maximo, minimo, maximo, lado, segundos, pagina, previsaoPaginas));
+  const QMargins margens = layout()->contentsMargins();
+  int largura = margens.left() + PanelImprimindo->sizeHint().width() + layout()->spacing() +
+                ButtonCancelar->sizeHint().width() + margens.right();
+  if (const QScreen* tela = screen()) largura = std::min(largura, tela->availableGeometry().width());
+  largura_ = std::max(largura_, largura);
   PanelImprimindo->setText(FuncTextoImprimindo(valor, minimo, maximo, lado, segundos, pagina, previsaoPaginas));
   PanelImprimindo->repaint();
   const int lentos = FuncComponentesLentos();
@@ -112,7 +127,7 @@ void TFormImprimindo::AjustarAltura(int lentos) {
   // The window's height follows the notice: it ends 6 pixels below it, or
   // just above where it would be.
   const int altura = MargemEfeitos + 24 + MargemEfeitos + 16 + (lentos > 0 ? MargemEfeitos + 36 : 0) + MargemEfeitos;
-  setFixedSize(Largura, altura);
+  setFixedSize(largura_, altura);
 }
 
 bool TFormImprimindo::Cancelado() const { return !ButtonCancelar->isEnabled(); }

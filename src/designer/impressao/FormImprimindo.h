@@ -52,4 +52,5 @@ class TFormImprimindo : public QDialog {
   QDateTime inicio_;
   QElapsedTimer mostrada_;
   int ladoMostrado_ = 0;
+  int largura_ = 0;  // the window's width in this run
 };

@@ -47,6 +47,10 @@ class TFormImprimir : public QDialog {
   void AtualizarListas(bool conferir = true);
   // The status line: shown only 0.2 s after the last one; empty clears it.
   void Status(const QString& texto);
+  // After entries moved between the lists (here or in "Mover Seleção"): the
+  // status cleared and the dialog refilled, its forecasts and "&Imprimir"
+  // included.
+  void AposMover();
 
   // Page captions.
   static QString PaginaRegistros();

@@ -80,6 +80,11 @@ void TFormImprimir::AtualizarListas(bool conferir) {
   ButtonCtlImpSel->setEnabled(s.Disponiveis.Quantidade() > 0);
 }
 
+void TFormImprimir::AposMover() {
+  Status(QString());
+  Atualizar();
+}
+
 void TFormImprimir::DefinirSelecao(const QStringList& disponiveis, const QStringList& selecionados) {
   if (disponiveis == SelecaoImprimir.Disponiveis.Entradas && selecionados == SelecaoImprimir.Selecionados.Entradas)
     return;
@@ -98,15 +103,13 @@ void TFormImprimir::MoverMarcados(bool paraSelecionados) {
   }
   if (paraSelecionados) ProcMoverMarcados(SelecaoImprimir.Disponiveis, SelecaoImprimir.Selecionados);
   else ProcMoverMarcados(SelecaoImprimir.Selecionados, SelecaoImprimir.Disponiveis);
-  Status(QString());
-  Atualizar();
+  AposMover();
 }
 
 void TFormImprimir::MoverTodos(bool paraSelecionados) {
   if (paraSelecionados) ProcMoverTodos(SelecaoImprimir.Disponiveis, SelecaoImprimir.Selecionados, false);
   else ProcMoverTodos(SelecaoImprimir.Selecionados, SelecaoImprimir.Disponiveis, false);
-  Status(QString());
-  Atualizar();
+  AposMover();
 }
 
 // "Selecionar &Não Impressos": how many of the available entries not yet
@@ -126,6 +129,5 @@ void TFormImprimir::SelecionarNaoImpressos() {
   QStringList selecionados = SelecaoImprimir.Selecionados.Entradas;
   FuncSelecionarNaoImpressos(disponiveis, selecionados, *quantidade);
   DefinirSelecao(disponiveis, selecionados);
-  Status(QString());
-  Atualizar();
+  AposMover();
 }

@@ -53,8 +53,11 @@ QWidget* TFormImprimir::CriarPaginaRegistros() {
   LabelSel = FuncNovoRotulo(QStringLiteral("LabelSel"), {}, pagina);
   for (QLabel* l : {LabelDis, LabelSel}) {
     l->setAutoFillBackground(true);
-    // A long status never widens its list over the other.
+    // A long status never widens its list over the other: it wraps over
+    // its list's width instead (after the policy, which the wrap marks as
+    // height-for-width).
     l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    l->setWordWrap(true);
   }
   ListBoxDis = new QListWidget(pagina);
   ListBoxDis->setObjectName(QStringLiteral("ListBoxDis"));

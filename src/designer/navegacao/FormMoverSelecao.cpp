@@ -13,6 +13,7 @@
 
 #include "designer/comum/PosicaoJanela.h"
 #include "designer/comum/ControlesDialogo.h"
+#include "designer/impressao/FormImprimir.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/projeto/Projeto.h"
@@ -206,9 +207,15 @@ bool TFormMoverSelecao::Mover(bool paraSelecionados) {
     ProcAviso(FuncMensagemCriterioInvalido());
     return false;
   }
-  if (paraSelecionados)
-    return ProcMoverCriterio(SelecaoImprimir.Disponiveis, SelecaoImprimir.Selecionados, ButtonMoverSel->text());
-  return ProcMoverCriterio(SelecaoImprimir.Selecionados, SelecaoImprimir.Disponiveis, ButtonMoverDis->text());
+  const bool movidos =
+      paraSelecionados
+          ? ProcMoverCriterio(SelecaoImprimir.Disponiveis, SelecaoImprimir.Selecionados, ButtonMoverSel->text())
+          : ProcMoverCriterio(SelecaoImprimir.Selecionados, SelecaoImprimir.Disponiveis, ButtonMoverDis->text());
+  // The print dialog behind shows the move at once (its lists, forecasts
+  // and "&Imprimir"), and this window's buttons follow what is left.
+  if (movidos && FormImprimir) FormImprimir->AposMover();
+  Calcular();
+  return movidos;
 }
 
 void TFormMoverSelecao::EditarFiltros(int n) {

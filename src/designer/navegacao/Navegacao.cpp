@@ -7,7 +7,7 @@
 #include "designer/navegacao/FormVisualizarDados.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
-#include "production/dados/EstadoDados.h"
+#include "production/banco/StatusDados.h"
 #include "production/dados/ListasRegistros.h"
 #include "production/impressao/JanelasImpressao.h"
 #include "production/impressao/SelecaoImprimir.h"
@@ -30,7 +30,7 @@ void ProcNavegarDados() {
 void ProcNavegarRegistro(int n) {
   if (ListaNavegacao.Entradas.isEmpty()) return;
   ProcPosicionarNavegacao(n);
-  EstadoDados.PalavraEstado = QStringLiteral("Navegando");
+  ProcStatusDados(QStringLiteral("Navegando"));
   ProcNavegarDados();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/RegistrosEdicao.h"
+#include "production/dados/DicasDados.h"
 
 using C = CorEstado;
 
@@ -38,6 +39,13 @@ void Navegacao(const TSituacaoPrincipal& s, const TProjeto& p, TEstadoPrincipal&
   const TEstadoPainel dados = EstadoDados(s, p);
   TEstadoPainel& ordem = e.paineis[QStringLiteral("PanelNavegaDadosOrd")] = dados;
   ordem.dica = QStringLiteral("Ordem de Navegação");
+  // Every entry then reads where the field is chosen, in red: the panel
+  // says why, once.
+  if (!s.navegacao.isEmpty() && !SemDados(s, p) && p.CampoFinal > 0 && FuncTextoVazio(p.Conexao.Selecao))
+    ordem.dica = QStringLiteral(
+                     "Ordem de Navegação - Nenhum campo de navegação escolhido: os registros mostram \"%1\" "
+                     "até que um seja escolhido")
+                     .arg(FuncDicaMenuNavegacao());
   TEstadoPainel& linha = e.paineis[QStringLiteral("PanelNavegaDadosLin")] = dados;
   linha.dica = QStringLiteral("Linha de Dados");
   const int sel = s.navegacaoSelecionada;

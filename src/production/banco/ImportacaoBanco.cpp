@@ -55,25 +55,38 @@ qint64& LimiteTeste() {
 }
 qint64 LimiteDadosImportados() { return LimiteTeste() > 0 ? LimiteTeste() : TamanhoMaximoArquivoDados; }
 
+std::vector<int> TodasColunas(qsizetype quantidade) {
+  std::vector<int> todas(static_cast<size_t>(quantidade));
+  for (size_t i = 0; i < todas.size(); ++i) todas[i] = int(i);
+  return todas;
+}
+
 // Writes the file's lines: the header (the field columns' names) and each
-// row's values, or the hint line when no column is a data field.
+// row's values, or the hint line when no column is a data field. The copy
+// of the query (consulta) takes every column under its own name instead.
 class GravacaoImportacao {
  public:
-  GravacaoImportacao(QSaveFile& arquivo, const QStringList& colunas)
-      : arquivo_(arquivo), campos_(FuncColunasDeCampos(colunas)), colunas_(colunas) {
+  GravacaoImportacao(QSaveFile& arquivo, const QStringList& colunas, bool consulta = false)
+      : arquivo_(arquivo),
+        campos_(consulta ? TodasColunas(colunas.size()) : FuncColunasDeCampos(colunas)),
+        colunas_(colunas),
+        consulta_(consulta) {
     buffer_.reserve(TamanhoBuffer + 4096);
   }
 
   // ProcGravarLinhaImportada: the header (linha false) or the current row.
   void Gravar(const LeituraConsulta* linha) {
     if (campos_.empty()) {
-      Acrescentar(FuncDicaConfigurarCampos());
+      if (!consulta_) Acrescentar(FuncDicaConfigurarCampos());
       return;
     }
     linha_.truncate(0);  // keeps its room for the next row
     for (size_t i = 0; i < campos_.size(); ++i) {
       const int c = campos_[i];
-      ProcAcrescentarValorImportado(linha_, linha ? texto_(linha->Valor(c)) : FuncMaiusculas(colunas_.at(c)), i == 0);
+      const QString valor = linha       ? texto_(linha->Valor(c))
+                            : consulta_ ? colunas_.at(c)
+                                        : FuncMaiusculas(colunas_.at(c));
+      ProcAcrescentarValorImportado(linha_, valor, i == 0);
     }
     Acrescentar(linha_);
   }
@@ -110,6 +123,7 @@ class GravacaoImportacao {
   QSaveFile& arquivo_;
   const std::vector<int> campos_;
   const QStringList colunas_;
+  const bool consulta_;
   const TextoValor texto_;
   QString linha_;
   QByteArray buffer_;
@@ -118,7 +132,10 @@ class GravacaoImportacao {
   bool excedido_ = false;
 };
 
-void ApagarImportado() { QFile::remove(FuncArquivoDadosImportados()); }
+void ApagarImportado() {
+  QFile::remove(FuncArquivoDadosImportados());
+  QFile::remove(FuncArquivoConsultaDados());
+}
 
 // The rows in edit mode are capped by the record limit of the data dialog.
 qint64 LimiteLinhas() {
@@ -130,6 +147,11 @@ qint64 LimiteLinhas() {
 QString FuncArquivoDadosImportados() {
   const QString pasta = FuncPastaTarefa();
   return pasta.isEmpty() ? QString() : pasta + QStringLiteral("/Dados Importados.txt");
+}
+
+QString FuncArquivoConsultaDados() {
+  const QString pasta = FuncPastaTarefa();
+  return pasta.isEmpty() ? QString() : pasta + QStringLiteral("/Consulta dos Dados.txt");
 }
 
 qint64 FuncLinhasImportadas() { return LinhasImportadas; }
@@ -203,11 +225,19 @@ void ProcImportarBancoDados() {
   if (!saida.open(QIODevice::WriteOnly)) return falhaArquivo();
   GravacaoImportacao gravacao(saida, leitura->Colunas());
   gravacao.Gravar(nullptr);
+  // The query's own rows, every column, for the data dialog to show; a copy
+  // that cannot be written (or would pass the limit) is left out, and the
+  // import goes on.
+  QSaveFile copiaConsulta(FuncArquivoConsultaDados());
+  const bool copiar = copiaConsulta.open(QIODevice::WriteOnly);
+  GravacaoImportacao consulta(copiaConsulta, leitura->Colunas(), true);
+  if (copiar) consulta.Gravar(nullptr);
   const qint64 limite = LimiteLinhas();
   const int total = leitura->Tamanho();
   qint64 linhas = 0;
   while ((limite < 0 || linhas < limite) && !gravacao.Excedido() && leitura->Proxima()) {
     gravacao.Gravar(&*leitura);
+    if (copiar && !consulta.Excedido()) consulta.Gravar(&*leitura);
     if (++linhas % 256 == 0) ProcProgressoPercentual(gravacao.Linhas(), total);
   }
   if (gravacao.Excedido()) {
@@ -223,6 +253,7 @@ void ProcImportarBancoDados() {
     return falhar(leitura->Erro());
   }
   if (!gravacao.Terminar()) return falhaArquivo();
+  if (copiar && (consulta.Excedido() || !consulta.Terminar())) copiaConsulta.cancelWriting();
   LinhasImportadas = gravacao.Linhas();
   ColunasConsulta = leitura->Colunas();
 }

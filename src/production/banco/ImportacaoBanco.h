@@ -21,6 +21,11 @@
 
 // "Dados Importados.txt" in the task work folder.
 QString FuncArquivoDadosImportados();
+// "Consulta dos Dados.txt" in the task work folder: the rows of the query
+// as the last import ran it, every column under its own name (the first
+// line), in the imported file's form; what the data dialog shows of the
+// query. Not there when the last import did not run through to the end.
+QString FuncArquivoConsultaDados();
 
 // The whole import, run once per preparation of the source (after the
 // import command). Without a database name or a table there is nothing to

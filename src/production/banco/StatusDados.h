@@ -1,8 +1,9 @@
 #pragma once
 // The state word of the data source that the main window's navigation
 // panels show while a source is worked on ("Configurando", "Conectando",
-// "Importando", "Fechando", "Fechado", "Capturando" ...). The main window
-// installs how it is shown, for its whole life.
+// "Importando", "Comando", "Reindexando", "Renovando", "Navegando",
+// "Fechando", "Fechado", "Capturando" ...). The main window installs how it
+// is shown, for its whole life.
 
 #include <QString>
 

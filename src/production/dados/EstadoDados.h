@@ -21,7 +21,6 @@ struct TEstadoDados {
   qint32 PrimeiraLinhaContada = 999999;
   qint32 UltimaLinhaContada = 0;
   qint32 QtdRegistrosRejeitados = 0;
-  QString PalavraEstado;               // what the data source is doing: "Renovando", "Reindexando", "Comando"
   // The data file as it was when the record lists were built from it (its
   // size, time and identity); not there while no list was built.
   TCarimboDados CarimboListas;

@@ -1,3 +1,4 @@
+#include "production/banco/StatusDados.h"
 #include "production/dados/FonteDados.h"
 
 #include "production/banco/ArquivoBancoDados.h"
@@ -91,7 +92,7 @@ void FuncValidarDadosConectados() {
 bool ProcExecutarComandoImportacao(const QString& arquivo) {
   const TConexao& c = Projeto.Conexao;
   if (!c.CmdTxtAtv || FuncTextoVazio(c.CmdTxtExe)) return true;
-  EstadoDados.PalavraEstado = QStringLiteral("Comando");
+  ProcStatusDados(QStringLiteral("Comando"));
   ProcProgressoExibir(QStringLiteral("Comando Externo ..."), false);
   const QString programa = FuncExpandirMacrosPasta(c.CmdTxtExe, FuncProjetoAberto());
   const QStringList argumentos = Argumentos(arquivo);

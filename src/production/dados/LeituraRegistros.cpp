@@ -1,3 +1,4 @@
+#include "production/banco/StatusDados.h"
 #include "production/dados/LeituraRegistros.h"
 
 #include <QFile>
@@ -66,7 +67,7 @@ bool FuncLinhaAntesDoFim(qint64 linha) {
 }
 
 void ProcReindexarDados(const QString& arquivo) {
-  EstadoDados.PalavraEstado = QStringLiteral("Reindexando");
+  ProcStatusDados(QStringLiteral("Reindexando"));
   ProcProgressoExibir(QStringLiteral("Reindexando Dados ..."), false);
   const QString arquivoIndice = FuncArquivoIndiceDados();
   TProblemasIndice problemas;

@@ -1,3 +1,4 @@
+#include "production/banco/StatusDados.h"
 #include "production/dados/RenovacaoRegistro.h"
 
 #include <QFileInfo>
@@ -115,7 +116,7 @@ bool Renovar(QString& chave, bool exibir) {
       !(IndiceAtual.Carimbo() == EstadoDados.CarimboListas))
     EstadoDados.FlagReconstruirListas = true;
   if (exibir) {
-    EstadoDados.PalavraEstado = QStringLiteral("Renovando");
+    ProcStatusDados(QStringLiteral("Renovando"));
     ProcProgressoExibir(QStringLiteral("Renovando Dados ..."), false);
   }
   if (FuncNomesDaFonte()) ProcLerCabecalhoDados(leitor);

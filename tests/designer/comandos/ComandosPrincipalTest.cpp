@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QButtonGroup>
 #include <QPushButton>
 
 #include "designer/comandos/ApoioComandos.h"
@@ -34,28 +35,6 @@ namespace {
 
 class ComandosPrincipalTest : public ComandosTeste {
  protected:
-  void TearDown() override {
-    DefinirDialogoPasta({});
-    DefinirDialogoSalvarArquivo({});
-    ComandosTeste::TearDown();
-  }
-
-  // The folder and the Save As dialogs of the new project answered with
-  // the test's "Novo" folder and its "novo.vqp"; the folder is confirmed.
-  void PastaESalvarComo(bool cancelarPasta) {
-    const QString pasta = PastaTeste(QStringLiteral("Novo"));
-    QDir().mkpath(pasta);
-    DefinirDialogoPasta([=](const PedidoPasta&) -> std::optional<QString> {
-      if (cancelarPasta) return std::nullopt;
-      return pasta;
-    });
-    DefinirDialogoSalvarArquivo([=](const PedidoArquivo& p) -> std::optional<QString> {
-      EXPECT_EQ(p.titulo, "Salvar Como Projeto");
-      return pasta + "/novo.vqp";
-    });
-    if (!cancelarPasta) (*roteiro)->Responder(BotaoMensagem::Sim);  // PASTA SELECIONADA ESTÁ CORRETA ?
-  }
-
   // The scripted new project: a single card of fixed data; cancelar names
   // the step that is cancelled ("" none).
   void NovoProjeto(const QString& cancelar) {
@@ -99,6 +78,23 @@ TEST_F(ComandosPrincipalTest, NovoProjetoRoteirizadoGravaOProjetoComSeuComponent
   Foto(janela.get(), "novo-projeto.png");
 }
 
+// The style of the new project stays the suggestion past the program's end
+// (which stores the preferences window as it shows them) into the next
+// start, the preferences window having shown the defaults until then.
+TEST_F(ComandosPrincipalTest, EstiloSugeridoSobreviveAoFimDoPrograma) {
+  ASSERT_EQ(preferencias->RadioGroupAplEstiloProjetoMidia->checkedId(), 0);
+  NovoProjeto(QString());
+  ASSERT_TRUE(QFile::exists(PastaTeste("Novo/novo.vqp"))) << UltimaCaixa().toStdString();
+  ProcGravarPreferenciasAplicativo();
+  Preferencias = TPreferencias{};
+  ProcLerPreferenciasAplicativo();
+  EXPECT_EQ(Preferencias.RadioGroupAplEstiloProjetoMidia, 1);  // Cartão
+  EXPECT_EQ(Preferencias.RadioGroupAplEstiloProjetoForma, 1);  // Simples
+  EXPECT_EQ(Preferencias.RadioGroupAplEstiloProjetoDados, 0);
+  EXPECT_EQ(preferencias->RadioGroupAplEstiloProjetoMidia->checkedId(), 1);
+  EXPECT_EQ(preferencias->RadioGroupAplEstiloProjetoForma->checkedId(), 1);
+}
+
 TEST_F(ComandosPrincipalTest, NovoProjetoCanceladoEmQualquerPassoNaoDeixaProjeto) {
   for (const char* passo : {"pasta", "projeto", "caminhos", "papel0", "papel1"}) {
     SCOPED_TRACE(passo);
@@ -118,19 +114,7 @@ TEST_F(ComandosPrincipalTest, NovoProjetoEscolheOsDadosNaPastaDoProjeto) {
     pedido = p;
     return std::optional<QString>();
   });
-  TJanelasComandos j;
-  j.PropriedadesProjeto = [] {
-    Projeto.EstiloProjetoMidia = 1;  // Cartão
-    Projeto.EstiloProjetoForma = 1;  // Simples
-    Projeto.EstiloProjetoDados = 1;  // a text data file
-    return true;
-  };
-  j.CaminhosPastas = [] { return true; };
-  j.PropriedadesPapel = [](int) {
-    Projeto.Papel.Carreiras = {1, 1};
-    Projeto.Papel.TamanhoPerfil = {86, 54};
-    return true;
-  };
+  TJanelasComandos j = CartaoSimples(1);  // a text data file
   QStringList paginas;
   j.PropriedadesDados = [&](const QString& pagina, const QString&) {
     paginas << pagina;
@@ -139,7 +123,6 @@ TEST_F(ComandosPrincipalTest, NovoProjetoEscolheOsDadosNaPastaDoProjeto) {
     static_cast<TFormPropriedadesDados*>(FormPropriedadesDados)->ButtonSelecionarArquivo->click();
     return false;
   };
-  j.AssistenteComponentes = [] {};
   DefinirJanelasComandos(j);
   ActionNovoProjetoExecute();
   DefinirDialogoAbrirArquivo({});

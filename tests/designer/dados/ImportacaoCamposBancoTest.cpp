@@ -1,9 +1,11 @@
 // Importing data fields from a database source, over the main window
 // offscreen and a real SQLite database: a column of the query that no field
-// has enables "Importar Campos de Dados" (the main window's action and the
-// data dialog's button) as a text file's header does, and the new project's
-// steps then go on to the import, the fields and the navigation page; the
-// navigation panels tell the states of the import while it runs.
+// has enables "Importar Campos de Dados" (the main window's action, the
+// data dialog's and the fields dialog's buttons) as a text file's header
+// does, and the new project's steps then go on to the import, the fields and
+// the navigation page, also after an import of the operator's own; the
+// navigation panels tell the states of the import while it runs; the query
+// page shows the query's own columns.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,10 +14,13 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableView>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "designer/comandos/ApoioComandos.h"
 #include "designer/comandos/ComandosPrincipal.h"
+#include "designer/dados/FormPropriedadesCampos.h"
 #include "designer/dados/FormPropriedadesDados.h"
 #include "designer/dados/ImportarCamposDados.h"
 #include "designer/janelas/JanelasLongas.h"
@@ -28,7 +33,8 @@
 
 namespace {
 
-// The card's two fields are Nome and Setor; the table adds Foto.
+// The card's two fields are Nome and Setor; the table "pessoas" adds Foto.
+// "funcionarios" has five columns.
 QString CriarBanco(const QString& caminho) {
   bool ok = false;
   {
@@ -37,7 +43,12 @@ QString CriarBanco(const QString& caminho) {
     QSqlQuery q(db);
     ok = db.open() && q.exec(QStringLiteral("CREATE TABLE pessoas (Nome TEXT, Setor TEXT, Foto TEXT)")) &&
          q.exec(QStringLiteral(
-             "INSERT INTO pessoas VALUES ('Ana Souza', 'TI', 'ana.bmp'), ('Bruno Lima', 'RH', 'bruno.bmp')"));
+             "INSERT INTO pessoas VALUES ('Ana Souza', 'TI', 'ana.bmp'), ('Bruno Lima', 'RH', 'bruno.bmp')")) &&
+         q.exec(QStringLiteral(
+             "CREATE TABLE funcionarios (Matricula TEXT, Nome TEXT, Cargo TEXT, Setor TEXT, Admissao TEXT)")) &&
+         q.exec(QStringLiteral("INSERT INTO funcionarios VALUES ('101', 'Ana Souza', 'Analista', 'TI', '2020-03-02'), "
+                               "('102', 'Bruno Lima', 'Gerente', 'RH', '2019-11-18'), "
+                               "('103', 'Carla Dias', 'Técnica', 'TI', '2021-07-05')"));
   }
   QSqlDatabase::removeDatabase(QStringLiteral("fixture_campos_banco"));
   EXPECT_TRUE(ok) << caminho.toStdString();
@@ -52,8 +63,6 @@ class ImportacaoCamposBancoTest : public ComandosTeste {
   }
   void TearDown() override {
     ProcFecharBancoDados();
-    DefinirDialogoPasta({});
-    DefinirDialogoSalvarArquivo({});
     ComandosTeste::TearDown();
   }
   // The open project's source becomes the table of the database file.
@@ -82,6 +91,20 @@ class ImportacaoCamposBancoTest : public ComandosTeste {
     botao->click();
     EXPECT_TRUE(aberta);
     return oferecidas;
+  }
+
+  // The import window as the operator uses it: every column marked and
+  // imported.
+  void ImportarTodas() {
+    QTimer::singleShot(0, [this] {
+      auto* w = qobject_cast<TFormImportarCamposDados*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      w->ButtonMarcarTodos->click();
+      (*roteiro)->Responder(BotaoMensagem::Sim);  // IMPORTAR CAMPOS DE DADOS ?
+      w->ButtonImportarCampos->click();
+      if (w->isVisible()) w->reject();
+    });
+    ActionImportarCamposDadosExecute();
   }
 
   QString banco_;
@@ -124,25 +147,9 @@ TEST_F(ImportacaoCamposBancoTest, ColunaNovaDaConsultaHabilitaAImportacao) {
 // The new project over the database: after its data pages, the import, the
 // fields and the navigation page follow as they do for a text file.
 TEST_F(ImportacaoCamposBancoTest, NovoProjetoSegueParaImportarCamposENavegacao) {
-  const QString pasta = PastaTeste(QStringLiteral("Novo"));
-  QDir().mkpath(pasta);
-  DefinirDialogoPasta([=](const PedidoPasta&) -> std::optional<QString> { return pasta; });
-  DefinirDialogoSalvarArquivo([=](const PedidoArquivo&) -> std::optional<QString> { return pasta + "/novo.vqp"; });
-  (*roteiro)->Responder(BotaoMensagem::Sim);  // PASTA SELECIONADA ESTÁ CORRETA ?
+  const QString pasta = PastaESalvarComo();
   QStringList passos;
-  TJanelasComandos j;
-  j.PropriedadesProjeto = [] {
-    Projeto.EstiloProjetoMidia = 1;  // Cartão
-    Projeto.EstiloProjetoForma = 1;  // Simples
-    Projeto.EstiloProjetoDados = 2;  // a database
-    return true;
-  };
-  j.CaminhosPastas = [] { return true; };
-  j.PropriedadesPapel = [](int) {
-    Projeto.Papel.Carreiras = {1, 1};
-    Projeto.Papel.TamanhoPerfil = {86, 54};
-    return true;
-  };
+  TJanelasComandos j = CartaoSimples(2);  // a database
   j.PropriedadesDados = [&](const QString& pagina, const QString&) {
     passos << pagina;
     if (pagina == QLatin1String(PaginaDadosBanco)) {
@@ -156,21 +163,12 @@ TEST_F(ImportacaoCamposBancoTest, NovoProjetoSegueParaImportarCamposENavegacao) 
   // The real import window, all columns marked.
   j.ImportarCampos = [&] {
     passos << QStringLiteral("importar");
-    QTimer::singleShot(0, [this] {
-      auto* w = qobject_cast<TFormImportarCamposDados*>(QApplication::activeModalWidget());
-      ASSERT_NE(w, nullptr);
-      w->ButtonMarcarTodos->click();
-      (*roteiro)->Responder(BotaoMensagem::Sim);  // IMPORTAR CAMPOS DE DADOS ?
-      w->ButtonImportarCampos->click();
-      if (w->isVisible()) w->reject();
-    });
-    ActionImportarCamposDadosExecute();
+    ImportarTodas();
   };
   j.PropriedadesCampos = [&] {
     passos << QStringLiteral("campos");
     return true;
   };
-  j.AssistenteComponentes = [] {};
   DefinirJanelasComandos(j);
   ActionNovoProjetoExecute();
 
@@ -182,4 +180,105 @@ TEST_F(ImportacaoCamposBancoTest, NovoProjetoSegueParaImportarCamposENavegacao) 
   for (int i = 1; i <= Projeto.CampoFinal; ++i) campos << Projeto.Campos[i].Nome;
   EXPECT_EQ(campos, (QStringList{"Foto", "Nome", "Setor"}));
   EXPECT_TRUE(QFile::exists(pasta + "/novo.vqp")) << UltimaCaixa().toStdString();
+}
+
+// The fields dialog's "Importar Campos de Dados" follows the menu's import:
+// enabled by a column of the query that no field has, its click opens the
+// import; disabled once every column is a field.
+TEST_F(ImportacaoCamposBancoTest, BotaoDosCamposSegueAImportacaoDoMenu) {
+  AbrirCracha();
+  ConectarBanco();
+  ProcReiniciarDadosAtualizar();
+  Acao("ActionPropriedadesCampos")->trigger();
+  auto* campos = static_cast<TFormPropriedadesCampos*>(FuncJanelaFeita(FormPropriedadesCampos));
+  ASSERT_NE(campos, nullptr);
+  ProcAtualizarJanelas(true);
+  ASSERT_TRUE(campos->ButtonImportarCamposDados1->isEnabled());
+  EXPECT_EQ(ColunasOferecidas(campos->ButtonImportarCamposDados1), QStringList{"Foto"});
+
+  Projeto.CampoFinal = 3;
+  Projeto.Campos[3].Nome = QStringLiteral("Foto");
+  ProcAtualizarJanelas(true);
+  EXPECT_FALSE(Acao("ActionImportarCamposDados")->isEnabled());
+  EXPECT_FALSE(campos->ButtonImportarCamposDados1->isEnabled());
+  Foto(campos, "campos-nada-a-importar.png");
+  campos->hide();
+}
+
+// The query page shows the query: every column of the table under its own
+// name and every row, though no column is a data field yet.
+TEST_F(ImportacaoCamposBancoTest, ConsultaMostraTodasAsColunasDaTabela) {
+  AbrirCracha();
+  ConectarBanco();
+  Projeto.Conexao.BancoTabela = QStringLiteral("funcionarios");
+  Projeto.CampoFinal = 0;
+  ProcReiniciarDadosAtualizar();
+  Acao("ActionPropriedadesDados")->trigger();
+  auto* dados = static_cast<TFormPropriedadesDados*>(FuncJanelaFeita(FormPropriedadesDados));
+  ASSERT_NE(dados, nullptr);
+  ProcAtualizarJanelas(true);
+  for (int i = 0; i < dados->PageControlPropriedadesDados->count(); ++i)
+    if (dados->PageControlPropriedadesDados->tabText(i) == QString::fromUtf8(PaginaDadosConsulta))
+      dados->PageControlPropriedadesDados->setCurrentIndex(i);
+  const QAbstractItemModel* grade = dados->DBGridConsultaDados->model();
+  ASSERT_NE(grade, nullptr);
+  QStringList nomes;
+  for (int c = 0; c < grade->columnCount(); ++c) nomes << grade->headerData(c, Qt::Horizontal).toString();
+  EXPECT_EQ(nomes, (QStringList{"Matricula", "Nome", "Cargo", "Setor", "Admissao"}));
+  ASSERT_EQ(grade->rowCount(), 3);
+  EXPECT_EQ(grade->index(2, 2).data().toString(), QStringLiteral("Técnica"));
+  EXPECT_EQ(dados->PanelConsultaDados->text(),
+            QStringLiteral("DADOS CONECTADOS - TOTAL LINHAS = 3 - TOTAL COLUNAS = 5"));
+  Foto(dados, "consulta-dos-dados.png");
+  dados->hide();
+}
+
+// The new project over a database without the native dBase/Paradox access
+// opens the ODBC creation first, whether or not it is switched on yet; the
+// operator imports the fields from the database page himself, and the
+// fields ("C&ontinuar", as every dialog of the sequence) and the navigation
+// page still follow. Left without a navigation field, the records read
+// where to choose one, and the order panel says why.
+TEST_F(ImportacaoCamposBancoTest, NovoProjetoComImportacaoFeitaPeloOperadorSegueParaCamposENavegacao) {
+  const QString pasta = PastaESalvarComo();
+  const std::function<bool()> camposDoPrograma = JanelasComandos().PropriedadesCampos;
+  QStringList passos;
+  QString legendaOk;
+  TJanelasComandos j = CartaoSimples(2);  // a database
+  j.PropriedadesDados = [&](const QString& pagina, const QString& subpagina) {
+    passos << (subpagina.isEmpty() ? pagina : pagina + " / " + subpagina);
+    if (pagina == QLatin1String(PaginaDadosBanco)) {
+      ConectarBanco();
+      ProcReiniciarDadosAtualizar();
+      ImportarTodas();
+    }
+    return true;
+  };
+  j.ImportarCampos = [&] { passos << QStringLiteral("importar"); };
+  j.PropriedadesCampos = [&] {
+    passos << QStringLiteral("campos");
+    (*roteiro)->Responder(BotaoMensagem::Ok);  // the fields dialog, confirmed
+    const bool ok = camposDoPrograma();
+    legendaOk = static_cast<TFormPropriedadesCampos*>(FormPropriedadesCampos)->ButtonOk->text();
+    return ok;
+  };
+  DefinirJanelasComandos(j);
+  ActionNovoProjetoExecute();
+
+  ASSERT_FALSE(passos.isEmpty());
+  EXPECT_EQ(passos.first(), QString::fromUtf8(PaginaDadosAutomatica) + " / " + QString::fromUtf8(SubpaginaDadosOdbc));
+  const qsizetype banco = passos.indexOf(QString::fromUtf8(PaginaDadosBanco));
+  ASSERT_GE(banco, 0) << passos.join(" | ").toStdString();
+  EXPECT_FALSE(passos.contains(QStringLiteral("importar"))) << "nothing was left to import";
+  EXPECT_EQ(passos.mid(passos.size() - 2), (QStringList{"campos", QString::fromUtf8(PaginaDadosNavegacao)}))
+      << passos.join(" | ").toStdString();
+  EXPECT_EQ(legendaOk, QStringLiteral("C&ontinuar"));
+  ASSERT_TRUE(QFile::exists(pasta + "/novo.vqp")) << UltimaCaixa().toStdString();
+
+  Atualizar();
+  ASSERT_FALSE(ListaNavegacao.Entradas.isEmpty());
+  EXPECT_TRUE(ListaNavegacao.Entradas.first().startsWith(QStringLiteral("CONFIGURE MENU -> ")));
+  EXPECT_TRUE(janela->PanelNavegaDadosOrd->toolTip().contains(QStringLiteral("Nenhum campo de navegação escolhido")))
+      << janela->PanelNavegaDadosOrd->toolTip().toStdString();
+  EXPECT_EQ(janela->PanelNavegaDadosLin->toolTip(), QStringLiteral("Linha de Dados"));
 }

@@ -8,42 +8,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
-#include "designer/aplicacao/InstalacaoImpressao.h"
-#include "designer/comandos/ApoioComandos.h"
 #include "designer/impressao/FormImprimindo.h"
+#include "designer/impressao/JanelasImpressaoTeste.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/desenho/LayoutComponentes.h"
 #include "engine/pintura/EstadoPintura.h"
 #include "engine/projeto/Projeto.h"
-#include "platform_ui/Impressoras.h"
 #include "production/impressao/ExecucaoImpressao.h"
 
 namespace {
 
-class CancelarImprimindoTest : public ComandosTeste {
- protected:
-  void SetUp() override {
-    ComandosTeste::SetUp();
-    InstalarServicoImpressorasPrograma();
-    ProcCriarJanelasImpressao();
-  }
-  void TearDown() override {
-    ProcLiberarJanelasImpressao();
-    ComandosTeste::TearDown();
-  }
-
-  QTemporaryDir saida_;
-  VariavelAmbiente pdf_{"DRAVELT_PDF", QFile::encodeName(saida_.filePath("saida.pdf"))};
-};
-
-TFormImprimindo* Imprimindo() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* f = qobject_cast<TFormImprimindo*>(w); f && f->isVisible()) return f;
-  return nullptr;
-}
+class CancelarImprimindoTest : public JanelasImpressaoTeste {};
 
 // The components of the drawing in progress whose place it has recorded.
 int ComponentesRegistrados() {

@@ -39,7 +39,7 @@ namespace {
 
 class FormImprimirTest : public ::testing::Test {
   // The hooks of the program this window works without.
-  GanchosDispensados dispensados_{"AtualizarJanelas", "CargaControleImpressao", "StatusImprimir"};
+  GanchosDispensados dispensados_{"AtualizarJanelas", "CargaControleImpressao", "StatusImprimir", "StatusDados"};
 
  protected:
   void SetUp() override {

@@ -1,6 +1,7 @@
 // The data state words on the main window's navigation panels, offscreen:
 // what the panels are painted with while the data of a long text file are
-// renewed, while the project is saved and while it is closed.
+// loaded, reindexed and renewed, while the project is saved and while it is
+// closed.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -30,9 +31,16 @@ TEST_F(StatusDadosTest, PalavrasDuranteRenovacaoSalvamentoEFechamento) {
   Acao("ActionRenovarDados")->trigger();
   ASSERT_EQ(ListaNavegacao.Entradas.size(), Linhas);
   ASSERT_TRUE(paineis.textos.contains(QStringLiteral("Carregando"))) << paineis.textos.join(" | ").toStdString();
-  // The word came before the new count, and the count is what stays.
-  EXPECT_LT(paineis.textos.indexOf(QStringLiteral("Carregando")),
-            paineis.textos.lastIndexOf(QStringLiteral("1 : %1").arg(Linhas)));
+  // The word came before the new count, and the count is what stays. The
+  // file changed under its lists: while they are built again the panels
+  // read the index being built, then the renewal, never the old count.
+  const qsizetype carregando = paineis.textos.indexOf(QStringLiteral("Carregando"));
+  const qsizetype reindexando = paineis.textos.indexOf(QStringLiteral("Reindexando"));
+  const qsizetype renovando = paineis.textos.indexOf(QStringLiteral("Renovando"));
+  const qsizetype contagem = paineis.textos.lastIndexOf(QStringLiteral("1 : %1").arg(Linhas));
+  EXPECT_LT(carregando, reindexando) << paineis.textos.join(" | ").toStdString();
+  EXPECT_LT(reindexando, renovando) << paineis.textos.join(" | ").toStdString();
+  EXPECT_LT(renovando, contagem) << paineis.textos.join(" | ").toStdString();
   EXPECT_EQ(janela->PanelNavegaDadosOrd->text(), QStringLiteral("1 : %1").arg(Linhas));
 
   paineis.textos.clear();

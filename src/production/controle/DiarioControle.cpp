@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "platform/ArquivoInteiro.h"
-#include "production/controle/TravaArquivo.h"
+#include "engine/comum/TravaArquivo.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/Cp1252.h"
 #include "production/controle/DiarioControle.h"
 #include "production/controle/ListaControle.h"
-#include "production/controle/TravaArquivo.h"
+#include "engine/comum/TravaArquivo.h"
 
 namespace {
 

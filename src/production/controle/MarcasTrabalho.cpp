@@ -27,7 +27,7 @@ struct TDocumentoPendente {
 // The counters as the job in progress began.
 struct TContadores {
   QStringList Variaveis;
-  qint32 Paginas = 0;
+  qint64 Paginas = 0;
 };
 
 struct TPendencias {

@@ -2,6 +2,7 @@
 
 #include "platform/CaminhoMensagem.h"
 #include "platform/Cp1252.h"
+#include "platform/GravacaoNoLugar.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,16 +11,10 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <type_traits>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -143,30 +138,6 @@ std::optional<double> LerReal(const QString& t) {
   const double v = QLocale::c().toDouble(c, &ok);
   if (!ok || !std::isfinite(v)) return std::nullopt;
   return v;
-}
-
-// Where the folder takes no new file beside it (read-only, the file itself
-// writable), the file's text is replaced in place, as Windows' own INI
-// writes always do. The room for the whole text is taken first, so a full
-// disk fails before the old text is touched.
-bool GravarNoLugar(const QString& caminho, const QByteArray& bytes, QString& motivo) {
-  const int fd = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  struct stat s {};
-  bool ok = fd >= 0 && ::fstat(fd, &s) == 0 && S_ISREG(s.st_mode);
-  // Not every file system reserves room; the writes below still tell a full
-  // disk there.
-  if (ok && !bytes.isEmpty() && ::fallocate(fd, 0, 0, off_t(bytes.size())) != 0)
-    ok = errno == EOPNOTSUPP || errno == ENOSYS;
-  for (qsizetype feito = 0; ok && feito < bytes.size();) {
-    const ssize_t n = ::pwrite(fd, bytes.constData() + feito, std::size_t(bytes.size() - feito), off_t(feito));
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    feito += n > 0 ? n : 0;
-  }
-  ok = ok && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
-  if (!ok) motivo = QString::fromLocal8Bit(std::strerror(errno ? errno : EIO));
-  if (fd >= 0) ::close(fd);
-  return ok;
 }
 
 QString MensagemGravacao(const QString& caminho, const QString& motivo) {
@@ -302,7 +273,8 @@ bool IniFile::Load(const QString& caminho, QString* erro) {
            erro);
     return false;
   }
-  IniFile lido = FromBytes(dados);
+  // A rewrite in place that was cut short reads as the text it left whole.
+  IniFile lido = FromBytes(FuncTextoGravadoNoLugar(dados));
   blocos_ = std::move(lido.blocos_);
   secoes_ = std::move(lido.secoes_);
   codificacao_ = lido.codificacao_;
@@ -527,7 +499,7 @@ bool IniFile::Gravar(const QString& caminho, QString* erro) {
     const QFileInfo info(caminho);
     if (info.isFile() && !QFileInfo(info.absolutePath()).isWritable()) {
       QString noLugar;
-      if (GravarNoLugar(caminho, bytes, noLugar)) return true;
+      if (FuncGravarNoLugar(caminho, bytes, noLugar)) return true;
       motivo = noLugar;
     }
     Falhar(MensagemGravacao(caminho, motivo), erro);

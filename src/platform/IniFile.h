@@ -56,7 +56,9 @@
 // value becomes a space on writing, so no value can add lines to a file.
 // Saving writes a temporary file beside the target and renames it over the old
 // one: a failed save leaves the old file byte-identical and returns a readable
-// message.
+// message. Where the folder takes no new file the file is rewritten in place,
+// its new text first kept whole after the old one, so a kill at any instant
+// leaves one of the two for the next load.
 
 #include <QByteArray>
 #include <QHash>
@@ -120,8 +122,9 @@ class IniFile {
   // Atomic save to FileName(): a temporary file beside it is written, flushed
   // and renamed over the old one, so a failed save leaves the old file as it
   // was. Where the folder takes no new file (read-only, the file itself
-  // writable) the file is rewritten in place instead, after reserving its
-  // room. Returns false with a message on any failure.
+  // writable) the file is rewritten in place instead, so that a kill at any
+  // instant leaves the old or the new text whole to Load()
+  // (platform/GravacaoNoLugar.h). Returns false with a message on any failure.
   bool UpdateFile(QString* erro = nullptr);
   // The same to another path, which becomes the file name on success.
   bool SaveAs(const QString& caminho, QString* erro = nullptr);

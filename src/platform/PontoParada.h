@@ -1,7 +1,8 @@
 #pragma once
-// Test seams for the steps of a job's end. With DRAVELT_TESTE_PARAR_EM
-// naming a step ("pdf-gravado", "diario-anotado", "pdf-nomeado",
-// "pdf-entregue", "sql-executado", "marcas-anotadas"), the program kills
+// A test seam for the steps of a job's end and of a file rewritten in place:
+// with DRAVELT_TESTE_PARAR_EM naming a step ("pdf-gravado", "diario-anotado",
+// "pdf-nomeado", "pdf-entregue", "sql-executado", "marcas-anotadas";
+// "no-lugar-anotado", "no-lugar-gravado"), the program kills
 // itself with SIGKILL the first time it reaches that step, as a kill from
 // outside would land there. With DRAVELT_TESTE_FALHAR naming system calls
 // (separated by commas: "o_tmpfile", "syncfs"), those calls are answered

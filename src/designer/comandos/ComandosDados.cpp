@@ -133,7 +133,7 @@ void ProcLimparVariaveisProjeto(bool perguntar) {
     bool ok = false;
     QString valor;
     ProcNormalizarConteudoVarPrj(i, QString(), ok, valor, false, false);
-    v.ConteudoAtual = valor;
+    ProcDefinirConteudoVarPrj(v, valor);
   }
   ProcReconectarBaseDados();
 }

@@ -170,7 +170,7 @@ bool TFormImprimir::AplicarVariaveis(bool mensagens) {
     QString valor;
     ProcNormalizarConteudoVarPrj(i, combo->currentText(), ok, valor, false, mensagens);
     if (!ok) resultado = false;
-    Projeto.VarPrj[i].ConteudoAtual = valor;
+    ProcDefinirConteudoVarPrj(Projeto.VarPrj[i], valor);
   }
   return resultado;
 }

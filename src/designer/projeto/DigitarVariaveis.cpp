@@ -71,7 +71,7 @@ bool ProcDigitarVariaveisProjeto() {
         bool ok = true;
         QString valor;
         ProcNormalizarConteudoVarPrj(i, prompt.ComboBoxInfVarPrj->currentText(), ok, valor, false, true);
-        Projeto.VarPrj[i].ConteudoAtual = valor;
+        ProcDefinirConteudoVarPrj(Projeto.VarPrj[i], valor);
         digitou = true;
         if (ok) break;
         // A value that no one can type again ends the typing as cancelled.

@@ -144,7 +144,11 @@ bool TFormPropriedadesVariaveis::FuncAplicarPropriedadesVariaveis() {
 }
 
 void TFormPropriedadesVariaveis::AplicarControles() {
-  ProcAplicarControles(this, VinculosVariavel(), Projeto.VarPrj[atual_]);
+  TVarPrj& v = Projeto.VarPrj[atual_];
+  const QString antes = v.ConteudoAtual;
+  ProcAplicarControles(this, VinculosVariavel(), v);
+  // A value typed here is a value, not a step of the counter.
+  if (v.ConteudoAtual != antes) v.ConteudoDefinido = true;
 }
 
 // The data are read again with every window refilled; this window keeps the

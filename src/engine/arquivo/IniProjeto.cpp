@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/Numeros.h"
 #include "engine/comum/Textos.h"
+#include "engine/comum/TravaArquivo.h"
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/ambiente/MacrosPasta.h"
@@ -23,6 +26,9 @@
 #include "platform/IniFile.h"
 #include "engine/comum/Gancho.h"
 #include "platform/Protecao.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 namespace {
 
@@ -80,6 +86,38 @@ T ValorPadrao(const P& padrao, F& campo) {
     return T(padrao);
 }
 
+constexpr qint64 MaiorContador = std::numeric_limits<qint64>::max();
+
+// A counter of 64 bits (the pages printed). A stored value past its range,
+// a decimal too long for 64 bits or below 0, is read as the nearest end of
+// the range and said, never wrapped round; one that is no number at all
+// gives the default, as for the other integers.
+qint64 ContadorLido(const IniFile& ini, const QString& chave, qint64 padrao) {
+  const QString texto = ini.ReadString(Geral, chave, QString());
+  qint64 valor = ini.ReadInt64(Geral, chave, 0);
+  bool fora = false;
+  if (valor != ini.ReadInt64(Geral, chave, 1)) {
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!decimal.match(texto).hasMatch()) return padrao;
+    valor = texto.startsWith(u'-') ? 0 : MaiorContador;
+    fora = true;
+  } else if (valor < 0) {
+    valor = 0;
+    fora = true;
+  }
+  // Said once, not at each of the reads of an opening.
+  static QString dito;
+  const QString caso = ini.FileName() + u'\n' + chave + u'\n' + texto;
+  if (fora && caso != dito)
+    ProcAviso(FuncMaiusculas(QStringLiteral("O arquivo %1 informa %2 = %3, fora do limite de 0 a %4 !\r\r"
+                                            "Foi lido %5.")
+                                 .arg(FuncCaminhoMensagem(ini.FileName()), chave, texto)
+                                 .arg(MaiorContador)
+                                 .arg(valor)));
+  if (fora) dito = caso;
+  return valor;
+}
+
 // One [Geral] key bound to a field of the project record; the field's type
 // says how it is written and read.
 template <typename F, typename P>
@@ -98,6 +136,8 @@ Chave Item(const QString& nome, F campo, P padrao, unsigned opcoes = 0) {
         ini.WriteString(Geral, chave, (opcoes & Pasta) ? CaminhoGravado(v) : v);
     } else if constexpr (std::is_same_v<T, bool>) {
       ini.WriteBool(Geral, chave, v);
+    } else if constexpr (std::is_same_v<T, qint64>) {
+      ini.WriteInt64(Geral, chave, v);
     } else {
       ini.WriteInteger(Geral, chave, int(v));
     }
@@ -115,6 +155,8 @@ Chave Item(const QString& nome, F campo, P padrao, unsigned opcoes = 0) {
       alvo = ini.ReadBool(Geral, chave, p);
     } else if constexpr (std::is_same_v<T, quint8>) {
       alvo = quint8(FuncLimitarByte(ini.ReadInteger(Geral, chave, p)));
+    } else if constexpr (std::is_same_v<T, qint64>) {
+      alvo = ContadorLido(ini, chave, p);
     } else {
       alvo = ini.ReadInteger(Geral, chave, p);
     }
@@ -353,6 +395,73 @@ QString& LeituraFalhaContada() {
   return texto;
 }
 
+// The counters as this run last read them from the companion file or wrote
+// them there. A save adds what the run stepped since to what the file holds
+// then, so instances of one project side by side count every page and
+// every step of them all.
+struct TContadoresLidos {
+  QString Arquivo;
+  qint64 Paginas = 0;
+  QStringList Variaveis;  // ConteudoAtual of the variables 1..VarPrjFinal
+};
+std::optional<TContadoresLidos>& ContadoresLidos() {
+  static std::optional<TContadoresLidos> lidos;
+  return lidos;
+}
+
+void GuardarContadoresLidos(const QString& arquivo) {
+  TContadoresLidos c;
+  c.Arquivo = arquivo;
+  c.Paginas = Projeto.Imprimir.PaginasImps;
+  for (int n = 1; n <= QuantidadeVarPrj(); ++n) c.Variaveis.append(Projeto.VarPrj[n].ConteudoAtual);
+  ContadoresLidos() = std::move(c);
+  for (int n = 1; n <= QuantidadeVarPrj(); ++n) Projeto.VarPrj[n].ConteudoDefinido = false;
+}
+
+// A variable's value as the steps count it: blank is 0.
+std::optional<qint64> ValorInteiro(const QString& valor) {
+  if (FuncTextoVazio(valor)) return 0;
+  bool ok = false;
+  const qint64 n = valor.trimmed().toLongLong(&ok);
+  return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+qint64 SomaLimitada(qint64 a, qint64 b) {
+  qint64 r = 0;
+  if (__builtin_add_overflow(a, b, &r)) r = b > 0 ? MaiorContador : 0;
+  return std::clamp<qint64>(r, 0, MaiorContador);
+}
+
+// The record's counters become what the file holds now plus this run's
+// steps since it last read or wrote them. The pages printed only ever step.
+// A variable's value that was set in this run (typed by the user,
+// initialised by its event, folded back by its limit) is a value, not a
+// step: it is written as it is, and the steps after it with it. A value
+// this run left as it was takes the file's, another instance's steps
+// included; an integer this run only stepped gets its steps added to the
+// file's value, with the 64-bit wrap of the steps themselves. A text
+// variable stepped here is written as it is.
+void SomarContadoresDoArquivo(const IniFile& ini) {
+  const std::optional<TContadoresLidos>& lidos = ContadoresLidos();
+  if (!lidos || lidos->Arquivo != ini.FileName()) return;
+  const qint64 passos = Projeto.Imprimir.PaginasImps - lidos->Paginas;
+  Projeto.Imprimir.PaginasImps = SomaLimitada(ContadorLido(ini, QStringLiteral("Imprimir.PaginasImps"), 0), passos);
+  for (int n = 1; n <= std::min<int>(QuantidadeVarPrj(), int(lidos->Variaveis.size())); ++n) {
+    TVarPrj& v = Projeto.VarPrj[n];
+    if (v.ConteudoDefinido) continue;
+    const QString& antes = lidos->Variaveis.at(n - 1);
+    const QString agora = ini.ReadString(SecaoVarPrj(n), QStringLiteral("ConteudoAtual"), QString());
+    if (v.ConteudoAtual == antes) {
+      v.ConteudoAtual = agora;
+      continue;
+    }
+    const std::optional<qint64> atual = ValorInteiro(v.ConteudoAtual), base = ValorInteiro(antes),
+                                arquivo = ValorInteiro(agora);
+    if (v.TipoClasse == TipoVarPrjInteiro && atual && base && arquivo)
+      v.ConteudoAtual = QString::number(qint64(quint64(*arquivo) + (quint64(*atual) - quint64(*base))));
+  }
+}
+
 void LeituraFalhou(const QString& erro) {
   ProcRegistrarFalhaExecucao();
   if (erro == LeituraFalhaContada()) return;
@@ -362,7 +471,19 @@ void LeituraFalhou(const QString& erro) {
 
 }  // namespace
 
-void ProcNovaLeituraIniProjeto() { LeituraFalhaContada().clear(); }
+void ProcNovaLeituraIniProjeto() {
+  LeituraFalhaContada().clear();
+  ContadoresLidos().reset();
+}
+
+Descritor FuncTravarIniProjeto(const QString& arquivo) {
+  // Without the lock (a folder that takes no new file and no file yet, a
+  // file system without locks) the save goes on as before, alone.
+  Descritor fd;
+  QString erro;
+  if (!FuncTravarArquivo(arquivo, O_RDWR | O_CREAT, LOCK_EX, fd, erro)) fd = Descritor();
+  return fd;
+}
 
 void ProcReiniciarPosicaoVezes() {
   if (!Projeto.Imprimir.SalvarPosicao) Projeto.MPosAtual = 1;
@@ -386,13 +507,22 @@ bool FuncSalvarIniProjeto(bool salvando) {
   GanchoStatusDados(salvando ? QStringLiteral("Salvando") : QStringLiteral("Fechando"));
   ProcReiniciarPosicaoVezes();
 
+  // Under the lock the file is read as it is now, so what other instances
+  // saved meanwhile is kept and their counts summed with this run's.
+  // A box never waits on the user while the others wait on the lock.
+  Descritor trava = FuncTravarIniProjeto(arquivo);
   IniFile ini;
   QString erro;
   if (!ini.Load(arquivo, &erro)) {
+    trava.Fechar();
     LeituraFalhou(erro);
     return false;
   }
   LeituraFalhaContada().clear();
+  const qint64 paginas = Projeto.Imprimir.PaginasImps;
+  QStringList variaveis;
+  for (int n = 1; n <= QuantidadeVarPrj(); ++n) variaveis.append(Projeto.VarPrj[n].ConteudoAtual);
+  SomarContadoresDoArquivo(ini);
   const bool conexao = FuncModoInterativo();
   const bool fonteDados = conexao && !FuncParametroDadosInformado();
   for (const Chave& c : ChavesGeral()) {
@@ -404,10 +534,15 @@ bool FuncSalvarIniProjeto(bool salvando) {
   GravarImagemCampos(ini);
   GravarConteudoAtualVarPrj(ini);
   if (!ini.UpdateFile(&erro)) {
+    trava.Fechar();
+    // Not saved: the steps stay this run's own, to be added at the next save.
+    Projeto.Imprimir.PaginasImps = paginas;
+    for (int n = 1; n <= int(variaveis.size()); ++n) Projeto.VarPrj[n].ConteudoAtual = variaveis.at(n - 1);
     ProcErro(erro);
     ProcRegistrarFalhaExecucao();
     return false;
   }
+  GuardarContadoresLidos(arquivo);
   return true;
 }
 
@@ -451,6 +586,7 @@ void ProcLerIniProjeto() {
     }
     ProcLerImagemCampos(ini);
     ProcLerConteudoAtualVarPrj(ini);
+    if (!arquivo.isEmpty()) GuardarContadoresLidos(arquivo);
   }
   ProcSelecionarImpressora();
 }

@@ -21,6 +21,8 @@
 
 #include <functional>
 
+#include "engine/comum/Descritor.h"
+
 class IniFile;
 
 // The companion file of the open project: the project file with the extension
@@ -29,11 +31,25 @@ class IniFile;
 // Empty when no project file is named.
 QString FuncArquivoIniProjeto();
 
+// The companion file's lock (flock), held while it is read, changed and
+// saved, so that instances of the project side by side save one after the
+// other, each over what the one before saved. Taken again when a save
+// renamed a new file over the one locked; the file is created empty when it
+// is missing. An invalid descriptor where it cannot be taken (no file and a
+// folder that takes none, a file system without locks).
+Descritor FuncTravarIniProjeto(const QString& arquivo);
+
 // Writes the companion file: salvando is true when the project is being saved,
 // false when it or the program is closing. False when nothing was written: no
 // project open, its folder missing, the companion file read-only (an error box
 // says so) or the file could not be read or saved (an error box gives the
-// reason).
+// reason). The pages printed and the project variables' values are counters
+// that instances of one project step side by side: under the file's lock
+// each is written as the value the file holds then plus what this run
+// stepped since it last read or wrote the file, so no instance's count is
+// lost. A variable's value set in this run (typed by the user, initialised
+// by its event, folded back by its limit) is written as it is instead: a
+// set replaces, only steps add up.
 bool FuncSalvarIniProjeto(bool salvando);
 
 // Reads the companion file into the project record, then selects the

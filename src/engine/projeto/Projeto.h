@@ -155,7 +155,7 @@ struct TConexao {
 
 struct TImprimir {
   QString NomeImpressora;
-  qint32 PaginasImps = 0;
+  qint64 PaginasImps = 0;
   qint32 VezesPerfil = 0, VezesFolhas = 0;
   bool SalvarVezes = false, SalvarPosicao = false, LimparSelecao = false, VoltarJanImp = false,
        MoverDispImp = false, ConfigUnico = false, DigVarImp = false, ImpVerUlt = false;

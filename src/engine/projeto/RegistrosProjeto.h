@@ -94,6 +94,10 @@ struct TPropriedadesCampo {
   bool operator==(const TPropriedadesCampo&) const = default;
 };
 
+// A project variable's TipoClasse.
+constexpr quint8 TipoVarPrjTexto = 0;
+constexpr quint8 TipoVarPrjInteiro = 1;
+
 // One project variable, referenced as "=" + Nome + "=".
 struct TVarPrj {
   QString Nome;
@@ -118,11 +122,22 @@ struct TVarPrj {
   qint32 ContadorLote = 0;       // run state: position in the batch
   qint32 ConteudoReutilizar = 0; // each value is used this many times (1 when absent; 0 counts as 1)
   qint32 ContadorReutilizar = 0; // run state: uses of the current value
+  // Run state: the value was set in this run (typed, initialised by its
+  // event, folded back by its limit) rather than only stepped, so a save
+  // writes it as it is instead of adding its steps to the file's value.
+  bool ConteudoDefinido = false;
   quint8 ConteudoEstilo = 0;     // print dialog box: 0 plain, 1 list, 2 list and typing
   quint8 DigitoVerificador = 0;  // check-digit kind
   quint8 DigitoTratamento = 0;   // check-digit treatment
   bool operator==(const TVarPrj&) const = default;
 };
+
+// Sets a variable's value as a value, not a step (see ConteudoDefinido).
+inline void ProcDefinirConteudoVarPrj(TVarPrj& v, const QString& valor) {
+  if (v.ConteudoAtual == valor) return;
+  v.ConteudoAtual = valor;
+  v.ConteudoDefinido = true;
+}
 
 // One production macro.
 struct TMacPrd {

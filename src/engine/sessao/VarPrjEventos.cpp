@@ -11,6 +11,8 @@ void ProcInicializarVarPrjEvento(int evento) {
     if (v.PrcsInicializacao != evento) continue;
     v.ContadorLote = 0;
     v.ContadorReutilizar = 0;
-    if (evento != 0) v.ConteudoAtual = FuncExpandirConteudo(v.ConteudoInicio);
+    if (evento == 0) continue;
+    v.ConteudoAtual = FuncExpandirConteudo(v.ConteudoInicio);
+    v.ConteudoDefinido = true;
   }
 }

@@ -8,10 +8,7 @@
 #include <QChar>
 #include <QString>
 
-struct TVarPrj;
-
-constexpr quint8 TipoVarPrjTexto = 0;
-constexpr quint8 TipoVarPrjInteiro = 1;
+#include "engine/projeto/RegistrosProjeto.h"
 
 // True (after the warning "VARIÁVEL DO PROJETO JÁ EXISTE ! (NOME)") when a
 // variable of that name exists.

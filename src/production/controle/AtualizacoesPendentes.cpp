@@ -21,7 +21,7 @@
 #include "platform/ArquivoSistema.h"
 #include "production/controle/ArquivoControleImpressao.h"
 #include "production/controle/GravacaoControle.h"
-#include "production/controle/TravaArquivo.h"
+#include "engine/comum/TravaArquivo.h"
 
 namespace {
 

@@ -40,8 +40,10 @@ QString PassoTexto(const QString& valor, qint64 passo) {
 void AplicarLimite(TVarPrj& v) {
   if (v.ConteudoLimite == 0 || v.ConteudoIncremento == 0) return;
   const qint64 valor = Inteiro(v.ConteudoAtual).value_or(0);
-  if (v.ConteudoIncremento > 0 && valor > v.ConteudoLimite) v.ConteudoAtual = QStringLiteral("1");
-  else if (v.ConteudoIncremento < 0 && valor < v.ConteudoLimite) v.ConteudoAtual = QString::number(v.ConteudoLimite);
+  if (v.ConteudoIncremento > 0 && valor > v.ConteudoLimite)
+    ProcDefinirConteudoVarPrj(v, QStringLiteral("1"));
+  else if (v.ConteudoIncremento < 0 && valor < v.ConteudoLimite)
+    ProcDefinirConteudoVarPrj(v, QString::number(v.ConteudoLimite));
 }
 
 void Passo(TVarPrj& v) {
@@ -78,7 +80,10 @@ void ProcSomarVarPrj(TVarPrj& v, const QString& rotulo, qint64 passo) {
     return;
   }
   const std::optional<qint64> valor = Inteiro(v.ConteudoAtual);
-  v.ConteudoAtual = valor ? QString::number(SomaCircular(*valor, passo)) : QStringLiteral("0");
+  if (valor)
+    v.ConteudoAtual = QString::number(SomaCircular(*valor, passo));
+  else
+    ProcDefinirConteudoVarPrj(v, QStringLiteral("0"));
 }
 
 void ProcIncrementarVarPrjEvento(int evento) {

@@ -22,7 +22,7 @@
 #include "production/controle/DiarioControle.h"
 #include "production/controle/GravacaoControle.h"
 #include "production/controle/ListaControle.h"
-#include "production/controle/TravaArquivo.h"
+#include "engine/comum/TravaArquivo.h"
 #include "production/dados/EdicaoCampo.h"
 
 namespace {

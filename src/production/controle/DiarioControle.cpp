@@ -16,7 +16,7 @@
 
 #include "platform/ArquivoInteiro.h"
 #include "platform/IdentidadeProcesso.h"
-#include "production/controle/TravaArquivo.h"
+#include "engine/comum/TravaArquivo.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "production/controle/AtualizacoesPendentes.h"
 #include "production/controle/DiarioControle.h"
 #include "production/controle/ListaControle.h"
-#include "production/controle/TravaArquivo.h"
+#include "engine/comum/TravaArquivo.h"
 
 namespace {
 

@@ -47,6 +47,7 @@ void ProcCarregarCalibracao() {
 void ProcGravarCalibracao() {
   QString arquivo, secao;
   if (!ArquivoSecao(arquivo, secao)) return;
+  const Descritor trava = FuncTravarIniProjeto(arquivo);
   IniFile ini;
   QString erro;
   if (!ini.Load(arquivo, &erro)) {

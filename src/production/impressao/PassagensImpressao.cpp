@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/FalhaExecucao.h"
@@ -241,7 +242,7 @@ bool TExecucaoImpressao::Documento() {
   PaginaETrabalho(c, salto);
   if (cancelado_ || !trabalho_) return false;
   if (FlagNovaPagina) {
-    ++Projeto.Imprimir.PaginasImps;
+    if (Projeto.Imprimir.PaginasImps < std::numeric_limits<qint64>::max()) ++Projeto.Imprimir.PaginasImps;
     ProcInicializarVarPrjEvento(EventoAntesIniciarPagina);
   }
   if (Cancelar()) return false;

@@ -34,8 +34,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "designer/support/InstalacaoPrograma.h"
+#include "platform/IniFile.h"
 #include "platform/Cp1252.h"
 #include "production/controle/DiarioControle.h"
 #include "production/controle/GravacaoControle.h"
@@ -138,6 +142,24 @@ class EntregaImpressao : public ::testing::Test {
     return p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
   }
 
+  // The superuser writes into any folder: where a folder must take no new
+  // file the program runs as an ordinary user instead, the owner of its
+  // installation (nothing changes for an ordinary user).
+  void ComoUsuarioComum(std::function<void(QProcess&)>& preparar, QStringList& extras) {
+    if (::geteuid() != 0) return;
+    constexpr uid_t Usuario = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(inst_.Pasta(".")).constData(), Usuario, Usuario), 0);
+    QDirIterator tudo(inst_.Pasta("."), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (tudo.hasNext()) ASSERT_EQ(::lchown(QFile::encodeName(tudo.next()).constData(), Usuario, Usuario), 0);
+    preparar = [](QProcess& p) {
+      p.setChildProcessModifier([] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(Usuario) != 0 || ::setuid(Usuario) != 0) ::_exit(125);
+      });
+    };
+    extras << QStringLiteral("HOME=") + inst_.Pasta(".");
+  }
+
   // The texts of the error boxes of the log.
   QStringList Erros() const {
     QStringList erros;
@@ -157,25 +179,6 @@ class EntregaImpressao : public ::testing::Test {
     QStringList linhas = Linhas(arquivo);
     if (!linhas.isEmpty()) linhas.removeFirst();
     return linhas;
-  }
-
-  // How the program runs as an ordinary user, to whom a folder's
-  // permissions apply: as the test's own user, or when the tests run as the
-  // superuser (who writes into any folder) as the owner of its
-  // installation, given everything in it.
-  void ComoUsuarioComum(std::function<void(QProcess&)>& preparar, QStringList& extras) {
-    if (::geteuid() != 0) return;
-    constexpr uid_t Usuario = 65534;
-    ASSERT_EQ(::chown(QFile::encodeName(inst_.Pasta(".")).constData(), Usuario, Usuario), 0);
-    QDirIterator tudo(inst_.Pasta("."), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
-    while (tudo.hasNext()) ASSERT_EQ(::lchown(QFile::encodeName(tudo.next()).constData(), Usuario, Usuario), 0);
-    preparar = [](QProcess& p) {
-      p.setChildProcessModifier([] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(Usuario) != 0 || ::setuid(Usuario) != 0) ::_exit(125);
-      });
-    };
-    extras << QStringLiteral("HOME=") + inst_.Pasta(".");
   }
 
   // The companion's last printed record.
@@ -306,6 +309,82 @@ TEST_F(EntregaImpressao, PastaQueSoSeEscreveRecebeOPdfEDizSoQuandoPodeNaoEstarNo
       EXPECT_EQ(avisos, QStringList{}) << c.caso;
     }
   }
+}
+
+TEST_F(EntregaImpressao, CompanheiroRegravadoNoLugarMortoEmCadaPassoLeTextoInteiro) {
+  // A folder that takes no new file: the companion file is rewritten in
+  // place at the run's end, its old text 3,001 bytes longer than the new one.
+  // A kill at either step of the rewrite leaves the new text whole for the
+  // next load, which counts on from it and leaves the file clean.
+  // The printer's calibration is there already, so the save at the run's
+  // end is its only write.
+  auto preparar = [this](std::function<void(QProcess&)>& modificar, QStringList& extras) {
+    CopiarExemplo();
+    Acrescentar(Companheiro(), "Geral", "UltRegImp=" + QByteArray(3001 - 11, 'x') + "\r\n");
+    ASSERT_TRUE(GravarArquivo(
+        Companheiro(),
+        LerArquivo(Companheiro()) + "[PDF]\r\nCbrFreEsq=0\r\nCbrFreTop=0\r\nCbrVerEsq=0\r\nCbrVerTop=0\r\n"));
+    ComoUsuarioComum(modificar, extras);
+    ASSERT_EQ(::chmod(QFile::encodeName(exemplo_).constData(), 0555), 0);
+  };
+  auto imprimir = [this](const std::function<void(QProcess&)>& modificar, const QStringList& extras) {
+    auto p = inst_.Iniciar({"/C:IE2", "/P:" + Projeto()}, 0, extras, modificar);
+    EXPECT_TRUE(p->waitForFinished(120000));
+    return p;
+  };
+  std::function<void(QProcess&)> modificar;
+  QStringList extras;
+  preparar(modificar, extras);
+  ASSERT_EQ(imprimir(modificar, extras)->exitCode(), 0);
+  const QByteArray novo = LerArquivo(Companheiro());
+  ::chmod(QFile::encodeName(exemplo_).constData(), 0755);
+  ASSERT_TRUE(Linhas(Companheiro()).contains(QStringLiteral("Imprimir.PaginasImps=2"))) << novo.constData();
+
+  for (const char* passo : {"no-lugar-anotado", "no-lugar-gravado"}) {
+    SCOPED_TRACE(passo);
+    preparar(modificar, extras);
+    auto morta = imprimir(modificar, extras + QStringList{QStringLiteral("DRAVELT_TESTE_PARAR_EM=") + passo});
+    ASSERT_EQ(morta->exitStatus(), QProcess::CrashExit) << "killed at the step";
+    EXPECT_NE(LerArquivo(Companheiro()), novo) << "the rewrite was cut short";
+    EXPECT_EQ(IniFile(Companheiro()).ToBytes(), novo);
+    EXPECT_EQ(imprimir(modificar, extras)->exitCode(), 0);
+    ::chmod(QFile::encodeName(exemplo_).constData(), 0755);
+    const QByteArray depois = LerArquivo(Companheiro());
+    EXPECT_TRUE(Linhas(Companheiro()).contains(QStringLiteral("Imprimir.PaginasImps=4"))) << depois.constData();
+    EXPECT_EQ(IniFile::FromBytes(depois).ToBytes(), depois) << "nothing of the rewrite left";
+    EXPECT_FALSE(depois.contains("xxxxxxxx"));
+  }
+}
+
+TEST_F(EntregaImpressao, InstanciasLadoALadoSomamPaginasEContadores) {
+  // One project printed by several instances at once, a serial number
+  // stepped at every document: each saves the pages and steps it counted
+  // added to what the others saved before it. A first run alone tells how
+  // much one run counts.
+  Acrescentar(Projeto(), "Geral", "VarPrjFinal=1\r\n");
+  ASSERT_TRUE(GravarArquivo(Projeto(),
+                            LerArquivo(Projeto()) + "[VarPrj1]\r\nNome=Serie\r\nTipoClasse=1\r\nPrcsIncremento=3\r\n"));
+  ASSERT_TRUE(GravarArquivo(Companheiro(), LerArquivo(Companheiro()) + "[VarPrj1]\r\nConteudoAtual=100\r\n"));
+  auto contadores = [this] {
+    const IniFile ini(Companheiro());
+    return std::pair(ini.ReadInt64("Geral", "Imprimir.PaginasImps", -1), ini.ReadInt64("VarPrj1", "ConteudoAtual", -1));
+  };
+  ASSERT_EQ(Imprimir(), 0);
+  const auto [paginas, serie] = contadores();
+  ASSERT_EQ(paginas, 2);
+  ASSERT_GT(serie, 100);
+  const qint64 passos = serie - 100;
+
+  constexpr int Instancias = 6;
+  std::vector<std::unique_ptr<QProcess>> instancias;
+  for (int n = 1; n <= Instancias; ++n)
+    instancias.push_back(inst_.Iniciar({"/C:IE2", "/P:" + Projeto(), QStringLiteral("/T:%1").arg(n)}, n,
+                                       {QStringLiteral("DRAVELT_PDF=") + Pdf(QStringLiteral("saida%1.pdf").arg(n))}));
+  for (int n = 1; n <= Instancias; ++n) {
+    ASSERT_TRUE(instancias[n - 1]->waitForFinished(180000)) << n;
+    EXPECT_EQ(instancias[n - 1]->exitCode(), 0) << n << ": " << inst_.Textos(n).join(" | ").toStdString();
+  }
+  EXPECT_EQ(contadores(), std::pair(paginas * (1 + Instancias), 100 + passos * (1 + Instancias)));
 }
 
 TEST_F(EntregaImpressao, DraveltPdfRelativoEDaPastaOndeOProgramaComecou) {

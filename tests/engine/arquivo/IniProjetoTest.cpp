@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "engine/ambiente/InformacoesSistema.h"
@@ -572,6 +573,80 @@ TEST_F(IniProjeto, GanchosDeImpressoraEStatus) {
   ProcLerIniProjeto();
   EXPECT_EQ(eventos, QStringList({QStringLiteral("Salvando"), QStringLiteral("Fechando"),
                                   QStringLiteral("impressora:PDF")}));
+}
+
+// Another instance of the project saved between this run's read and its
+// save: the counters this run stepped are added to what the file holds then,
+// and what it set is written as it was set.
+TEST_F(IniProjeto, ContadoresSomamOsPassosAoQueOArquivoTemAgora) {
+  Projeto.VarPrjFinal = 5;
+  Projeto.VarPrj[1].TipoClasse = Projeto.VarPrj[2].TipoClasse = Projeto.VarPrj[3].TipoClasse = TipoVarPrjInteiro;
+  Projeto.VarPrj[5].TipoClasse = TipoVarPrjInteiro;
+  ASSERT_TRUE(GravarArquivo(Companheiro(),
+                            "[Geral]\r\nImprimir.PaginasImps=2\r\n[VarPrj1]\r\nConteudoAtual=100\r\n"
+                            "[VarPrj2]\r\nConteudoAtual=7\r\n[VarPrj3]\r\nConteudoAtual=40\r\n"
+                            "[VarPrj4]\r\nConteudoAtual=A\r\n[VarPrj5]\r\nConteudoAtual=\r\n"));
+  ProcLerIniProjeto();
+  Projeto.Imprimir.PaginasImps += 90;                                   // printed here
+  Projeto.VarPrj[1].ConteudoAtual = QStringLiteral("110");              // stepped here
+  ProcDefinirConteudoVarPrj(Projeto.VarPrj[3], QStringLiteral("500"));  // typed here
+  Projeto.VarPrj[4].ConteudoAtual = QStringLiteral("C");                // a text stepped here
+  Projeto.VarPrj[5].ConteudoAtual = QStringLiteral("3");                // stepped from blank
+  // Meanwhile another instance printed 90 pages and stepped every counter.
+  ASSERT_TRUE(GravarArquivo(Companheiro(),
+                            "[Geral]\r\nImprimir.PaginasImps=92\r\n[VarPrj1]\r\nConteudoAtual=105\r\n"
+                            "[VarPrj2]\r\nConteudoAtual=9\r\n[VarPrj3]\r\nConteudoAtual=45\r\n"
+                            "[VarPrj4]\r\nConteudoAtual=B\r\n[VarPrj5]\r\nConteudoAtual=4\r\n"));
+  ASSERT_TRUE(FuncSalvarIniProjeto(false));
+  EXPECT_EQ(Valor(QStringLiteral("Imprimir.PaginasImps")), QStringLiteral("182"));
+  const char* const esperados[] = {"115", "9", "500", "C", "7"};
+  for (int n = 1; n <= 5; ++n) {
+    EXPECT_EQ(Valor(QStringLiteral("ConteudoAtual"), QStringLiteral("VarPrj%1").arg(n)),
+              QLatin1String(esperados[n - 1]))
+        << "VarPrj" << n;
+    EXPECT_EQ(Projeto.VarPrj[n].ConteudoAtual, QLatin1String(esperados[n - 1])) << "VarPrj" << n << " in memory";
+  }
+  EXPECT_EQ(Projeto.Imprimir.PaginasImps, 182);
+  // A second save counts only the steps after the first: none.
+  ASSERT_TRUE(FuncSalvarIniProjeto(false));
+  EXPECT_EQ(Valor(QStringLiteral("Imprimir.PaginasImps")), QStringLiteral("182"));
+  EXPECT_EQ(Valor(QStringLiteral("ConteudoAtual"), QStringLiteral("VarPrj3")), QStringLiteral("500"));
+}
+
+// The pages printed are held in 64 bits: a count past 32 bits reads and
+// saves as it is; one past 64 bits, or below 0, reads as the end of the
+// range with a warning, never wrapped round.
+TEST_F(IniProjeto, PaginasImpressasEm64Bits) {
+  const struct {
+    const char* guardado;
+    qint64 lido;
+    bool aviso;
+  } casos[] = {
+      {"2147483647", 2147483647, false},
+      {"2147483648", Q_INT64_C(2147483648), false},
+      {"9223372036854775807", std::numeric_limits<qint64>::max(), false},
+      {"99999999999999999999", std::numeric_limits<qint64>::max(), true},
+      {"-3", 0, true},
+      {"-99999999999999999999", 0, true},
+      {"muitas", 0, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.guardado);
+    ASSERT_TRUE(GravarArquivo(Companheiro(), QByteArray("[Geral]\r\nImprimir.PaginasImps=") + c.guardado + "\r\n"));
+    RoteiroMensagens r;
+    ProcNovaLeituraIniProjeto();
+    ProcLerIniProjeto();
+    ProcLerIniProjeto();
+    EXPECT_EQ(Projeto.Imprimir.PaginasImps, c.lido);
+    ASSERT_EQ(r->caixas.size(), c.aviso ? 1 : 0) << "said once for both reads of an opening";
+    if (c.aviso)
+      EXPECT_TRUE(r->caixas[0].texto.contains(QStringLiteral("FORA DO LIMITE"))) << r->caixas[0].texto.toStdString();
+    // A page more never wraps round.
+    if (Projeto.Imprimir.PaginasImps < std::numeric_limits<qint64>::max()) ++Projeto.Imprimir.PaginasImps;
+    ASSERT_TRUE(FuncSalvarIniProjeto(false));
+    EXPECT_EQ(Valor(QStringLiteral("Imprimir.PaginasImps")),
+              QString::number(std::min(c.lido, std::numeric_limits<qint64>::max() - 1) + 1));
+  }
 }
 
 }  // namespace

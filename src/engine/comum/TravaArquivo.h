@@ -1,8 +1,8 @@
 #pragma once
 // A lock (flock) on a file that may be replaced or removed while one waits
-// for it. A save renames a new control file over the old one and a merge
-// removes the journal: a lock won on the file that was there before is worth
-// nothing, so the file is opened and locked again until the file locked is
+// for it. A save renames a new control file (or companion settings file)
+// over the old one and a merge removes the journal: a lock won on the file
+// that was there before is worth nothing, so the file is opened and locked again until the file locked is
 // the one its name leads to.
 
 #include <QByteArray>

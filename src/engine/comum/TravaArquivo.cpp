@@ -1,4 +1,4 @@
-#include "production/controle/TravaArquivo.h"
+#include "engine/comum/TravaArquivo.h"
 
 #include <QFile>
 
@@ -36,7 +36,8 @@ bool FuncTravarArquivo(const QString& caminho, int flags, int operacao, Descrito
       erro = FuncErroSistema();
       return false;
     }
-    struct stat aberto {}, atual {};
+    struct stat aberto {};
+    struct stat atual {};
     if (::fstat(fd.fd(), &aberto) != 0) {
       erro = FuncErroSistema();
       return false;

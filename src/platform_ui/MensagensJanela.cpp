@@ -45,10 +45,25 @@ QWidget* JanelaUsuarioExceto(const QWidget* excluida) {
   return nullptr;
 }
 
+// True when `procurada` is `janela` or one of the windows `janela` is
+// transient for, however far up: a window shown transient for one of these
+// would close a loop that Qt's walks up the chain (the blocking of the
+// windows under a modal one) never leave.
+bool NaCadeiaTransitoria(const QWindow* janela, const QWindow* procurada) {
+  QList<const QWindow*> vistas;
+  for (const QWindow* j = janela; j && !vistas.contains(j); j = j->transientParent()) {
+    if (j == procurada) return true;
+    vistas.append(j);
+  }
+  return false;
+}
+
 // A box or a modal dialog about to be mapped (the show event comes before
 // its window is shown on the screen): transient for the window the user
-// works in, and kept on top while a window that stays on top is shown.
-// Hidden, it gives up the hint it was lent.
+// works in, unless that one is transient for it (a window of its own shown
+// over it and given back by the window manager after a minimise: the window
+// keeps the parent it had), and kept on top while a window that stays on top
+// is shown. Hidden, it gives up the hint it was lent.
 class ModaisPorCima : public QObject {
  public:
   using QObject::QObject;
@@ -79,7 +94,8 @@ class ModaisPorCima : public QObject {
   static void Preparar(QWidget* w) {
     QWindow* janela = w->windowHandle();
     if (!janela) return;
-    if (QWidget* usuario = JanelaUsuarioExceto(w); usuario && usuario->windowHandle())
+    if (QWidget* usuario = JanelaUsuarioExceto(w);
+        usuario && usuario->windowHandle() && !NaCadeiaTransitoria(usuario->windowHandle(), janela))
       janela->setTransientParent(usuario->windowHandle());
     if (FicaPorCima(w)) return;
     for (QWidget* outra : QApplication::topLevelWidgets())

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
+#include <cstdio>
+
 #include "support/TestSupport.h"
 
 namespace {
@@ -38,7 +41,20 @@ ProgramaX::~ProgramaX() {
     processo_->kill();
     processo_->waitForFinished(5000);
   }
+  const QByteArray erros = LerArquivo(dir_.filePath("erros.txt"));
+  std::fwrite(erros.constData(), 1, size_t(erros.size()), stderr);
 }
+
+void ProgramaX::Sinalizar(int sinal) const {
+  if (Rodando()) ::kill(pid_t(processo_->processId()), sinal);
+}
+
+int ProgramaX::CodigoSaida() const {
+  if (!processo_ || Rodando() || processo_->exitStatus() != QProcess::NormalExit) return -1;
+  return processo_->exitCode();
+}
+
+QString ProgramaX::Erros() const { return QString::fromUtf8(LerArquivo(dir_.filePath("erros.txt"))); }
 
 QString ProgramaX::Projeto() const { return dir_.filePath(QStringLiteral("Projetos/Crachá/Crachá.vqp")); }
 
@@ -64,7 +80,8 @@ void ProgramaX::Iniciar(bool registrar, const QStringList& respostas, const QStr
     }
   }
   processo_->setProcessEnvironment(env);
-  processo_->setProcessChannelMode(QProcess::ForwardedChannels);
+  processo_->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+  processo_->setStandardErrorFile(dir_.filePath("erros.txt"), QIODevice::Append);
   processo_->start(dir_.filePath("Dravelt/Programas/dravelt"), {modo, "/P:" + Projeto()});
   processo_->waitForStarted();
 }

@@ -30,6 +30,16 @@ class ProgramaX {
   // not, and then it is stopped.
   bool EsperarFim(int ms = 20000);
   bool Rodando() const { return processo_ && processo_->state() != QProcess::NotRunning; }
+  // A signal sent to the program from outside (SIGTERM), as a desktop's
+  // log-out or a service manager sends it.
+  void Sinalizar(int sinal) const;
+  // Once it has ended by itself: its exit code, -1 when it crashed.
+  int CodigoSaida() const;
+  // What it wrote on its standard error so far (also passed on to the test's
+  // own standard error when the program is done with).
+  QString Erros() const;
+  // Its task slot's folder, there while it runs.
+  QString PastaTarefa(int n = 1) const { return dir_.filePath(QStringLiteral("runtime/DRAVELT[%1]").arg(n)); }
   // The texts of the boxes the log holds.
   QStringList Textos() const;
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include "designer/aplicacao/AplicacaoDravelt.h"
 #include "designer/aplicacao/AtualizarJanelas.h"
@@ -41,6 +42,7 @@
 #include "engine/comum/Progresso.h"
 #include "engine/comum/RegistroGanchos.h"
 #include "engine/projeto/Projeto.h"
+#include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SelecaoArquivos.h"
 #include "engine/ambiente/Tarefa.h"
 #include "production/controle/InstalacaoControle.h"
@@ -49,6 +51,7 @@
 #include "production/impressao/ExecucaoImpressao.h"
 #include "production/relatorios/InstalacaoRelatorios.h"
 #include "production/verificacao/InstalacaoVerificacao.h"
+#include "platform/Mensagens.h"
 #include "platform_ui/Impressoras.h"
 
 void ProcTituloAplicacao(const QString& fase) {
@@ -84,15 +87,48 @@ static bool FlagLacoPrincipal = false;
   std::_Exit(1);
 }
 
-// A stop asked for from outside. While the main window runs idle, it is
-// closed as the user would close it. Before that (a box or dialog of the
-// start-up is open with its own loop, or the start-up is about to reach the
-// loop), or in the middle of a long step or a print run that let the event
-// loop run, the program ends at once, from whatever step it was in.
+// Set when a stop from outside closed the windows over something left
+// undone (a dialog or a box that was open, a project that could not be
+// saved): the run then ends with 1.
+static bool EncerramentoIncompleto = false;
+
+// From the stop on nobody answers the boxes: each is written to the log of
+// the unattended mode, or else to standard error, and answered with its
+// default, as in the unattended mode (a modified project is saved).
+static void ResponderSemPessoa() {
+  if (ModoMensagensAutomatico()) return;
+  // The box that may be open now still runs on the service it came from.
+  static std::unique_ptr<ServicoMensagens> anterior;
+  anterior = DefinirServicoMensagens(std::make_unique<ServicoMensagensAutomatico>(QString()));
+}
+
+// A stop asked for from outside. While the main window runs its loop (idle,
+// or under a dialog or box of the user's), it is closed as the user would
+// close it, with no question waiting for a person: the dialogs open are
+// closed as their cancel would close them, a modified project is saved, and
+// when the save fails (its box said why) the window closes all the same.
+// Before that (a box or dialog of the start-up is open with its own loop, or
+// the start-up is about to reach the loop), in the middle of a long step or
+// a print run that let the event loop run, or at a second stop while the
+// windows close, the program ends at once, from whatever step it was in.
 static void AoSinalTermino() {
-  if (FlagLacoPrincipal && FormPrincipal && !FlagImprimindo && !FuncPassoLongoEmCurso()) {
+  if (FlagLacoPrincipal && FormPrincipal && !FlagImprimindo && !FuncPassoLongoEmCurso() && !FuncEncerramentoPedido()) {
+    ProcIniciarEncerramentoPedido();
     ProcEsquecerTerminoPedido();
-    FormPrincipal->close();
+    ResponderSemPessoa();
+    // The dialogs and boxes open over it first, the latest first, so what
+    // they apply as they close is in the companion file the main window
+    // writes as it closes.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+      EncerramentoIncompleto = true;
+      modal->close();  // a dialog may refuse the event and hide itself all the same
+      if (modal == QApplication::activeModalWidget()) break;
+    }
+    if (!FormPrincipal->close()) {
+      EncerramentoIncompleto = true;
+      ProcLimparProjetoAlterado();
+      FormPrincipal->close();
+    }
     return;
   }
   TerminarJa();
@@ -229,6 +265,7 @@ static int Executar() {
         });
     FlagLacoPrincipal = true;
     codigo = QApplication::exec();
+    if (EncerramentoIncompleto) codigo = 1;
     FlagLacoPrincipal = false;
     QObject::disconnect(ativacao);
   }

@@ -19,8 +19,10 @@ int paresSinal[2] = {-1, -1};
 int vigia[2] = {-1, -1};
 
 // How long the program has to take a stop in hand (the event loop, or a
-// long step between its pieces of work) before the watch ends it.
+// long step between its pieces of work) before the watch ends it, and then
+// how long the close of its windows may take.
 constexpr int EsperaMs = 3000;
+constexpr int EsperaEncerramentoMs = 5000;
 
 void AoSinal(int) {
   // Only async-signal-safe work here: mark the stop for the long steps and
@@ -39,7 +41,9 @@ void AoSinal(int) {
 // its next piece of work; when the stop is still pending after the wait,
 // the watch ends the program itself, as the program would (its task slot
 // released). A stop taken in hand (the main window closing as the user
-// would) is forgotten, and the watch stands down.
+// would) is forgotten; the close answers its own questions, and one that
+// has still not ended the program after its wait (a window that would not
+// close) is cut short the same way.
 void Vigiar() {
   for (;;) {
     char c;
@@ -49,6 +53,10 @@ void Vigiar() {
     for (int esperado = 0; esperado < EsperaMs && FuncTerminoPedido(); esperado += 50) {
       ::poll(nullptr, 0, 50);
     }
+    ProcAtenderTermino();
+    if (!FuncEncerramentoPedido()) continue;
+    ::poll(nullptr, 0, EsperaEncerramentoMs);
+    ProcMarcarTerminoPedido();
     ProcAtenderTermino();
   }
 }

@@ -25,6 +25,7 @@
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/EstadoExecucao.h"
+#include "engine/comum/PedidoTermino.h"
 #include "platform/Mensagens.h"
 #include "production/impressao/SelecaoImprimir.h"
 
@@ -169,11 +170,13 @@ void TFormImprimir::Status(const QString& texto) {
   cursorTrabalho_ = true;
 }
 
-// Leaving other than by "&Imprimir" with entries selected asks first; when
-// the dialog closes it is applied without messages.
+// Leaving other than by "&Imprimir" with entries selected asks first (a stop
+// from outside closing the program answers Yes); when the dialog closes it
+// is applied without messages.
 bool TFormImprimir::ConfirmarSaida() {
   if (!imprimir_ && SelecaoImprimir.Selecionados.Quantidade() > 0 &&
-      !FuncConfirmar(QStringLiteral("EXISTEM REGISTROS SELECIONADOS !\r\rDESEJA REALMENTE CANCELAR ?"), 1))
+      !FuncConfirmar(QStringLiteral("EXISTEM REGISTROS SELECIONADOS !\r\rDESEJA REALMENTE CANCELAR ?"),
+                     FuncRespostaEncerramento(1, 0)))
     return false;
   Aplicar(false);
   return true;

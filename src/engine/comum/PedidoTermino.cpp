@@ -10,6 +10,7 @@ namespace {
 // atomic is safe in both.
 std::atomic<int> TerminoPedido = 0;
 static_assert(std::atomic<int>::is_always_lock_free);
+std::atomic<int> Encerramento = 0;
 int PassosLongos = 0;
 
 std::function<void()>& TerminoImediato() {
@@ -25,6 +26,12 @@ void ProcMarcarTerminoPedido() noexcept { TerminoPedido = 1; }
 bool FuncTerminoPedido() { return TerminoPedido != 0; }
 
 void ProcEsquecerTerminoPedido() { TerminoPedido = 0; }
+
+void ProcIniciarEncerramentoPedido() { Encerramento = 1; }
+
+bool FuncEncerramentoPedido() { return Encerramento != 0; }
+
+int FuncRespostaEncerramento(int padrao, int fechar) { return FuncEncerramentoPedido() ? fechar : padrao; }
 
 void ProcDefinirTerminoImediato(std::function<void()> terminar) { TerminoImediato() = std::move(terminar); }
 

@@ -30,6 +30,16 @@ bool FuncTerminoPedido();
 // The stop has been taken in hand (the main window is closing).
 void ProcEsquecerTerminoPedido();
 
+// The stop taken in hand by closing the windows as the user would, with no
+// one there to answer them: from then on no question of the program waits
+// for a person. Marked once, for the rest of the run.
+void ProcIniciarEncerramentoPedido();
+bool FuncEncerramentoPedido();
+// The default button of a question whose own default keeps a window open
+// (`padrao`): while the windows close on a stop, the one that lets the window
+// close (`fechar`).
+int FuncRespostaEncerramento(int padrao, int fechar);
+
 // How the program ends at once; installed at start-up.
 void ProcDefinirTerminoImediato(std::function<void()> terminar);
 // When a stop was asked for, ends the program at once (with nothing

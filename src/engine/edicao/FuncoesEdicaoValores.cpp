@@ -22,9 +22,10 @@ namespace {
 
 using Chamada = TChamadaFuncao;
 
-// Longest text a length parameter may ask for: a field never prints more, and
-// a stray huge number must not exhaust memory.
-constexpr qint64 ComprimentoMaximo = 100000;
+// Longest text a length parameter may ask for: one character past the
+// longest expanded content, so a stray huge number cannot exhaust memory and
+// the expansion still sees that the value was too long and says so.
+constexpr qint64 ComprimentoMaximo = TamanhoMaximoConteudo + 1;
 
 int Comprimento(qint64 n) { return static_cast<int>(std::clamp<qint64>(n, 0, ComprimentoMaximo)); }
 

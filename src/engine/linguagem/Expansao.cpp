@@ -19,6 +19,8 @@
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/comum/Gancho.h"
+#include "engine/comum/Maiusculas.h"
+#include "engine/projeto/Avisos.h"
 #include "engine/projeto/Projeto.h"
 
 TEstadoExpansao EstadoExpansao;
@@ -29,6 +31,46 @@ namespace {
 Gancho<QDateTime()> GanchoRelogio{"RelogioExpansao", TipoGancho::Costura};
 Gancho<int()> GanchoSorteio{"SorteioExpansao", TipoGancho::Costura};
 Gancho<QString(const TTextoPecas&)> GanchoChamadaEdicao{"ChamadaEdicao"};
+
+// Whether the text being expanded, or a part of it, was cut to the limit.
+struct Corte {
+  bool feito = false;
+  void Cortar(QString& texto) {
+    if (texto.size() <= TamanhoMaximoConteudo) return;
+    texto.truncate(TamanhoMaximoConteudo);
+    feito = true;
+  }
+};
+
+// Keeps the pieces' first TamanhoMaximoConteudo characters.
+void CortarPecas(TTextoPecas& pecas, Corte& corte) {
+  qsizetype total = 0;
+  for (auto p = pecas.begin(); p != pecas.end(); ++p) {
+    if (p->texto.size() <= TamanhoMaximoConteudo - total) {
+      total += p->texto.size();
+      continue;
+    }
+    p->texto.truncate(TamanhoMaximoConteudo - total);
+    pecas.erase(std::next(p), pecas.end());
+    corte.feito = true;
+    return;
+  }
+}
+
+// A call's argument keeps the design's text whole (it was cut with the rest
+// of the design): its parameters, say, come after a value. The values share
+// TamanhoMaximoConteudo characters, in order.
+void CortarValores(TTextoPecas& pecas, Corte& corte) {
+  qsizetype resta = TamanhoMaximoConteudo;
+  for (TPecaTexto& p : pecas) {
+    if (!p.valor) continue;
+    if (p.texto.size() > resta) {
+      p.texto.truncate(resta);
+      corte.feito = true;
+    }
+    resta -= p.texto.size();
+  }
+}
 
 QString Indefinido(const QString& texto) {
   return texto.trimmed().isEmpty() ? QStringLiteral("Indefinido") : texto;
@@ -178,7 +220,10 @@ class VariaveisPrograma {
 // ---------------------------------------------------------------------------
 // Project variables
 
+// The fill length comes from the project file: no fill goes more than one
+// character past the limit, which the expansion then cuts and tells.
 QString Completar(const QString& texto, int tipo, int tamanho) {
+  tamanho = int(std::clamp<qsizetype>(tamanho, 0, TamanhoMaximoConteudo + 1));
   switch (tipo) {
     case 1: return texto.rightJustified(tamanho, u'0');
     case 2: return texto.leftJustified(tamanho, u'0');
@@ -218,10 +263,22 @@ bool TemMarca(const Segmentos& s, QChar marca) {
   return std::any_of(s.begin(), s.end(), [&](const Segmento& g) { return g.tipo == Peca::Texto && g.texto.contains(marca); });
 }
 
+// The longest of the names; no reference with a longer name can match one.
+template <typename Nome>
+qsizetype MaiorNome(int quantidade, Nome nome) {
+  qsizetype maior = 0;
+  for (int i = 1; i <= quantidade; ++i) maior = std::max(maior, nome(i).size());
+  return maior;
+}
+
 // Replaces, in the design text only, every reference made of abre, a name
-// and fecha for which valorDe gives a value.
+// of at most maiorNome characters and fecha for which valorDe gives a
+// value. Each mark is searched for once: the closing mark found for an
+// opening that names nothing also closes the openings after it up to
+// there, so a text full of openings costs a single pass.
 template <typename Busca>
-void ExpandirMarcas(Segmentos& segmentos, QChar abre, QChar fecha, const QString& padrao, Busca valorDe) {
+void ExpandirMarcas(Segmentos& segmentos, QChar abre, QChar fecha, qsizetype maiorNome, const QString& padrao,
+                    Busca valorDe) {
   if (!TemMarca(segmentos, abre)) return;
   Segmentos saida;
   saida.reserve(segmentos.size() + 4);
@@ -231,13 +288,15 @@ void ExpandirMarcas(Segmentos& segmentos, QChar abre, QChar fecha, const QString
       continue;
     }
     const QString& t = g.texto;
-    qsizetype copiado = 0, de = 0;
+    qsizetype copiado = 0, de = 0, j = -1;
     for (;;) {
       const qsizetype i = t.indexOf(abre, de);
       if (i < 0) break;
-      const qsizetype j = t.indexOf(fecha, i + 1);
+      if (j <= i) j = t.indexOf(fecha, i + 1);
       if (j < 0) break;
-      const std::optional<QString> valor = valorDe(QStringView(t).mid(i + 1, j - i - 1));
+      const qsizetype tamanho = j - i - 1;
+      const std::optional<QString> valor =
+          tamanho <= maiorNome ? valorDe(QStringView(t).mid(i + 1, tamanho)) : std::nullopt;
       if (!valor) {
         de = i + 1;
         continue;
@@ -255,8 +314,9 @@ void ExpandirMarcas(Segmentos& segmentos, QChar abre, QChar fecha, const QString
 bool MesmoNome(const QString& a, QStringView b) { return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // Step of the text variables: their values are design text, so what they
-// hold is expanded afterwards like the rest.
-QString ExpandirVarTexto(QString r, const QString& padrao) {
+// hold is expanded afterwards like the rest. Values that name other text
+// variables could double the text at every line: it is kept to the limit.
+QString ExpandirVarTexto(QString r, const QString& padrao, Corte& corte) {
   const int qtd = std::clamp<int>(Projeto.VarTxtQtd, 0, MaxVarTxt);
   for (int i = 0; i < qtd && r.contains(u'#'); ++i) {
     const QString& linha = Projeto.VarTxtLin[i];
@@ -264,6 +324,7 @@ QString ExpandirVarTexto(QString r, const QString& padrao) {
     if (igual < 1) continue;
     const QString valor = linha.mid(igual + 1, 999);
     r = FuncSubstituirSemCaixa(r, u'#' + linha.left(igual) + u'#', FuncTextoVazio(valor) ? padrao : valor);
+    corte.Cortar(r);
   }
   return r;
 }
@@ -304,18 +365,16 @@ void SepararChamadas(Segmentos& segmentos) {
   segmentos = std::move(saida);
 }
 
-// A call's argument: the design's text and the values put into it.
-TTextoPecas Argumento(Segmentos::const_iterator de, Segmentos::const_iterator ate) {
-  TTextoPecas pecas;
-  for (auto g = de; g != ate; ++g) pecas.push_back({g->texto, g->tipo == Peca::Valor});
-  return pecas;
-}
-
 // Each call sees the values in its argument as data: "$CS{" makes them SQL
-// literals, "$FE{" keeps each within one item.
-QString Avaliar(const QString& abertura, const TTextoPecas& argumento) {
+// literals, "$FE{" keeps each within one item. A command cut to the limit is
+// not the one the design wrote: it is not run.
+QString Avaliar(const QString& abertura, const TTextoPecas& argumento, bool cortado) {
   const QString nome = abertura.mid(1, 2).toUpper();
-  if (nome == QLatin1String("CS")) return FuncConsultaSql(FuncComandoSql(argumento));
+  if (nome == QLatin1String("CS")) {
+    if (cortado)
+      return FuncMaiusculas(QStringLiteral("$CS?=COMANDO SQL COM MAIS DE %1 CARACTERES").arg(TamanhoMaximoConteudo));
+    return FuncConsultaSql(FuncComandoSql(argumento));
+  }
   if (nome == QLatin1String("FE")) return GanchoChamadaEdicao ? GanchoChamadaEdicao(argumento) : QStringLiteral("$FE?");
   if (nome == QLatin1String("EX")) return FuncExpressao(FuncJuntarPecas(argumento));
   return FuncDigitoFP(FuncJuntarPecas(argumento));
@@ -325,26 +384,68 @@ QString Avaliar(const QString& abertura, const TTextoPecas& argumento) {
 // around it; its result is a value and is not searched for calls again. A
 // call without its closing brace ends the step. Calls written alike give one
 // result: each runs once per expansion.
-void ExpandirChamadas(Segmentos& segmentos) {
+//
+// Each closing brace belongs to the nearest opening before it that is still
+// open, found in one pass; the step then reaches the openings after the last
+// one left open, from the last backwards, and an outer call's argument takes
+// each inner call as the value it gave, so the text is walked a fixed number
+// of times however deeply the calls nest.
+void ExpandirChamadas(Segmentos& segmentos, Corte& corte) {
   if (!TemMarca(segmentos, u'$')) return;
   SepararChamadas(segmentos);
-  QHash<QString, QString> feitas;
-  for (;;) {
-    auto ultima = std::find_if(segmentos.rbegin(), segmentos.rend(), [](const Segmento& g) { return g.tipo == Peca::Abertura; });
-    if (ultima == segmentos.rend()) return;
-    const auto abertura = std::prev(ultima.base());
-    const auto fecho = std::find_if(abertura, segmentos.end(), [](const Segmento& g) { return g.tipo == Peca::Fecho; });
-    if (fecho == segmentos.end()) return;
-    QString chave;
-    for (auto g = abertura; g != std::next(fecho); ++g)
-      chave += g->tipo == Peca::Valor ? QChar(1) + g->texto + QChar(1) : g->texto;
-    auto feita = feitas.constFind(chave);
-    if (feita == feitas.constEnd())
-      feita = feitas.insert(chave, Avaliar(abertura->texto, Argumento(std::next(abertura), fecho)));
-    const QString valor = *feita;
-    const auto depois = segmentos.erase(std::next(abertura), std::next(fecho));
-    *std::prev(depois) = {Peca::Valor, valor};
+  const qsizetype n = qsizetype(segmentos.size());
+  std::vector<qsizetype> fecho(std::size_t(n), -1);
+  std::vector<qsizetype> abertas;
+  for (qsizetype g = 0; g < n; ++g) {
+    if (segmentos[std::size_t(g)].tipo == Peca::Abertura) {
+      abertas.push_back(g);
+    } else if (segmentos[std::size_t(g)].tipo == Peca::Fecho && !abertas.empty()) {
+      fecho[std::size_t(abertas.back())] = g;
+      abertas.pop_back();
+    }
   }
+  const qsizetype inicio = abertas.empty() ? 0 : abertas.back() + 1;
+  std::vector<QString> resultado(static_cast<std::size_t>(n));
+  QHash<QString, QString> feitas;
+  for (qsizetype a = n - 1; a >= inicio; --a) {
+    const Segmento& abertura = segmentos[std::size_t(a)];
+    if (abertura.tipo != Peca::Abertura) continue;
+    TTextoPecas argumento;
+    for (qsizetype g = a + 1; g < fecho[std::size_t(a)];) {
+      const Segmento& s = segmentos[std::size_t(g)];
+      if (s.tipo == Peca::Abertura) {
+        argumento.push_back({resultado[std::size_t(g)], true});
+        g = fecho[std::size_t(g)] + 1;
+      } else {
+        argumento.push_back({s.texto, s.tipo == Peca::Valor});
+        ++g;
+      }
+    }
+    Corte corteArgumento;
+    CortarValores(argumento, corteArgumento);
+    if (corteArgumento.feito) corte.feito = true;
+    QString chave = abertura.texto;
+    for (const TPecaTexto& p : argumento) chave += p.valor ? QChar(1) + p.texto + QChar(1) : p.texto;
+    auto feita = feitas.constFind(chave);
+    if (feita == feitas.constEnd()) {
+      QString valor = Avaliar(abertura.texto, argumento, corteArgumento.feito);
+      corte.Cortar(valor);
+      feita = feitas.insert(chave, valor);
+    }
+    resultado[std::size_t(a)] = *feita;
+  }
+  Segmentos saida;
+  saida.reserve(std::size_t(n));
+  for (qsizetype g = 0; g < n;) {
+    if (g >= inicio && segmentos[std::size_t(g)].tipo == Peca::Abertura) {
+      saida.push_back({Peca::Valor, std::move(resultado[std::size_t(g)])});
+      g = fecho[std::size_t(g)] + 1;
+    } else {
+      saida.push_back(std::move(segmentos[std::size_t(g)]));
+      ++g;
+    }
+  }
+  segmentos = std::move(saida);
 }
 
 bool DadosNaoConectados() {
@@ -353,25 +454,38 @@ bool DadosNaoConectados() {
          (Projeto.EstiloProjetoDados == 1 && !Projeto.Conexao.Conectar);
 }
 
-// The expanded text in pieces: what the design wrote, and every value put in.
-TTextoPecas ExpandirEmPecas(const TTextoPecas& pecas, const QString& padrao) {
+// The expansion itself; each design text, call argument and call result that
+// it works on is kept to the limit.
+TTextoPecas ExpandirCortado(const TTextoPecas& pecas, const QString& padrao, Corte& corte) {
   if (DadosNaoConectados()) return pecas;
   Segmentos segmentos;
-  for (const TPecaTexto& p : pecas)
-    segmentos.push_back(p.valor ? Segmento{Peca::Valor, p.texto} : Segmento{Peca::Texto, ExpandirVarTexto(p.texto, padrao)});
+  for (const TPecaTexto& p : pecas) {
+    if (p.valor) {
+      segmentos.push_back({Peca::Valor, p.texto});
+      continue;
+    }
+    QString desenho = p.texto;
+    corte.Cortar(desenho);
+    segmentos.push_back({Peca::Texto, ExpandirVarTexto(std::move(desenho), padrao, corte)});
+  }
 
   VariaveisPrograma programa;
-  ExpandirMarcas(segmentos, u'[', u']', padrao, [&](QStringView nome) -> std::optional<QString> {
+  const qsizetype maiorCodigo = 6;  // "SC:IDD"
+  ExpandirMarcas(segmentos, u'[', u']', maiorCodigo, padrao, [&](QStringView nome) -> std::optional<QString> {
     const int codigo = IndiceCodigo(nome.toString());
     if (codigo < 0) return std::nullopt;
     return programa.Valor(codigo);
   });
-  ExpandirMarcas(segmentos, u'=', u'=', padrao, [](QStringView nome) -> std::optional<QString> {
-    for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i)
+  const int qtdVarPrj = std::clamp<int>(Projeto.VarPrjFinal, 0, MaxVarPrj);
+  const qsizetype maiorVarPrj = MaiorNome(qtdVarPrj, [](int i) -> const QString& { return Projeto.VarPrj[i].Nome; });
+  ExpandirMarcas(segmentos, u'=', u'=', maiorVarPrj, padrao, [&](QStringView nome) -> std::optional<QString> {
+    for (int i = 1; i <= qtdVarPrj; ++i)
       if (MesmoNome(Projeto.VarPrj[i].Nome, nome)) return ValorVarPrj(Projeto.VarPrj[i]);
     return std::nullopt;
   });
-  ExpandirMarcas(segmentos, u'%', u'%', padrao, [](QStringView nome) -> std::optional<QString> {
+  // The environment block kept at start-up is read up to this size.
+  const qsizetype maiorAmbiente = 16384;
+  ExpandirMarcas(segmentos, u'%', u'%', maiorAmbiente, padrao, [](QStringView nome) -> std::optional<QString> {
     if (nome.isEmpty()) return std::nullopt;
     // A variable set to nothing counts as absent, as on Windows, where
     // setting a variable to an empty text removes it.
@@ -379,23 +493,50 @@ TTextoPecas ExpandirEmPecas(const TTextoPecas& pecas, const QString& padrao) {
     if (valor.isEmpty()) return std::nullopt;
     return valor;
   });
-  ExpandirMarcas(segmentos, u'&', u'&', padrao, [](QStringView nome) -> std::optional<QString> {
-    for (int i = 1; i <= std::min<int>(Projeto.MfrCpoFim, MaxMfrCpo); ++i)
+  const int qtdCartao = std::clamp<int>(Projeto.MfrCpoFim, 0, MaxMfrCpo);
+  const qsizetype maiorCartao =
+      MaiorNome(qtdCartao, [](int i) -> const QString& { return Projeto.MfrCpo[i].MfrCpoNom; });
+  ExpandirMarcas(segmentos, u'&', u'&', maiorCartao, padrao, [&](QStringView nome) -> std::optional<QString> {
+    for (int i = 1; i <= qtdCartao; ++i)
       if (MesmoNome(Projeto.MfrCpo[i].MfrCpoNom, nome)) return Projeto.MfrCpo[i].ValorLido;
     return std::nullopt;
   });
   if (!FlagConsultaDados) {
-    ExpandirMarcas(segmentos, u'<', u'>', padrao, [](QStringView nome) -> std::optional<QString> {
-      for (int i = 1; i <= std::min<int>(Projeto.CampoFinal, MaxCampos); ++i)
+    const int qtdCampos = std::clamp<int>(Projeto.CampoFinal, 0, MaxCampos);
+    const qsizetype maiorCampo = MaiorNome(qtdCampos, [](int i) -> const QString& { return Projeto.Campos[i].Nome; });
+    ExpandirMarcas(segmentos, u'<', u'>', maiorCampo, padrao, [&](QStringView nome) -> std::optional<QString> {
+      for (int i = 1; i <= qtdCampos; ++i)
         if (MesmoNome(Projeto.Campos[i].Nome, nome)) return Projeto.Campos[i].ValorEditado;
       return std::nullopt;
     });
   }
-  ExpandirChamadas(segmentos);
+  ExpandirChamadas(segmentos, corte);
 
   TTextoPecas r;
   r.reserve(segmentos.size());
   for (Segmento& g : segmentos) r.push_back({std::move(g.texto), g.tipo == Peca::Valor});
+  return r;
+}
+
+// The start of the design's text, which names it in the notice of a cut.
+QString InicioDesenho(const TTextoPecas& pecas) {
+  constexpr qsizetype Inicio = 40;
+  QString desenho;
+  for (const TPecaTexto& p : pecas) {
+    if (!p.valor) desenho += p.texto.left(Inicio + 1 - desenho.size());
+    if (desenho.size() > Inicio) break;
+  }
+  return desenho;
+}
+
+// The expanded text in pieces: what the design wrote, and every value put in,
+// at most TamanhoMaximoConteudo characters.
+TTextoPecas ExpandirEmPecas(const TTextoPecas& pecas, const QString& padrao, bool* cortado = nullptr) {
+  Corte corte;
+  TTextoPecas r = ExpandirCortado(pecas, padrao, corte);
+  CortarPecas(r, corte);
+  if (corte.feito) ProcAvisarConteudoCortado(InicioDesenho(pecas));
+  if (cortado) *cortado = corte.feito;
   return r;
 }
 
@@ -413,7 +554,27 @@ QString FuncExpandirConteudoPadrao(const QString& texto, const QString& padrao) 
 
 QString FuncExpandirConteudoPecas(const TTextoPecas& pecas) { return ExpandirPecas(pecas, QString()); }
 
-TTextoPecas FuncExpandirConteudoEmPecas(const QString& texto) { return ExpandirEmPecas({{texto, false}}, QString()); }
+TTextoPecas FuncExpandirConteudoEmPecas(const QString& texto, bool* cortado) {
+  return ExpandirEmPecas({{texto, false}}, QString(), cortado);
+}
+
+void ProcAvisarConteudoCortado(const QString& desenho) {
+  constexpr qsizetype Inicio = 40;
+  QString nome = desenho.left(Inicio);
+  for (QChar& c : nome)
+    if (c.unicode() < u' ') c = u' ';
+  if (desenho.size() > Inicio) nome += QStringLiteral("...");
+  ProcAvisarUmaVez(FuncMaiusculas(QStringLiteral("CONTEÚDO COM MAIS DE %1 CARACTERES !\r\rTEXTO: \"%2\"\r\r"
+                                                 "SOMENTE OS PRIMEIROS %1 CARACTERES SÃO USADOS !")
+                                      .arg(TamanhoMaximoConteudo)
+                                      .arg(nome)));
+}
+
+QString FuncLimitarConteudo(const QString& conteudo, const QString& desenho) {
+  if (conteudo.size() <= TamanhoMaximoConteudo) return conteudo;
+  ProcAvisarConteudoCortado(desenho);
+  return conteudo.left(TamanhoMaximoConteudo);
+}
 
 QString FuncExpandirConteudo(const QString& texto) { return FuncExpandirConteudoPadrao(texto, QString()); }
 

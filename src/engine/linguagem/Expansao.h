@@ -28,6 +28,15 @@ constexpr int TipoVarTexto = 4;
 constexpr int TipoVarWindows = 5;
 constexpr int TipoCampoSmartCard = 6;
 
+// The longest text that one expansion gives, in characters: a badge or a
+// label shows far less, and a record value, a call's result or a fill past
+// it would only cost time and memory. A longer result is cut to its first
+// TamanhoMaximoConteudo characters, and so is the design's text before it is
+// expanded, the values in a call's argument (together) and a call's result;
+// the cut is told once per design text (FuncLimitarConteudo). A "$CS{"
+// command whose values were cut is not run.
+constexpr qsizetype TamanhoMaximoConteudo = 32768;
+
 QString FuncExpandirConteudo(const QString& texto);
 // The same over a text whose values are already in (TextoPecas.h): only the
 // design's pieces are expanded, the values are kept as they are.
@@ -35,9 +44,19 @@ QString FuncExpandirConteudoPecas(const TTextoPecas& pecas);
 // The expansion kept in pieces: the design's text apart from the values put
 // into it, so a caller that builds a command from it can keep each value
 // data (engine/comum/ComandoSql.h).
-TTextoPecas FuncExpandirConteudoEmPecas(const QString& texto);
+// cortado, when given, tells whether the result was cut: a command built
+// from a cut text is not the one the design wrote, and is not to be run.
+TTextoPecas FuncExpandirConteudoEmPecas(const QString& texto, bool* cortado = nullptr);
 // Every reference whose value is empty (FuncTextoVazio) gives padrao instead.
 QString FuncExpandirConteudoPadrao(const QString& texto, const QString& padrao);
+
+// The content cut to TamanhoMaximoConteudo characters. A cut is told once
+// per design text (ProcAvisarUmaVez): the notice names the start of the
+// design's text, never a value put into it, so a run says it once per
+// component however many records it prints.
+QString FuncLimitarConteudo(const QString& conteudo, const QString& desenho);
+// The notice that FuncLimitarConteudo shows for that design text.
+void ProcAvisarConteudoCortado(const QString& desenho);
 
 QString FuncReferenciaCampoDados(const QString& nome);
 QString FuncReferenciaVarPrj(const QString& nome);

@@ -84,19 +84,30 @@ QString FuncConteudoComponente(const TPropriedadesComponente& c, const QString& 
   // The design's lines, then the reference of the data kind built from them
   // (the text itself for fixed or merged text), split again; a "^" that a
   // line holds stays a character of its line.
-  const QString referencia = FuncReferenciaCampo(c.TipoDados, c.Campo, FuncTextoParaLinhas(texto).join(u'\n'));
-  if (!edicao && chave.isEmpty() && (FuncMencionaCampoDados(texto) || FuncMencionaCampoDados(referencia)))
-    return {};
+  // The whole content keeps to the limit of one expansion: the design's text
+  // is cut there, and the lines after the one that reaches it are left out.
+  const QString desenho = FuncLimitarConteudo(texto, texto);
+  const QString referencia =
+      FuncLimitarConteudo(FuncReferenciaCampo(c.TipoDados, c.Campo, FuncTextoParaLinhas(desenho).join(u'\n')), texto);
+  if (!edicao && chave.isEmpty() && (FuncMencionaCampoDados(desenho) || FuncMencionaCampoDados(referencia))) return {};
   QStringList linhas = referencia.split(u'\n');
-  for (QString& linha : linhas) {
-    if (FuncTextoVazio(linha)) continue;
-    const QString expandida = FuncExpandirConteudo(linha);
-    linha = EmBranco(expandida) ? expandida : TratarLinha(c, expandida);
+  qsizetype total = 0;
+  for (qsizetype i = 0; i < linhas.size(); ++i) {
+    QString& linha = linhas[i];
+    if (!FuncTextoVazio(linha)) {
+      const QString expandida = FuncExpandirConteudo(linha);
+      linha = EmBranco(expandida) ? expandida : TratarLinha(c, expandida);
+    }
+    total += linha.size() + 1;
+    if (total > TamanhoMaximoConteudo) {
+      linhas.resize(i + 1);
+      break;
+    }
   }
   if (c.LimparLinhas) LimparExtremos(linhas);
   if (c.LmpLinInt) LimparInternas(linhas);
   for (QString& linha : linhas) linha.replace(u'^', QChar(0x00A4));
-  QString r = linhas.join(u'^');
+  QString r = FuncLimitarConteudo(linhas.join(u'^'), texto);
   if (c.Tipo != TipoComponenteTexto && r.endsWith(u'^')) r.chop(1);
   return r;
 }

@@ -8,7 +8,9 @@
 
 QString FuncTextoQtdRegEdc(int qtdRegEdc) {
   if (qtdRegEdc <= 0) return QStringLiteral("Todos");
-  return QString::number(qtdRegEdc * 100);
+  // The choice comes from the project file: a hundred records per step, in
+  // 64 bits, so no choice comes out as another number.
+  return QString::number(qint64(qtdRegEdc) * 100);
 }
 
 bool FuncLimiteRegistrosEdicao() {

@@ -28,7 +28,17 @@ std::optional<TAtualizacaoSql> FuncPrepararAtualizacaoSql(int aba) {
     ProcRegistrarFalhaExecucao();
     return std::nullopt;
   }
-  const TTextoPecas pecas = FuncExpandirConteudoEmPecas(comando);
+  // A command cut to the expansion's limit is not the one the design wrote
+  // (its end, a condition of a DELETE say, is gone): it is never run.
+  bool cortado = false;
+  const TTextoPecas pecas = FuncExpandirConteudoEmPecas(comando, &cortado);
+  if (cortado) {
+    ProcErro(FuncMaiusculas(QStringLiteral("FALHA ATUALIZAR DADOS ! (%1)\r\rCOMANDO SQL COM MAIS DE %2 CARACTERES !")
+                                .arg(FuncLegendaAtualizacaoSql(aba))
+                                .arg(TamanhoMaximoConteudo)));
+    ProcRegistrarFalhaExecucao();
+    return std::nullopt;
+  }
   TAtualizacaoSql a;
   a.Aba = aba;
   a.Comando = FuncComandoSql(pecas, &a.Valores);

@@ -1,11 +1,14 @@
 #include "production/controle/ContadoresVarPrj.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/Textos.h"
+#include "engine/projeto/Avisos.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/VarPrjEventos.h"
 #include "platform/Cp1252.h"
@@ -23,9 +26,26 @@ std::optional<qint64> Inteiro(const QString& valor) {
   return n;
 }
 
-// The sum as the 64-bit registers make it: past the largest value it goes on
-// from the smallest.
-qint64 SomaCircular(qint64 a, qint64 b) { return qint64(quint64(a) + quint64(b)); }
+// Digits with an optional sign, blanks around allowed, of any length: a
+// number, though perhaps one that 64 bits cannot hold.
+bool SoDigitos(const QString& valor) {
+  const QString t = valor.trimmed();
+  const qsizetype inicio = t.startsWith(u'+') || t.startsWith(u'-') ? 1 : 0;
+  if (t.size() <= inicio) return false;
+  return std::all_of(t.begin() + inicio, t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A counter never goes past what 64 bits hold: it would come back at the
+// other end and print numbers already printed. It stays where it is, the
+// notice is given once per variable and step, and the run counts as failed.
+// acima: the limit passed is the largest value, otherwise the smallest.
+void AvisarLimite(const TVarPrj& v, const QString& rotulo, qint64 passo, bool acima) {
+  const qint64 limite = acima ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+  ProcAvisarUmaVez(FuncMaiusculas(QStringLiteral("FALHA INCREMENTAR VARIÁVEL ! (%1)\r\r%2 = %3\r\r"
+                                                 "O VALOR PASSARIA DO LIMITE DE %4 E NÃO FOI ALTERADO !")
+                                      .arg(v.Nome, rotulo, QString::number(passo), QString::number(limite))));
+  ProcRegistrarFalhaExecucao();
+}
 
 QString PassoTexto(const QString& valor, qint64 passo) {
   int codigo = CodigoCp1252(valor.at(0));
@@ -80,10 +100,21 @@ void ProcSomarVarPrj(TVarPrj& v, const QString& rotulo, qint64 passo) {
     return;
   }
   const std::optional<qint64> valor = Inteiro(v.ConteudoAtual);
-  if (valor)
-    v.ConteudoAtual = QString::number(SomaCircular(*valor, passo));
-  else
-    ProcDefinirConteudoVarPrj(v, QStringLiteral("0"));
+  if (!valor) {
+    // A number too long for 64 bits is a counter past its limit; anything
+    // else is no number and starts again from "0".
+    if (SoDigitos(v.ConteudoAtual))
+      AvisarLimite(v, rotulo, passo, !v.ConteudoAtual.trimmed().startsWith(u'-'));
+    else
+      ProcDefinirConteudoVarPrj(v, QStringLiteral("0"));
+    return;
+  }
+  qint64 soma = 0;
+  if (__builtin_add_overflow(*valor, passo, &soma)) {
+    AvisarLimite(v, rotulo, passo, passo > 0);
+    return;
+  }
+  v.ConteudoAtual = QString::number(soma);
 }
 
 void ProcIncrementarVarPrjEvento(int evento) {

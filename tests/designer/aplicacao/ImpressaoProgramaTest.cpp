@@ -610,6 +610,75 @@ TEST_F(ImpressaoPrograma, RepeticoesEnormesNaoPrendemOPrograma) {
   EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
 }
 
+// A title of a million characters, and job titles of 15,000 characters
+// (as long as a data file's line may be) shown three times over: every
+// badge is printed with the first 32,768 characters of each content, the run
+// ends as usual, and each cut is said once for its component, not once per
+// badge, naming the design's text and never a record.
+TEST_F(ImpressaoPrograma, ConteudosEnormesSaoCortadosEDitosUmaVez) {
+  {
+    IniFile projeto(Projeto());
+    projeto.WriteString("Lado1Componente2", "Texto", QStringLiteral("CRACHÁ ") + QString(1000000, u'X'));
+    projeto.WriteInteger("Lado1Componente5", "TipoDados", 0);
+    projeto.WriteString("Lado1Componente5", "Texto", "<CARGO><CARGO><CARGO>");
+    ASSERT_TRUE(projeto.UpdateFile());
+  }
+  QStringList linhas = QString::fromUtf8(LerArquivo(exemplo_ + "/funcionarios.txt")).split('\n');
+  for (qsizetype i = 1; i < linhas.size(); ++i) {
+    QStringList colunas = linhas[i].trimmed().split(',');
+    if (colunas.size() == 4) colunas[1] += QString(15000, QChar(char16_t(u'a' + i)));
+    linhas[i] = colunas.join(',');
+  }
+  ASSERT_TRUE(GravarArquivo(exemplo_ + "/funcionarios.txt", linhas.join('\n').toUtf8()));
+
+  const Execucao e = Imprimir();
+  ASSERT_TRUE(e.terminou);
+  EXPECT_TRUE(e.normal);
+  EXPECT_EQ(e.codigo, 0);
+  EXPECT_EQ(PaginasPdf(Pdf()), 2);
+  const QString texto = Ferramenta("pdftotext", {"-enc", "UTF-8", Pdf(), "-"});
+  for (const Registro& r : registros_) EXPECT_TRUE(texto.contains(r.nome)) << r.nome.toStdString();
+  const QStringList cortes = TextosComInicio(QStringLiteral("CONTEÚDO COM MAIS DE 32768 CARACTERES !"));
+  ASSERT_EQ(cortes.size(), 2) << inst_.Textos().join(" | ").left(2000).toStdString();
+  EXPECT_TRUE(cortes.join(' ').contains(QStringLiteral("TEXTO: \"CRACHÁ XXX"))) << cortes.join(" | ").toStdString();
+  EXPECT_TRUE(cortes.join(' ').contains(QStringLiteral("TEXTO: \"<CARGO><CARGO><CARGO>\"")))
+      << cortes.join(" | ").toStdString();
+  for (const QString& c : cortes) EXPECT_LT(c.size(), 200) << c.left(200).toStdString();
+  EXPECT_TRUE(Sereno()) << inst_.Textos().join(" | ").left(2000).toStdString();
+}
+
+// A badge counter that the companion file left near the end of what 64 bits
+// hold: it steps while it can, then stays, and never comes back at the
+// other end to print numbers again; the run says so once and ends with 1.
+TEST_F(ImpressaoPrograma, ContadorNoFimDos64BitsNaoDaAVolta) {
+  {
+    IniFile projeto(Projeto());
+    projeto.WriteInteger("Geral", "VarPrjFinal", 1);
+    projeto.WriteString("VarPrj1", "Nome", "Numero");
+    projeto.WriteInteger("VarPrj1", "TipoClasse", 1);
+    projeto.WriteInteger("VarPrj1", "PrcsIncremento", 3);  // after every document
+    projeto.WriteInteger("VarPrj1", "ConteudoIncremento", 3);
+    projeto.WriteString("Lado1Componente2", "Texto", "CRACHÁ =Numero=");
+    ASSERT_TRUE(projeto.UpdateFile());
+    IniFile companheiro(exemplo_ + "/Crachá.ini");
+    companheiro.WriteString("VarPrj1", "ConteudoAtual", "9223372036854775800");
+    ASSERT_TRUE(companheiro.UpdateFile());
+  }
+  const Execucao e = Imprimir();
+  ASSERT_TRUE(e.terminou);
+  EXPECT_TRUE(e.normal);
+  EXPECT_EQ(e.codigo, 1);
+  EXPECT_EQ(PaginasPdf(Pdf()), 2);
+  const QString texto = Ferramenta("pdftotext", {"-enc", "UTF-8", Pdf(), "-"});
+  EXPECT_EQ(texto.count(QStringLiteral("CRACHÁ 9223372036854775800")), 1);
+  EXPECT_EQ(texto.count(QStringLiteral("CRACHÁ 9223372036854775803")), 1);
+  EXPECT_EQ(texto.count(QStringLiteral("CRACHÁ 9223372036854775806")), 10) << texto.toStdString();
+  EXPECT_FALSE(texto.contains(QStringLiteral("CRACHÁ -"))) << texto.toStdString();
+  EXPECT_EQ(TextosComInicio(QStringLiteral("FALHA INCREMENTAR VARIÁVEL ! (NUMERO)")).size(), 1)
+      << inst_.Textos().join(" | ").toStdString();
+  EXPECT_TRUE(LerArquivo(exemplo_ + "/Crachá.ini").contains("ConteudoAtual=9223372036854775806"));
+}
+
 // With "Gerar relatório dos cabeçalhos das páginas" on, the run writes the
 // page-header report beside the project: the project's block, then the
 // header of every printed page.

@@ -7,6 +7,7 @@
 
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/edicao/FuncoesEdicaoTexto.h"
+#include "engine/linguagem/Expansao.h"
 
 namespace {
 
@@ -238,8 +239,9 @@ TEST_F(FuncoesEdicaoTexto, NumerosNosLimites) {
       {20, "abc", minimo, "", "", "", "", 0, 0, 0, 0, 0, 0, "abc"},
       {20, "abc", maximo, "", "", "", "", 0, 0, 0, 0, 0, 0, "abc"},
   });
+  // A fill stops one character past the longest content.
   EXPECT_EQ(FuncAplicarFuncaoEdicao(21, "ab", maximo, "", "", "", "", "", 0, 0, 0, 0, 0, 0),
-            QString(999998, u' ') + QStringLiteral("ab"));
+            QString(TamanhoMaximoConteudo - 1, u' ') + QStringLiteral("ab"));
 }
 
 // Every function, given empty, odd and numeric values and malformed or
@@ -258,7 +260,7 @@ TEST_F(FuncoesEdicaoTexto, QualquerEntradaDaUmTexto) {
       for (const QString& p : parametros)
         for (const qint32 i : indices) {
           const QString r = FuncAplicarFuncaoEdicao(tipo, v, p, p, p, p, p, p, i, i, i, i, i, i);
-          EXPECT_LE(r.size(), 1000000 + 999 * p.size()) << "função " << tipo;
+          EXPECT_LE(r.size(), TamanhoMaximoConteudo + 1 + 999 * p.size()) << "função " << tipo;
         }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/edicao/FuncoesEdicaoValores.h"
+#include "engine/linguagem/Expansao.h"
 
 namespace {
 
@@ -249,9 +250,10 @@ TEST_F(FuncoesEdicaoValores, NumerosNosLimites) {
   VERIFICAR(casos);
   EXPECT_EQ(Aplicar(37, QStringLiteral("a"), {QString(), QString(), QStringLiteral("*")}, {0}), QStringLiteral("a"));
   EXPECT_EQ(Aplicar(37, QStringLiteral("a"), {QString::fromLatin1(maximo), QString(), QStringLiteral("*")}, {0}),
-            QString(99999, u'*') + u'a');
-  EXPECT_EQ(Aplicar(58, QStringLiteral("ab"), {QStringLiteral("1"), QString::fromLatin1(maximo), QStringLiteral("x")}, {0}),
-            QString(99998, u'x') + QStringLiteral("ab"));
+            QString(TamanhoMaximoConteudo, u'*') + u'a');
+  EXPECT_EQ(
+      Aplicar(58, QStringLiteral("ab"), {QStringLiteral("1"), QString::fromLatin1(maximo), QStringLiteral("x")}, {0}),
+      QString(TamanhoMaximoConteudo - 1, u'x') + QStringLiteral("ab"));
 }
 
 // Every function of the group, given empty, odd and extreme values and
@@ -288,7 +290,7 @@ TEST_F(FuncoesEdicaoValores, QualquerEntradaDaUmTexto) {
       for (const auto& p : parametros)
         for (const auto& i : indices) {
           const QString r = Aplicar(tipo, valor, p, i);
-          EXPECT_LE(r.size(), 100000 + 200) << tipo;
+          EXPECT_LE(r.size(), TamanhoMaximoConteudo + 1 + 200) << tipo;
           EXPECT_FALSE(r.startsWith(QStringLiteral("$FE?"))) << tipo << " " << r.left(80).toStdString();
         }
   }

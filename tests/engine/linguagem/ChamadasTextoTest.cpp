@@ -233,6 +233,38 @@ TEST_F(ChamadasTextoTest, ValoresNaoEscolhemFuncaoNemParametros) {
 
 // The condition of function 69 is expanded with the value in it as data: a
 // call in a record runs nothing.
+// A call keeps to the expansion's limit: a fill that a record's value asks
+// for gives no more than a content holds, and is said once; a value too long
+// for it is cut, the call's parameters kept; a command whose value the limit
+// would cut is never run, since it is not the command the record asks for.
+TEST_F(ChamadasTextoTest, ChamadasNoLimiteDoConteudo) {
+  constexpr qsizetype L = TamanhoMaximoConteudo;
+  ProcRegistrarFuncoesEdicao();
+  RoteiroMensagens r;
+  const struct {
+    const char* texto;
+    QString valor;
+    QString esperado;
+  } casos[] = {
+      // The first L characters of the fill.
+      {"$FE{x;21;<Nome>}", QStringLiteral("2147483647"), QString(L, u' ')},
+      {"$FE{x;22;<Nome>;1}", QStringLiteral("99999999999"), u'x' + QString(L - 1, u'0')},
+      {"$FE{<Nome>;20;3;1}", QString(3 * L, u'y'), QStringLiteral("yyy")},
+      {"$CS{DELETE FROM pessoas WHERE nome <> '<Nome>' AND id = 99}", QString(2 * L, u'v'),
+       QStringLiteral("$CS?=COMANDO SQL COM MAIS DE 32768 CARACTERES")},
+      // Within the limit the whole command runs: nothing has that name and id.
+      {"$CS{DELETE FROM pessoas WHERE nome <> '<Nome>' AND id = 99}", QString(L - 100, u'v'),
+       QStringLiteral("$CS?=COMANDO SEM RESULTADO")},
+  };
+  for (const auto& c : casos) {
+    Projeto.Campos[1].ValorEditado = c.valor;
+    for (int vez = 0; vez < 2; ++vez) EXPECT_EQ(FuncExpandirConteudo(c.texto), c.esperado) << c.texto;
+  }
+  TabelasIntactas();
+  // Each call that was cut said so once, whatever the record.
+  EXPECT_EQ(r->caixas.size(), 4) << r.Textos().join(" | ").toStdString();
+}
+
 TEST_F(ChamadasTextoTest, CondicaoNaoRodaChamadasDoValor) {
   ProcRegistrarFuncoesEdicao();
   Projeto.Campos[1].ValorOriginal = "$CS{UPDATE t SET n = n + 1}";

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <functional>
+
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
 #include "support/TestSupport.h"
@@ -186,6 +188,75 @@ TEST_F(ExpansaoTest, CampoExiste) {
       {6, "Nome", false},    {9, "Nome", false},
   };
   for (const auto& c : casos) EXPECT_EQ(FuncCampoExiste(c.tipo, c.nome), c.existe) << c.tipo << " " << c.nome;
+}
+
+// Whatever makes a content long (its own text, a record's value, many
+// references, text variables that name one another, a fill the project file
+// asks for, calls nested past the limit) the expansion gives at most
+// TamanhoMaximoConteudo characters, and says once per design text that it
+// cut, however often that text is expanded; a text within the limit is
+// expanded whole.
+TEST_F(ExpansaoTest, ConteudoLongoCortadoNoLimiteEDitoUmaVez) {
+  constexpr qsizetype L = TamanhoMaximoConteudo;
+  RoteiroMensagens roteiro;
+  const struct {
+    const char* nome;
+    std::function<void()> preparar;
+    QString texto;
+    std::function<bool(const QString&)> confere;  // the result, once its size is L
+  } casos[] = {
+      {"título", [] {}, QString(L + 10, u'a'), [](const QString& r) { return r == QString(L, u'a'); }},
+      {"valor do registro", [] { Campo(1, "Nome", QString(3 * L, u'b')); }, QStringLiteral("<Nome>!"),
+       [](const QString& r) { return r == QString(L, u'b'); }},
+      {"referências", [] { Campo(1, "Nome", QStringLiteral("abcdefghij")); }, QStringLiteral("<Nome>").repeated(5000),
+       [](const QString& r) { return r == QStringLiteral("abcdefghij").repeated(L / 10 + 1).left(L); }},
+      {"variáveis de texto",
+       [] {
+         // Each line names the next one twice: the text would double 20 times.
+         for (int i = 0; i < 20; ++i)
+           Projeto.VarTxtLin[i] = QStringLiteral("%1=#%2##%2#").arg(QChar(u'a' + i)).arg(QChar(u'a' + i + 1));
+         Projeto.VarTxtLin[20] = QStringLiteral("u=xyz");
+         Projeto.VarTxtQtd = 21;
+       },
+       QStringLiteral("#a#"), [](const QString& r) { return r.startsWith(QStringLiteral("xyz").repeated(1000)); }},
+      {"preenchimento",
+       [] {
+         Projeto.VarPrj[1].ConteudoAtual = "7";
+         Projeto.VarPrj[1].CmpCar = 3;
+         Projeto.VarPrj[1].CmpTam = INT_MAX;
+       },
+       QStringLiteral("=Contador="), [](const QString& r) { return r == QString(L, u' '); }},
+      {"chamadas aninhadas", [] {}, QStringLiteral("$EX{").repeated(20000) + u'1' + QString(20000, u'}'),
+       [](const QString& r) { return r == QStringLiteral("$EX{").repeated(L / 4); }},
+  };
+  for (const auto& c : casos) {
+    SetUp();
+    c.preparar();
+    const qsizetype antes = roteiro->caixas.size();
+    for (int vez = 0; vez < 3; ++vez) {
+      const QString r = FuncExpandirConteudo(c.texto);
+      ASSERT_EQ(r.size(), L) << c.nome;
+      EXPECT_TRUE(c.confere(r)) << c.nome << ": " << r.left(60).toStdString();
+    }
+    EXPECT_EQ(roteiro->caixas.size(), antes + 1) << c.nome;
+  }
+  // The notice names the design's text, never the value put into it.
+  EXPECT_EQ(roteiro.Textos().at(1), QStringLiteral("CONTEÚDO COM MAIS DE 32768 CARACTERES !\r\rTEXTO: \"<NOME>!\"\r\r"
+                                                   "SOMENTE OS PRIMEIROS 32768 CARACTERES SÃO USADOS !"));
+  EXPECT_EQ(roteiro->caixas.at(1).titulo, "Aviso");
+
+  // Up to the limit a text is expanded whole, and nothing is said: many
+  // references, openings that name nothing before a reference, and calls
+  // nested thousands deep, each evaluated from the innermost out.
+  SetUp();
+  roteiro->caixas.clear();
+  EXPECT_EQ(FuncExpandirConteudo(QStringLiteral("<Nome>").repeated(5000)), QStringLiteral("Ana").repeated(5000));
+  EXPECT_EQ(FuncExpandirConteudo(QString(30000, u'<') + QStringLiteral("Nome>")), QString(29999, u'<') + "Ana");
+  EXPECT_EQ(FuncExpandirConteudo(QString(30000, u'[') + QStringLiteral("DD]")), QString(29999, u'[') + "05");
+  EXPECT_EQ(FuncExpandirConteudo(QStringLiteral("$EX{").repeated(6000) + u'1' + QString(6000, u'}')), "1");
+  EXPECT_EQ(FuncExpandirConteudo(QStringLiteral("$FP{").repeated(3000) + "123456789012345" + QString(3000, u'}')),
+            "$FP?");
+  EXPECT_TRUE(roteiro->caixas.isEmpty());
 }
 
 TEST_F(ExpansaoTest, IdentificadorDoCartaoForaDoTamanho) {

@@ -2,6 +2,8 @@
 // the close question, the once-only notices and the edit-mode record limit.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/projeto/Avisos.h"
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/EstadoExecucao.h"
@@ -201,4 +203,16 @@ TEST_F(ProtocoloDialogoTest, AvisoDeRegistrosNaEdicao) {
   ProcAvisarRegistrosEdicao();
   EXPECT_EQ(r->caixas.size(), 1);
   EXPECT_EQ(FuncTextoQtdRegEdc(0), "Todos");
+}
+
+// The record-limit choice, read from the project file, is a hundred records
+// per step in 64 bits: the largest choice is said as it is, never wrapped.
+TEST(RegistrosEdicao, QuantidadeSemDarAVolta) {
+  const struct {
+    int escolha;
+    const char* texto;
+  } casos[] = {
+      {1, "100"},    {21474836, "2147483600"}, {21474837, "2147483700"}, {INT_MAX, "214748364700"}, {0, "Todos"},
+      {-1, "Todos"}, {INT_MIN, "Todos"}};
+  for (const auto& c : casos) EXPECT_EQ(FuncTextoQtdRegEdc(c.escolha), c.texto) << c.escolha;
 }

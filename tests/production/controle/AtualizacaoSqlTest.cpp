@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "engine/comum/FalhaExecucao.h"
+#include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/ConexaoBanco.h"
 #include "production/controle/AtualizacaoSql.h"
@@ -156,4 +158,24 @@ TEST_F(AtualizacaoSqlTest, TrabalhoEntregueGravaJuntoEUmaFalhaSoDesfazASua) {
   EXPECT_TRUE(roteiro->caixas[0].texto.startsWith(QStringLiteral("FALHA ATUALIZAR DADOS ! (APÓS IMPRIMIR REGISTRO)\r\r")));
   EXPECT_TRUE(roteiro->caixas[0].texto.contains("REGISTRO TRAVADO")) << roteiro->caixas[0].texto.toStdString();
   EXPECT_TRUE(roteiro->caixas[0].texto.contains("ID = '3'")) << roteiro->caixas[0].texto.toStdString();
+}
+
+// A record's value that takes the command past the longest content would
+// cut the command's end, its condition here: the cut command is never run,
+// the failure is said and the run counts as failed.
+TEST_F(AtualizacaoSqlTest, ComandoCortadoPeloLimiteNaoRoda) {
+  const bool falhouAntes = FuncExecucaoFalhou();
+  Projeto.AtuDadSql[1] = "UPDATE pessoas SET impresso = 1 WHERE nome <> '<NOME>' AND id = <ID>";
+  Registro(QString(TamanhoMaximoConteudo, u'x'), "1");
+  ProcAtualizarDadosSql(1);
+  EXPECT_EQ(Linhas(), (QStringList{"1:0:", "2:0:", "3:0:", "4:0:"}));
+  EXPECT_TRUE(FuncExecucaoFalhou());
+  ProcRestaurarFalhaExecucao(falhouAntes);
+  const QStringList textos = roteiro.Textos();
+  EXPECT_EQ(textos
+                .filter(QStringLiteral("FALHA ATUALIZAR DADOS ! (APÓS IMPRIMIR REGISTRO)\r\rCOMANDO SQL COM MAIS DE "
+                                       "32768 CARACTERES !"))
+                .size(),
+            1)
+      << textos.join(" | ").left(1000).toStdString();
 }

@@ -1,5 +1,5 @@
 // The project variables' counters: how a value steps by its increment,
-// repeat, batch and limit, INTEIRO against TEXTO, the 64-bit wrap, the event
+// repeat, batch and limit, INTEIRO against TEXTO, the 64-bit bounds, the event
 // groups of the print run, and values that go on from one run to the next.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include "engine/arquivo/IniProjeto.h"
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
 #include "engine/sessao/VarPrjEventos.h"
@@ -51,8 +54,15 @@ TEST(ContadoresVarPrj, PassoPelaTabela) {
       {"repetir 0 conta como 1", Inteiro, "0", 1, 0, 0, 0, 0, {"1", "2"}},
       {"o limite vale em todo evento", Inteiro, "5", 1, 3, 3, 0, 0, {"1"}},
       {"lote de 3 soma 5", Inteiro, "0", 1, 0, 1, 3, 5, {"1", "2", "8", "9", "10", "16"}},
-      {"64 bits dão a volta", Inteiro, "9223372036854775807", 1, 0, 1, 0, 0, {"-9223372036854775808"}},
-      {"negativo dá a volta", Inteiro, "-9223372036854775808", -1, 0, 1, 0, 0, {"9223372036854775807"}},
+      {"até o maior de 64 bits",
+       Inteiro,
+       "9223372036854775805",
+       1,
+       0,
+       1,
+       0,
+       0,
+       {"9223372036854775806", "9223372036854775807"}},
       {"não é número: zero, passo perdido", Inteiro, "12a", 1, 0, 1, 0, 0, {"0", "1"}},
       {"vazio conta zero", Inteiro, "", 1, 0, 1, 0, 0, {"1"}},
       {"<Não> conta zero", Inteiro, "<Não>", 1, 0, 1, 0, 0, {"1"}},
@@ -77,6 +87,58 @@ TEST(ContadoresVarPrj, PassoPelaTabela) {
     }
     EXPECT_EQ(obtidos, c.valores) << c.caso;
     EXPECT_TRUE(roteiro->caixas.isEmpty()) << c.caso;
+  }
+}
+
+// A counter at the end of what 64 bits hold never comes back at the other
+// end, where it would print numbers already printed: it stays, says so once
+// however many events follow, and the run counts as failed. So does a value
+// too long for 64 bits that the companion file held.
+TEST(ContadoresVarPrj, PassoAlemDos64BitsEDitoENaoDaAVolta) {
+  const QString maximo = QStringLiteral("9223372036854775807"), minimo = QStringLiteral("-9223372036854775808");
+  const struct {
+    const char* caso;
+    QString valor;
+    qint64 incremento;
+    qint32 lote, bloco;
+    QString depois;  // after three events
+    const char* aviso;
+  } casos[] = {
+      {"máximo + 1", maximo, 1, 0, 0, maximo,
+       "FALHA INCREMENTAR VARIÁVEL ! (V1)\r\rCONTEÚDO INCREMENTO (+ OU -) = 1\r\rO VALOR PASSARIA DO LIMITE DE "
+       "9223372036854775807 E NÃO FOI ALTERADO !"},
+      {"mínimo - 1", minimo, -1, 0, 0, minimo,
+       "FALHA INCREMENTAR VARIÁVEL ! (V1)\r\rCONTEÚDO INCREMENTO (+ OU -) = -1\r\rO VALOR PASSARIA DO LIMITE DE "
+       "-9223372036854775808 E NÃO FOI ALTERADO !"},
+      {"passo mínimo", QStringLiteral("-1"), std::numeric_limits<qint64>::min(), 0, 0, QStringLiteral("-1"),
+       "FALHA INCREMENTAR VARIÁVEL ! (V1)\r\rCONTEÚDO INCREMENTO (+ OU -) = -9223372036854775808\r\rO VALOR PASSARIA "
+       "DO LIMITE DE -9223372036854775808 E NÃO FOI ALTERADO !"},
+      // The batch add fails at every event, the increment still adds.
+      {"lote passa do máximo", QStringLiteral("9223372036854775800"), 1, 1, 2147483647,
+       QStringLiteral("9223372036854775803"),
+       "FALHA INCREMENTAR VARIÁVEL ! (V1)\r\rLOTE SOMAR = 2147483647\r\rO VALOR PASSARIA DO LIMITE DE "
+       "9223372036854775807 E NÃO FOI ALTERADO !"},
+      {"valor longo demais", QStringLiteral("99999999999999999999"), 1, 0, 0, QStringLiteral("99999999999999999999"),
+       "FALHA INCREMENTAR VARIÁVEL ! (V1)\r\rCONTEÚDO INCREMENTO (+ OU -) = 1\r\rO VALOR PASSARIA DO LIMITE DE "
+       "9223372036854775807 E NÃO FOI ALTERADO !"},
+      {"negativo longo demais", QStringLiteral("-99999999999999999999"), -1, 0, 0,
+       QStringLiteral("-99999999999999999999"),
+       "FALHA INCREMENTAR VARIÁVEL ! (V1)\r\rCONTEÚDO INCREMENTO (+ OU -) = -1\r\rO VALOR PASSARIA DO LIMITE DE "
+       "-9223372036854775808 E NÃO FOI ALTERADO !"},
+  };
+  for (const auto& c : casos) {
+    RoteiroMensagens roteiro;
+    ProcZerarProjeto();
+    const bool falhouAntes = FuncExecucaoFalhou();
+    TVarPrj& v = Variavel(1, Inteiro, c.valor);
+    v.ConteudoIncremento = c.incremento;
+    v.ConteudoLote = c.lote;
+    v.ConteudoBloco = c.bloco;
+    for (int i = 0; i < 3; ++i) ProcIncrementarVarPrjEvento(IncrementoDocumento);
+    EXPECT_EQ(v.ConteudoAtual, c.depois) << c.caso;
+    EXPECT_EQ(roteiro.Textos(), QStringList{QString::fromUtf8(c.aviso)}) << c.caso;
+    EXPECT_TRUE(FuncExecucaoFalhou()) << c.caso;
+    ProcRestaurarFalhaExecucao(falhouAntes);
   }
 }
 

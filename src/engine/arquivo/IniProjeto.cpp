@@ -439,8 +439,8 @@ qint64 SomaLimitada(qint64 a, qint64 b) {
 // step: it is written as it is, and the steps after it with it. A value
 // this run left as it was takes the file's, another instance's steps
 // included; an integer this run only stepped gets its steps added to the
-// file's value, with the 64-bit wrap of the steps themselves. A text
-// variable stepped here is written as it is.
+// file's value; a sum past what 64 bits hold keeps this run's value, as a
+// step past them does. A text variable stepped here is written as it is.
 void SomarContadoresDoArquivo(const IniFile& ini) {
   const std::optional<TContadoresLidos>& lidos = ContadoresLidos();
   if (!lidos || lidos->Arquivo != ini.FileName()) return;
@@ -457,8 +457,10 @@ void SomarContadoresDoArquivo(const IniFile& ini) {
     }
     const std::optional<qint64> atual = ValorInteiro(v.ConteudoAtual), base = ValorInteiro(antes),
                                 arquivo = ValorInteiro(agora);
-    if (v.TipoClasse == TipoVarPrjInteiro && atual && base && arquivo)
-      v.ConteudoAtual = QString::number(qint64(quint64(*arquivo) + (quint64(*atual) - quint64(*base))));
+    qint64 passos = 0, soma = 0;
+    if (v.TipoClasse == TipoVarPrjInteiro && atual && base && arquivo &&
+        !__builtin_sub_overflow(*atual, *base, &passos) && !__builtin_add_overflow(*arquivo, passos, &soma))
+      v.ConteudoAtual = QString::number(soma);
   }
 }
 

@@ -30,6 +30,12 @@ class ProgramaX {
   // not, and then it is stopped.
   bool EsperarFim(int ms = 20000);
   bool Rodando() const { return processo_ && processo_->state() != QProcess::NotRunning; }
+  // The exit code of a program that ended by itself (-1 otherwise).
+  int CodigoSaida() const {
+    return processo_ && processo_->state() == QProcess::NotRunning && processo_->exitStatus() == QProcess::NormalExit
+               ? processo_->exitCode()
+               : -1;
+  }
   // The texts of the boxes the log holds.
   QStringList Textos() const;
 

@@ -63,8 +63,9 @@ TEST_F(ImportacaoX, CancelarInterrompeAConsultaSemFim) {
   programa.Iniciar(true, {}, "/C:IE2");
   // The command runs while the window says so; its Cancel is at the right,
   // below the bar (8 pixels high).
-  const qulonglong janela = x->EsperarJanela(QStringLiteral("^(Conectando|Importando) Dados \\.\\.\\.$"));
-  ASSERT_NE(janela, 0u);
+  // A sanitized program on a loaded machine takes its time to start.
+  const qulonglong janela = x->EsperarJanela(QStringLiteral("^(Conectando|Importando) Dados \\.\\.\\.$"), 120000);
+  ASSERT_NE(janela, 0u) << programa.Rodando() << " " << programa.Textos().join('|').toStdString();
   QRect r;
   ASSERT_TRUE(EsperarAte([&] { return (r = x->Geometria(janela)).height() > 20; }, 10000)) << "no Cancel shown";
   QElapsedTimer relogio;

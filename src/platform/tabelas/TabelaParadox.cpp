@@ -311,7 +311,7 @@ bool FuncLerTabelaParadox(const QString& arquivo, const QString& senha, Receptor
   const quint32 cifra = CifraTabela(px.get());
   if (cifra != 0 && !SenhaConfere(px.get(), cifra, senha)) {
     erro = (senha.isEmpty() ? QStringLiteral("Tabela Paradox protegida por senha, sem senha no login da conexão: %1")
-                            : QStringLiteral("Senha errada para a tabela Paradox %1"))
+                            : QStringLiteral("Senha incorreta para a tabela Paradox %1"))
                .arg(arquivo);
     return false;
   }

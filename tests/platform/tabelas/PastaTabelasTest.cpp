@@ -145,13 +145,13 @@ TEST_F(PastaTabelas, TabelaParadoxCifradaSoSeLeComASuaSenha) {
   } casos[] = {
       {"segredo", nullptr},
       {"", "Tabela Paradox protegida por senha, sem senha no login da conexão: "},
-      {"outra", "Senha errada para a tabela Paradox "},
-      {"Segredo", "Senha errada para a tabela Paradox "},
-      {"segredo ", "Senha errada para a tabela Paradox "},
+      {"outra", "Senha incorreta para a tabela Paradox "},
+      {"Segredo", "Senha incorreta para a tabela Paradox "},
+      {"segredo ", "Senha incorreta para a tabela Paradox "},
       {"segredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredo"
        "segredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredo"
        "segredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredo",
-       "Senha errada para a tabela Paradox "},
+       "Senha incorreta para a tabela Paradox "},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.senha);

@@ -517,16 +517,14 @@ bool LeituraConsulta::Executar(const QString& comando, const QVariantList& valor
   QSqlQuery& q = e_->consulta.emplace(db);
   q.setForwardOnly(true);
   // Prepared only to bind values: a command without them runs as written.
-  // Through ODBC it is always prepared first, so the statement that runs it
-  // is there to be stopped.
-  const bool odbc = db.driverName() == QLatin1String("QODBC");
-  const bool preparar = !valores.isEmpty() || odbc;
-  bool executou = preparar ? q.prepare(comando) : q.exec(comando);
-  if (executou && preparar) {
-    if (odbc) e_->DefinirParada(ParadaComando(q));
+  bool executou = valores.isEmpty() ? q.exec(comando) : q.prepare(comando);
+  if (executou && !valores.isEmpty()) {
     for (const QVariant& valor : valores) q.addBindValue(valor);
     executou = !e_->interrompida && q.exec();
   }
+  // Through ODBC a statement is stopped, not its connection: its rows are
+  // read from here on.
+  if (executou && db.driverName() == QLatin1String("QODBC")) e_->DefinirParada(ParadaComando(q));
   if (e_->Parou()) return false;
   if (!executou) {
     e_->erro = e_->uso.ErroComando(q);

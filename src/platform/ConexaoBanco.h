@@ -128,7 +128,9 @@ QString FuncSemSenha(const QString& texto, const QString& senha);
 //
 // A reading may be stopped from another thread (Interromper) while its
 // command runs or its rows are read: SQLite's sqlite3_interrupt, libpq's
-// PQcancel, ODBC's SQLCancel; every later step of it fails with
+// PQcancel; through ODBC, SQLCancel stops the reading of the rows (the
+// command itself runs as Qt's driver runs it, unprepared, and ends before
+// the stop is seen); every later step of it fails with
 // "Consulta interrompida".
 class LeituraConsulta {
  public:

@@ -13,7 +13,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql
   libjpeg62-turbo-dev libjpeg-turbo-progs libcups2-dev libsane-dev libsodium-dev
   unixodbc-dev odbcinst libsqliteodbc odbc-postgresql postgresql
-  libshp-dev pxlib-dev libsqlite3-dev
+  libshp-dev pxlib-dev libsqlite3-dev libpq-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   zbar-tools zint poppler-utils python3 python3-stdnum python3-dbf xvfb xauth imagemagick

@@ -12,11 +12,18 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QTemporaryFile>
 #include <QThread>
 
+#include <libpq-fe.h>
+#include <sql.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <functional>
+#include <mutex>
 #include <optional>
 
 #include "platform/AliasesBanco.h"
@@ -211,9 +218,13 @@ bool AindaValida(const ConexaoGuardada& g, const QString& nome) {
 // connection's, one opened for this use only and removed when the use ends.
 class UsoBanco {
  public:
-  explicit UsoBanco(const TAcessoBanco& acesso) : senha_(acesso.Senha) {
+  explicit UsoBanco(const TAcessoBanco& acesso, bool propria = false) : senha_(acesso.Senha) {
     const QString nome = acesso.Nome.trimmed();
     if (nome.isEmpty()) return;
+    if (propria) {
+      Propria(acesso);
+      return;
+    }
     if (QSqlDatabase::contains(nome)) {
       conexao_ = nome;
       QSqlDatabase db = QSqlDatabase::database(nome, true);
@@ -252,7 +263,14 @@ class UsoBanco {
   bool Preparar(const QString& comando, QString& erro) const {
     if (pasta_.isEmpty()) return true;
     QSqlDatabase db = Db();
-    return FuncCarregarTabelasPasta(db, pasta_, comando, erro);
+    return FuncCarregarTabelasPasta(db, pasta_, comando, senha_, erro);
+  }
+  // The message of a command that failed: on a folder of tables, the
+  // authorizer's reason when it refused the command.
+  QString ErroComando(const QSqlQuery& q) const {
+    if (!pasta_.isEmpty())
+      if (QString recusa = FuncRecusaCopiaTabelas(Db()); !recusa.isEmpty()) return recusa;
+    return Limpo(q.lastError().text());
   }
 
  private:
@@ -307,7 +325,7 @@ ResultadoConsulta Executar(const UsoBanco& uso, const QString& comando, const QV
     executou = q.exec(comando);
   }
   if (!executou) {
-    r.erro = uso.Limpo(q.lastError().text());
+    r.erro = uso.ErroComando(q);
     return r;
   }
   if (!q.isSelect()) {
@@ -394,46 +412,122 @@ QStringList FuncTabelasBanco(const TAcessoBanco& acesso, QString* erro) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+const QString TextoInterrompida = QStringLiteral("Consulta interrompida");
+
+// How another thread stops what runs on a connection: SQLite and libpq stop
+// a connection's command, ODBC a statement's (set once it is prepared).
+// Called under the reading's lock, which the reading takes before its
+// handles go.
+std::function<void()> ParadaConexao(const QSqlDatabase& db) {
+  const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+  if (!h.isValid()) return {};
+  if (qstrcmp(h.typeName(), "sqlite3*") == 0) {
+    sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
+    if (handle) return [handle] { sqlite3_interrupt(handle); };
+  } else if (qstrcmp(h.typeName(), "PGconn*") == 0) {
+    PGconn* conexao = *static_cast<PGconn* const*>(h.constData());
+    if (PGcancel* pedido = conexao ? PQgetCancel(conexao) : nullptr) {
+      const std::shared_ptr<PGcancel> dono(pedido, PQfreeCancel);
+      return [dono] {
+        char erro[256];
+        PQcancel(dono.get(), erro, int(sizeof erro));
+      };
+    }
+  }
+  return {};
+}
+
+// Qt's ODBC driver hands out the statement's handle (a void*).
+std::function<void()> ParadaComando(const QSqlQuery& q) {
+  const QVariant h = q.result() ? q.result()->handle() : QVariant();
+  if (!h.isValid() || (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0)) return {};
+  SQLHANDLE comando = *static_cast<const SQLHANDLE*>(h.constData());
+  if (!comando) return {};
+  return [comando] { SQLCancel(comando); };
+}
+
+}  // namespace
+
 struct LeituraConsulta::Estado {
-  explicit Estado(const TAcessoBanco& acesso) : uso(acesso) {}
+  Estado(const TAcessoBanco& acesso, bool propria) : uso(acesso, propria) {}
   UsoBanco uso;  // outlives the query below
   std::optional<QSqlQuery> consulta;
   QList<TipoColunaNativa> tipos;  // the columns' kinds, on a folder of tables
   bool transacao = false;
   QString erro;
+  // The stop of another thread: the flag, and what stops the running
+  // command, both under the lock.
+  std::atomic<bool> interrompida = false;
+  std::mutex trava;
+  std::function<void()> parar;
+
+  void DefinirParada(std::function<void()> p) {
+    const std::lock_guard<std::mutex> l(trava);
+    parar = std::move(p);
+  }
+  // Stopped: the step's own failure becomes the stop.
+  bool Parou() {
+    if (!interrompida) return false;
+    erro = TextoInterrompida;
+    return true;
+  }
 };
 
-LeituraConsulta::LeituraConsulta(const TAcessoBanco& acesso) : e_(std::make_unique<Estado>(acesso)) {
+LeituraConsulta::LeituraConsulta(const TAcessoBanco& acesso, bool propria)
+    : e_(std::make_unique<Estado>(acesso, propria)) {
   e_->erro = e_->uso.Erro();
+  if (e_->uso.Aberto()) e_->DefinirParada(ParadaConexao(e_->uso.Db()));
 }
 
 LeituraConsulta::~LeituraConsulta() {
+  e_->DefinirParada({});
   if (e_->consulta) e_->consulta->finish();
   e_->consulta.reset();
   if (e_->transacao) e_->uso.Db().rollback();
 }
 
+void LeituraConsulta::Interromper() {
+  e_->interrompida = true;
+  const std::lock_guard<std::mutex> l(e_->trava);
+  if (e_->parar) e_->parar();
+}
+
+bool LeituraConsulta::Interrompida() const { return e_->interrompida; }
+
 bool LeituraConsulta::Aberto() const { return e_->uso.Aberto(); }
 const QString& LeituraConsulta::Erro() const { return e_->erro; }
 
 bool LeituraConsulta::Executar(const QString& comando, const QVariantList& valores, bool somenteLeitura) {
-  if (!Aberto()) return false;
+  if (!Aberto() || e_->Parou()) return false;
   // A folder's tables are copied in before the transaction, which would
   // otherwise take the copies back with it.
-  if (!e_->uso.Preparar(comando, e_->erro)) return false;
+  if (!e_->uso.Preparar(comando, e_->erro)) {
+    e_->Parou();
+    return false;
+  }
   QSqlDatabase db = e_->uso.Db();
   if (somenteLeitura && !e_->transacao && db.driver()->hasFeature(QSqlDriver::Transactions))
     e_->transacao = db.transaction();
+  if (e_->consulta) {
+    e_->DefinirParada(ParadaConexao(db));
+    e_->consulta->finish();
+  }
   QSqlQuery& q = e_->consulta.emplace(db);
   q.setForwardOnly(true);
   // Prepared only to bind values: a command without them runs as written.
   bool executou = valores.isEmpty() ? q.exec(comando) : q.prepare(comando);
   if (executou && !valores.isEmpty()) {
     for (const QVariant& valor : valores) q.addBindValue(valor);
-    executou = q.exec();
+    executou = !e_->interrompida && q.exec();
   }
+  // Through ODBC a statement is stopped, not its connection: its rows are
+  // read from here on.
+  if (executou && db.driverName() == QLatin1String("QODBC")) e_->DefinirParada(ParadaComando(q));
+  if (e_->Parou()) return false;
   if (!executou) {
-    e_->erro = e_->uso.Limpo(q.lastError().text());
+    e_->erro = e_->uso.ErroComando(q);
     return false;
   }
   if (!q.isSelect()) {
@@ -455,8 +549,9 @@ QStringList LeituraConsulta::Colunas() const {
 int LeituraConsulta::Tamanho() const { return e_->consulta ? e_->consulta->size() : -1; }
 
 bool LeituraConsulta::Proxima() {
-  if (!e_->consulta) return false;
-  if (e_->consulta->next()) return true;
+  if (!e_->consulta || e_->Parou()) return false;
+  if (e_->consulta->next() && !e_->interrompida) return true;
+  if (e_->Parou()) return false;
   if (e_->consulta->lastError().isValid()) e_->erro = e_->uso.Limpo(e_->consulta->lastError().text());
   return false;
 }

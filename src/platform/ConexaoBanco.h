@@ -125,9 +125,18 @@ QString FuncSemSenha(const QString& texto, const QString& senha);
 // text. With somenteLeitura the command runs inside a transaction that is
 // rolled back when the reading ends, so nothing it might change stays changed
 // (on drivers without transactions the command runs as it is).
+//
+// A reading may be stopped from another thread (Interromper) while its
+// command runs or its rows are read: SQLite's sqlite3_interrupt, libpq's
+// PQcancel; through ODBC, SQLCancel stops the reading of the rows (the
+// command itself runs as Qt's driver runs it, unprepared, and ends before
+// the stop is seen); every later step of it fails with
+// "Consulta interrompida".
 class LeituraConsulta {
  public:
-  explicit LeituraConsulta(const TAcessoBanco& acesso);
+  // propria: a connection of the reading's own, opened for it and removed
+  // when it ends, never the kept one (a reading run on a thread of its own).
+  explicit LeituraConsulta(const TAcessoBanco& acesso, bool propria = false);
   ~LeituraConsulta();
   LeituraConsulta(const LeituraConsulta&) = delete;
   LeituraConsulta& operator=(const LeituraConsulta&) = delete;
@@ -142,6 +151,9 @@ class LeituraConsulta {
   // The next row; false at the end, or on an error (Erro() then says which).
   bool Proxima();
   QVariant Valor(int coluna) const;
+  // From any thread, while the reading exists.
+  void Interromper();
+  bool Interrompida() const;
 
  private:
   struct Estado;

@@ -4,15 +4,20 @@
 //
 //   'D' the ".DBF" table    'T' its ".DBT" memos    'F' its ".FPT" memos
 //   'C' its ".CPG" code page                        'P' the ".db" table
-//   'M' its ".MB" memos
+//   'M' its ".MB" memos     'S' the login's password (UTF-8), for an
+//                           encrypted ".db"
 //
 // (corpus/fuzz_tabelas/gerar.py writes the seeds this way.) Each table
 // present is read whole, its rows as long as its columns, and then copied
-// into SQLite through the folder database, as the import copies it.
+// into SQLite through the folder database, as the import copies it, with
+// the password (an encrypted table's header checked against it, its blocks
+// and memos decrypted). The copy then meets a command that would reach
+// another file, which its authorizer refuses.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -50,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   static QTemporaryDir pasta;
   if (!pasta.isValid()) std::abort();
   for (const auto& [tag, nome] : Nomes) QFile::remove(pasta.filePath(QString::fromLatin1(nome)));
+  QString senha;
   size_t i = 0;
   while (i + 4 <= tamanho) {
     const char tag = char(dados[i]);
@@ -57,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     i += 4;
     if (n > tamanho - i) n = tamanho - i;
     const auto nome = Nomes.find(tag);
-    if (nome != Nomes.end()) {
+    if (tag == 'S') {
+      senha = QString::fromUtf8(reinterpret_cast<const char*>(dados + i), qsizetype(n));
+    } else if (nome != Nomes.end()) {
       QFile f(pasta.filePath(QString::fromLatin1(nome->second)));
       if (!f.open(QIODevice::WriteOnly) || f.write(reinterpret_cast<const char*>(dados + i), qint64(n)) != qint64(n))
         std::abort();
@@ -67,12 +75,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   QString erro;
   Conferencia dbf, paradox;
   FuncLerTabelaDbf(pasta.filePath("T.DBF"), dbf, erro);
-  FuncLerTabelaParadox(pasta.filePath("P.db"), paradox, erro);
+  FuncLerTabelaParadox(pasta.filePath("P.db"), senha, paradox, erro);
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuzz"));
     db.setDatabaseName(QStringLiteral(":memory:"));
-    if (!db.open()) std::abort();
-    FuncCarregarTabelasPasta(db, pasta.path(), QStringLiteral("SELECT * FROM T, P"), erro);
+    if (!db.open() || !FuncPrepararCopiaTabelas(db, erro)) std::abort();
+    FuncCarregarTabelasPasta(db, pasta.path(), QStringLiteral("SELECT * FROM T, P"), senha, erro);
+    {
+      QSqlQuery anexo(db);
+      if (anexo.exec(QStringLiteral("ATTACH ':memory:' AS anexo")) || FuncRecusaCopiaTabelas(db).isEmpty())
+        std::abort();
+    }
     db.close();
   }
   QSqlDatabase::removeDatabase(QStringLiteral("fuzz"));

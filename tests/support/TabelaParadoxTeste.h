@@ -3,7 +3,13 @@
 // of gerar_dbf.py less the deleted one, in code page 850, with the long memo
 // in the ".mb" file beside the table and the short one inside its record.
 // Dates are written as pxlib counts them (PX_GregorianToSdn), so the reader's
-// own count is checked against the library's.
+// own count is checked against the library's. With a password the table is
+// then encrypted as Paradox encrypts one (pxlib's own writer of encrypted
+// tables reads its clear memo file back as encrypted and points the memos
+// astray): the password's checksum in the header's second encryption field
+// (the first one holding 0xFF00FF00, as in every file of version 4 on),
+// each data block encrypted with it and its number, the memo file unit by
+// unit.
 
 #include <QByteArray>
 #include <QFile>
@@ -13,6 +19,11 @@
 // pxlib's header declares its functions without C linkage for C++.
 extern "C" {
 #include <paradox.h>
+// Exported by pxlib without a declaration in its header.
+long px_passwd_checksum(const char* senha);
+void px_encrypt_db_block(unsigned char* origem, unsigned char* destino, unsigned long cifra, unsigned long tamanho,
+                         unsigned long bloco);
+void px_encrypt_mb_block(unsigned char* origem, unsigned char* destino, unsigned long cifra, unsigned long tamanho);
 }
 
 #include <cstdlib>
@@ -36,6 +47,30 @@ inline QByteArray Cp850(const QString& texto) {
 
 inline long Data(int ano, int mes, int dia) { return PX_GregorianToSdn(ano, mes, dia) - 1721425; }
 
+inline void Le32(QByteArray& b, int posicao, quint32 valor) {
+  for (int i = 0; i < 4; ++i) b[posicao + i] = char(valor >> (8 * i));
+}
+
+// Encrypts the table (".db") and its memo file with the password.
+inline bool Cifrar(const QString& tabela, const QString& memo, const char* senha) {
+  const unsigned long cifra = static_cast<unsigned long>(px_passwd_checksum(senha)) & 0xFFFFFFFFu;
+  QFile db(tabela), mb(memo);
+  if (!db.open(QIODevice::ReadWrite) || !mb.open(QIODevice::ReadWrite)) return false;
+  QByteArray t = db.readAll(), m = mb.readAll();
+  if (t.size() < 0x60 || m.size() % 256 != 0) return false;
+  const int cabecalho = int(quint8(t[2])) | int(quint8(t[3])) << 8;
+  const int bloco = int(quint8(t[5])) * 1024;
+  if (bloco == 0 || (t.size() - cabecalho) % bloco != 0) return false;
+  Le32(t, 0x25, 0xFF00FF00u);
+  Le32(t, 0x5C, quint32(cifra));
+  auto* bytes = reinterpret_cast<unsigned char*>(t.data());
+  for (int n = 1, p = cabecalho; p < t.size(); ++n, p += bloco)
+    px_encrypt_db_block(bytes + p, bytes + p, cifra, static_cast<unsigned long>(bloco), static_cast<unsigned long>(n));
+  auto* unidades = reinterpret_cast<unsigned char*>(m.data());
+  px_encrypt_mb_block(unidades, unidades, cifra, static_cast<unsigned long>(m.size()));
+  return db.seek(0) && db.write(t) == t.size() && mb.seek(0) && mb.write(m) == m.size();
+}
+
 }  // namespace tabela_paradox_teste
 
 // The text of the long memo, as gerar_dbf.py writes it.
@@ -47,7 +82,7 @@ inline QString MemoLongoTeste() {
 }
 
 // Writes arquivo (a ".db" path) and its ".mb"; false when pxlib fails.
-inline bool GravarTabelaParadoxTeste(const QString& arquivo) {
+inline bool GravarTabelaParadoxTeste(const QString& arquivo, const char* senha = nullptr) {
   using namespace tabela_paradox_teste;
   pxdoc_t* px = PX_new();
   if (!px) return false;
@@ -112,5 +147,5 @@ inline bool GravarTabelaParadoxTeste(const QString& arquivo) {
   }
   PX_close(px);
   PX_delete(px);
-  return ok;
+  return ok && (!senha || Cifrar(arquivo, QFile::decodeName(memo), senha));
 }

@@ -6,6 +6,7 @@
 #include "engine/comum/Progresso.h"
 
 class QProgressBar;
+class QPushButton;
 
 // Adapts a QProgressBar to the engine's progress service.
 class BarraProgressoWidget : public BarraProgresso {
@@ -27,11 +28,21 @@ class TFormProgresso : public QWidget, public JanelaProgresso {
 
   void Exibir(const QString& titulo, bool visivel) override;
   void Ocultar() override;
+  void DefinirCancelar(std::function<void()> cancelar) override;
 
   QProgressBar* ProgressBarProgresso;
+  // Shown only while a step that can be stopped runs (the database import).
+  QPushButton* ButtonCancelar;
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
 
  private:
+  void Cancelar();
+
   BarraProgressoWidget barra_;
+  std::function<void()> cancelar_;
+  bool visivel_ = false;  // as the last caption asked
 };
 
 extern TFormProgresso* FormProgresso;

@@ -51,6 +51,10 @@ void ProcProgressoReiniciar() {
     if (b->Posicao() != b->Minimo()) b->DefinirPosicao(b->Minimo());
 }
 
+void ProcProgressoCancelar(std::function<void()> cancelar) {
+  if (estado().janela) estado().janela->DefinirCancelar(std::move(cancelar));
+}
+
 void ProcProgressoOcultar() {
   if (estado().janela) estado().janela->Ocultar();
 }

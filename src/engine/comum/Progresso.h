@@ -24,6 +24,11 @@ class JanelaProgresso {
   virtual void Exibir(const QString& titulo, bool visivel) = 0;
   // Moves the window off the screen and hides it.
   virtual void Ocultar() = 0;
+  // A step that can be stopped: with cancelar the window shows its
+  // "&Cancelar" and is shown (over the main window too, which it keeps from
+  // input meanwhile); the button calls cancelar once. Without it the button
+  // goes.
+  virtual void DefinirCancelar(std::function<void()> cancelar) { (void)cancelar; }
 };
 
 void ProcRegistrarBarraProgresso(BarraProgresso* barra);
@@ -42,3 +47,6 @@ void ProcProgressoPercentual(qint64 feito, qint64 total);
 void ProcProgressoPosicao(int percentual);
 void ProcProgressoReiniciar();
 void ProcProgressoOcultar();
+// The progress window's "&Cancelar" for the step that runs (JanelaProgresso::
+// DefinirCancelar); an empty function takes it away.
+void ProcProgressoCancelar(std::function<void()> cancelar);

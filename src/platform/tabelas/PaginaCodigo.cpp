@@ -91,3 +91,18 @@ QString DecodificadorTexto::operator()(const char* bytes, qsizetype tamanho) con
   saida.truncate(escrita - saida.data());
   return QString::fromUtf8(saida);
 }
+
+bool FuncCodificarTexto(const QByteArray& pagina, const QString& texto, QByteArray& bytes) {
+  bytes.clear();
+  const iconv_t conversor = iconv_open(pagina.constData(), "UTF-8");
+  if (conversor == reinterpret_cast<iconv_t>(-1)) return false;
+  QByteArray entrada = texto.toUtf8();
+  QByteArray saida(entrada.size() * 4 + 4, '\0');
+  char* de = entrada.data();
+  char* para = saida.data();
+  size_t resta = size_t(entrada.size()), livre = size_t(saida.size());
+  const bool ok = iconv(conversor, &de, &resta, &para, &livre) != size_t(-1) && resta == 0;
+  iconv_close(conversor);
+  if (ok) bytes = saida.left(para - saida.data());
+  return ok;
+}

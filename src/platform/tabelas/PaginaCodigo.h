@@ -17,6 +17,10 @@ QByteArray FuncPaginaCodigoDbf(int idioma, const QString& cpg);
 // The iconv name of a Paradox table's code page number; Windows-1252 for 0.
 QByteArray FuncPaginaCodigoParadox(int pagina);
 
+// The text in the code page (an iconv name): false when a character has no
+// byte there.
+bool FuncCodificarTexto(const QByteArray& pagina, const QString& texto, QByteArray& bytes);
+
 // Decodes texts of one code page. A byte that the code page leaves
 // undefined becomes U+FFFD, so a damaged value still reads.
 class DecodificadorTexto {

@@ -5,7 +5,13 @@
 // (shapelib and pxlib read them), so the
 // command runs as written, joins and conditions included. The copy is read
 // only: a command that would change it fails, since nothing written there
-// would reach the table files.
+// would reach the table files. Nor does a command reach past the copy: an
+// authorizer refuses ATTACH, DETACH, VACUUM (INTO), a pragma that sets
+// something and load_extension before they run, and the copy may attach no
+// other database at all (SQLITE_LIMIT_ATTACHED 0).
+//
+// An encrypted Paradox table is copied only with its password, the
+// connection's login password (TabelaNativa.h).
 //
 // A table's name is its file name without the extension; a command may also
 // name it with its extension between double quotes ("CLIENTES.DBF"). Where a
@@ -33,8 +39,10 @@ QString FuncArquivoTabelaPasta(const QString& pasta, const QString& nome);
 // a table cannot be read (nothing of it is left in db), or when the copies
 // would pass LimiteCopiasTabelas bytes in all: a memo that every row names
 // is copied for each row, and nothing read from a copy larger than the data
-// file's own limit could reach the data file.
-bool FuncCarregarTabelasPasta(QSqlDatabase& db, const QString& pasta, const QString& comando, QString& erro);
+// file's own limit could reach the data file. senha is the password of
+// the encrypted Paradox tables (the connection's login).
+bool FuncCarregarTabelasPasta(QSqlDatabase& db, const QString& pasta, const QString& comando, const QString& senha,
+                              QString& erro);
 
 // The data file's limit, which the copies of one database keep to as well.
 constexpr qint64 LimiteCopiasTabelas = 0x7FFFFFFF;
@@ -43,9 +51,12 @@ constexpr qint64 LimiteCopiasTabelas = 0x7FFFFFFF;
 void DefinirLimiteCopiasTabelasTeste(qint64 limite);
 
 // Makes the copy database read-only and quick to fill (it is thrown away
-// with its connection): false, with the reason, when a setting does not
-// take.
+// with its connection), its commands kept to reading it: false, with the
+// reason, when a setting does not take.
 bool FuncPrepararCopiaTabelas(QSqlDatabase& db, QString& erro);
+// Why the authorizer refused the last command on such a database (empty
+// when it refused none since); taken once.
+QString FuncRecusaCopiaTabelas(const QSqlDatabase& db);
 
 // The kinds of a query's columns on such a database, by the types the
 // copies declare (read once, after the command ran): a column that is an

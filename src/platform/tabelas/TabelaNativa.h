@@ -38,3 +38,8 @@ class ReceptorTabela {
 // record, a memo file that is missing or damaged, or the receiver's failure).
 bool FuncLerTabelaDbf(const QString& arquivo, ReceptorTabela& receptor, QString& erro);
 bool FuncLerTabelaParadox(const QString& arquivo, ReceptorTabela& receptor, QString& erro);
+// A Paradox table that may be encrypted: one whose header holds a password's
+// checksum is read only when senha is that password (checked before any
+// record is read); otherwise false with a message that tells a missing
+// password from a wrong one and never holds the password.
+bool FuncLerTabelaParadox(const QString& arquivo, const QString& senha, ReceptorTabela& receptor, QString& erro);

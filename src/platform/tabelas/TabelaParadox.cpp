@@ -2,6 +2,12 @@
 // records and their values decoded by the library (numbers, dates and
 // times are stored in an order of their own), memo texts from the ".mb"
 // file beside it.
+//
+// An encrypted table (its header's encryption field holds the checksum of
+// its password) is read only with its password: the checksum of the
+// password given, computed as Paradox computes it, must be the header's.
+// pxlib then decrypts the blocks as it reads them, and the memo reader
+// decrypts the memo file with the same key.
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -12,6 +18,9 @@
 // pxlib's header declares its functions without C linkage for C++.
 extern "C" {
 #include <paradox.h>
+// The checksum a table's header keeps of its password, as pxlib computes it
+// to write an encrypted table; the library exports it without declaring it.
+long px_passwd_checksum(const char* senha);
 }
 
 #include <fcntl.h>
@@ -30,6 +39,33 @@ extern "C" {
 #include "platform/tabelas/TabelaNativa.h"
 
 namespace {
+
+QByteArray Pagina(pxdoc_t* px) {
+  float pagina = 0;
+  PX_get_value(px, "codepage", &pagina);
+  return FuncPaginaCodigoParadox(int(pagina));
+}
+
+// The encryption key of the table's header: the checksum of its password,
+// 0 when the table is not encrypted.
+quint32 CifraTabela(const pxdoc_t* px) { return px->px_head ? quint32(px->px_head->px_encryption & 0xFFFFFFFFu) : 0; }
+
+// Paradox keeps passwords of up to 15 characters; pxlib's checksum copies
+// the password into a buffer of 256 bytes, so a longer one is never taken
+// to it (no table can have it).
+constexpr qsizetype SenhaMaxima = 255;
+
+// Whether senha is the password whose checksum the header holds, the
+// password in the table's code page, as it was typed where it was set.
+bool SenhaConfere(pxdoc_t* px, quint32 cifra, const QString& senha) {
+  QByteArray bytes;
+  if (senha.isEmpty() || senha.contains(QChar(0)) || !FuncCodificarTexto(Pagina(px), senha, bytes) ||
+      bytes.size() > SenhaMaxima)
+    return false;
+  const bool confere = quint32(px_passwd_checksum(bytes.constData()) & 0xFFFFFFFF) == cifra;
+  bytes.fill('\0');
+  return confere;
+}
 
 // A Paradox date counts days from 1 January of year 1 (day 1), as the
 // Julian day number 1721426 does.
@@ -110,8 +146,8 @@ TipoColunaNativa TipoDe(char tipo) {
 
 class LeitorParadox {
  public:
-  LeitorParadox(pxdoc_t* px, const QString& arquivo, const QString& erroBiblioteca)
-      : px_(px), arquivo_(arquivo), erroBiblioteca_(erroBiblioteca), texto_(Pagina(px)), memo_(arquivo) {}
+  LeitorParadox(pxdoc_t* px, const QString& arquivo, const QString& erroBiblioteca, quint32 cifra)
+      : px_(px), arquivo_(arquivo), erroBiblioteca_(erroBiblioteca), texto_(Pagina(px)), memo_(arquivo, cifra) {}
 
   bool Ler(ReceptorTabela& receptor, QString& erro) {
     QList<TColunaNativa> colunas;
@@ -150,12 +186,6 @@ class LeitorParadox {
     char tipo;
     int deslocamento, tamanho;
   };
-
-  static QByteArray Pagina(pxdoc_t* px) {
-    float pagina = 0;
-    PX_get_value(px, "codepage", &pagina);
-    return FuncPaginaCodigoParadox(int(pagina));
-  }
 
   bool Danificada(QString& erro) const {
     erro = QStringLiteral("Tabela Paradox danificada: %1").arg(arquivo_);
@@ -236,6 +266,10 @@ class LeitorParadox {
 }  // namespace
 
 bool FuncLerTabelaParadox(const QString& arquivo, ReceptorTabela& receptor, QString& erro) {
+  return FuncLerTabelaParadox(arquivo, QString(), receptor, erro);
+}
+
+bool FuncLerTabelaParadox(const QString& arquivo, const QString& senha, ReceptorTabela& receptor, QString& erro) {
   if (!QFileInfo(arquivo).isFile()) {
     erro = QStringLiteral("Tabela não encontrada: %1").arg(arquivo);
     return false;
@@ -274,6 +308,13 @@ bool FuncLerTabelaParadox(const QString& arquivo, ReceptorTabela& receptor, QStr
     return false;
   }
   leitura.limite = -1;
-  LeitorParadox leitor(px.get(), arquivo, erroBiblioteca);
+  const quint32 cifra = CifraTabela(px.get());
+  if (cifra != 0 && !SenhaConfere(px.get(), cifra, senha)) {
+    erro = (senha.isEmpty() ? QStringLiteral("Tabela Paradox protegida por senha, sem senha no login da conexão: %1")
+                            : QStringLiteral("Senha incorreta para a tabela Paradox %1"))
+               .arg(arquivo);
+    return false;
+  }
+  LeitorParadox leitor(px.get(), arquivo, erroBiblioteca, cifra);
   return leitor.Ler(receptor, erro);
 }

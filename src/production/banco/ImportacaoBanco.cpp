@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "production/banco/ComandoImportacao.h"
 #include "production/banco/ConexoesDados.h"
 #include "production/banco/DriverOdbc.h"
+#include "production/banco/LeituraCancelavel.h"
 #include "production/banco/LinhaImportada.h"
 #include "production/banco/StatusDados.h"
 #include "production/dados/IndiceDados.h"
@@ -40,8 +42,15 @@ class ConsultaDados {
 };
 
 struct OcultarProgresso {
-  ~OcultarProgresso() { ProcProgressoOcultar(); }
+  ~OcultarProgresso() {
+    ProcProgressoCancelar({});
+    ProcProgressoOcultar();
+  }
 };
+
+// A reading that outlasts this gets the progress window's "&Cancelar"; a
+// quick one ends before the window would flash.
+constexpr int MsAntesDeCancelar = 300;
 
 // The text of an error box, upper-cased, with the password blanked out
 // wherever it might stand.
@@ -75,7 +84,7 @@ class GravacaoImportacao {
   }
 
   // ProcGravarLinhaImportada: the header (linha false) or the current row.
-  void Gravar(const LeituraConsulta* linha) {
+  void Gravar(const QVariantList* linha) {
     if (campos_.empty()) {
       if (!consulta_) Acrescentar(FuncDicaConfigurarCampos());
       return;
@@ -83,7 +92,7 @@ class GravacaoImportacao {
     linha_.truncate(0);  // keeps its room for the next row
     for (size_t i = 0; i < campos_.size(); ++i) {
       const int c = campos_[i];
-      const QString valor = linha       ? texto_(linha->Valor(c))
+      const QString valor = linha       ? texto_(linha->value(c))
                             : consulta_ ? colunas_.at(c)
                                         : FuncMaiusculas(colunas_.at(c));
       ProcAcrescentarValorImportado(linha_, valor, i == 0);
@@ -187,20 +196,41 @@ void ProcImportarBancoDados() {
 
   const QString senha = acesso ? acesso->Senha : Projeto.Conexao.BancoSenha;
   QString sql;
+  // A reading that outlasts MsAntesDeCancelar gets the progress window's
+  // Cancel, until it ends or a box is to tell something.
+  QTimer antesDeCancelar;
+  antesDeCancelar.setSingleShot(true);
+  auto semCancelar = [&] {
+    antesDeCancelar.stop();
+    ProcProgressoCancelar({});
+  };
   auto falhar = [&](const QString& erro) {
+    semCancelar();
     ProcErro(Mensagem(QStringLiteral("FALHA CONECTAR DADOS !\r\r") + erro + QStringLiteral("\r\r") + sql, senha));
     ProcRegistrarFalhaExecucao();
   };
   if (!acesso) return falhar(QStringLiteral("Login cancelado"));
 
-  std::optional<LeituraConsulta> leitura;
+  // The command runs, and its rows are read, on a thread of their own; the
+  // progress window's Cancel stops them, and the import is told cancelled
+  // once, with nothing written.
+  std::optional<LeituraCancelavel> leitura;
+  auto cancelada = [&] {
+    semCancelar();
+    ProcErro(Mensagem(QStringLiteral("FALHA CONECTAR DADOS !\r\rIMPORTAÇÃO CANCELADA\r\r") + sql, senha));
+    ProcRegistrarFalhaExecucao();
+  };
   {
     const ConsultaDados consulta;
     const TTextoPecas pecas = FuncComandoSqlPecas();
     QVariantList valores;
     const QString comando = FuncComandoSql(pecas, &valores);
     sql = FuncComandoSql(pecas);
-    leitura.emplace(*acesso);
+    leitura.emplace(*acesso, comando, valores);
+    QObject::connect(&antesDeCancelar, &QTimer::timeout, [&] { ProcProgressoCancelar([&] { leitura->Cancelar(); }); });
+    antesDeCancelar.start(MsAntesDeCancelar);
+    const bool executou = leitura->Executar();
+    if (leitura->Cancelada()) return cancelada();
     if (!leitura->Aberto()) {
       const QString erro = leitura->Erro();
       if (!erro.isEmpty()) return falhar(erro);
@@ -211,13 +241,14 @@ void ProcImportarBancoDados() {
       return falhar(natureza.isEmpty() ? QStringLiteral("BANCO DE DADOS NÃO ENCONTRADO: ") + FuncCaminhoMensagem(nome)
                                        : natureza + QStringLiteral("\r\r") + FuncCaminhoMensagem(nome));
     }
-    if (!leitura->Executar(comando, valores, true)) return falhar(leitura->Erro());
+    if (!executou) return falhar(leitura->Erro());
   }
 
   ProcStatusDados(QStringLiteral("Importando"));
   ProcProgressoExibir(QStringLiteral("Importando Dados ..."), false);
   QSaveFile saida(arquivo);
   auto falhaArquivo = [&] {
+    semCancelar();
     ProcErro(FuncMaiusculas(QStringLiteral("FALHA IMPORTAR BANCO !\r\rARQUIVO: \"%1\"\r\rERRO: %2")
                                 .arg(FuncCaminhoMensagem(arquivo), saida.errorString())));
     ProcRegistrarFalhaExecucao();
@@ -235,11 +266,17 @@ void ProcImportarBancoDados() {
   const qint64 limite = LimiteLinhas();
   const int total = leitura->Tamanho();
   qint64 linhas = 0;
-  while ((limite < 0 || linhas < limite) && !gravacao.Excedido() && leitura->Proxima()) {
-    gravacao.Gravar(&*leitura);
-    if (copiar && !consulta.Excedido()) consulta.Gravar(&*leitura);
+  const QVariantList* linha = nullptr;
+  while ((limite < 0 || linhas < limite) && !gravacao.Excedido() && (linha = leitura->Proxima())) {
+    gravacao.Gravar(linha);
+    if (copiar && !consulta.Excedido()) consulta.Gravar(linha);
     if (++linhas % 256 == 0) ProcProgressoPercentual(gravacao.Linhas(), total);
   }
+  if (leitura->Cancelada()) {
+    saida.cancelWriting();
+    return cancelada();
+  }
+  semCancelar();
   if (gravacao.Excedido()) {
     saida.cancelWriting();
     ProcErro(

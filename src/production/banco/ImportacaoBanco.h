@@ -15,6 +15,13 @@
 // pass the data file's limit (TamanhoMaximoArquivoDados) stops the import
 // there with the box "FALHA IMPORTAR BANCO !", and nothing is left of it.
 // No password reaches a message.
+//
+// The command runs, and its rows are read, on a thread of their own
+// (LeituraCancelavel.h) while the GUI thread processes its messages; once it
+// has taken 0.3 s the progress window shows "&Cancelar", which interrupts the
+// command where it runs. A cancelled import is told once
+// ("FALHA CONECTAR DADOS !" with "IMPORTAÇÃO CANCELADA" and the SQL text),
+// writes nothing, and counts as a failure of the run.
 
 #include <QString>
 #include <QStringList>

@@ -135,6 +135,100 @@ TEST_F(ImpressaoBancoPrograma, TabelasDBaseEParadoxDeUmaPasta) {
   }
 }
 
+TEST_F(ImpressaoBancoPrograma, TabelaParadoxCifradaSoComASenhaDoLogin) {
+  // PESSOAS.DB encrypted with the password "segredo", its memo file too.
+  const QString pasta = Pasta("cifrada");
+  ASSERT_TRUE(QDir().mkpath(pasta + "/tabelas"));
+  ASSERT_TRUE(GravarTabelaParadoxTeste(pasta + "/tabelas/PESSOAS.DB", "segredo"));
+  const QString projeto = pasta + "/cifrada.vqp";
+  Gravar(projeto, ProjetoBanco("PESSOAS", {"NOME", "CARGO", "OBS"}));
+  const QString respostas = Respostas();
+  // The password from the "Database Login" window or from the project's own
+  // login; the box of a refused one tells why, never the password.
+  const struct {
+    const char* caso;
+    const char* login;
+    const char* resposta;  // nullptr: no answer, the window is cancelled
+    int codigo;
+    const char* erro;
+  } casos[] = {
+      {"janela com a senha", "Conexao.BancoLogin=0", "OK:segredo", 0, nullptr},
+      {"janela com outra senha", "Conexao.BancoLogin=0", "OK:errada", 1, "SENHA INCORRETA PARA A TABELA PARADOX"},
+      {"janela com a senha vazia", "Conexao.BancoLogin=0", "OK:", 1, "TABELA PARADOX PROTEGIDA POR SENHA"},
+      {"janela sem resposta", "Conexao.BancoLogin=0", nullptr, 1, "LOGIN CANCELADO"},
+      {"login guardado", "Conexao.BancoLogin=1\r\nConexao.BancoSenha=segredo", nullptr, 0, nullptr},
+      {"login guardado errado", "Conexao.BancoLogin=1\r\nConexao.BancoSenha=Segredo", nullptr, 1,
+       "SENHA INCORRETA PARA A TABELA PARADOX"},
+      {"login guardado sem senha", "Conexao.BancoLogin=1", nullptr, 1, "TABELA PARADOX PROTEGIDA POR SENHA"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    QFile::remove(Pdf());
+    QFile::remove(inst_.Log());
+    Gravar(pasta + "/cifrada.ini", "[Geral]\r\nConexao.SuporteDBF=1\r\nConexao.BancoNome=[PP]\\tabelas\r\n" +
+                                       QString::fromLatin1(c.login) + "\r\n" + Pastas);
+    QFile::remove(respostas);
+    if (c.resposta) Gravar(respostas, QString::fromLatin1(c.resposta) + "\n");
+    EXPECT_EQ(Imprimir(projeto, {"DRAVELT_RESPOSTAS=" + respostas}), c.codigo);
+    const QStringList falhas = inst_.Textos().filter("FALHA CONECTAR DADOS !");
+    if (c.erro) {
+      EXPECT_EQ(falhas.size(), 1) << inst_.Textos().join('|').toStdString();
+      EXPECT_TRUE(falhas.value(0).contains(c.erro)) << falhas.join('|').toStdString();
+      EXPECT_FALSE(QFile::exists(Pdf()));
+    } else {
+      EXPECT_EQ(falhas, QStringList());
+      // The records and the memo, decrypted.
+      const QString texto = Texto(Pdf());
+      for (const char* esperado :
+           {"José Conceição", "Analista; TI", "Ângela Müller", "Ênio Çarvalho", "Curto", "Linha um"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    }
+    // Neither the password nor the wrong one is logged.
+    const QByteArray log = LerArquivo(inst_.Log());
+    EXPECT_FALSE(log.contains("segredo") || log.contains("Segredo") || log.contains("errada")) << log.toStdString();
+  }
+}
+
+TEST_F(ImpressaoBancoPrograma, ComandoDaPastaDeTabelasNaoAlcancaOutroArquivo) {
+  const QString pasta = Pasta("anexo");
+  ASSERT_TRUE(QDir().mkpath(pasta + "/tabelas"));
+  ASSERT_TRUE(GravarTabelaParadoxTeste(pasta + "/tabelas/PESSOAS.DB"));
+  const QString projeto = pasta + "/anexo.vqp";
+  Gravar(projeto, ProjetoBanco("PESSOAS", {"NOME", "CARGO"}));
+  // Run from the project's folder, where a relative name would land.
+  const QString fora = Pasta("fora.db");
+  // The authorizer's reason; VACUUM meets the import's transaction first.
+  const struct {
+    QString comando;
+    const char* motivo;
+  } casos[] = {
+      {QStringLiteral("ATTACH 'anexo.db' AS anexo"), "COMANDO RECUSADO"},
+      {QStringLiteral("ATTACH DATABASE '%1' AS fora").arg(fora), "COMANDO RECUSADO"},
+      {QStringLiteral("VACUUM INTO 'anexo.db'"), "CANNOT VACUUM FROM WITHIN A TRANSACTION"},
+      {QStringLiteral("DETACH DATABASE main"), "COMANDO RECUSADO"},
+      {QStringLiteral("PRAGMA query_only = 0"), "COMANDO RECUSADO"},
+      {QStringLiteral("SELECT load_extension('anexo')"), "COMANDO RECUSADO"},
+  };
+  for (const auto& [comando, motivo] : casos) {
+    SCOPED_TRACE(comando.toStdString());
+    QFile::remove(inst_.Log());
+    Gravar(pasta + "/anexo.ini",
+           "[Geral]\r\nConexao.SuporteDBF=1\r\nConexao.BancoNome=[PP]/tabelas\r\n"
+           "Conexao.BancoSqlEstilo=1\r\nConexao.BancoSqlComandoInf=" +
+               comando + "\r\n" + Pastas);
+    auto p = inst_.Iniciar({"/C:IE2", "/P:" + projeto}, 0, {},
+                           [&](QProcess& processo) { processo.setWorkingDirectory(pasta); });
+    ASSERT_TRUE(p->waitForFinished(60000));
+    EXPECT_EQ(p->exitCode(), 1);
+    const QStringList falhas = inst_.Textos().filter("FALHA CONECTAR DADOS !");
+    EXPECT_EQ(falhas.size(), 1) << inst_.Textos().join('|').toStdString();
+    EXPECT_TRUE(falhas.value(0).contains(motivo)) << falhas.join('|').toStdString();
+    EXPECT_EQ(QDir(pasta).entryList({"*.db"}, QDir::Files), QStringList());
+    EXPECT_FALSE(QFile::exists(fora));
+    EXPECT_FALSE(QFile::exists(Pdf()));
+  }
+}
+
 TEST_F(ImpressaoBancoPrograma, PostgresComSenhaPelaJanelaDeLogin) {
   const QString senha = "Senha-Do-Login-31";
   ServidorPostgres servidor(senha);

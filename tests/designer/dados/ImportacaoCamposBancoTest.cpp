@@ -16,11 +16,14 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTabWidget>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 
 #include "designer/comandos/ApoioComandos.h"
 #include "designer/comandos/ComandosPrincipal.h"
 #include "designer/dados/FormPropriedadesCampos.h"
+#include "designer/comum/FormProgresso.h"
 #include "designer/dados/FormPropriedadesDados.h"
 #include "designer/dados/ImportarCamposDados.h"
 #include "designer/janelas/JanelasLongas.h"
@@ -29,6 +32,7 @@
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "production/banco/ConexoesDados.h"
+#include "production/banco/ImportacaoBanco.h"
 #include "production/dados/ListasRegistros.h"
 
 namespace {
@@ -281,4 +285,46 @@ TEST_F(ImportacaoCamposBancoTest, NovoProjetoComImportacaoFeitaPeloOperadorSegue
   EXPECT_TRUE(janela->PanelNavegaDadosOrd->toolTip().contains(QStringLiteral("Nenhum campo de navegação escolhido")))
       << janela->PanelNavegaDadosOrd->toolTip().toStdString();
   EXPECT_EQ(janela->PanelNavegaDadosLin->toolTip(), QStringLiteral("Linha de Dados"));
+}
+
+// A command that never ends, renewed from the menu: the progress window
+// comes over the main window with "&Cancelar", whose click interrupts the
+// command; the import is told cancelled once and leaves no file, and the
+// next renewal imports again.
+TEST_F(ImportacaoCamposBancoTest, ConsultaSemFimParaNoCancelarDaJanelaDeProgresso) {
+  AbrirCracha();
+  ConectarBanco();
+  ProcReiniciarDadosAtualizar();
+  ASSERT_EQ(ListaNavegacao.Entradas.size(), 2) << UltimaCaixa().toStdString();
+  TFormProgresso progresso;
+  Projeto.Conexao.BancoSqlEstilo = 1;
+  Projeto.Conexao.BancoSqlComandoInf =
+      QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) SELECT COUNT(*) AS Nome FROM r");
+  bool clicado = false;
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (clicado || !progresso.isVisible() || !progresso.ButtonCancelar->isVisible()) return;
+    clicado = true;
+    QTest::mouseClick(progresso.ButtonCancelar, Qt::LeftButton);
+  });
+  vigia.start(20);
+  (*roteiro)->caixas.clear();
+  QElapsedTimer relogio;
+  relogio.start();
+  Acao("ActionRenovarDados")->trigger();
+  vigia.stop();
+  EXPECT_TRUE(clicado);
+  EXPECT_LT(relogio.elapsed(), 20000);
+  QStringList textos;
+  for (const CaixaMensagem& c : (*roteiro)->caixas) textos << c.texto;
+  EXPECT_EQ(textos.filter(QStringLiteral("FALHA CONECTAR DADOS !")).size(), 1) << textos.join(" | ").toStdString();
+  EXPECT_EQ(textos.filter(QStringLiteral("IMPORTAÇÃO CANCELADA")).size(), 1) << textos.join(" | ").toStdString();
+  EXPECT_FALSE(QFile::exists(FuncArquivoDadosImportados()));
+  EXPECT_FALSE(progresso.isVisible());
+  EXPECT_FALSE(progresso.ButtonCancelar->isVisible());
+
+  Projeto.Conexao.BancoSqlEstilo = 0;
+  ProcReiniciarDadosAtualizar();
+  EXPECT_EQ(ListaNavegacao.Entradas.size(), 2) << UltimaCaixa().toStdString();
+  EXPECT_TRUE(QFile::exists(FuncArquivoDadosImportados()));
 }

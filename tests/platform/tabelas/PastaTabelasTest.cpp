@@ -134,6 +134,89 @@ TEST_F(PastaTabelas, ACopiaNaoSeAltera) {
   EXPECT_EQ(Linhas("SELECT NOME FROM PESSOAS").size(), 3);
 }
 
+TEST_F(PastaTabelas, TabelaParadoxCifradaSoSeLeComASuaSenha) {
+  // Encrypted with "segredo": its header keeps the password's checksum, its
+  // blocks and its memo file are encrypted. Each connection is its own,
+  // opened with the login of the case.
+  ASSERT_TRUE(GravarTabelaParadoxTeste(dir_.filePath("CIFRADA.db"), "segredo"));
+  const struct {
+    const char* senha;
+    const char* erro;  // nullptr: read
+  } casos[] = {
+      {"segredo", nullptr},
+      {"", "Tabela Paradox protegida por senha, sem senha no login da conexão: "},
+      {"outra", "Senha incorreta para a tabela Paradox "},
+      {"Segredo", "Senha incorreta para a tabela Paradox "},
+      {"segredo ", "Senha incorreta para a tabela Paradox "},
+      {"segredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredo"
+       "segredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredo"
+       "segredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredosegredo",
+       "Senha incorreta para a tabela Paradox "},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.senha);
+    ProcFecharConexoesBanco();
+    LeituraConsulta leitura(TAcessoBanco{dir_.path(), QStringLiteral("usuario"), QString::fromUtf8(c.senha)});
+    const bool leu = leitura.Executar("SELECT NOME, CARGO, OBS FROM CIFRADA", {}, true);
+    if (!c.erro) {
+      ASSERT_TRUE(leu) << leitura.Erro().toStdString();
+      QStringList nomes;
+      QString memo;
+      while (leitura.Proxima()) {
+        nomes << leitura.Valor(0).toString();
+        if (memo.isEmpty()) memo = leitura.Valor(2).toString();
+      }
+      EXPECT_EQ(nomes, QStringList({"José Conceição", "Ângela Müller", "Ênio Çarvalho"}));
+      EXPECT_EQ(memo, MemoLongoTeste());
+    } else {
+      EXPECT_FALSE(leu);
+      EXPECT_TRUE(leitura.Erro().startsWith(QString::fromUtf8(c.erro))) << leitura.Erro().toStdString();
+      if (*c.senha) EXPECT_FALSE(leitura.Erro().contains(QString::fromUtf8(c.senha)));
+    }
+  }
+  // The table that is not encrypted needs no password, whatever the login.
+  ProcFecharConexoesBanco();
+  LeituraConsulta outra(TAcessoBanco{dir_.path(), {}, QStringLiteral("qualquer")});
+  EXPECT_TRUE(outra.Executar("SELECT NOME FROM PESSOASPX", {}, true)) << outra.Erro().toStdString();
+}
+
+TEST_F(PastaTabelas, ComandoNaoAlcancaOutroArquivo) {
+  // Refused before they run, each with its reason, as a command on its own
+  // and as the import's (in its transaction, where VACUUM fails sooner): no
+  // file appears, the copy stays read only and the next query reads.
+  QTemporaryDir fora;
+  const QString anexo = fora.filePath("anexo.db");
+  ASSERT_EQ(Linhas("SELECT COUNT(*) FROM PESSOAS").size(), 1);
+  const struct {
+    QString comando;
+    const char* motivo;
+  } casos[] = {
+      {QStringLiteral("ATTACH '%1' AS anexo").arg(anexo), "(ATTACH / VACUUM)"},
+      {QStringLiteral("VACUUM INTO '%1'").arg(anexo), "(ATTACH / VACUUM)"},
+      {QStringLiteral("VACUUM"), "(ATTACH / VACUUM)"},
+      {QStringLiteral("DETACH DATABASE main"), "(DETACH)"},
+      {QStringLiteral("PRAGMA query_only = 0"), "(PRAGMA query_only)"},
+      {QStringLiteral("PRAGMA writable_schema = ON"), "(PRAGMA writable_schema)"},
+      {QStringLiteral("SELECT load_extension('%1')").arg(anexo), "(load_extension)"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.comando.toStdString());
+    EXPECT_FALSE(Erro(c.comando).isEmpty());
+    const ResultadoConsulta r = FuncExecutarConsulta(dir_.path(), c.comando);
+    EXPECT_FALSE(r.ok);
+    const QString& erro = r.erro;
+    EXPECT_TRUE(erro.startsWith("Comando recusado: as tabelas de uma pasta só podem ser consultadas "))
+        << erro.toStdString();
+    EXPECT_TRUE(erro.endsWith(QString::fromLatin1(c.motivo))) << erro.toStdString();
+    EXPECT_FALSE(QFile::exists(anexo));
+  }
+  EXPECT_TRUE(
+      FuncExecutarComando(dir_.path(), "DELETE FROM PESSOAS", {}).erro.contains("readonly", Qt::CaseInsensitive));
+  // What a query may ask still runs.
+  EXPECT_EQ(Linhas("PRAGMA table_info(PESSOAS)").size(), 7);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PESSOAS"), QList<QVariantList>({{qlonglong(3)}}));
+}
+
 TEST_F(PastaTabelas, FalhasDeCadaArquivoDizemSeuMotivo) {
   auto gravar = [&](const QString& nome, const QByteArray& bytes) {
     QFile f(dir_.filePath(nome));

@@ -4,7 +4,8 @@ tag byte, its length in three bytes (little endian) and its bytes.
 
 The tables are those of the native-access tests: the dBase ones written by
 tests/support/gerar_dbf.py (python3-dbf) in three dialects, the Paradox one by
-tests/support/TabelaParadoxTeste.h (pxlib, built here with c++). Beside them,
+tests/support/TabelaParadoxTeste.h (pxlib, built here with c++), once more
+encrypted with a password, given with it and with a wrong one. Beside them,
 damaged headers: a last field of kind T one byte long, a memo pointer past 32
 bits, a count of 2^31 records, no fields, a record length of 65,535 and a
 ".cpg" naming a code page that does not exist.
@@ -23,7 +24,7 @@ TESTES = os.path.normpath(os.path.join(PASTA, "..", "..", ".."))
 
 PARADOX = r"""
 #include "support/TabelaParadoxTeste.h"
-int main(int, char** argv) { return GravarTabelaParadoxTeste(QString::fromLocal8Bit(argv[1])) ? 0 : 1; }
+int main(int argc, char** argv) { return GravarTabelaParadoxTeste(QString::fromLocal8Bit(argv[1]), argc > 2 ? argv[2] : nullptr) ? 0 : 1; }
 """
 
 
@@ -63,12 +64,15 @@ def main():
         programa = os.path.join(tmp, "paradox")
         subprocess.run(["c++", "-std=c++20", "-fPIC", "-I" + TESTES, fonte, "-o", programa] + flags, check=True)
         subprocess.run([programa, os.path.join(tmp, "PESSOASPX.db")], check=True)
+        subprocess.run([programa, os.path.join(tmp, "CIFRADA.db"), "segredo"], check=True)
         arquivos = {n.upper(): ler(os.path.join(tmp, n)) for n in os.listdir(tmp) if "." in n}
 
     semente("dbase3", (b"D", arquivos["PESSOAS.DBF"]), (b"T", arquivos["PESSOAS.DBT"]))
     semente("foxpro", (b"D", arquivos["PESSOASFP.DBF"]), (b"F", arquivos["PESSOASFP.FPT"]))
     semente("visual-foxpro", (b"D", arquivos["PESSOASVFP.DBF"]), (b"F", arquivos["PESSOASVFP.FPT"]))
     semente("paradox", (b"P", arquivos["PESSOASPX.DB"]), (b"M", arquivos["PESSOASPX.MB"]))
+    semente("paradox-senha", (b"P", arquivos["CIFRADA.DB"]), (b"M", arquivos["CIFRADA.MB"]), (b"S", b"segredo"))
+    semente("paradox-senha-errada", (b"P", arquivos["CIFRADA.DB"]), (b"M", arquivos["CIFRADA.MB"]), (b"S", b"errada"))
     semente("cpg-sem-sentido", (b"D", arquivos["PESSOASFP.DBF"]), (b"F", arquivos["PESSOASFP.FPT"]),
             (b"C", b"OEM 99999 ZZ\r\n"))
 

@@ -380,7 +380,7 @@ TEST_F(CodigoSaida, OQueSaiuComCaixaTerminaComDoisEContaComoImpresso) {
                                      .mid(1);
       EXPECT_EQ(marcas.size(), c.marcas);
       const QByteArray companheiro = LerArquivo(Exemplo("Crachá.ini"));
-      EXPECT_EQ(companheiro.contains("Imprimir.PaginasImps=" + QByteArray::number(c.paginas)), c.paginas > 0)
+      EXPECT_TRUE(companheiro.contains("Imprimir.PaginasImps=" + QByteArray::number(c.paginas) + "\r\n"))
           << companheiro.constData();
       EXPECT_EQ(QFileInfo::exists(inst_.Pasta("saida.pdf")), c.marcas > 0);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/Textos.h"
 #include "engine/imagens/CacheImagens.h"
@@ -93,7 +94,12 @@ QString FuncForcarImagem(TBitmap& bitmap, const QString& caminho, QSize alvo) {
     substituta = true;
     ProcCarregarImagemCache(bitmap, carregado, alvo);
   }
-  if (substituta && DeveAvisarFalha(carregado)) AvisarFalha(caminho.trimmed(), carregado);
+  if (substituta && DeveAvisarFalha(carregado)) {
+    AvisarFalha(caminho.trimmed(), carregado);
+    // A printed document with a placeholder for its photo is printed with
+    // a box of its own, told once however many documents show it.
+    if (SituacaoImagens.ImprimindoPagina) ProcRegistrarAvisoExecucao();
+  }
   if (bitmap.Vazio()) ProcErroInterno(QStringLiteral("FuncForcarImagem:WBitMap.Empty"));
   return carregado;
 }

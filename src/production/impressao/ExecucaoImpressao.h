@@ -147,6 +147,7 @@ class TExecucaoImpressao {
   int previsaoPassagem_ = 0;
   int previsaoLado_ = 0;
   int documentos_ = 0;
+  qint64 caixasAntes_ = 0;  // boxes shown before the document in progress, and by its page
   bool ladoOposto_ = false;
   int metodo_ = 0;
   // The entries the pass goes through: the selected ones, or the one fixed

@@ -200,6 +200,9 @@ bool TExecucaoImpressao::UltimoDaPagina(const TCtl& c, bool quebra) const {
 
 bool TExecucaoImpressao::Documento() {
   if (cancelado_) return false;
+  // The boxes of this document: its record's and its photos', also those the
+  // look ahead or the renewal showed for it, not those of its page or job.
+  caixasAntes_ = FuncMensagensMostradas();
   TCtl& c = ctl_[lado_];
   if (lado_ == Frente && !ladoOposto_ && c.Posicao == 1) GuardarVariaveis();
   if (lado_ == Verso && ((!ladoOposto_ && c.Posicao == 1) || (ladoOposto_ && c.Documentos == 0))) RestaurarVariaveis();
@@ -239,7 +242,9 @@ bool TExecucaoImpressao::Documento() {
   const bool ultimo = UltimoDaPagina(c, quebra);
   Projeto.PosicaoAtual = c.Posicao;
   Projeto.LadoDesenho = lado_;
+  const qint64 antesDaPagina = FuncMensagensMostradas();
   PaginaETrabalho(c, salto);
+  caixasAntes_ += FuncMensagensMostradas() - antesDaPagina;
   if (cancelado_ || !trabalho_) return false;
   if (FlagNovaPagina) {
     if (Projeto.Imprimir.PaginasImps < std::numeric_limits<qint64>::max()) ++Projeto.Imprimir.PaginasImps;
@@ -311,7 +316,6 @@ void TExecucaoImpressao::ImprimirNormal(TCtl& c, bool ultimo) {
   // The record was made current before the page was begun.
   pedido.RegistroAtual = !FuncDadosFixos();
   Tela tela(*trabalho_->Painter(), trabalho_->Resolucao());
-  const qint64 caixas = FuncMensagensMostradas();
   {
     const FlagErguida desenhando(FlagImprimindoPagina);
     const FlagErguida imagens(SituacaoImagens.ImprimindoPagina);
@@ -341,7 +345,7 @@ void TExecucaoImpressao::ImprimirNormal(TCtl& c, bool ultimo) {
                                 .arg(c.Posicao)));
   const bool tarja = !(FuncTarjaValida() && FuncTarjaGravaLado(lado_)) || ProcImprimirTarja(tela, c.Posicao);
   marcas_.AnotarRegistroImpresso(lado_ == Frente);
-  if (foraDaPagina || !tarja || FuncMensagensMostradas() != caixas) ProcRegistrarAvisoExecucao();
+  if (foraDaPagina || !tarja || FuncMensagensMostradas() != caixasAntes_) ProcRegistrarAvisoExecucao();
   if (lado_ == Frente) ProcInicializarVarPrjEvento(EventoDepoisImprimirFrente);
   if (ultimo) ProcIncrementarVarPrjPagina(lado_);
   ProcIncrementarVarPrjDocumento(lado_);

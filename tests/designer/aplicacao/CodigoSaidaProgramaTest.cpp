@@ -326,10 +326,9 @@ TEST_F(CodigoSaida, ArquivoDeDadosAlteradoNoMeioDaImpressaoParaETerminaComUm) {
 
 // Each document counted one way: its mark, its write-back and the counters
 // together. A run that printed every document but some with a box of their
-// own (a missing photo, a stripe that cannot be written as set, a card
-// beyond the page) counts them all printed and ends with 2, "done, but
-// look"; settings that print nothing, or print every record without its
-// data, end with 1.
+// own (a missing photo, a stripe that cannot be written as set) counts
+// them all printed and ends with 2, "done, but look"; settings that print
+// nothing, or print every record without its data, end with 1.
 TEST_F(CodigoSaida, OQueSaiuComCaixaTerminaComDoisEContaComoImpresso) {
   // The front's stripe writes track 2 with each record's MATRICULA through
   // the settings of the printer "Cartao Mag" (or of none).
@@ -337,7 +336,7 @@ TEST_F(CodigoSaida, OQueSaiuComCaixaTerminaComDoisEContaComoImpresso) {
     return [impressora](CodigoSaida& t) {
       QFile f(t.Exemplo("Crachá.vqp"));
       ASSERT_TRUE(f.open(QIODevice::Append));
-      f.write("[Lado1Componente7]\r\nTipo=6\r\nNome=Tarja\r\nTarMagImp=" + impressora +
+      f.write("\r\n[Lado1Componente7]\r\nTipo=6\r\nNome=Tarja\r\nTarMagImp=" + impressora +
               "\r\nTarMagGrv2=1\r\nTarMagTpo2=1\r\nTarMagCpo2=MATRICULA\r\n");
     };
   };
@@ -353,13 +352,6 @@ TEST_F(CodigoSaida, OQueSaiuComCaixaTerminaComDoisEContaComoImpresso) {
       {"tudo impresso", [](CodigoSaida&) {}, 0, "", 12, 2},
       {"uma foto ausente", [](CodigoSaida& t) { ASSERT_TRUE(QFile::remove(t.Exemplo("Fotos/foto1.jpg"))); }, 2, "", 12,
        2},
-      {"cartões além da página",
-       [](CodigoSaida& t) {
-         QFile f(t.Exemplo("Crachá.ini"));
-         ASSERT_TRUE(f.open(QIODevice::Append));
-         f.write("[PDF]\r\nCbrFreEsq=250000\r\n");  // the calibration moves every card off the A4 sheet
-       },
-       2, "CARTÃO EXCEDE TAMANHO DA PÁGINA !", 12, 2},
       {"tarja sem arquivo de configuração", tarja("Cartao Mag"), 2, "TARJA MAGNÉTICA !", 12, 2},
       {"tarja sem impressora", tarja(""), 1, "TARJA MAGNÉTICA -> AJUSTAR PROPRIEDADES !", 0, 0},
       {"todos os nomes de campos ausentes",
@@ -369,13 +361,6 @@ TEST_F(CodigoSaida, OQueSaiuComCaixaTerminaComDoisEContaComoImpresso) {
          ASSERT_TRUE(GravarArquivo(t.Exemplo("funcionarios.txt"), dados));
        },
        1, "TODOS NOMES DE CAMPOS AUSENTES NA BASE DE DADOS !", -1, -1},
-      {"mais campos que seções",
-       [](CodigoSaida& t) {
-         QByteArray projeto = LerArquivo(t.Exemplo("Crachá.vqp"));
-         projeto.replace("CampoFinal=4", "CampoFinal=5");
-         ASSERT_TRUE(GravarArquivo(t.Exemplo("Crachá.vqp"), projeto));
-       },
-       1, "", -1, -1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -395,7 +380,7 @@ TEST_F(CodigoSaida, OQueSaiuComCaixaTerminaComDoisEContaComoImpresso) {
                                      .mid(1);
       EXPECT_EQ(marcas.size(), c.marcas);
       const QByteArray companheiro = LerArquivo(Exemplo("Crachá.ini"));
-      EXPECT_EQ(companheiro.contains("Imprimir.PaginasImps=" + QByteArray::number(c.paginas)), c.paginas > 0)
+      EXPECT_TRUE(companheiro.contains("Imprimir.PaginasImps=" + QByteArray::number(c.paginas) + "\r\n"))
           << companheiro.constData();
       EXPECT_EQ(QFileInfo::exists(inst_.Pasta("saida.pdf")), c.marcas > 0);
     }

@@ -13,7 +13,6 @@
 
 #include "designer/comum/PosicaoJanela.h"
 #include "designer/comum/ControlesDialogo.h"
-#include "designer/impressao/FormImprimir.h"
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/projeto/Projeto.h"
@@ -22,6 +21,7 @@
 #include "production/impressao/SelecaoImprimir.h"
 #include "production/navegacao/FaixaMover.h"
 #include "production/navegacao/FiltrosSelecao.h"
+#include "production/impressao/JanelasImpressao.h"
 
 TFormMoverSelecao* FormMoverSelecao = nullptr;
 
@@ -213,7 +213,10 @@ bool TFormMoverSelecao::Mover(bool paraSelecionados) {
           : ProcMoverCriterio(SelecaoImprimir.Selecionados, SelecaoImprimir.Disponiveis, ButtonMoverDis->text());
   // The print dialog behind shows the move at once (its lists, forecasts
   // and "&Imprimir"), and this window's buttons follow what is left.
-  if (movidos && FormImprimir) FormImprimir->AposMover();
+  if (movidos) {
+    ProcStatusImprimir(QString());
+    ProcAtualizarImprimir();
+  }
   Calcular();
   return movidos;
 }

@@ -859,7 +859,10 @@ TEST_F(EntregaImpressao, SemArquivosSemNomeSoOPdfComNomeContaEOOcultoSaiNaCarga)
 
     auto seguinte = inst_.Iniciar(argumentos, 2, ambiente);
     ASSERT_TRUE(seguinte->waitForFinished(120000)) << c.passo;
-    EXPECT_EQ(seguinte->exitCode(), 0) << c.passo;
+    // A job whose PDF took its name before the kill owes its write-backs:
+    // the next run says so and ends with 1.
+    EXPECT_EQ(seguinte->exitCode(), c.entregue ? 1 : 0) << c.passo;
+    EXPECT_EQ(QFileInfo::exists(pasta + "/cartoes (Atualizações Pendentes).sql"), c.entregue) << c.passo;
     QSet<QString> todos;
     for (const QStringList& deste : CrachasPorPdf(documentos)) todos.unite(QSet<QString>(deste.cbegin(), deste.cend()));
     EXPECT_EQ(todos.size(), Pessoas) << c.passo << ": every record came out in a PDF";

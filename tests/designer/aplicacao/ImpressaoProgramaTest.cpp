@@ -534,7 +534,8 @@ TEST_F(ImpressaoPrograma, FotosDecodificadasAdianteDaoAsMesmasPaginas) {
       p->waitForFinished();
       return s;
     }
-    EXPECT_EQ(p->exitCode(), 0);
+    // Every badge printed, two with a box of their own: "done, but look".
+    EXPECT_EQ(p->exitCode(), 2);
     s.textos = inst_.Textos();
     s.imagens = Ferramenta("pdfimages", {"-list", Pdf()});
     const QString pasta = inst_.Pasta(adiante ? "adiante" : "naHora");

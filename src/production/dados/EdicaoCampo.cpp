@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/comum/Textos.h"
 #include "engine/edicao/DespachoFuncoes.h"
 #include "engine/projeto/Projeto.h"
 #include "production/dados/ChavesParametro.h"
@@ -31,6 +32,10 @@ QString FuncAplicarCadeiaCampo(const TEdicaoConteudo& edicao, const QString& val
 }
 
 int FuncIndiceCampo(const QString& nome) {
+  // An empty name, or "<Não>", names no field: not even a field section left
+  // without a name, which would otherwise stand for every unset choice (the
+  // quantity field among them, whose empty value gives no copy of anything).
+  if (FuncTextoVazio(nome)) return 0;
   const QString procurado = nome.trimmed();
   for (int i = 1; i <= std::min<int>(Projeto.CampoFinal, MaxCampos); ++i)
     if (Projeto.Campos[i].Nome.trimmed().compare(procurado, Qt::CaseInsensitive) == 0) return i;

@@ -352,6 +352,16 @@ TEST_F(CodigoSaida, OQueSaiuComCaixaTerminaComDoisEContaComoImpresso) {
       {"tudo impresso", [](CodigoSaida&) {}, 0, "", 12, 2},
       {"uma foto ausente", [](CodigoSaida& t) { ASSERT_TRUE(QFile::remove(t.Exemplo("Fotos/foto1.jpg"))); }, 2, "", 12,
        2},
+      // A field count above the field sections: the field without a section
+      // has no name, and no unset choice (the quantity field) names it.
+      {"um campo além das seções",
+       [](CodigoSaida& t) {
+         QByteArray projeto = LerArquivo(t.Exemplo("Crachá.vqp"));
+         ASSERT_TRUE(projeto.contains("CampoFinal=4\r\n"));
+         projeto.replace("CampoFinal=4\r\n", "CampoFinal=5\r\n");
+         ASSERT_TRUE(GravarArquivo(t.Exemplo("Crachá.vqp"), projeto));
+       },
+       0, "", 12, 2},
       {"tarja sem arquivo de configuração", tarja("Cartao Mag"), 2, "TARJA MAGNÉTICA !", 12, 2},
       {"tarja sem impressora", tarja(""), 1, "TARJA MAGNÉTICA -> AJUSTAR PROPRIEDADES !", 0, 0},
       {"todos os nomes de campos ausentes",

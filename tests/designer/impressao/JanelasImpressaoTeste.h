@@ -3,6 +3,7 @@
 // printers, as after start-up; the built-in "PDF" printer writes into a
 // folder of the test's.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -32,6 +33,13 @@ class JanelasImpressaoTeste : public ComandosTeste {
   }
 
  private:
-  QTemporaryDir saida_;
+  // The window fixtures name their temporary folder (TMPDIR) before it is
+  // made: the output folder is made inside it once it exists.
+  static QString ModeloSaida() {
+    const QString pedida = qEnvironmentVariable("TMPDIR");
+    if (!pedida.isEmpty()) QDir().mkpath(pedida);
+    return QDir::tempPath() + QStringLiteral("/saida-XXXXXX");
+  }
+  QTemporaryDir saida_{ModeloSaida()};
   VariavelAmbiente pdf_{"DRAVELT_PDF", QFile::encodeName(saida_.filePath("saida.pdf"))};
 };

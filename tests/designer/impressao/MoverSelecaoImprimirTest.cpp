@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -114,10 +116,11 @@ TEST_F(MoverSelecaoImprimirTest, MoverSelecaoMostraOMovimentoNoDialogoQueImprime
   });
   Acao("ActionImprimir")->trigger();
   vigia.stop();
-  DefinirServicoMensagens(std::move(roteiroAntes));
+  // The recording service is kept until the end: its boxes say why.
+  const std::unique_ptr<ServicoMensagens> gravadasDepois = DefinirServicoMensagens(std::move(roteiroAntes));
 
   EXPECT_TRUE(moveu) << "F10 did not open \"Mover Seleção\"";
   ASSERT_TRUE(imprimiu) << "the printing window never showed: " << caixas->textos.join(" | ").toStdString();
   EXPECT_LE(larguraTexto, larguraPainel) << "the printing line is cut";
-  EXPECT_TRUE(QFile::exists(Pdf()));
+  EXPECT_TRUE(QFile::exists(Pdf())) << QDir(QFileInfo(Pdf()).path()).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString() << ": " << caixas->textos.join(" | ").toStdString();
 }

@@ -122,5 +122,7 @@ TEST_F(MoverSelecaoImprimirTest, MoverSelecaoMostraOMovimentoNoDialogoQueImprime
   EXPECT_TRUE(moveu) << "F10 did not open \"Mover Seleção\"";
   ASSERT_TRUE(imprimiu) << "the printing window never showed: " << caixas->textos.join(" | ").toStdString();
   EXPECT_LE(larguraTexto, larguraPainel) << "the printing line is cut";
-  EXPECT_TRUE(QFile::exists(Pdf())) << QDir(QFileInfo(Pdf()).path()).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString() << ": " << caixas->textos.join(" | ").toStdString();
+  EXPECT_TRUE(QFile::exists(Pdf()))
+      << QDir(QFileInfo(Pdf()).path()).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString() << ": "
+      << caixas->textos.join(" | ").toStdString();
 }

@@ -69,8 +69,8 @@ QString FuncComandoSqlPadrao(const QString& tabela) {
   return QStringLiteral("SELECT * FROM \"") + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-TTextoPecas FuncComandoSqlPecas() {
-  TTextoPecas pecas = FuncExpandirConteudoEmPecas(ComandoBase());
+TTextoPecas FuncComandoSqlPecas(bool* cortado) {
+  TTextoPecas pecas = FuncExpandirConteudoEmPecas(ComandoBase(), cortado);
   // "^" is a line break of the design's text; inside a value it is data.
   for (TPecaTexto& p : pecas)
     if (!p.valor) p.texto = ComQuebras(p.texto);

@@ -23,7 +23,7 @@ QString FuncComandoSql(bool expandir);
 QString FuncComandoSql(const char*) = delete;
 
 // The expanded command in pieces, for a caller that binds the values.
-TTextoPecas FuncComandoSqlPecas();
+TTextoPecas FuncComandoSqlPecas(bool* cortado = nullptr);
 
 // "SELECT * FROM " and the table; the name in double quotes unless it is a
 // plain name (letters, digits, "_", "$", "."), so a name with a blank or a

@@ -222,7 +222,11 @@ void ProcImportarBancoDados() {
   };
   {
     const ConsultaDados consulta;
-    const TTextoPecas pecas = FuncComandoSqlPecas();
+    // A command cut to the expansion's limit is not the one the project
+    // wrote (its condition may be gone): it never runs.
+    bool cortado = false;
+    const TTextoPecas pecas = FuncComandoSqlPecas(&cortado);
+    if (cortado) return falhar(QStringLiteral("COMANDO SQL COM MAIS DE %1 CARACTERES").arg(TamanhoMaximoConteudo));
     QVariantList valores;
     const QString comando = FuncComandoSql(pecas, &valores);
     sql = FuncComandoSql(pecas);

@@ -214,6 +214,23 @@ TEST_F(ImportacaoBancoTest, FalhasApagamOsDadosAnteriores) {
   EXPECT_FALSE(QFile::exists(Pasta() + "/sumido.db"));
 }
 
+// A command longer than an expanded content may be is cut by the
+// expansion; cut, it is no longer the project's (here its condition is
+// gone), so it never runs: the import fails and no rows are listed.
+TEST_F(ImportacaoBancoTest, ComandoCortadoPeloLimiteNaoRoda) {
+  Projeto.Conexao.BancoNome = banco_;
+  Comando("SELECT * FROM pessoas WHERE '" + QString(TamanhoMaximoConteudo, u'x') + "' = '' AND nome = 'Ana'");
+  ProcImportarBancoDados();
+  const QStringList caixas = Caixas();
+  ASSERT_FALSE(caixas.isEmpty());
+  EXPECT_TRUE(caixas.last().startsWith("FALHA CONECTAR DADOS !\r\r")) << caixas.last().left(200).toStdString();
+  EXPECT_TRUE(
+      caixas.last().contains(QStringLiteral("COMANDO SQL COM MAIS DE %1 CARACTERES").arg(TamanhoMaximoConteudo)))
+      << caixas.last().left(200).toStdString();
+  EXPECT_FALSE(QFile::exists(FuncArquivoDadosImportados()));
+  EXPECT_EQ(FuncLinhasImportadas(), 0);
+}
+
 TEST_F(ImportacaoBancoTest, SemNomeOuTabelaNadaAImportar) {
   ProcImportarBancoDados();
   ASSERT_TRUE(QFile::exists(FuncArquivoDadosImportados()));

@@ -1,7 +1,8 @@
 #pragma once
-// The side painter: one side of the open project drawn for one record onto
-// any canvas. The design view (mode 0), an exported picture (1), a cell of
-// the template preview (2) and a printer page (3) are all drawn here.
+// The side painter, the one renderer of a side: one side of the open project
+// drawn for one record onto any canvas, always through the canvas adapter
+// (Tela). The design view (mode 0), an exported picture (1), a cell of the
+// template preview (2) and a printer page (3) are all drawn here.
 //
 // For each component in order (the card first, so later ones lie on top) it
 // resolves the content for the record, sizes and places it, and paints every
@@ -10,28 +11,21 @@
 // positions, font size, line height) and keeps the side's layout in
 // LayoutComponentes, which the designer reads.
 //
-// The print run draws one record of one side at a label position as:
-//   Tela tela(*job.Painter(), job.Resolucao());
-//   ProcExibirAreaTrabalho(tela, {side, position,
-//       calibration X - physical offset X, calibration Y - physical offset Y,  // page corner
-//       that + label X in dots, that + label Y in dots,                           // card corner
-//       FuncImpressoraPixelsMmX(), FuncImpressoraPixelsMmY(), ModoPinturaImpressora,
-//       record key, show number, show outline, record current already});
+// Who asks for a drawing: the print run and Save As picture call
+// ProcExibirAreaTrabalho themselves; the design view's picture
+// (engine/desenho/BitmapDesenho.h, below this folder) and the template
+// preview draw through the PintorLado hook, which InstalarPintorLado fills
+// at start-up. The print run asks for each document with one request
+// (production/impressao/PassagensImpressao.cpp): FuncPedidoPosicao puts the
+// page's corner at the calibration less the printer's unprintable margin and
+// the card's corner at the label's position, in the job's dots; the canvas
+// is the open job's painter (platform/TrabalhoImpressao.h) at the job's
+// resolution; the record is current already (RegistroAtual). Any other
+// request has its record made current first (ProcRenovarDados,
+// engine/projeto/RenovacaoDados.h).
 //
-// Side painter: (engine/pintura/, ProcExibirAreaTrabalho): the one renderer of
-// a side for one record, on the design bitmap (mode 0), an exported picture
-// (1), a template-preview cell (2) or a printer page (3), always through the
-// canvas adapter; the print run opens a QPainter on its QPrinter, wraps it in
-// a Tela at the printer's resolution and calls it once per document with the
-// page and card corners in dots. It writes back into the component records
-// what it computed and keeps LayoutComponentes. What it needs from the layers
-// above comes through hooks (engine/pintura/GanchosPintura.h): the data
-// source's renewal ProcRenovarDados (without it the record already in the
-// project is drawn), whether the print job was aborted, the page-header report
-// and the preferences' ruler colours; the designer installs the painter as the
-// design view's with InstalarPintorLado and fills the save dialog
-// (DefinirDialogoSalvarArquivo) and the options window of Save As picture
-// (DefinirJanelaSalvarComoImagem). Re-entry is refused by
+// The layers above answer through hooks (GanchosPintura.h): whether the print
+// job was aborted, and the page-header report. Re-entry is refused by
 // FlagExibirAreaTrabalho with an internal error. A repeated component draws
 // only the copies that can reach the canvas (the copies of one component move
 // one way by one step, so they are found by halving; the reach allows for pens
@@ -68,6 +62,6 @@ void ProcExibirAreaTrabalho(Tela& tela, int lado, int posicao, int clipEsq, int 
                             double escalaX, double escalaY, int modo, const QString& chave, bool exibirNumero,
                             bool exibirContorno);
 
-// Installs the painter as the design view's (DefinirPintorLado), which the
-// program does at start-up.
+// Installs the painter as the design view's and the template preview's
+// (DefinirPintorLado), which the program does at start-up.
 void InstalarPintorLado();

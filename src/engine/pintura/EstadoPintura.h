@@ -12,7 +12,7 @@ extern bool FlagExibirAreaTrabalho;
 // The paint methods of the pictures, barcodes and texts drawn as pictures
 // that the painter put on printer pages for components that are not hidden,
 // for the print run's notice about distorted pictures. The run clears them
-// before a job and reads them after it.
+// each time before its dialog and reads them in its finishing steps.
 struct TMetodosImpressos {
   bool Padrao = false;  // some had Efeitos.Metodo 0 "Padrão"
   bool Outro = false;   // some had another method

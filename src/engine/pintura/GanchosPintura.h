@@ -2,8 +2,8 @@
 // What the side painter asks of the layers above the engine, each through a
 // hook that production or the designer installs (engine/comum/Gancho.h,
 // engine/comum/ListaGanchosMotor.h): the print windows the aborted-job check,
-// production's reports the page-header report. A painter test without them
-// draws the record already in the project, and no job is aborted.
+// production's reports the page-header report. Called uninstalled, each gives
+// its empty answer (no job aborted, no report) and the absence is reported.
 
 #include <QString>
 

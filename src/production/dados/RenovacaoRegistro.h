@@ -3,7 +3,7 @@
 // needed, keeps the line index of the data file, rebuilds the record lists
 // when asked, reads the record's line and maps it to the data fields, where
 // the content expansion finds the values. A call for the entry already
-// loaded, with nothing to reload or rebuild, touches no file.
+// loaded, with nothing to reload or rebuild, opens no file.
 
 #include <QString>
 

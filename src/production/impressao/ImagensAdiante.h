@@ -1,9 +1,9 @@
 #pragma once
 // The print run's look ahead: while a record is drawn, the photos of the
 // next few records are decoded on worker threads (DecodificacaoAdiante),
-// so the drawing finds them decoded. For each record ahead the run makes it
-// current, expands the picture contents of the sides it prints and runs the
-// picture search, all on this thread and by the same routines the drawing
+// so the drawing finds them decoded. Each record ahead is made current, the
+// picture contents of the sides the pass prints are expanded and the picture
+// search is run, all on this thread and by the same routines the drawing
 // uses; only reading and decoding the files goes to the workers.
 //
 // Looking ahead changes nothing that the run prints or says:
@@ -12,16 +12,16 @@
 // - looking ahead leaves a record ahead current on the project's record
 //   (its line, columns and field values): this class owns that, and the run
 //   gets its own record back through TornarAtual before each document is
-//   drawn; ConferirAtual, at the drawing, answers false with the internal
-//   error's box when the record current is still one looked at ahead, and
-//   the run then fails instead of printing another record's data;
+//   drawn; ConferirAtual, before the drawing, answers false with the
+//   internal error's box when the record current is still one looked at
+//   ahead, and the run then fails instead of printing another record's data;
 // - a picture content with a text call ("$"), which may keep variables
 //   between calls, is not expanded ahead, nor anything when a project
-//   variable is set up from its content at every record;
+//   variable set up at every record has a text call in its content;
 // - boxes are held back while looking ahead: when one would have been
-//   shown, the notices and answers it touched are put back, its search is
-//   not kept, and the run stops looking ahead, so every box comes from the
-//   drawing in its own order.
+//   shown, the notices, answers and failures it touched are put back, its
+//   search is not kept, and the pass stops looking ahead, so every box comes
+//   from the drawing in its own order.
 // A run of shared photos, whose pictures stay in the cache, soon looks
 // ahead only now and then.
 
@@ -39,7 +39,8 @@ class TImagensAdiante {
   // ahead.
   void TornarAtual(const QString& entrada);
   // Before a document is drawn: a record looked at ahead still current is a
-  // fault of the run's order, and stops the program.
+  // fault of the run's order, told as an internal error; false then, and the
+  // run fails.
   bool ConferirAtual() const;
   // Whether a record looked at ahead is current.
   bool RegistroAdiante() const { return registroAdiante_; }

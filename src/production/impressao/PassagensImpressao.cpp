@@ -76,9 +76,9 @@ TPedidoLado PedidoImpressora(int lado, int posicao) {
 void TExecucaoImpressao::Passagens() {
   FlagImprimindo = true;
   ProcRelatorioCabecalhos(CabecalhosIniciar, 0, QString());
-  // A notice given once (a missing or damaged photo, an unreadable font) is
-  // not given again for every document: a batch of thousands of badges
-  // sharing one missing photo says so once.
+  // The notices given once (Projeto.AvisosExibidos: a missing or damaged
+  // photo, an unreadable font) are not forgotten as a run begins: a batch of
+  // thousands of badges sharing one missing photo says so once.
   ladoOposto_ = FuncVersoLadoOposto();
   metodo_ = Projeto.Imprimir.ImprimirMetodo;
   entradas_ = FuncDadosFixos() ? QStringList{SemRegistro} : SelecaoImprimir.Selecionados.Entradas;

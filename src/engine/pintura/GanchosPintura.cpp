@@ -2,8 +2,6 @@
 
 #include "engine/comum/Gancho.h"
 
-TCoresReguasDesenho CoresReguasDesenho;
-
 namespace {
 
 Gancho<bool()>& Abortada() {

@@ -24,12 +24,3 @@ std::function<bool()> DefinirImpressaoAbortada(std::function<bool()> abortada);
 void ProcRelatorioCabecalhoPagina(int lado, const QString& texto);
 std::function<void(int, const QString&)> DefinirRelatorioCabecalhoPagina(
     std::function<void(int, const QString&)> relatorio);
-
-// The preferences' drawing-ruler colours, which the card outline and the label
-// numbers use off the printer (Windows RGB values); the preferences keep them
-// up to date.
-struct TCoresReguasDesenho {
-  qint32 PanelReguasDesenhoCorBG = 0xC0C0C0;  // silver
-  qint32 PanelReguasDesenhoCorFG = 0x000000;  // black
-};
-extern TCoresReguasDesenho CoresReguasDesenho;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/ambiente/Preferencias.h"
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/Tela.h"
 #include "engine/linguagem/Expansao.h"
@@ -65,7 +66,7 @@ int FuncPosicoesPorFolha(int lado) {
 void ProcContornoLado(TContextoPintura& ctx) {
   if (!FuncLadoSemContorno(ctx.lado)) return;
   const TPropriedadesComponente& c = Cartao(ctx);
-  const qint32 cor = ctx.Impressora() ? Preto : CoresReguasDesenho.PanelReguasDesenhoCorBG;
+  const qint32 cor = ctx.Impressora() ? Preto : Preferencias.PanelReguasDesenhoCorBG;
   ctx.tela.DefinirCaneta(CanetaTela{cor, 1, EstiloCanetaSolida, false});
   ctx.tela.DefinirPincel(PincelTela{cor, EstiloPincelNenhum});
   ctx.tela.RetanguloArredondado(ctx.origemX, ctx.origemY, CantoDireito(ctx), CantoInferior(ctx),
@@ -95,7 +96,7 @@ QString FuncTextoNumeroEtiqueta(int posicao, int quantidade) {
 }
 
 void ProcNumeroEtiqueta(TContextoPintura& ctx) {
-  qint32 texto = Preto, fundo = CoresReguasDesenho.PanelReguasDesenhoCorBG;
+  qint32 texto = Preto, fundo = Preferencias.PanelReguasDesenhoCorBG;
   if (ctx.Impressora()) {
     texto = Branco;
     fundo = Preto;
@@ -104,7 +105,7 @@ void ProcNumeroEtiqueta(TContextoPintura& ctx) {
   } else if (ctx.posicao == FuncPosicoesPorFolha(ctx.lado)) {
     fundo = Vermelho;
   } else {
-    texto = CoresReguasDesenho.PanelReguasDesenhoCorFG;
+    texto = Preferencias.PanelReguasDesenhoCorFG;
   }
   FonteTela fonte;
   fonte.Nome = QStringLiteral("Arial");

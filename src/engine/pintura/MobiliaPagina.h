@@ -9,7 +9,7 @@
 struct TContextoPintura;
 
 // A 1-pixel outline of a card that has none of its own (no outline, no side
-// frame lines): black on the printer, else the rulers' background colour.
+// frame lines): black on the printer, else the preferences' ruler background.
 void ProcContornoLado(TContextoPintura& contexto);
 // Both diagonals of the card, black, 2 mm wide.
 void ProcCruzSemRegistro(TContextoPintura& contexto);
@@ -18,7 +18,7 @@ void ProcMolduraImpressora(TContextoPintura& contexto);
 // "%0nd:%0nd" with the position and the side's label count, n the count's
 // digits (1, 2 or 3), at the card's corner; white on black on the printer,
 // else black on lime for the first label of a sheet, black on red for its
-// last, the rulers' colours for the others.
+// last, the preferences' ruler colours for the others.
 void ProcNumeroEtiqueta(TContextoPintura& contexto);
 QString FuncTextoNumeroEtiqueta(int posicao, int quantidade);
 // The side's page header, expanded, at its place on the page (given for the

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "AmbientePintura.h"
+#include "engine/ambiente/Preferencias.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/Tela.h"
@@ -154,6 +155,15 @@ TEST(MobiliaPagina, FolhaDesenhada) {
   const QImage exportada = Folha(ModoPinturaExportar);
   EXPECT_FALSE(Escuro(exportada, Px(78, ClipEsq), Px(60, ClipSup)));
   EXPECT_FALSE(Escuro(exportada, Px(12, ClipEsq) + 5, Px(6, ClipSup) + 10));
+
+  // The rulers' background is the one the preferences hold, as the user
+  // chose it (a Windows colour: blue in the high byte).
+  const TPreferencias antes = Preferencias;
+  Preferencias.PanelReguasDesenhoCorBG = 0x804000;
+  const QImage escolhida = Folha();
+  Preferencias = antes;
+  const TPosicaoEtiqueta& terceira = Projeto.Lados[1].Posicoes[3];
+  EXPECT_EQ(escolhida.pixel(Px(terceira.X, ClipEsq) + 1, Px(terceira.Y, ClipSup) + 1), qRgb(0, 64, 128));
 }
 
 TEST(MobiliaPagina, TextoDoNumero) {

@@ -38,9 +38,10 @@
 #include "production/banco/StatusDados.h"
 #include "production/dados/EdicaoCampo.h"
 
-bool FlagBancoDadosAberto = false;
-
 namespace {
+
+// While the database file is open in another program (the renewal waits).
+bool FlagBancoDadosAberto = false;
 
 bool JanelaVisivel() { return FuncJanelaPrincipalVisivel(); }
 

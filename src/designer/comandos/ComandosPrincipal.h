@@ -53,8 +53,6 @@ bool FuncSelecionarArquivoBancoDados();
 // "R&eprocessar": the converters' caches deleted on Yes; the database is
 // reconnected either way.
 void ButtonReprocessarClick();
-// While the database file is open in another program (the renewal waits).
-extern bool FlagBancoDadosAberto;
 
 void PanelNavegaDadosOrdClick();
 void PanelNavegaDadosLinClick();

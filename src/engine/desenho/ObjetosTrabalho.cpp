@@ -5,22 +5,17 @@
 
 QStringList LinhasTexto;
 
-QImage BitmapCodigoBarras;
-QImage BitmapImagem;
-QImage BitmapReguas;
 QImage BitmapDesenho;
 QImage BitmapExportar;
 QImage BitmapTexto;
 QImage BitmapModelo;
-QImage BitmapCaptura;
-QImage BitmapRotacao;
 
 void ProcLiberarBitmapsTrabalho() {
-  // Only the scratch bitmaps, which each component fills again. The design,
-  // ruler, export and template pictures are what windows show, and the side
-  // painter calls this after every component while it draws into one of them:
-  // releasing their memory must not take their pictures away.
-  for (QImage* b : {&BitmapCodigoBarras, &BitmapImagem, &BitmapTexto, &BitmapCaptura, &BitmapRotacao}) *b = QImage();
+  // Only the scratch bitmap, which each text line drawn as a picture fills
+  // again. The design, export and template pictures are what windows show,
+  // and the side painter calls this after every component while it draws into
+  // one of them: releasing their memory must not take their pictures away.
+  BitmapTexto = QImage();
 }
 
 namespace {

@@ -19,9 +19,11 @@
 #include "engine/projeto/Projeto.h"
 
 TCacheImagens CacheImagens;
-bool FlagPictureLoadFromFile = false;
 
 namespace {
+
+// True while the cache reads a file.
+bool FlagPictureLoadFromFile = false;
 
 // A load that takes this long (just under nine seconds) is told once: the
 // picture is very large or its folder is slow to reach.

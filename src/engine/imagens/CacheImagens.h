@@ -53,9 +53,8 @@ class TCacheImagens {
 // closed.
 extern TCacheImagens CacheImagens;
 
-// True while the cache reads a file; a load started from inside another
-// (a window repainting while a box is open) is an internal error.
-extern bool FlagPictureLoadFromFile;
-
+// Carregar on the one cache. A load started from inside another (a window
+// repainting while a box is open) is an internal error
+// ("FlagPictureLoadFromFile=True") and loads nothing.
 void ProcCarregarImagemCache(TBitmap& bitmap, const QString& caminho, QSize alvo = {});
 void ProcEsvaziarCacheImagens();

@@ -38,9 +38,8 @@
 // and leaves the stop to the event loop. The paint methods that sample a
 // bitmap pixel by pixel live once, in engine/desenho/PinturaAmostrada.h, and
 // ProcCopyRectFunction uses them. Releasing the work bitmaps after each
-// component empties only the scratch bitmaps: the design, ruler, export and
-// template bitmaps keep their pictures, since the painter is drawing into one
-// of them.
+// component empties only the scratch bitmap: the design, export and template
+// bitmaps keep their pictures, since the painter is drawing into one of them.
 
 #include <QString>
 

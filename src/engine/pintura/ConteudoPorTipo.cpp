@@ -3,7 +3,6 @@
 #include "engine/comum/Maiusculas.h"
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/Geometria.h"
-#include "engine/desenho/ObjetosTrabalho.h"
 #include "engine/desenho/Tela.h"
 #include "engine/imagens/ImagemComponente.h"
 #include "engine/imagens/EfeitosBitmap.h"
@@ -33,7 +32,6 @@ void Imagem(TContextoPintura& ctx, int k, TPropriedadesComponente& c, TConteudoP
   c.ConteudoExibido = FuncMaiusculas(c.Imagem.ArquivoCarregado);
   r.imagemReal = FuncNomeImagemReal(c.Imagem.ArquivoCarregado);
   r.temConteudo = r.imagemReal;
-  BitmapImagem = bitmap.Imagem;
   r.bitmap = bitmap.Imagem;
   c.LarguraNatural = r.larguraNatural = bitmap.Natural.width();
   c.AlturaNatural = r.alturaNatural = bitmap.Natural.height();
@@ -47,13 +45,11 @@ void CodigoBarras(TContextoPintura& ctx, TPropriedadesComponente& c, TConteudoPr
   QSize natural;
   QString erro;
   if (FuncCodigoBarrasVetorial(ctx, c, *plano)) {
-    BitmapCodigoBarras = QImage();
     natural = FuncTamanhoEfeitos(plano->tamanho, c.Efeitos.Rotacao);
     r.planoBarras = std::move(plano);
   } else {
-    BitmapCodigoBarras = FuncBitmapPlanoCodigoBarras(c, *plano, erro);
-    natural = BitmapCodigoBarras.size();
-    r.bitmap = BitmapCodigoBarras;
+    r.bitmap = FuncBitmapPlanoCodigoBarras(c, *plano, erro);
+    natural = r.bitmap.size();
   }
   // A content the standard cannot hold is told once; the drawing goes on
   // without the symbol.

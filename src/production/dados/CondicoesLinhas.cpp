@@ -10,9 +10,6 @@
 #include "engine/projeto/Projeto.h"
 #include "platform/Cp1252.h"
 
-QStringList CondicoesTraduzidas;
-int LinhaErroCondicoes = -1;
-
 namespace {
 
 constexpr int Prefixo = 16;  // "ERRO*** : 001 : "
@@ -164,9 +161,4 @@ TResultadoCondicoes FuncAvaliarCondicoes(const QString& texto) {
   return r;
 }
 
-bool FuncAvaliarCondicoesLinhas() {
-  TResultadoCondicoes r = FuncAvaliarCondicoes(Projeto.Conexao.FiltroCondicoesTxt);
-  CondicoesTraduzidas = std::move(r.Linhas);
-  LinhaErroCondicoes = r.LinhaErro;
-  return r.Resultado;
-}
+bool FuncAvaliarCondicoesLinhas() { return FuncAvaliarCondicoes(Projeto.Conexao.FiltroCondicoesTxt).Resultado; }

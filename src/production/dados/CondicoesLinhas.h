@@ -27,8 +27,6 @@ struct TResultadoCondicoes {
 TResultadoCondicoes FuncAvaliarCondicoes(const QString& texto);
 
 // The project's conditions (Conexao.FiltroCondicoesTxt) for the current
-// record; the annotated lines and the faulty line stay in CondicoesTraduzidas
-// and LinhaErroCondicoes.
+// record. The data window shows their annotated lines itself
+// (FuncAvaliarCondicoes).
 bool FuncAvaliarCondicoesLinhas();
-extern QStringList CondicoesTraduzidas;
-extern int LinhaErroCondicoes;

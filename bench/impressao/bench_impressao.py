@@ -24,10 +24,12 @@ photos, the wide ones the barcodes). Where glabels-3-batch is installed the
 same records go through glabels/badge.glabels too, and the ratio is shown.
 
 Goals: at least 2,000 badges per second with shared photos and 1,000 with own
-photos at every size, peak memory below 300 MB, each photo embedded once; above
-10,000 records (--tamanhos 1000 10000 100000 1000000) a rate within 20% of the
-rate at 10,000; where glabels-3-batch runs, the own-photo run at 1,000 records
-at least 10 times as fast. The exit code is 1 when a goal is missed ("GOAL
+photos at every size, peak memory below 300 MB at every size, the shared photos
+embedded once however many badges show them and an own photo once for its
+badge (above 10,000 records, where the folder goes round again, at most once a
+badge); above 10,000 records (--tamanhos 1000 10000 100000 1000000) a rate
+within 20% of the rate at 10,000; where glabels-3-batch runs, the own-photo run
+at 1,000 records at least 10 times as fast. The exit code is 1 when a goal is missed ("GOAL
 MISSED").
 
 With --primeira the smallest size is printed again, each record with its own

@@ -290,7 +290,8 @@ def medir_dravelt(dravelt, pasta, n, corrida, proprias, falhas):
     # was decoded again, and Qt's PDF writer knows an image only by its
     # pixels in memory (QImage::cacheKey): it is embedded again, at most once
     # a badge.
-    repetidas = objetos if corrida == "compartilhadas" or n <= gen.NOWN else min(max(objetos, distintas), n)
+    exatas = corrida == "compartilhadas" or n <= gen.NOWN
+    embutidas = objetos == distintas if exatas else distintas <= objetos <= n
     if codigo != 0:
         falhas.append("%s: exit code %d" % (onde, codigo))
     if pags != math.ceil(n / POR_FOLHA):
@@ -299,8 +300,8 @@ def medir_dravelt(dravelt, pasta, n, corrida, proprias, falhas):
         falhas.append("%s: %.0f badges/s < %d" % (onde, por_segundo, METAS[corrida]))
     if memoria >= META_MEMORIA_MB:
         falhas.append("%s: peak memory %.1f MB >= %d" % (onde, memoria, META_MEMORIA_MB))
-    if objetos != repetidas or objetos < distintas or usos != n:
-        esperadas = "%d" % distintas if corrida == "compartilhadas" or n <= gen.NOWN else "%d to %d" % (distintas, n)
+    if not embutidas or usos != n:
+        esperadas = "%d" % distintas if exatas else "%d to %d" % (distintas, n)
         falhas.append("%s: %d photo images for %d photos drawn, %s and %d expected" % (onde, objetos, usos, esperadas, n))
     return r
 

@@ -57,7 +57,7 @@ void Atualizar(TJanelaLonga* janela) {
 void ProcAtualizarJanelasDesigner(bool reabastecer) {
   // While a project file is read nothing is refreshed: its data are renewed
   // and its windows refilled once the opening has checked it.
-  if (FlagAtualizandoJanela || FlagImprimindoPagina || FlagAbrindoProjeto || QCoreApplication::closingDown()) return;
+  if (FlagAtualizandoJanela || FuncImprimindoPagina() || FlagAbrindoProjeto || QCoreApplication::closingDown()) return;
   // Asked before the refresh takes the apply lock itself: its own lock says
   // nothing of whether the selection may still change the project.
   const bool selecaoAtiva = FuncSelecaoAtiva();

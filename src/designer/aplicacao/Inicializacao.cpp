@@ -112,7 +112,8 @@ static void ResponderSemPessoa() {
 // a print run that let the event loop run, or at a second stop while the
 // windows close, the program ends at once, from whatever step it was in.
 static void AoSinalTermino() {
-  if (FlagLacoPrincipal && FormPrincipal && !FlagImprimindo && !FuncPassoLongoEmCurso() && !FuncEncerramentoPedido()) {
+  if (FlagLacoPrincipal && FormPrincipal && !FuncImprimindo() && !FuncPassoLongoEmCurso() &&
+      !FuncEncerramentoPedido()) {
     ProcIniciarEncerramentoPedido();
     ProcEsquecerTerminoPedido();
     ResponderSemPessoa();

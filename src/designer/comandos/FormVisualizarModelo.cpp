@@ -263,7 +263,6 @@ void TFormVisualizarModelo::ProcDesenharVisualizarModelo() {
 
   const int atual = FuncLadoAtual();
   if (aberto && FuncValidarPapel(false) && FuncLadoTemComponentes(atual)) {
-    FlagNovaPagina = true;
     ContornoPapel(true);
     const TLado& lado = Projeto.Lados[atual];
     const int quantidade = std::min<int>(lado.QtdEtiquetas, MaxPosicoes);
@@ -280,6 +279,7 @@ void TFormVisualizarModelo::ProcDesenharVisualizarModelo() {
       pedido.Chave = c.chave;
       pedido.ExibirNumero = Preferencias.CheckBoxExibirPosicaoVisualizarModelo;
       pedido.ExibirContorno = Preferencias.CheckBoxExibirContornoPerfil;
+      pedido.NovaPagina = i == 1;
       ProcPintarLado(tela, pedido);
       ProcIncrementarVarPrjDocumento(c.lado);
     }

@@ -1,7 +1,7 @@
 // The print dialog's two record lists: each shows its half of the print
 // selection, its marks are the list's selected rows, and every move goes
 // through the selection's own routines, then both lists and the dialog are
-// shown again.
+// shown again. The lists are filled only while the dialog is shown.
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,13 +38,20 @@ void TFormImprimir::MostrarLista(QListWidget* lista, QLabel* label, TListaSeleca
   if (conferir) {
     ProcConferirListaSelecao(modelo);
     const QSignalBlocker quieto(lista);
-    if (!MesmasEntradas(lista, modelo)) {
+    // A list widget holds an item object per entry: a dialog that is not
+    // shown (a print mode without it, a run of a million records) holds
+    // none, and its lists are filled when it is shown (showEvent).
+    if (!isVisible()) {
       lista->clear();
-      lista->addItems(modelo.Entradas);
+    } else {
+      if (!MesmasEntradas(lista, modelo)) {
+        lista->clear();
+        lista->addItems(modelo.Entradas);
+      }
+      for (int i = 0; i < modelo.Quantidade(); ++i) lista->item(i)->setSelected(modelo.Marcados[i]);
+      if (modelo.Atual >= 0 && modelo.Atual < lista->count())
+        lista->setCurrentRow(modelo.Atual, QItemSelectionModel::NoUpdate);
     }
-    for (int i = 0; i < modelo.Quantidade(); ++i) lista->item(i)->setSelected(modelo.Marcados[i]);
-    if (modelo.Atual >= 0 && modelo.Atual < lista->count())
-      lista->setCurrentRow(modelo.Atual, QItemSelectionModel::NoUpdate);
   }
   bool completa = false;
   label->setText(FuncStatusListaSelecao(modelo, titulo, &completa));

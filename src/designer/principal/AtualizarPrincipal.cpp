@@ -13,6 +13,7 @@
 #include "designer/impressao/FormImprimir.h"
 #include "designer/principal/EstadoPrincipal.h"
 #include "designer/principal/FormPrincipal.h"
+#include "designer/principal/ModeloNavegacao.h"
 #include "designer/comum/TabelaAcoes.h"
 #include "designer/dados/Dados.h"
 #include "designer/janelas/JanelasLongas.h"
@@ -75,12 +76,7 @@ void ListaRegistros(TFormPrincipal& f, const TEstadoPrincipal& e) {
   }
   QComboBox* combo = f.ComboBoxNavegaDados;
   const QSignalBlocker quieto(combo);
-  QStringList itens;
-  for (int i = 0; i < combo->count(); ++i) itens.append(combo->itemText(i));
-  if (itens != ListaNavegacao.Entradas) {
-    combo->clear();
-    combo->addItems(ListaNavegacao.Entradas);
-  }
+  if (auto* modelo = dynamic_cast<TModeloNavegacao*>(combo->model())) modelo->Mostrar(ListaNavegacao.Entradas);
   if (combo->currentIndex() != ListaNavegacao.Selecionada) combo->setCurrentIndex(ListaNavegacao.Selecionada);
   combo->setToolTip(ListaNavegacao.Dica);
   ProcPintarControle(combo, e.corNavegacao);

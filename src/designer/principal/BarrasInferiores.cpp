@@ -16,6 +16,7 @@
 #include "designer/comum/CoresControles.h"
 #include "designer/principal/ExecucaoAcoes.h"
 #include "designer/principal/FormPrincipal.h"
+#include "designer/principal/ModeloNavegacao.h"
 #include "designer/comandos/Comandos.h"
 #include "designer/dados/Dados.h"
 #include "engine/ambiente/InformacoesSistema.h"
@@ -114,6 +115,7 @@ void TFormPrincipal::CriarBarrasInferiores() {
   }
   ComboBoxNavegaDados = new QComboBox(ToolBarDetalheDados);
   ComboBoxNavegaDados->setObjectName(QStringLiteral("ComboBoxNavegaDados"));
+  ComboBoxNavegaDados->setModel(new TModeloNavegacao(ComboBoxNavegaDados));
   // It holds an entry per record, thousands of them: its width is what the
   // bar leaves it (ProcAjustarBarras), never the widest entry, which Qt
   // would find by measuring every entry when the window is first shown.

@@ -71,7 +71,7 @@ void TCaixaDesenho::paintEvent(QPaintEvent* evento) {
 }
 
 bool TCaixaDesenho::Recusado(Qt::MouseButtons botoes) const {
-  return !FuncProjetoAberto() || FlagImprimindo || (botoes & Qt::RightButton);
+  return !FuncProjetoAberto() || FuncImprimindo() || (botoes & Qt::RightButton);
 }
 
 void TCaixaDesenho::AtualizarSobreposicao() {
@@ -110,7 +110,7 @@ void TCaixaDesenho::CursorAlca(int tipo, Qt::MouseButtons botoes) {
 void TCaixaDesenho::mousePressEvent(QMouseEvent* evento) {
   const QPoint ponto = evento->position().toPoint();
   const Qt::KeyboardModifiers teclas = evento->modifiers();
-  if (!FuncProjetoAberto() || FlagImprimindo) return;
+  if (!FuncProjetoAberto() || FuncImprimindo()) return;
   const bool direito = evento->buttons() & Qt::RightButton;
   const int lado = FuncLadoAtual();
   const int atual = Projeto.Lados[lado].ComponenteAtual;
@@ -150,7 +150,7 @@ void TCaixaDesenho::mouseMoveEvent(QMouseEvent* evento) {
 }
 
 void TCaixaDesenho::mouseReleaseEvent(QMouseEvent* evento) {
-  if (!FuncProjetoAberto() || FlagImprimindo || (evento->buttons() & Qt::RightButton)) return;
+  if (!FuncProjetoAberto() || FuncImprimindo() || (evento->buttons() & Qt::RightButton)) return;
   if (evento->button() == Qt::RightButton) return;
   const QPoint ponto = evento->position().toPoint();
   // Texts sized with the grips are fitted with the fonts of the view's

@@ -77,7 +77,7 @@ bool Seta(const QKeyEvent& tecla) {
 
 bool FuncTeclaPrincipal(const QKeyEvent& tecla) {
   if (!FuncProjetoAberto()) return false;
-  if (FlagImprimindo) {
+  if (FuncImprimindo()) {
     Bipe();
     return true;
   }

@@ -7,14 +7,20 @@
 
 #include "engine/comum/Gancho.h"
 
-bool FlagImprimindo = false;
-bool FlagNovaPagina = false;
-bool FlagImprimindoPagina = false;
+namespace {
+const TImpressaoEmCurso* EmCurso = nullptr;
+}  // namespace
+
+const TImpressaoEmCurso* FuncImpressaoEmCurso() { return EmCurso; }
+void DefinirImpressaoEmCurso(const TImpressaoEmCurso* execucao) { EmCurso = execucao; }
+bool FuncImprimindo() { return EmCurso && EmCurso->Imprimindo(); }
+bool FuncImprimindoPagina() { return EmCurso && EmCurso->ImprimindoPagina(); }
+
 bool FlagJanelaImprimindo = false;
 bool FlagAtualizandoJanela = false;
 bool FlagReorganizarJanela = false;
 
-bool FuncImpressaoAtiva() { return FlagImprimindo || FlagJanelaImprimindo || FlagImprimindoPagina; }
+bool FuncImpressaoAtiva() { return FuncImprimindo() || FlagJanelaImprimindo || FuncImprimindoPagina(); }
 
 void ProcProcessarMensagens() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();

@@ -1,19 +1,34 @@
 #pragma once
-// Process-wide flags of the run that several layers read: the print run's
-// (set by the print run and the template preview, lowered by the side
-// painter) and the window refresh's. One GUI thread, no locks: the flags keep
-// out re-entry through the messages that long operations process.
+// Run state that several layers read: the print run in progress (owned by
+// the run itself, production/impressao/ExecucaoImpressao.h, and asked
+// through it) and the process-wide flags of the printing window and the
+// window refresh. One GUI thread, no locks: the state keeps out re-entry
+// through the messages that long operations process.
 
 #include <functional>
 
+// What the layers below the print run and the windows may ask of the run in
+// progress.
+class TImpressaoEmCurso {
+ public:
+  // The run works through its passes.
+  virtual bool Imprimindo() const = 0;
+  // One document is being drawn on the printer; the window refresh does
+  // nothing meanwhile.
+  virtual bool ImprimindoPagina() const = 0;
+
+ protected:
+  ~TImpressaoEmCurso() = default;
+};
+
+// The print run in progress, from its start to its end (null outside one);
+// a run sets itself and takes itself off, one at a time.
+const TImpressaoEmCurso* FuncImpressaoEmCurso();
+void DefinirImpressaoEmCurso(const TImpressaoEmCurso* execucao);
 // A print run works through its passes.
-extern bool FlagImprimindo;
-// A printer page has started; the side painter lowers it after every
-// page-mode drawing.
-extern bool FlagNovaPagina;
-// One document is being drawn on the printer; the window refresh does
-// nothing meanwhile.
-extern bool FlagImprimindoPagina;
+bool FuncImprimindo();
+// A print run draws a document on the printer.
+bool FuncImprimindoPagina();
 // The printing window exists (raised by its creation, lowered by its end).
 extern bool FlagJanelaImprimindo;
 

@@ -24,6 +24,9 @@ struct TPedidoLado {
   // before it asks whether the data file changed): the painter draws it as it
   // is, without renewing it again.
   bool RegistroAtual = false;
+  // The first drawing of a page (a printer page of the print run, the
+  // template preview's sheet): the headers the last page drew are forgotten.
+  bool NovaPagina = false;
 };
 
 // The request for a side at a label position of the page whose corner lies

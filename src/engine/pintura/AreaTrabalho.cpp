@@ -102,6 +102,7 @@ void ProcExibirAreaTrabalho(Tela& tela, const TPedidoLado& pedido) {
   TContextoPintura ctx{tela,           lado,           posicao,        pedido.ClipEsq,
                        pedido.ClipSup, pedido.OrigemX, pedido.OrigemY, pedido.EscalaX,
                        pedido.EscalaY, pedido.Modo,    pedido.Chave,   FuncDesenhoEdicao(pedido.Modo)};
+  ctx.novaPagina = pedido.NovaPagina;
   ctx.MensagensPendentes();
   if (FlagExibirAreaTrabalho) return ProcErroInterno(QStringLiteral("FlagExibirAreaTrabalho=True"));
   if (lado < 1 || lado > MaxLados) return ProcErroInterno(QStringLiteral("ProcExibirAreaTrabalho:Lado=%1").arg(lado));
@@ -123,7 +124,6 @@ void ProcExibirAreaTrabalho(Tela& tela, const TPedidoLado& pedido) {
       ProcLiberarBitmapsTrabalho();
     }
     if (!ctx.interrompido) Mobilia(ctx, pedido.ExibirNumero, pedido.ExibirContorno);
-    if (ctx.Paginas()) FlagNovaPagina = false;
   }
   ctx.MensagensPendentes();
 }

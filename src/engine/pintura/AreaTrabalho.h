@@ -20,9 +20,9 @@
 // page's corner at the calibration less the printer's unprintable margin and
 // the card's corner at the label's position, in the job's dots; the canvas
 // is the open job's painter (platform/TrabalhoImpressao.h) at the job's
-// resolution; the record is current already (RegistroAtual). Any other
-// request has its record made current first (ProcRenovarDados,
-// engine/projeto/RenovacaoDados.h).
+// resolution; the record is current already (RegistroAtual), and NovaPagina
+// says the document is its page's first. Any other request has its record
+// made current first (ProcRenovarDados, engine/projeto/RenovacaoDados.h).
 //
 // The layers above answer through hooks (GanchosPintura.h): whether the print
 // job was aborted, and the page-header report. Re-entry is refused by

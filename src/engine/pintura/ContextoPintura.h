@@ -23,6 +23,7 @@ struct TContextoPintura {
   int modo = ModoPinturaDesenho;
   QString chave;  // record-list entry of the record drawn; empty when none
   bool edicao = false;  // the design view of the editor (FuncDesenhoEdicao)
+  bool novaPagina = false;  // the first drawing of a page (TPedidoLado::NovaPagina)
   int desenhados = 0;   // texts, pictures, barcodes and drawings drawn so far
   // The copies painted so far, kept where a raster operation needs what
   // lies under it on a canvas without them (FundoComponente.h); else null.

@@ -5,8 +5,9 @@
 // repainting while the printer mode lets messages run) is an internal error.
 extern bool FlagExibirAreaTrabalho;
 
-// FlagNovaPagina, the print run's "a printer page has started", is in
-// engine/comum/EstadoExecucao.h with the other print-run flags.
+// The print run's flags are in engine/comum/EstadoExecucao.h; that a
+// printer page has started travels with the drawing's request
+// (TPedidoLado::NovaPagina).
 #include "engine/comum/EstadoExecucao.h"
 
 // The paint methods of the pictures, barcodes and texts drawn as pictures

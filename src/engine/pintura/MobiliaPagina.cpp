@@ -38,7 +38,8 @@ int CantoInferior(const TContextoPintura& ctx) {
 // holds both sides has a header of each). Every document of a page draws
 // the header again, and it may hold a field of its record: the text of the
 // previous one is cleared first, so a shorter name does not leave the end of
-// a longer one beside it. A page just started (FlagNovaPagina) holds none.
+// a longer one beside it. A page just started (its first drawing asks with
+// TPedidoLado::NovaPagina) holds none.
 struct TCabecalhoDesenhado {
   int modo = -1;  // none
   int pagina = 0;
@@ -142,7 +143,7 @@ void ProcCabecalhoPagina(TContextoPintura& ctx) {
   const int y = int(std::nearbyint(p.Y * ctx.escalaY + ctx.clipSup));
   const QRect area = AreaCabecalho(ctx.tela, x, y, p.Rotacao, texto);
 
-  if (FlagNovaPagina) CabecalhosDesenhados = {};
+  if (ctx.novaPagina) CabecalhosDesenhados = {};
   TCabecalhoDesenhado& anterior = CabecalhosDesenhados[size_t(ctx.lado)];
   const bool mesmaPagina = anterior.modo == ctx.modo && anterior.pagina == Projeto.PaginaAtual;
   if (!mesmaPagina) anterior = TCabecalhoDesenhado{ctx.modo, Projeto.PaginaAtual, QRect()};

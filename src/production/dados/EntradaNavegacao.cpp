@@ -48,7 +48,10 @@ QString FuncEntradaNavegacao(qint32 linha) {
       entrada += FuncValorEntrada(FuncValorCampoEditado(*detalhe));
     }
   entrada += QStringLiteral(" : ") + FuncZerosEsquerda(linha, 5);
-  return FuncAparar(FuncRestaurarCircunflexo(entrada));
+  // The record list keeps an entry per record: no room to grow is kept.
+  QString aparada = FuncAparar(FuncRestaurarCircunflexo(entrada));
+  aparada.squeeze();
+  return aparada;
 }
 
 QString FuncDicaListaNavegacao() {

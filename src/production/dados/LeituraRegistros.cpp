@@ -133,7 +133,7 @@ QString FuncReconstruirListas(TLeitorLinhas& leitor, const QString& chave) {
     if (FuncLimiteEdicao(contados)) break;
   }
   if (!gravador.Fechar(erro)) throw ErroDados(erro);
-  ListaNavegacao.Entradas = gravador.Navegacao();
+  ListaNavegacao.Entradas = gravador.LevarNavegacao();
   ListaControleGrupo = gravador.ControleGrupo();
   ProcCarregarListaControleImpressao();
   EstadoDados.QtdRegistrosRejeitados = gravador.Rejeitados();

@@ -3,6 +3,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/Numeros.h"
@@ -97,6 +98,11 @@ void TGravadorListas::Registro(qint32 linha, const QString& entrada, const QStri
     controleGrupo_.append(chave);
     Escrever(vql_, chave);
   }
+}
+
+QStringList TGravadorListas::LevarNavegacao() {
+  navegacao_.squeeze();
+  return std::exchange(navegacao_, QStringList());
 }
 
 bool TGravadorListas::Fechar(QString& erro) {

@@ -45,7 +45,9 @@ class TGravadorListas {
   // Closes the files; false with the reason when one could not be written.
   bool Fechar(QString& erro);
 
-  const QStringList& Navegacao() const { return navegacao_; }
+  // Takes the navigation list, with no room left to grow: the record list
+  // keeps it for the whole session.
+  QStringList LevarNavegacao();
   const QStringList& ControleGrupo() const { return controleGrupo_; }
   qint32 Rejeitados() const { return rejeitados_; }
 

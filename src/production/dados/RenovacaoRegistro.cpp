@@ -92,7 +92,7 @@ bool Renovar(QString& chave, bool exibir) {
   // came from: it is stopped (it asks before each document, and finds the
   // mark when the change came just now), and nothing of the new file is
   // indexed or read.
-  if (FlagImprimindo && !EstadoDados.FlagReconstruirListas && EstadoDados.CarimboListas.Existe &&
+  if (FuncImprimindo() && !EstadoDados.FlagReconstruirListas && EstadoDados.CarimboListas.Existe &&
       !(carimbo == EstadoDados.CarimboListas)) {
     EstadoDados.FlagLeituraRecusada = true;
     return false;
@@ -204,7 +204,7 @@ void ProcRenovarRegistroDados(const QString& chaveDada, bool exibir) {
 namespace {
 
 bool AvisarTroca() {
-  if (FlagImprimindo && !std::exchange(EstadoDados.FlagTrocaAvisada, true)) {
+  if (FuncImprimindo() && !std::exchange(EstadoDados.FlagTrocaAvisada, true)) {
     ProcErro(FuncMaiusculas(QStringLiteral("ARQUIVO DE DADOS ALTERADO DURANTE A IMPRESSÃO !\r\rARQUIVO: \"%1\"\r\r"
                                            "IMPRESSÃO INTERROMPIDA ANTES DO REGISTRO \"%2\": ESTE E OS SEGUINTES "
                                            "NÃO FORAM IMPRESSOS. RENOVE OS DADOS E IMPRIMA-OS NOVAMENTE.")

@@ -29,17 +29,23 @@ const QString ModoTodos = QStringLiteral("/C:IE3");
 // What the last run left for FuncImpressaoFalhou.
 bool UltimaFalhou = false;
 
-// The printing window lives for the whole call and the run's flag never
-// outlives it, whatever the way out.
+// The printing window lives for the whole call, and the run is the one in
+// progress for as long, whatever the way out.
 class ExecucaoEmCurso {
  public:
-  ExecucaoEmCurso() { ProcCriarImprimindo(); }
+  explicit ExecucaoEmCurso(const TImpressaoEmCurso& execucao) : anterior_(FuncImpressaoEmCurso()) {
+    DefinirImpressaoEmCurso(&execucao);
+    ProcCriarImprimindo();
+  }
   ~ExecucaoEmCurso() {
-    FlagImprimindo = false;
+    DefinirImpressaoEmCurso(anterior_);
     ProcLiberarImprimindo();
   }
   ExecucaoEmCurso(const ExecucaoEmCurso&) = delete;
   ExecucaoEmCurso& operator=(const ExecucaoEmCurso&) = delete;
+
+ private:
+  const TImpressaoEmCurso* anterior_;
 };
 
 QString NomeEstiloDados() {
@@ -184,7 +190,7 @@ void TExecucaoImpressao::Terminar() {
 bool FuncImpressaoFalhou() { return UltimaFalhou; }
 
 void TExecucaoImpressao::Executar() {
-  const ExecucaoEmCurso emCurso;
+  const ExecucaoEmCurso emCurso(*this);
   if (!Preparar()) return;
   for (;;) {
     const Desfecho d = DialogoEVerificacoes();
@@ -194,7 +200,7 @@ void TExecucaoImpressao::Executar() {
     // The jobs journaled their marks; the file takes them all at once.
     ProcConsolidarControleImpressao();
     Projeto.MPosAtual = 1;
-    FlagImprimindo = false;
+    imprimindo_ = false;
     ProcAtualizarJanelas(true);
     if (cancelado_) return;
     Terminar();

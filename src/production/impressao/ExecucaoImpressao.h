@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/comum/EstadoExecucao.h"
 #include "engine/desenho/PedidoLado.h"
 #include "production/controle/MarcasTrabalho.h"
 #include "production/impressao/ImagensAdiante.h"
@@ -57,7 +58,10 @@ QString FuncTituloTrabalho(int lado);
 using DesenhoDocumento = std::function<void(Tela& tela, const TPedidoLado& pedido)>;
 DesenhoDocumento DefinirDesenhoDocumentoImpressao(DesenhoDocumento desenho);
 
-class TExecucaoImpressao {
+// While it runs, the run is what FuncImpressaoEmCurso answers
+// (engine/comum/EstadoExecucao.h): the layers below it and the windows ask it
+// whether it prints and whether it draws a document.
+class TExecucaoImpressao final : public TImpressaoEmCurso {
  public:
   TExecucaoImpressao(const QString& modo, bool somenteAtual, bool controleCartao);
   ~TExecucaoImpressao();
@@ -70,6 +74,9 @@ class TExecucaoImpressao {
   // Something printed was not delivered, or its marks not kept (told in its
   // box); the run was stopped there.
   bool Falhou() const { return falhou_; }
+
+  bool Imprimindo() const override { return imprimindo_; }
+  bool ImprimindoPagina() const override { return imprimindoPagina_; }
 
  private:
   // The run state of one side.
@@ -135,6 +142,8 @@ class TExecucaoImpressao {
   const bool somenteAtual_;
   const bool controleCartao_;
   bool falhou_ = false;
+  bool imprimindo_ = false;        // the passes are being worked through
+  bool imprimindoPagina_ = false;  // a document is being drawn on the printer
   bool cancelado_ = false;  // cancelled, or stopped by a failure: nothing more is printed
   // The printer job open, from the first document of a pass or of a new job
   // to its end; one at a time.
@@ -147,6 +156,8 @@ class TExecucaoImpressao {
   int previsaoPassagem_ = 0;
   int previsaoLado_ = 0;
   int documentos_ = 0;
+  // The document in progress is the first of a printer page (of a job).
+  bool novaPagina_ = false;
   qint64 caixasAntes_ = 0;  // boxes shown before the document in progress, and by its page
   bool ladoOposto_ = false;
   int metodo_ = 0;

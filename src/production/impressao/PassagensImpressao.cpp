@@ -74,7 +74,7 @@ TPedidoLado PedidoImpressora(int lado, int posicao) {
 }  // namespace
 
 void TExecucaoImpressao::Passagens() {
-  FlagImprimindo = true;
+  imprimindo_ = true;
   ProcRelatorioCabecalhos(CabecalhosIniciar, 0, QString());
   // The notices given once (Projeto.AvisosExibidos: a missing or damaged
   // photo, an unreadable font) are not forgotten as a run begins: a batch of
@@ -246,7 +246,7 @@ bool TExecucaoImpressao::Documento() {
   PaginaETrabalho(c, salto);
   caixasAntes_ += FuncMensagensMostradas() - antesDaPagina;
   if (cancelado_ || !trabalho_) return false;
-  if (FlagNovaPagina) {
+  if (novaPagina_) {
     if (Projeto.Imprimir.PaginasImps < std::numeric_limits<qint64>::max()) ++Projeto.Imprimir.PaginasImps;
     ProcInicializarVarPrjEvento(EventoAntesIniciarPagina);
   }
@@ -260,9 +260,8 @@ bool TExecucaoImpressao::Documento() {
   } else {
     ImprimirNormal(c, ultimo);
   }
-  // Only the first document of a page starts it; the painter lowers the flag
-  // after its drawings, a break document is drawn here.
-  FlagNovaPagina = false;
+  // Only the first document of a page starts it, a break document too.
+  novaPagina_ = false;
   if (Cancelar()) return false;
   Avancar(c, quebra, ultimo);
   return true;
@@ -271,14 +270,14 @@ bool TExecucaoImpressao::Documento() {
 void TExecucaoImpressao::PaginaETrabalho(TCtl& c, bool salto) {
   if (!trabalho_) {
     Projeto.PaginaAtual = 1;
-    FlagNovaPagina = true;
-    ProcInicializarVarPrjDocumento(FlagImprimindo);
+    novaPagina_ = true;
+    ProcInicializarVarPrjDocumento(imprimindo_);
     IniciarDocumentoImpressora();
     return;
   }
   if (!salto && !c.NovaPagina) return;
   c.NovaPagina = false;
-  FlagNovaPagina = true;
+  novaPagina_ = true;
   const int pagina = Projeto.PaginaAtual;
   const bool paresDriver = metodo_ >= 2 && pagina % 2 == 0;
   const bool novoTrabalho = FuncAcionarControleSmartCard() ||
@@ -315,9 +314,10 @@ void TExecucaoImpressao::ImprimirNormal(TCtl& c, bool ultimo) {
   pedido.ExibirContorno = Projeto.ImpMldPos;
   // The record was made current before the page was begun.
   pedido.RegistroAtual = !FuncDadosFixos();
+  pedido.NovaPagina = novaPagina_;
   Tela tela(*trabalho_->Painter(), trabalho_->Resolucao());
   {
-    const FlagErguida desenhando(FlagImprimindoPagina);
+    const FlagErguida desenhando(imprimindoPagina_);
     const FlagErguida imagens(SituacaoImagens.ImprimindoPagina);
     if (Desenho())
       Desenho()(tela, pedido);

@@ -90,7 +90,9 @@ void ProcMoverTodos(TListaSelecao& origem, TListaSelecao& destino, bool somenteA
     const QString atual = EntradaAtualNavegacao();
     if (!atual.isEmpty()) destino.Acrescentar(atual);
   } else {
-    for (const QString& e : std::as_const(ListaNavegacao.Entradas)) destino.Acrescentar(e);
+    // The record list itself, shared rather than copied entry by entry.
+    destino.Entradas = ListaNavegacao.Entradas;
+    destino.Marcados = QList<bool>(destino.Entradas.size(), false);
   }
   origem.Limpar();
   ProcConferirListaSelecao(origem);
@@ -147,7 +149,7 @@ QString FuncStatusListaSelecao(const TListaSelecao& lista, const QString& titulo
   const qsizetype ultima = todas.indexOf(lista.Entradas.last());
   // An unbroken stretch: the list is the record list from its first entry on.
   const bool inteira = primeira >= 0 && ultima - primeira + 1 == lista.Quantidade() &&
-                       todas.mid(primeira, lista.Quantidade()) == lista.Entradas;
+                       std::equal(lista.Entradas.cbegin(), lista.Entradas.cend(), todas.cbegin() + primeira);
   if (completa) *completa = inteira;
   return QStringLiteral("%1 : Item %2 de %3 : Faixa %4 a %5 (%6) : %7 Marcados")
       .arg(titulo)

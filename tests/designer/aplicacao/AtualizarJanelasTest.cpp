@@ -49,10 +49,12 @@ TEST_F(AtualizarJanelasTest, RefrescoAninhadoEDescartado) {
   EXPECT_EQ(FlagAplicarNao, 0);
 
   // While a page is drawn on the printer nothing is refreshed.
-  FlagImprimindoPagina = true;
-  ProcAtualizarJanelas(true);
-  EXPECT_EQ(FormCaminhosPastas->QtdAtualizacoes, antes + 1);
-  FlagImprimindoPagina = false;
+  {
+    ImpressaoSimulada impressao;
+    impressao.pagina = true;
+    ProcAtualizarJanelas(true);
+    EXPECT_EQ(FormCaminhosPastas->QtdAtualizacoes, antes + 1);
+  }
 }
 
 TEST_F(AtualizarJanelasTest, AbasDosLadosSeguemOProjeto) {

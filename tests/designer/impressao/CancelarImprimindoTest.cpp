@@ -53,7 +53,7 @@ TEST_F(CancelarImprimindoTest, CancelarDuranteUmLadoParaNoComponenteEmCurso) {
   QTimer vigia;
   vigia.setInterval(0);
   QObject::connect(&vigia, &QTimer::timeout, [&] {
-    if (!FlagExibirAreaTrabalho || !FlagImprimindoPagina) return;
+    if (!FlagExibirAreaTrabalho || !FuncImprimindoPagina()) return;
     if (!cancelado) {
       TFormImprimindo* j = Imprimindo();
       if (!j || ComponentesRegistrados() < 5) return;
@@ -73,6 +73,6 @@ TEST_F(CancelarImprimindoTest, CancelarDuranteUmLadoParaNoComponenteEmCurso) {
   ASSERT_TRUE(cancelado) << "the side was never seen being drawn";
   // The component in progress at most, never the ones after it.
   EXPECT_LE(depois, 1);
-  EXPECT_FALSE(FlagImprimindo);
+  EXPECT_FALSE(FuncImprimindo());
   EXPECT_EQ(Imprimindo(), nullptr);
 }

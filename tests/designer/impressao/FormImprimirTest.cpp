@@ -179,6 +179,10 @@ TEST_F(FormImprimirTest, ListasMovemMarcadosETodos) {
   ASSERT_EQ(todos.size(), 5);
   TFormImprimir form;
   form.Atualizar();
+  // Hidden, the dialog keeps no item per record; its status is there.
+  EXPECT_EQ(form.ListBoxDis->count(), 0);
+  EXPECT_TRUE(form.LabelDis->text().contains(QStringLiteral("Item 1 de 5")));
+  form.show();
   EXPECT_EQ(form.ListBoxDis->count(), 5);
   EXPECT_TRUE(form.LabelSel->text().endsWith(QStringLiteral(" : VAZIO")));
   EXPECT_EQ(FuncCorControle(form.LabelSel), CorEstado::Vermelho);

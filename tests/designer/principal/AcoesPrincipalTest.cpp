@@ -155,7 +155,8 @@ TEST_F(AcoesPrincipalTest, DuranteAImpressaoAsAcoesProtegidasNadaFazem) {
   AbrirCracha();
   Ativar();
   QSignalSpy espiao(janela.get(), &TFormPrincipal::AcaoExecutada);
-  bool* const flags[] = {&FlagImprimindo, &FlagImprimindoPagina, &FlagJanelaImprimindo};
+  ImpressaoSimulada impressao;
+  bool* const flags[] = {&impressao.imprimindo, &impressao.pagina, &FlagJanelaImprimindo};
   for (bool* flag : flags) {
     *flag = true;
     for (const TDefinicaoAcao& d : TabelaAcoes()) {
@@ -172,14 +173,14 @@ TEST_F(AcoesPrincipalTest, DuranteAImpressaoAsAcoesProtegidasNadaFazem) {
   }
 
   // What must go on working while a print runs does.
-  FlagImprimindo = true;
+  impressao.imprimindo = true;
   for (const char* n : {"ActionInformacoesSistema", "ActionExibirCamposVariaveis", "ActionCaminhosPastas"})
     Acao(n)->trigger();
   EXPECT_EQ(Executadas(espiao), QStringList({"ActionInformacoesSistema", "ActionExibirCamposVariaveis", "ActionCaminhosPastas"}));
   EXPECT_TRUE(FormInformacoesSistema->isVisible());
   ProcProgressoPosicao(40);
   EXPECT_EQ(janela->ProgressBarPrincipal->value(), 40);
-  FlagImprimindo = false;
+  impressao.imprimindo = false;
 
   // A hidden main window is busy too.
   janela->hide();

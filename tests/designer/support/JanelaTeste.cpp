@@ -61,7 +61,8 @@ void JanelaPrincipalTeste::SetUp() {
 }
 
 void JanelaPrincipalTeste::TearDown() {
-  FlagImprimindo = FlagImprimindoPagina = FlagJanelaImprimindo = false;
+  DefinirImpressaoEmCurso(nullptr);
+  FlagJanelaImprimindo = false;
   Projeto.FlagProjetoAlterado = false;
   ProcLimparProjeto();
   preferencias.reset();

@@ -12,10 +12,26 @@
 
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
 #include "designer/principal/FormPrincipal.h"
+#include "engine/comum/EstadoExecucao.h"
 #include "support/TestSupport.h"
 #include "support/GanchosDispensados.h"
 
 class QAction;
+
+// A print run in progress as the windows see it, while it lives: what it
+// answers is set by the test.
+class ImpressaoSimulada final : public TImpressaoEmCurso {
+ public:
+  ImpressaoSimulada() { DefinirImpressaoEmCurso(this); }
+  ~ImpressaoSimulada() { DefinirImpressaoEmCurso(nullptr); }
+  ImpressaoSimulada(const ImpressaoSimulada&) = delete;
+  ImpressaoSimulada& operator=(const ImpressaoSimulada&) = delete;
+  bool Imprimindo() const override { return imprimindo; }
+  bool ImprimindoPagina() const override { return pagina; }
+
+  bool imprimindo = false;
+  bool pagina = false;
+};
 
 class JanelaPrincipalTeste : public ::testing::Test {
   // Left out of this main window: the printer selection, the project check's

@@ -295,8 +295,7 @@ TEST(AreaTrabalho, ReentradaEErroInterno) {
   EXPECT_FALSE(FlagExibirAreaTrabalho);
 }
 
-// An aborted job stops the components; the page furniture is still drawn,
-// and the page modes lower the new-page flag.
+// An aborted job stops the components; the page furniture is still drawn.
 TEST(AreaTrabalho, TrabalhoAbortadoENovaPagina) {
   AmbientePintura ambiente;
   ProcMontarCracha();
@@ -304,19 +303,11 @@ TEST(AreaTrabalho, TrabalhoAbortadoENovaPagina) {
   Projeto.ImpMldDrv = true;  // the printer page frame
   int componentes = 0;
   auto anterior = DefinirImpressaoAbortada([&] { return ++componentes > 12; });  // after a few checks
-  FlagNovaPagina = true;
   const QImage imagem = Desenhar(ModoPinturaImpressora);
   DefinirImpressaoAbortada(std::move(anterior));
-  EXPECT_FALSE(FlagNovaPagina);
   EXPECT_EQ(FuncPixelsDaCor(imagem, Retangulo(Barras), Preto), 0);  // never reached
   EXPECT_EQ(imagem.pixel(0, 300), Preto);                          // the page frame, at the canvas's edge
   EXPECT_EQ(imagem.pixel(861, 300), Preto);
-
-  FlagNovaPagina = true;
-  Desenhar(ModoPinturaExportar);
-  EXPECT_TRUE(FlagNovaPagina);
-  Desenhar(ModoPinturaModelo);
-  EXPECT_FALSE(FlagNovaPagina);
 }
 
 // The design view draws through the installed painter, into the design

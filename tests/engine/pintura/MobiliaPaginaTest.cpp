@@ -245,13 +245,22 @@ TEST(MobiliaPagina, CabecalhoSoDoUltimoDocumentoDaPagina) {
   Projeto.Papel.LadosMarcas = 0;  // the outer cut marks reach into the top margin
   ProcAjustarPapelLados();
   TLado& frente = Projeto.Lados[1];
-  auto desenhar = [&](QImage& pagina, int posicao, const QString& cabecalho) {
+  // The first drawing of a page says so in its request.
+  auto desenhar = [&](QImage& pagina, int posicao, const QString& cabecalho, bool novaPagina) {
     frente.CabPagTxt = cabecalho;
     QPainter p(&pagina);
     Tela tela(p, int(Escala * 25.5));
-    ProcExibirAreaTrabalho(tela, 1, posicao, ClipEsq, ClipSup, Px(frente.Posicoes[posicao].X, ClipEsq),
-                           Px(frente.Posicoes[posicao].Y, ClipSup), Escala, Escala, ModoPinturaModelo, QString(),
-                           false, false);
+    TPedidoLado pedido{.Lado = 1,
+                       .Posicao = posicao,
+                       .ClipEsq = ClipEsq,
+                       .ClipSup = ClipSup,
+                       .OrigemX = Px(frente.Posicoes[posicao].X, ClipEsq),
+                       .OrigemY = Px(frente.Posicoes[posicao].Y, ClipSup),
+                       .EscalaX = Escala,
+                       .EscalaY = Escala,
+                       .Modo = ModoPinturaModelo};
+    pedido.NovaPagina = novaPagina;
+    ProcExibirAreaTrabalho(tela, pedido);
   };
   auto pagina = [] {
     QImage i(Px(210, 2 * ClipEsq), Px(297, 2 * ClipSup), QImage::Format_RGB32);
@@ -259,12 +268,10 @@ TEST(MobiliaPagina, CabecalhoSoDoUltimoDocumentoDaPagina) {
     return i;
   };
   QImage duas = pagina();
-  FlagNovaPagina = true;
-  desenhar(duas, 1, QStringLiteral("MARIA DA CONCEIÇÃO ARAÚJO"));
-  desenhar(duas, 2, QStringLiteral("CECÍLIA"));
+  desenhar(duas, 1, QStringLiteral("MARIA DA CONCEIÇÃO ARAÚJO"), true);
+  desenhar(duas, 2, QStringLiteral("CECÍLIA"), false);
   QImage uma = pagina();
-  FlagNovaPagina = true;
-  desenhar(uma, 2, QStringLiteral("CECÍLIA"));
+  desenhar(uma, 2, QStringLiteral("CECÍLIA"), true);
   const QRect faixa(0, 0, uma.width(), Px(18, ClipSup) - 1);  // above the first row of labels
   ProcGuardarTela(duas.copy(faixa), QStringLiteral("cabecalho-ultimo-documento"));
   EXPECT_EQ(duas.copy(faixa), uma.copy(faixa));

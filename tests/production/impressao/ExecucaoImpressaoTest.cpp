@@ -86,7 +86,7 @@ TEST_F(ExecucaoImpressaoTest, CartoesEFolhas) {
     EXPECT_EQ(gravador.Eventos.first().Titulo, QStringLiteral("etiquetas"));
     EXPECT_EQ(gravador.Eventos.first().Copias, 1);
     EXPECT_EQ(Projeto.Imprimir.PaginasImps, c.paginas);
-    EXPECT_FALSE(FlagImprimindo);
+    EXPECT_FALSE(FuncImprimindo());
     EXPECT_FALSE(FuncImpressaoAtiva());
     ProcLimparImpressaoTeste();
   }
@@ -338,7 +338,7 @@ TEST_F(ExecucaoImpressaoTest, CancelarParaNoProximoDocumentoEDescartaOTrabalho) 
   EXPECT_FALSE(lista.contains(QStringLiteral("2")));
   EXPECT_EQ(Projeto.UltRegImp, QStringLiteral("antes"));
   EXPECT_FALSE(FuncImpressaoFalhou()) << "a cancel is no failure";
-  EXPECT_FALSE(FlagImprimindo);
+  EXPECT_FALSE(FuncImprimindo());
 }
 
 TEST_F(ExecucaoImpressaoTest, DocumentoForaDaPaginaContaComoImpressoComAviso) {

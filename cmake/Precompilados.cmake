@@ -3,7 +3,7 @@
 # fifths of its compile time in <QDialog> and what it pulls in). Each library
 # and test suite gets one precompiled header with the Qt and standard headers
 # that its sources use most. Turn it off with -DDRAVELT_PCH=OFF to check that
-# every file includes what it uses.
+# every file includes what it uses (scripts/sintaxe.sh does, syntax only).
 option(DRAVELT_PCH "Precompile the Qt and standard headers" ON)
 
 set(DRAVELT_PCH_NUCLEO

@@ -16,6 +16,10 @@ may include its own headers and those of the folders its row gives it, one
 row a window-to-window include a reviewer sees; the map is the real
 includes, no more, and no circle closes in it, so the folders stand in
 levels (each folder one above the highest it includes).
+
+Production's folders have theirs, PERMITIDAS_PRODUCAO, held as the
+designer's is, and each folder's library in src/production/CMakeLists.txt
+links exactly the production folders of its row, as the engine's do.
 Exit status 1 lists every include outside the maps, every row wider than
 its folder's includes, and every circle.
 """
@@ -67,6 +71,27 @@ PERMITIDAS_DESIGNER = {
     "aplicacao": ["captura", "cartao", "comandos", "comum", "dados", "impressao", "janelas", "navegacao",
                   "preferencias", "principal", "projeto", "propriedades"],
 }
+# Production's folders from the bottom up: the database import, the smart
+# card's records and the raw printer output; the text data source over the
+# import; what reads its records (stripes, reports, the project check,
+# capture); print control and navigation; the smart-card run; the print run
+# and the macros.
+PERMITIDAS_PRODUCAO = {
+    "banco": [],
+    "cartao": [],
+    "saida": [],
+    "dados": ["banco"],
+    "captura": ["banco", "dados"],
+    "relatorios": ["dados"],
+    "tarja": ["dados"],
+    "verificacao": ["dados"],
+    "controle": ["dados", "relatorios"],
+    "navegacao": ["dados", "tarja"],
+    "smartcard": ["cartao", "controle", "dados", "navegacao", "saida", "tarja"],
+    "impressao": ["controle", "dados", "relatorios", "smartcard", "tarja"],
+    "macros": ["smartcard"],
+}
+MAPAS = {"engine": PERMITIDAS, "designer": PERMITIDAS_DESIGNER, "production": PERMITIDAS_PRODUCAO}
 CAMADAS = ["platform", "platform_ui", "engine", "production", "designer"]
 # platform_ui is beside the engine, not under it: the engine never uses widgets.
 ACIMA_DO_MOTOR = {"platform_ui", "production", "designer", "fenwisp"}
@@ -99,8 +124,8 @@ def erros_de(raiz: pathlib.Path):
             if camada == "fenwisp" and alvo_camada not in ("platform", "platform_ui", "fenwisp"):
                 yield f"{onde}  (fenwisp may use only the platform layer)"
                 continue
-            if camada == "designer" and alvo_camada == "designer":
-                yield from erro_designer(partes, alvo_pasta, onde)
+            if camada in ("designer", "production") and alvo_camada == camada:
+                yield from erro_pasta(camada, partes, alvo_pasta, onde)
                 continue
             if camada != "engine" or alvo_camada != "engine":
                 continue
@@ -124,7 +149,7 @@ def erros_mapa_sobrando(raiz: pathlib.Path, mapa=None, camada="engine"):
     """A folder the map lets a folder of the layer include that none of its
     files includes: the map (and so the engine's links) is the real
     includes, no more."""
-    mapa = {"engine": PERMITIDAS, "designer": PERMITIDAS_DESIGNER}[camada] if mapa is None else mapa
+    mapa = MAPAS[camada] if mapa is None else mapa
     reais = {}
     for arquivo in sorted((raiz / "src" / camada).rglob("*")):
         partes = arquivo.relative_to(raiz / "src" / camada).parts
@@ -139,32 +164,41 @@ def erros_mapa_sobrando(raiz: pathlib.Path, mapa=None, camada="engine"):
                    "which none of its files includes")
 
 
-LIGACAO = re.compile(r"^dravelt_pasta_motor\((\w+)([^)]*)\)", re.M)
+# The layers whose folders are one library each: the function that declares
+# a folder's library, and the prefix of its folders' libraries.
+LIGACOES = {"engine": ("dravelt_pasta_motor", "dravelt_engine_"),
+            "production": ("dravelt_pasta_producao", "dravelt_production_")}
 
 
-def erros_ligacao(raiz: pathlib.Path):
-    """Each engine folder's library links exactly the folders it may include."""
-    cmake = raiz / "src/engine/CMakeLists.txt"
+def erros_ligacao(raiz: pathlib.Path, camada="engine"):
+    """Each folder's library links exactly the folders it may include: a link
+    no include needs, or an include no link gives, is refused."""
+    mapa = MAPAS[camada]
+    funcao, prefixo = LIGACOES[camada]
+    cmake = raiz / "src" / camada / "CMakeLists.txt"
     if not cmake.exists():
         return
-    for m in LIGACAO.finditer(cmake.read_text(encoding="utf-8")):
+    for m in re.finditer(rf"^{funcao}\((\w+)([^)]*)\)", cmake.read_text(encoding="utf-8"), re.M):
         pasta = m.group(1)
-        ligadas = sorted(re.findall(r"dravelt_engine_(\w+)", m.group(2)))
-        if pasta in PERMITIDAS and ligadas != sorted(PERMITIDAS[pasta]):
-            yield (f"src/engine/CMakeLists.txt: {pasta} links {', '.join(ligadas) or 'no engine folder'}, "
-                   f"its includes allow {', '.join(sorted(PERMITIDAS[pasta])) or 'none'}")
+        ligadas = sorted(re.findall(rf"{prefixo}(\w+)", m.group(2)))
+        if pasta not in mapa:
+            yield f"src/{camada}/CMakeLists.txt: {pasta} is no folder of the {camada} map"
+        elif ligadas != sorted(mapa[pasta]):
+            yield (f"src/{camada}/CMakeLists.txt: {pasta} links {', '.join(ligadas) or f'no {camada} folder'}, "
+                   f"its includes allow {', '.join(sorted(mapa[pasta])) or 'none'}")
 
 
-def erro_designer(partes, alvo_pasta, onde):
-    """An include between two of the designer's folders, by their map."""
-    mapa = PERMITIDAS_DESIGNER
+def erro_pasta(camada, partes, alvo_pasta, onde):
+    """An include between two folders of the designer, or of production, by
+    the layer's map."""
+    mapa = MAPAS[camada]
     pasta = partes[1] if len(partes) > 2 else None
     if pasta is None:
         return  # the program's main, above everything
     if pasta not in mapa:
-        yield f"{onde}  (file outside the designer's folders)"
+        yield f"{onde}  (file outside the {camada}'s folders)"
     elif alvo_pasta not in mapa:
-        yield f"{onde}  (include names no designer folder)"
+        yield f"{onde}  (include names no {camada} folder)"
     elif alvo_pasta != pasta and alvo_pasta not in mapa[pasta]:
         yield f"{onde}  ({pasta} may not include {alvo_pasta})"
 
@@ -249,6 +283,34 @@ def autoteste():
                 not any("src/designer/dados/E.cpp:2" in e and "dados may not include projeto" in e for e in erros):
             print("autoteste: includes outside the designer's map were not reported:", erros)
             return 1
+        # Production: the data source including the import passes; the
+        # import including the data source, up its map, is refused.
+        for pasta in ("banco", "dados"):
+            (raiz / "src/production" / pasta).mkdir(parents=True)
+        (raiz / "src/production/dados/F.cpp").write_text(
+            '#include "production/banco/I.h"\n#include "engine/comum/A.h"\n')
+        erros = [e for e in erros_de(raiz) if "production" in e]
+        if erros:
+            print("autoteste: includes production's map gives were refused:", erros)
+            return 1
+        (raiz / "src/production/banco/I.cpp").write_text(
+            '#include "production/banco/I.h"\n#include "production/dados/F.h"\n')
+        erros = [e for e in erros_de(raiz) if "production" in e]
+        if len(erros) != 1 or "src/production/banco/I.cpp:2" not in erros[0] or \
+                "banco may not include dados" not in erros[0]:
+            print("autoteste: a planted production include up its map was not reported:", erros)
+            return 1
+        # A production library linked on a folder it does not include, and
+        # one not linked on a folder it includes, are refused.
+        (raiz / "src/production/CMakeLists.txt").write_text(
+            "dravelt_pasta_producao(dados dravelt_production_banco)\n"
+            "dravelt_pasta_producao(tarja dravelt_engine)\n"
+            "dravelt_pasta_producao(macros dravelt_production_smartcard dravelt_production_saida)\n")
+        ligacoes = list(erros_ligacao(raiz, "production"))
+        if len(ligacoes) != 2 or not any("tarja links no production folder" in e for e in ligacoes) or \
+                not any("macros links saida, smartcard" in e for e in ligacoes):
+            print("autoteste: production links outside its map were not reported:", ligacoes)
+            return 1
         # A row wider than the folder's includes, and a map whose rows close
         # a circle, are refused.
         sobrando = list(erros_mapa_sobrando(raiz, {"dados": ["navegacao", "comum", "projeto"]}, "designer"))
@@ -287,19 +349,20 @@ def main():
     if sys.argv[1:] == ["--autoteste"]:
         return autoteste()
     raiz = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
-    erros = list(erros_de(raiz)) + list(erros_ligacao(raiz))
-    for camada in ("engine", "designer"):
+    erros = list(erros_de(raiz)) + list(erros_ligacao(raiz)) + list(erros_ligacao(raiz, "production"))
+    for camada, mapa in MAPAS.items():
         if (raiz / "src" / camada).is_dir():
             erros += list(erros_mapa_sobrando(raiz, camada=camada))
-    erros += list(circulos(PERMITIDAS)) + list(circulos(PERMITIDAS_DESIGNER))
+        erros += list(circulos(mapa))
     for e in erros:
         print(e)
     if erros:
         print(f"{len(erros)} include(s), link(s) or row(s) outside the maps")
         return 1
-    nivel = niveis(PERMITIDAS_DESIGNER)
-    print(f"includes and links point one way: {len(PERMITIDAS)} engine folders and "
-          f"{len(PERMITIDAS_DESIGNER)} designer folders in {max(nivel.values()) + 1} levels as their maps allow")
+    designer, producao = niveis(PERMITIDAS_DESIGNER), niveis(PERMITIDAS_PRODUCAO)
+    print(f"includes and links point one way: {len(PERMITIDAS)} engine folders, "
+          f"{len(PERMITIDAS_PRODUCAO)} production folders in {max(producao.values()) + 1} levels and "
+          f"{len(PERMITIDAS_DESIGNER)} designer folders in {max(designer.values()) + 1} levels as their maps allow")
     return 0
 
 

@@ -11,11 +11,14 @@
 #   build-run  the programs and their data tree alone (scripts/run.sh),
 #              optimised, without the sanitizers, the tests and the
 #              benchmarks.
+#   build-sintaxe  the test tree's options without the precompiled header,
+#              configured and never built: scripts/sintaxe.sh reads its
+#              compile commands.
 # Extra arguments go to cmake. Under CI (CI=true) every warning is an error
 # (DRAVELT_WERROR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-arvore="${1:?usage: configure.sh build|build-run [cmake arguments]}"
+arvore="${1:?usage: configure.sh build|build-run|build-sintaxe [cmake arguments]}"
 shift
 
 case "$arvore" in
@@ -28,13 +31,18 @@ case "$arvore" in
             -DDRAVELT_SANITIZE=ON -DDRAVELT_FUZZ=ON)
     compiladores=(CC=clang CXX=clang++)
     ;;
+  build-sintaxe)
+    opcoes=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
+            -DDRAVELT_SANITIZE=ON -DDRAVELT_FUZZ=ON -DDRAVELT_PCH=OFF)
+    compiladores=(CC=clang CXX=clang++)
+    ;;
   build-run)
     opcoes=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELT_TESTS=OFF -DDRAVELT_BENCH=OFF)
     if command -v ninja >/dev/null 2>&1; then opcoes=(-G Ninja "${opcoes[@]}"); fi
     compiladores=()
     ;;
   *)
-    echo "configure: no build tree named $arvore (build or build-run)" >&2
+    echo "configure: no build tree named $arvore (build, build-run or build-sintaxe)" >&2
     exit 2
     ;;
 esac

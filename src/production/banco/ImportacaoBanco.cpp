@@ -22,9 +22,9 @@
 #include "production/banco/ConexoesDados.h"
 #include "production/banco/DriverOdbc.h"
 #include "production/banco/LeituraCancelavel.h"
+#include "production/banco/LimiteDados.h"
 #include "production/banco/LinhaImportada.h"
 #include "production/banco/StatusDados.h"
-#include "production/dados/IndiceDados.h"
 
 namespace {
 

@@ -31,11 +31,9 @@
 #include <functional>
 #include <vector>
 
+#include "production/banco/LimiteDados.h"
 #include "production/dados/CarimboDados.h"
 #include "production/dados/VarredorLinhas.h"
-
-// Offsets are signed 32-bit integers in the index file.
-constexpr qint64 TamanhoMaximoArquivoDados = 0x7FFFFFFF;
 
 class TIndiceDados {
  public:

@@ -169,7 +169,7 @@ TEST_F(ExecucaoMacroTest, CtrlShiftTerminaAEsperaEAbortaNoPassoSeguinte) {
 TEST_F(ExecucaoMacroTest, EsperasDoCartao) {
   // "Carregar Cartão" waits for lime, "EJETE CARTÃO" for the end of it; the
   // status changes on the given poll of the message loop.
-  TJanelaSmartCard janela;
+  TJanelaSmartCard janela = FuncJanelaSmartCardSemJanela();
   janela.Visivel = [] { return true; };
   DefinirJanelaSmartCard(janela);
   TAmbienteMacro a = Ambiente();
@@ -189,7 +189,7 @@ TEST_F(ExecucaoMacroTest, EsperasDoCartao) {
   EXPECT_EQ(executadas, QStringList{"ActionRegistroPosterior"});
   EXPECT_GE(mensagens, 8) << "both waits polled until the status changed";
   EXPECT_EQ(roteiro.Textos().last(), Concluida);
-  DefinirJanelaSmartCard({});
+  DefinirJanelaSmartCard(FuncJanelaSmartCardSemJanela());
 }
 
 // The runner's own waits, with the program's message processing: after the
@@ -200,7 +200,7 @@ TEST_F(ExecucaoMacroTest, EsperasDoCartao) {
 // The windows close by themselves after 5 s, so a wait that ignores the
 // keys fails rather than hangs.
 TEST_F(ExecucaoMacroTest, EsperasDormemETerminamComCtrlShift) {
-  TJanelaSmartCard cartao;
+  TJanelaSmartCard cartao = FuncJanelaSmartCardSemJanela();
   cartao.Visivel = [] { return true; };
   DefinirJanelaSmartCard(cartao);
   ProcStatusSmartCard(QStringLiteral("LEITOR OK"), CorSmartCard::Amarelo);
@@ -239,7 +239,7 @@ TEST_F(ExecucaoMacroTest, EsperasDormemETerminamComCtrlShift) {
               QStringLiteral("ABORTADA MACRO \"LOTE\" !\r\rTECLAS CTRL+SHIFT ESTÃO PRESSIONADAS !"));
     EXPECT_FALSE(executadas.contains(QStringLiteral("ActionRegistroPosterior")));
   }
-  DefinirJanelaSmartCard({});
+  DefinirJanelaSmartCard(FuncJanelaSmartCardSemJanela());
 }
 
 TEST(PassosMacroTest, Rotulos) {

@@ -18,6 +18,7 @@
 #include "designer/aplicacao/CriacaoJanelasLongas.h"
 #include "designer/aplicacao/InstalacaoImpressao.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
+#include "designer/principal/AmbienteMacroPrincipal.h"
 #include "designer/principal/FormPrincipal.h"
 #include "designer/comandos/ComandosPrincipal.h"
 #include "designer/janelas/JanelasLongas.h"
@@ -192,6 +193,7 @@ static int Executar() {
   // something asks for one: they are made then, not before.
   ProcCriarJanelasLongas(!FuncModoInterativo());
   ProcCriarJanelasImpressao();
+  ProcInstalarAmbienteMacro();
   struct Liberar {
     ~Liberar() {
       ProcLiberarJanelasImpressao();

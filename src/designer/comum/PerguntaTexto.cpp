@@ -2,16 +2,16 @@
 
 #include <QInputDialog>
 
-#include "engine/comum/RegistroGanchos.h"
+#include "engine/comum/Gancho.h"
 #include "platform/Mensagens.h"
 #include "platform_ui/MensagensJanela.h"
 
 namespace {
-PerguntaTexto& Pergunta() {
-  static PerguntaTexto pergunta;
+Gancho<std::optional<QString>(const QString&, const QString&, const QString&)>& Pergunta() {
+  static Gancho<std::optional<QString>(const QString&, const QString&, const QString&)> pergunta{"PerguntarTexto",
+                                                                                                 TipoGancho::Costura};
   return pergunta;
 }
-const EntradaGancho EntradaPergunta("PerguntarTexto", TipoGancho::Costura, [] { return bool(Pergunta()); });
 
 std::optional<QString> Caixa(const QString& titulo, const QString& rotulo, const QString& inicial) {
   if (ModoMensagensAutomatico()) {
@@ -31,4 +31,4 @@ std::optional<QString> FuncPerguntarTexto(const QString& titulo, const QString& 
   return Pergunta() ? Pergunta()(titulo, rotulo, inicial) : Caixa(titulo, rotulo, inicial);
 }
 
-void DefinirPerguntarTexto(PerguntaTexto pergunta) { Pergunta() = std::move(pergunta); }
+void DefinirPerguntarTexto(PerguntaTexto pergunta) { Pergunta().Definir(std::move(pergunta)); }

@@ -77,14 +77,11 @@ void ProcDesmarcarTodosComponentes() {
 }
 
 // Installed by the component window while it exists.
-static Gancho<void()>& AntesMudarComponente() {
-  static Gancho<void()> gancho{"AntesMudarComponente", TipoGancho::Ocasiao};
-  return gancho;
-}
+static Gancho<void()> AntesMudarComponente{"AntesMudarComponente", TipoGancho::Ocasiao};
 
-void DefinirAntesMudarComponente(std::function<void()> gancho) { AntesMudarComponente().Definir(std::move(gancho)); }
+void DefinirAntesMudarComponente(std::function<void()> gancho) { AntesMudarComponente.Definir(std::move(gancho)); }
 
-void ProcAntesMudarComponente() { AntesMudarComponente()(); }
+void ProcAntesMudarComponente() { AntesMudarComponente(); }
 
 void ProcSelecionarComponente(int n, bool desmarcarOutros) {
   if (n != FuncComponenteAtual()) ProcAntesMudarComponente();

@@ -7,11 +7,8 @@
 #include "platform_ui/MensagensJanela.h"
 
 namespace {
-Gancho<std::optional<QString>(const QString&, const QString&, const QString&)>& Pergunta() {
-  static Gancho<std::optional<QString>(const QString&, const QString&, const QString&)> pergunta{"PerguntarTexto",
-                                                                                                 TipoGancho::Costura};
-  return pergunta;
-}
+Gancho<std::optional<QString>(const QString&, const QString&, const QString&)> Pergunta{"PerguntarTexto",
+                                                                                        TipoGancho::Costura};
 
 std::optional<QString> Caixa(const QString& titulo, const QString& rotulo, const QString& inicial) {
   if (ModoMensagensAutomatico()) {
@@ -28,7 +25,7 @@ std::optional<QString> Caixa(const QString& titulo, const QString& rotulo, const
 }  // namespace
 
 std::optional<QString> FuncPerguntarTexto(const QString& titulo, const QString& rotulo, const QString& inicial) {
-  return Pergunta() ? Pergunta()(titulo, rotulo, inicial) : Caixa(titulo, rotulo, inicial);
+  return Pergunta ? Pergunta(titulo, rotulo, inicial) : Caixa(titulo, rotulo, inicial);
 }
 
-void DefinirPerguntarTexto(PerguntaTexto pergunta) { Pergunta().Definir(std::move(pergunta)); }
+void DefinirPerguntarTexto(PerguntaTexto pergunta) { Pergunta.Definir(std::move(pergunta)); }

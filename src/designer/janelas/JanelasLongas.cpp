@@ -22,18 +22,15 @@ TJanelaLonga* FormTratarImagem = nullptr;
 
 namespace {
 // Only the print modes make the property windows on demand.
-Gancho<void()>& CriacaoPendente() {
-  static Gancho<void()> criar{"CriacaoJanelasLongas", TipoGancho::Ocasiao};
-  return criar;
-}
+Gancho<void()> CriacaoPendente{"CriacaoJanelasLongas", TipoGancho::Ocasiao};
 }  // namespace
 
-void DefinirCriacaoJanelasLongas(std::function<void()> criar) { CriacaoPendente().Definir(std::move(criar)); }
+void DefinirCriacaoJanelasLongas(std::function<void()> criar) { CriacaoPendente.Definir(std::move(criar)); }
 
 void ProcGarantirJanelasLongas() {
   // Taken before it runs: a window made now that asks again finds nothing
   // left to make.
-  if (const std::function<void()> criar = CriacaoPendente().Definir(nullptr)) criar();
+  if (const std::function<void()> criar = CriacaoPendente.Definir(nullptr)) criar();
 }
 
 TJanelaLonga* FuncJanelaFeita(TJanelaLonga* const& janela) {

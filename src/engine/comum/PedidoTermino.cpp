@@ -13,10 +13,7 @@ static_assert(std::atomic<int>::is_always_lock_free);
 std::atomic<int> Encerramento = 0;
 int PassosLongos = 0;
 
-Gancho<void()>& TerminoImediato() {
-  static Gancho<void()> terminar{"TerminoImediato"};
-  return terminar;
-}
+Gancho<void()> TerminoImediato{"TerminoImediato"};
 
 }  // namespace
 
@@ -32,10 +29,10 @@ bool FuncEncerramentoPedido() { return Encerramento != 0; }
 
 int FuncRespostaEncerramento(int padrao, int fechar) { return FuncEncerramentoPedido() ? fechar : padrao; }
 
-void ProcDefinirTerminoImediato(std::function<void()> terminar) { TerminoImediato().Definir(std::move(terminar)); }
+void ProcDefinirTerminoImediato(std::function<void()> terminar) { TerminoImediato.Definir(std::move(terminar)); }
 
 void ProcAtenderTermino() {
-  if (TerminoPedido) TerminoImediato()();
+  if (TerminoPedido) TerminoImediato();
 }
 
 PassoLongo::PassoLongo() { ++PassosLongos; }

@@ -26,10 +26,7 @@ Gancho<void(const QString&)>& StatusImprimir() {
   static Gancho<void(const QString&)> status{"StatusImprimir"};
   return status;
 }
-Gancho<bool(bool)>& AposAbrirProjeto() {
-  static Gancho<bool(bool)> aposAbrir{"AposAbrirProjeto"};
-  return aposAbrir;
-}
+Gancho<bool(bool)> AposAbrirProjeto{"AposAbrirProjeto"};
 const EntradaGancho EntradaJanelaImprimir("JanelaImprimir", TipoGancho::Programa, [] {
   const TJanelaImprimir& j = JanelaImprimir();
   return j.Exibir && j.Aplicar && j.Atualizar && j.PaginaVisivel;
@@ -141,5 +138,5 @@ void DefinirStatusImprimir(std::function<void(const QString&)> status) { StatusI
 void ProcStatusImprimir(const QString& texto) { StatusImprimir()(texto); }
 
 bool FuncSemPassosAposAbrir(bool) { return true; }
-void DefinirAposAbrirProjeto(std::function<bool(bool)> aposAbrir) { AposAbrirProjeto().Definir(std::move(aposAbrir)); }
-bool FuncAposAbrirProjetoImprimir(bool digitarVariaveis) { return AposAbrirProjeto()(digitarVariaveis); }
+void DefinirAposAbrirProjeto(std::function<bool(bool)> aposAbrir) { AposAbrirProjeto.Definir(std::move(aposAbrir)); }
+bool FuncAposAbrirProjetoImprimir(bool digitarVariaveis) { return AposAbrirProjeto(digitarVariaveis); }

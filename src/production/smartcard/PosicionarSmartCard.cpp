@@ -16,16 +16,13 @@ namespace {
 const QString Legenda = QStringLiteral("&Posicionar Dados");
 
 // Installed by the data viewer while it is open.
-Gancho<void(bool)>& PaginasVisualizar() {
-  static Gancho<void(bool)> paginas{"PaginasVisualizarDados", TipoGancho::Ocasiao};
-  return paginas;
-}
+Gancho<void(bool)> PaginasVisualizar{"PaginasVisualizarDados", TipoGancho::Ocasiao};
 
-void ExibirPaginasVisualizar(bool exibir) { PaginasVisualizar()(exibir); }
+void ExibirPaginasVisualizar(bool exibir) { PaginasVisualizar(exibir); }
 }  // namespace
 
 void DefinirPaginasVisualizarDados(std::function<void(bool exibir)> paginas) {
-  PaginasVisualizar().Definir(std::move(paginas));
+  PaginasVisualizar.Definir(std::move(paginas));
 }
 
 bool FuncPosicionarHabilitado() {

@@ -6,14 +6,12 @@
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/RegistroGanchos.h"
 #include "engine/projeto/Projeto.h"
-#include "production/macros/EdicaoMacro.h"
 
 namespace {
 
 TAmbienteMacro Completar(TAmbienteMacro a) {
   if (!a.TemLado) a.TemLado = [](int lado) { return FuncLadoTemComponentes(lado); };
   if (!a.LadoAtual) a.LadoAtual = [] { return int(Projeto.LadoAtual); };
-  if (!a.ParametroValido) a.ParametroValido = FuncValidarSegundosMacro;
   if (!a.TeclasAbortar) a.TeclasAbortar = [] { return FuncTeclasCtrlShift(); };
   if (!a.ProcessarMensagens) a.ProcessarMensagens = [] { ProcProcessarMensagens(); };
   if (!a.AguardarMensagens) a.AguardarMensagens = [](int ms) { ProcAguardarMensagens(ms); };
@@ -38,7 +36,7 @@ const EntradaGancho EntradaAmbiente("AmbienteMacro", TipoGancho::Programa, [] {
   const TAmbienteMacro& a = Ambiente();
   return a.AcaoHabilitada && a.ExecutarAcao && a.BotaoHabilitado && a.PressionarBotao && a.CapturaVisivel &&
          a.BotaoCaptura && a.CaminhosVisivel && a.PropriedadesAberta && a.ExibirLado && a.AtualizarPrincipal &&
-         a.RenovarTela && a.LimparVariaveis;
+         a.RenovarTela && a.LimparVariaveis && a.ParametroValido;
 });
 
 }  // namespace

@@ -3,10 +3,10 @@
 // designer fills at start-up (engine/comum/Gancho.h): the main window's
 // commands by name and their enabled state, the smart-card control's
 // buttons, the capture, folder-paths and project properties windows, the
-// side shown and the screen refresh. The rest are production's own services
-// (the sides of the project, the step check, the abort keys, the message
-// loop and the wait of "AGUARDAR"), seams a test may replace: left empty,
-// each takes the service.
+// side shown, the screen refresh and the editor's check of a step's
+// parameter. The rest are production's own services (the sides of the
+// project, the abort keys, the message loop and the wait of "AGUARDAR"),
+// seams a test may replace: left empty, each takes the service.
 
 #include <QString>
 
@@ -32,7 +32,7 @@ struct TAmbienteMacro {
   RotinaGancho<"AmbienteMacro", void()> RenovarTela;         // every window, without refilling dialogs
   RotinaGancho<"AmbienteMacro", void()> LimparVariaveis;     // the project variables, without the question
   // The editor's check of a step's parameter.
-  RotinaGancho<"AmbienteMacro", bool(int codigo, const QString& parametro), TipoGancho::Costura> ParametroValido;
+  RotinaGancho<"AmbienteMacro", bool(int codigo, const QString& parametro)> ParametroValido;
   RotinaGancho<"AmbienteMacro", bool(), TipoGancho::Costura> TeclasAbortar;  // Ctrl and Shift both held
   RotinaGancho<"AmbienteMacro", void(), TipoGancho::Costura> ProcessarMensagens;
   // One poll of a wait: processes messages, sleeping until one comes or the

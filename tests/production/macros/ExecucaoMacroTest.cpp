@@ -62,6 +62,7 @@ class ExecucaoMacroTest : public ::testing::Test {
     a.ProcessarMensagens = [this] { ++mensagens; };
     a.AguardarMensagens = [this](int) { ++mensagens; };
     a.TeclasAbortar = [this] { return teclasDesde > 0 && mensagens >= teclasDesde; };
+    a.ParametroValido = [](int, const QString&) { return true; };  // no editor to ask again
     return a;
   }
   void Macro(const std::vector<std::pair<int, const char*>>& passos) {

@@ -20,6 +20,7 @@
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
 #include "designer/principal/AmbienteMacroPrincipal.h"
 #include "designer/principal/FormPrincipal.h"
+#include "production/smartcard/JanelaSmartCard.h"
 #include "designer/comandos/ComandosPrincipal.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "designer/comum/FormProgresso.h"
@@ -179,6 +180,9 @@ static int Executar() {
   ProcLerTamanhosPadroes();
   ProcInstalarDados();
   ProcInstalarFontesFiltros();
+  // Until the smart-card control's window is made (at once when editing, on
+  // demand in a print mode), the control runs without a window.
+  DefinirJanelaSmartCard(FuncJanelaSmartCardSemJanela());
   InstalarPintorLado();
   ProcInstalarControleImpressao();
   ProcInstalarRelatorios();

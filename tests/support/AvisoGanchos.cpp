@@ -4,6 +4,9 @@
 // does. A suite runs without the layers above its own, so the hooks those
 // layers install (the lists' CamadaGancho) pass quietly in it; and a test may
 // name a hook it leaves out on purpose (support/GanchosDispensados.h).
+// Every suite starts as the engine alone would run: the project without a
+// data source (FuncRotinasDadosSemFonte), until a test installs production's
+// data routines.
 #include <gtest/gtest.h>
 
 #include <QMap>
@@ -16,6 +19,7 @@
 #include "designer/aplicacao/ListaGanchosDesigner.h"
 #include "engine/comum/ListaGanchosMotor.h"
 #include "engine/comum/RegistroGanchos.h"
+#include "engine/projeto/RenovacaoDados.h"
 #include "production/dados/ListaGanchosProducao.h"
 #include "support/GanchosDispensados.h"
 
@@ -41,6 +45,7 @@ const bool Instalado = [] {
     if (Dispensados().value(nome) > 0 || AcimaDaSuite(nome)) return;
     ADD_FAILURE() << "hook of the program called with nothing installed: " << nome.toStdString();
   });
+  ProcInstalarRotinasDados(FuncRotinasDadosSemFonte());
   return true;
 }();
 

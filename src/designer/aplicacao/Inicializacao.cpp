@@ -18,7 +18,9 @@
 #include "designer/aplicacao/CriacaoJanelasLongas.h"
 #include "designer/aplicacao/InstalacaoImpressao.h"
 #include "designer/preferencias/FormPreferenciasAplicativo.h"
+#include "designer/principal/AmbienteMacroPrincipal.h"
 #include "designer/principal/FormPrincipal.h"
+#include "production/smartcard/JanelaSmartCard.h"
 #include "designer/comandos/ComandosPrincipal.h"
 #include "designer/janelas/JanelasLongas.h"
 #include "designer/comum/FormProgresso.h"
@@ -179,6 +181,9 @@ static int Executar() {
   ProcLerTamanhosPadroes();
   ProcInstalarDados();
   ProcInstalarFontesFiltros();
+  // Until the smart-card control's window is made (at once when editing, on
+  // demand in a print mode), the control runs without a window.
+  DefinirJanelaSmartCard(FuncJanelaSmartCardSemJanela());
   InstalarPintorLado();
   ProcInstalarControleImpressao();
   ProcInstalarRelatorios();
@@ -193,6 +198,7 @@ static int Executar() {
   // something asks for one: they are made then, not before.
   ProcCriarJanelasLongas(!FuncModoInterativo());
   ProcCriarJanelasImpressao();
+  ProcInstalarAmbienteMacro();
   struct Liberar {
     ~Liberar() {
       ProcLiberarJanelasImpressao();

@@ -5,6 +5,8 @@
 #include "engine/comum/RegistroGanchos.h"
 
 inline constexpr TGanchoListado ListaGanchosDesigner[] = {
+    {"AntesMudarComponente", "DefinirAntesMudarComponente (designer/comum/ListaComponentes.h)",
+     "the component properties window while it exists", TipoGancho::Ocasiao, CamadaGancho::Designer},
     {"CriacaoJanelasLongas", "DefinirCriacaoJanelasLongas (designer/janelas/JanelasLongas.h)",
      "ProcCriarJanelasLongas, in the print modes", TipoGancho::Ocasiao, CamadaGancho::Designer},
     {"JanelasComandos", "DefinirJanelasComandos (designer/comandos/JanelasComandos.h)",

@@ -278,7 +278,7 @@ void TFormCapturarImagens::ButtonRemoverClick(bool todas) {
 void TFormCapturarImagens::ButtonSelecionarClick() {
   const TPropriedadesCampo* c = FuncCampoCaptura(CampoEscolhido());
   if (!c) return;
-  if (c->Imagem.Metodo == 1 && JanelasCaptura().EscolherImagem) {
+  if (c->Imagem.Metodo == 1) {
     const QString escolhido = JanelasCaptura().EscolherImagem(c->Imagem.Arquivo);
     if (!escolhido.isEmpty()) FuncCampoCaptura(CampoEscolhido())->Imagem.Arquivo = escolhido;
   } else if (c->Imagem.Metodo == 3) {

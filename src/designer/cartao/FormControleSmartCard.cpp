@@ -156,7 +156,8 @@ TFormControleSmartCard::TFormControleSmartCard(QWidget* pai)
 }
 
 TFormControleSmartCard::~TFormControleSmartCard() {
-  DefinirJanelaSmartCard({});
+  // The reader closes after the window has gone: the control without one.
+  DefinirJanelaSmartCard(FuncJanelaSmartCardSemJanela());
   ProcFecharLeitor();
 }
 

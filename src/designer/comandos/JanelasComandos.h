@@ -2,32 +2,34 @@
 // The modal dialogs the main window's commands open (the new-project
 // sequence, the opening actions), each reached through one entry of this
 // table: true when the dialog was confirmed. The program's entries open the
-// windows by their names; tests put their own answers in their place.
+// windows by their names; tests put their own answers in their place (a
+// seam, engine/comum/Gancho.h).
 
 #include <QString>
 
-#include <functional>
+#include "engine/comum/Gancho.h"
 
 struct TJanelasComandos {
   // "Propriedades do Projeto" on its first page.
-  std::function<bool()> PropriedadesProjeto;
+  RotinaGancho<"JanelasComandos", bool(), TipoGancho::Costura> PropriedadesProjeto;
   // "Caminhos das Pastas".
-  std::function<bool()> CaminhosPastas;
+  RotinaGancho<"JanelasComandos", bool(), TipoGancho::Costura> CaminhosPastas;
   // "Propriedades do Papel" on page 0 or 1.
-  std::function<bool(int pagina)> PropriedadesPapel;
+  RotinaGancho<"JanelasComandos", bool(int pagina), TipoGancho::Costura> PropriedadesPapel;
   // "Propriedades dos Dados" on a page (and a sub-page, or empty); whether
   // a page is shown for the project.
-  std::function<bool(const QString& pagina, const QString& subpagina)> PropriedadesDados;
-  std::function<bool(const QString& pagina)> PaginaDadosExibida;
+  RotinaGancho<"JanelasComandos", bool(const QString& pagina, const QString& subpagina), TipoGancho::Costura>
+      PropriedadesDados;
+  RotinaGancho<"JanelasComandos", bool(const QString& pagina), TipoGancho::Costura> PaginaDadosExibida;
   // "Importar Campos de Dados" is enabled; runs the import.
-  std::function<bool()> ImportarCamposHabilitado;
-  std::function<void()> ImportarCampos;
+  RotinaGancho<"JanelasComandos", bool(), TipoGancho::Costura> ImportarCamposHabilitado;
+  RotinaGancho<"JanelasComandos", void(), TipoGancho::Costura> ImportarCampos;
   // "Propriedades dos Campos de Dados".
-  std::function<bool()> PropriedadesCampos;
+  RotinaGancho<"JanelasComandos", bool(), TipoGancho::Costura> PropriedadesCampos;
   // The component wizard, when it is enabled after a new project.
-  std::function<void()> AssistenteComponentes;
+  RotinaGancho<"JanelasComandos", void(), TipoGancho::Costura> AssistenteComponentes;
   // The smart-card control (modeless).
-  std::function<void()> ControleSmartCard;
+  RotinaGancho<"JanelasComandos", void(), TipoGancho::Costura> ControleSmartCard;
 };
 
 // The table in use; an empty entry takes the program's own.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/comum/Gancho.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"
 #include "engine/sessao/SituacaoProjeto.h"
@@ -75,16 +76,12 @@ void ProcDesmarcarTodosComponentes() {
   ProcStatusListaComponentes();
 }
 
-static std::function<void()>& AntesMudarComponente() {
-  static std::function<void()> gancho;
-  return gancho;
-}
+// Installed by the component window while it exists.
+static Gancho<void()> AntesMudarComponente{"AntesMudarComponente", TipoGancho::Ocasiao};
 
-void DefinirAntesMudarComponente(std::function<void()> gancho) { AntesMudarComponente() = std::move(gancho); }
+void DefinirAntesMudarComponente(std::function<void()> gancho) { AntesMudarComponente.Definir(std::move(gancho)); }
 
-void ProcAntesMudarComponente() {
-  if (AntesMudarComponente()) AntesMudarComponente()();
-}
+void ProcAntesMudarComponente() { AntesMudarComponente(); }
 
 void ProcSelecionarComponente(int n, bool desmarcarOutros) {
   if (n != FuncComponenteAtual()) ProcAntesMudarComponente();

@@ -2,16 +2,13 @@
 
 #include <QInputDialog>
 
-#include "engine/comum/RegistroGanchos.h"
+#include "engine/comum/Gancho.h"
 #include "platform/Mensagens.h"
 #include "platform_ui/MensagensJanela.h"
 
 namespace {
-PerguntaTexto& Pergunta() {
-  static PerguntaTexto pergunta;
-  return pergunta;
-}
-const EntradaGancho EntradaPergunta("PerguntarTexto", TipoGancho::Costura, [] { return bool(Pergunta()); });
+Gancho<std::optional<QString>(const QString&, const QString&, const QString&)> Pergunta{"PerguntarTexto",
+                                                                                        TipoGancho::Costura};
 
 std::optional<QString> Caixa(const QString& titulo, const QString& rotulo, const QString& inicial) {
   if (ModoMensagensAutomatico()) {
@@ -28,7 +25,7 @@ std::optional<QString> Caixa(const QString& titulo, const QString& rotulo, const
 }  // namespace
 
 std::optional<QString> FuncPerguntarTexto(const QString& titulo, const QString& rotulo, const QString& inicial) {
-  return Pergunta() ? Pergunta()(titulo, rotulo, inicial) : Caixa(titulo, rotulo, inicial);
+  return Pergunta ? Pergunta(titulo, rotulo, inicial) : Caixa(titulo, rotulo, inicial);
 }
 
-void DefinirPerguntarTexto(PerguntaTexto pergunta) { Pergunta() = std::move(pergunta); }
+void DefinirPerguntarTexto(PerguntaTexto pergunta) { Pergunta.Definir(std::move(pergunta)); }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "designer/comum/PosicaoJanela.h"
-#include "engine/comum/RegistroGanchos.h"
+#include "engine/comum/Gancho.h"
 
 TJanelaLonga* FormAjustarImagens = nullptr;
 TJanelaLonga* FormCaminhosPastas = nullptr;
@@ -21,20 +21,16 @@ TJanelaLonga* FormPropriedadesVariaveis = nullptr;
 TJanelaLonga* FormTratarImagem = nullptr;
 
 namespace {
-std::function<void()>& CriacaoPendente() {
-  static std::function<void()> criar;
-  return criar;
-}
 // Only the print modes make the property windows on demand.
-const EntradaGancho EntradaCriacao("CriacaoJanelasLongas", TipoGancho::Ocasiao, [] { return bool(CriacaoPendente()); });
+Gancho<void()> CriacaoPendente{"CriacaoJanelasLongas", TipoGancho::Ocasiao};
 }  // namespace
 
-void DefinirCriacaoJanelasLongas(std::function<void()> criar) { CriacaoPendente() = std::move(criar); }
+void DefinirCriacaoJanelasLongas(std::function<void()> criar) { CriacaoPendente.Definir(std::move(criar)); }
 
 void ProcGarantirJanelasLongas() {
   // Taken before it runs: a window made now that asks again finds nothing
   // left to make.
-  if (const std::function<void()> criar = std::exchange(CriacaoPendente(), nullptr)) criar();
+  if (const std::function<void()> criar = CriacaoPendente.Definir(nullptr)) criar();
 }
 
 TJanelaLonga* FuncJanelaFeita(TJanelaLonga* const& janela) {

@@ -14,8 +14,16 @@
 //
 // Its Definir* function installs a routine and gives back the one it
 // replaced, so a test can put its own and restore the previous one afterwards.
+//
+// A table of hooks (a window's routines, installed together) is a struct of
+// RotinaGancho members, each named with the table's registered name: a call
+// of a member left empty follows the same rule, reported under the table's
+// name. The table itself is entered in the register beside its static
+// (EntradaGancho), installed when every member of the program is.
 
+#include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/comum/RegistroGanchos.h"
@@ -52,4 +60,42 @@ class Gancho<R(A...)> {
   Funcao funcao_;
   const char* nome_;
   TipoGancho tipo_;
+};
+
+// The name of a table of hooks, given as a template argument.
+template <std::size_t N>
+struct NomeGancho {
+  char texto[N]{};
+  constexpr NomeGancho(const char (&nome)[N]) {  // NOLINT(google-explicit-constructor)
+    for (std::size_t i = 0; i < N; ++i) texto[i] = nome[i];
+  }
+};
+
+template <NomeGancho Tabela, typename Assinatura, TipoGancho Tipo = TipoGancho::Programa>
+class RotinaGancho;
+
+template <NomeGancho Tabela, typename R, typename... A, TipoGancho Tipo>
+class RotinaGancho<Tabela, R(A...), Tipo> {
+ public:
+  using Funcao = std::function<R(A...)>;
+
+  RotinaGancho() = default;
+  RotinaGancho(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  template <typename F, typename = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<F>, RotinaGancho> &&
+                                                    std::is_constructible_v<Funcao, F>>>
+  RotinaGancho(F&& funcao) : funcao_(std::forward<F>(funcao)) {}  // NOLINT(google-explicit-constructor)
+
+  explicit operator bool() const { return static_cast<bool>(funcao_); }
+
+  template <typename... B>
+  R operator()(B&&... argumentos) const {
+    if (!funcao_) {
+      if constexpr (Tipo == TipoGancho::Programa) ProcGanchoAusente(Tabela.texto);
+      return R();
+    }
+    return funcao_(std::forward<B>(argumentos)...);
+  }
+
+ private:
+  Funcao funcao_;
 };

@@ -3,7 +3,9 @@
 // installed by the start-up (designer/aplicacao/Inicializacao.cpp) or by the
 // window named, in the editing and the print modes alike; a test of the real
 // program checks that each is installed there. An occasional hook is
-// installed while its window or command runs; a seam only by tests.
+// installed while its window or command runs; a seam only by tests. A table
+// of hooks (RotinaGancho members) is one row, under the name its members
+// report.
 
 #include "engine/comum/RegistroGanchos.h"
 

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/comum/RegistroGanchos.h"
+#include "engine/comum/Gancho.h"
 
 namespace {
 
@@ -13,11 +13,7 @@ static_assert(std::atomic<int>::is_always_lock_free);
 std::atomic<int> Encerramento = 0;
 int PassosLongos = 0;
 
-std::function<void()>& TerminoImediato() {
-  static std::function<void()> terminar;
-  return terminar;
-}
-const EntradaGancho EntradaTermino("TerminoImediato", TipoGancho::Programa, [] { return bool(TerminoImediato()); });
+Gancho<void()> TerminoImediato{"TerminoImediato"};
 
 }  // namespace
 
@@ -33,10 +29,10 @@ bool FuncEncerramentoPedido() { return Encerramento != 0; }
 
 int FuncRespostaEncerramento(int padrao, int fechar) { return FuncEncerramentoPedido() ? fechar : padrao; }
 
-void ProcDefinirTerminoImediato(std::function<void()> terminar) { TerminoImediato() = std::move(terminar); }
+void ProcDefinirTerminoImediato(std::function<void()> terminar) { TerminoImediato.Definir(std::move(terminar)); }
 
 void ProcAtenderTermino() {
-  if (TerminoPedido && TerminoImediato()) TerminoImediato()();
+  if (TerminoPedido) TerminoImediato();
 }
 
 PassoLongo::PassoLongo() { ++PassosLongos; }

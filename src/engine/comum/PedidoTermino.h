@@ -42,8 +42,7 @@ int FuncRespostaEncerramento(int padrao, int fechar);
 
 // How the program ends at once; installed at start-up.
 void ProcDefinirTerminoImediato(std::function<void()> terminar);
-// When a stop was asked for, ends the program at once (with nothing
-// installed, nothing happens).
+// When a stop was asked for, ends the program at once.
 void ProcAtenderTermino();
 
 // Up while a long step runs: a stop that reaches the event loop meanwhile

@@ -1,5 +1,7 @@
 #include "engine/projeto/RenovacaoDados.h"
 
+#include <utility>
+
 #include "engine/comum/RegistroGanchos.h"
 #include "engine/projeto/Projeto.h"
 
@@ -11,31 +13,29 @@ TRotinasDados& Rotinas() {
   static TRotinasDados rotinas;
   return rotinas;
 }
-const EntradaGancho EntradaRotinas("RotinasDados", TipoGancho::Programa, [] { return bool(Rotinas().Renovar); });
+const EntradaGancho EntradaRotinas("RotinasDados", TipoGancho::Programa, [] {
+  const TRotinasDados& r = Rotinas();
+  return r.Renovar && r.Reiniciar && r.Normalizar && r.Fechar;
+});
 
 }  // namespace
 
-void ProcInstalarRotinasDados(TRotinasDados rotinas) { Rotinas() = std::move(rotinas); }
+TRotinasDados ProcInstalarRotinasDados(TRotinasDados rotinas) { return std::exchange(Rotinas(), std::move(rotinas)); }
 
-void ProcRenovarDados(const QString& chave, bool exibir) {
-  if (Rotinas().Renovar) Rotinas().Renovar(chave, exibir);
+TRotinasDados FuncRotinasDadosSemFonte() {
+  return {[](const QString&, bool) {}, ProcEsquecerRegistroDados, [] {}, ProcEsquecerRegistroDados};
 }
 
-void ProcReiniciarDados() {
-  if (Rotinas().Reiniciar) {
-    Rotinas().Reiniciar();
-    return;
-  }
+void ProcEsquecerRegistroDados() {
   Projeto.RegistroDados = TRegistroDados{};
   Projeto.LinhaRegistro = 0;
   ListaControleGrupo.clear();
 }
 
-void ProcFecharDados() {
-  if (Rotinas().Fechar) Rotinas().Fechar();
-  else ProcReiniciarDados();
-}
+void ProcRenovarDados(const QString& chave, bool exibir) { Rotinas().Renovar(chave, exibir); }
 
-void ProcNormalizarPropriedadesDados() {
-  if (Rotinas().Normalizar) Rotinas().Normalizar();
-}
+void ProcReiniciarDados() { Rotinas().Reiniciar(); }
+
+void ProcFecharDados() { Rotinas().Fechar(); }
+
+void ProcNormalizarPropriedadesDados() { Rotinas().Normalizar(); }

@@ -74,7 +74,7 @@ void ConferirAlturaMinima(const TPropriedadesCampo& campo) {
   const int minimo = campo.Imagem.AlturaMin * 10;
   const int altura = bitmap.Natural.isValid() ? bitmap.Natural.height() : bitmap.Imagem.height();
   if (altura >= minimo) return;
-  if (JanelasCaptura().ExibirCampo) JanelasCaptura().ExibirCampo(campo.Nome);
+  JanelasCaptura().ExibirCampo(campo.Nome);
   if (!FuncConfirmar(QStringLiteral("CAPTURA (%1 PIXELS) MENOR QUE ALTURA MÍNIMA (%2 PIXELS) !\r\rDESEJA CONTINUAR "
                                     "ALERTANDO SOBRE ESTE PROBLEMA ?")
                          .arg(altura)
@@ -91,7 +91,7 @@ bool FuncAplicarCapturas() {
     const TPropriedadesCampo* campo = FuncCampoCaptura(nome);
     if (!FuncRecortePendente(nome) || campo->Imagem.SimetriaTipo == 0 || FuncCapturaExistente(nome).isEmpty())
       continue;
-    if (JanelasCaptura().ExibirCampo) JanelasCaptura().ExibirCampo(nome);
+    JanelasCaptura().ExibirCampo(nome);
     ProcAviso(QStringLiteral("FALTOU EXECUTAR O CROP (RECORTE) !"));
     FuncTratarCaptura(nome);
     return false;

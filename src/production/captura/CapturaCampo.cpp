@@ -20,9 +20,7 @@
 
 namespace {
 
-void ExibirCampo(const QString& campo) {
-  if (JanelasCaptura().ExibirCampo) JanelasCaptura().ExibirCampo(campo);
-}
+void ExibirCampo(const QString& campo) { JanelasCaptura().ExibirCampo(campo); }
 
 // Correction, rotation, crop and size of a fresh capture, as the field says.
 void Moldar(const TPropriedadesCampo& campo, QImage& imagem) {
@@ -95,7 +93,7 @@ bool FuncCapturarCampo(const QString& nome) {
     const TPropriedadesCampo* campo = FuncCampoCaptura(nome);
     if (campo->Imagem.Tratar) {
       if (FuncTratarCaptura(nome) == TResultadoTratamento::Recapturar) continue;
-    } else if (campo->Imagem.Abrir && JanelasCaptura().AbrirEditor) {
+    } else if (campo->Imagem.Abrir) {
       JanelasCaptura().AbrirEditor(*arquivo);
     }
     return true;
@@ -104,7 +102,7 @@ bool FuncCapturarCampo(const QString& nome) {
 
 TResultadoTratamento FuncTratarCaptura(const QString& campo) {
   const QString origem = FuncImagemAtualCampo(campo);
-  if (origem.isEmpty() || !JanelasCaptura().Tratar) return TResultadoTratamento::Cancelar;
+  if (origem.isEmpty()) return TResultadoTratamento::Cancelar;
   const QString destino = FuncArquivoCaptura(campo, u'.' + QFileInfo(origem).suffix().toLower());
   return JanelasCaptura().Tratar(origem, destino, campo);
 }

@@ -26,7 +26,7 @@ constexpr int EsperaQuadroMs = 5000;
 
 bool FuncCapturarPasta(TPropriedadesCampo& campo, QImage& imagem) {
   const QString inicio = Projeto.Conexao.Galeria.isEmpty() ? Projeto.PastaImagensUsuario : Projeto.Conexao.Galeria;
-  const QString escolhido = JanelasCaptura().EscolherImagem ? JanelasCaptura().EscolherImagem(inicio) : QString();
+  const QString escolhido = JanelasCaptura().EscolherImagem(inicio);
   if (escolhido.isEmpty()) return false;
   Projeto.Conexao.Galeria = escolhido;
   return FuncCarregarCaptura(escolhido, campo.Nome, imagem);
@@ -76,7 +76,6 @@ bool FuncGravarQuadroVideo(int dispositivo, const QString& quadro) {
 bool FuncCapturarVideo(TPropriedadesCampo& campo, QImage& imagem) {
   const QString quadro = FuncArquivoQuadroVideo();
   QFile::remove(quadro);
-  const bool gravado = JanelasCaptura().CapturarVideo ? JanelasCaptura().CapturarVideo(campo, quadro)
-                                                      : FuncGravarQuadroVideo(Preferencias.DirectXIndex, quadro);
+  const bool gravado = JanelasCaptura().CapturarVideo(campo, quadro);
   return gravado && FuncCarregarCaptura(quadro, campo.Nome, imagem);
 }

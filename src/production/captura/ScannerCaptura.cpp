@@ -31,7 +31,6 @@ std::optional<QString> Escolher() {
     descricoes << d.descricao;
   }
   const QString atual = nomes.contains(EstadoCaptura.Scanner) ? EstadoCaptura.Scanner : nomes.first();
-  if (!JanelasCaptura().EscolherScanner) return atual;
   const auto escolhido = JanelasCaptura().EscolherScanner(nomes, descricoes, atual);
   if (escolhido) EstadoCaptura.Scanner = *escolhido;
   return escolhido;

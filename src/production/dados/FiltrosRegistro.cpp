@@ -19,7 +19,8 @@ TFontesFiltros& Fontes() {
   static TFontesFiltros fontes;
   return fontes;
 }
-const EntradaGancho EntradaFontes("FontesFiltros", TipoGancho::Programa, [] { return bool(Fontes().TarjaValida); });
+const EntradaGancho EntradaFontes("FontesFiltros", TipoGancho::Programa,
+                                  [] { return Fontes().TarjaValida && Fontes().Trilhas && Fontes().Imagens; });
 
 // The list without its last ",".
 QString Lista(QString itens) {
@@ -52,7 +53,7 @@ void Motivos(QStringList& motivos, QSet<QString>& chaves) {
     if (c.FiltroCampoVezes == 1 && n < 1) motivos.append(QStringLiteral("QTDNAO(%1=%2)").arg(c.CampoPerfil).arg(n));
     if (c.FiltroCampoVezes == 2 && n > 0) motivos.append(QStringLiteral("QTDSIM(%1=%2)").arg(c.CampoPerfil).arg(n));
   }
-  if (c.FiltroTrilhas != 0 && Fontes().TarjaValida && Fontes().Trilhas && Fontes().TarjaValida()) {
+  if (c.FiltroTrilhas != 0 && Fontes().TarjaValida()) {
     QString certas, erradas;
     for (const TTrilhaRegistro& t : Fontes().Trilhas()) {
       const QString erro = FuncValidarConteudoTrilha(t.Trilha, t.Conteudo);
@@ -63,7 +64,7 @@ void Motivos(QStringList& motivos, QSet<QString>& chaves) {
     if (c.FiltroTrilhas == 2 && erradas.isEmpty() && !certas.isEmpty())
       motivos.append(QStringLiteral("MAGSIM(%1)").arg(Lista(certas)));
   }
-  if (c.FiltroImagem != 0 && Fontes().Imagens && (!Projeto.VldImgAll || motivos.isEmpty())) {
+  if (c.FiltroImagem != 0 && (!Projeto.VldImgAll || motivos.isEmpty())) {
     QString achadas, faltando;
     for (const TImagemRegistro& im : Fontes().Imagens())
       (im.Encontrada ? achadas : faltando) +=

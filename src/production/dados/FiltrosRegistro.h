@@ -8,15 +8,16 @@
 #include <QSet>
 #include <QString>
 
+#include "engine/comum/Gancho.h"
 #include "engine/pintura/TrilhasTarja.h"
 
-#include <functional>
 #include <vector>
 
-// What the stripe and picture filters look at for the current record. The
-// parts that build a stripe's track contents and that search pictures
-// install them; until then a project has no stripe that can be encoded
-// and no linked pictures.
+// What the stripe and picture filters look at for the current record, a
+// table of hooks (engine/comum/Gancho.h) that the parts building a stripe's
+// track contents and searching pictures install (ProcInstalarFontesFiltros,
+// production/tarja/FontesFiltros.h). A filter asked with nothing installed
+// is reported and finds no stripe and no picture.
 struct TTrilhaRegistro {
   int Trilha = 0;  // 1..3
   QString Conteudo;
@@ -27,9 +28,9 @@ struct TImagemRegistro {
   bool Encontrada = false;
 };
 struct TFontesFiltros {
-  std::function<bool()> TarjaValida;
-  std::function<std::vector<TTrilhaRegistro>()> Trilhas;
-  std::function<std::vector<TImagemRegistro>()> Imagens;
+  RotinaGancho<"FontesFiltros", bool()> TarjaValida;
+  RotinaGancho<"FontesFiltros", std::vector<TTrilhaRegistro>()> Trilhas;
+  RotinaGancho<"FontesFiltros", std::vector<TImagemRegistro>()> Imagens;
 };
 void ProcDefinirFontesFiltros(TFontesFiltros fontes);
 

@@ -8,7 +8,7 @@ inline constexpr TGanchoListado ListaGanchosProducao[] = {
     {"AbrirRelatorio", "DefinirAbrirRelatorio (production/relatorios/GanchosRelatorio.h)",
      "tests (the desktop's handler otherwise)", TipoGancho::Costura, CamadaGancho::Producao},
     {"AmbienteMacro", "DefinirAmbienteMacro (production/macros/AmbienteMacro.h)",
-     "ProcInstalarAmbienteMacro, before each macro", TipoGancho::Ocasiao, CamadaGancho::Designer},
+     "ProcInstalarAmbienteMacro, at start-up and before each macro", TipoGancho::Programa, CamadaGancho::Designer},
     {"AposAbrirProjeto", "DefinirAposAbrirProjeto (production/impressao/JanelasImpressao.h)",
      "ProcCriarJanelasImpressao", TipoGancho::Programa, CamadaGancho::Designer},
     {"CargaControleImpressao", "DefinirCargaControleImpressao (production/dados/ListasRegistros.h)",

@@ -26,50 +26,61 @@ Gancho<void(const QString&)>& StatusImprimir() {
   static Gancho<void(const QString&)> status{"StatusImprimir"};
   return status;
 }
-std::function<bool(bool)>& AposAbrirProjeto() {
-  static std::function<bool(bool)> aposAbrir;
-  return aposAbrir;
-}
-const EntradaGancho EntradaJanelaImprimir("JanelaImprimir", TipoGancho::Programa,
-                                          [] { return bool(JanelaImprimir().Exibir); });
-const EntradaGancho EntradaJanelaImprimindo("JanelaImprimindo", TipoGancho::Programa,
-                                            [] { return bool(JanelaImprimindo().Criar); });
-const EntradaGancho EntradaDialogosImpressora("DialogosImpressora", TipoGancho::Programa,
-                                              [] { return bool(DialogosImpressora().Configurar); });
-const EntradaGancho EntradaAposAbrir("AposAbrirProjeto", TipoGancho::Programa, [] { return bool(AposAbrirProjeto()); });
-
-template <typename F, typename... A>
-void Chamar(const F& f, A&&... argumentos) {
-  if (f) f(std::forward<A>(argumentos)...);
-}
+Gancho<bool(bool)> AposAbrirProjeto{"AposAbrirProjeto"};
+const EntradaGancho EntradaJanelaImprimir("JanelaImprimir", TipoGancho::Programa, [] {
+  const TJanelaImprimir& j = JanelaImprimir();
+  return j.Exibir && j.Aplicar && j.Atualizar && j.PaginaVisivel;
+});
+const EntradaGancho EntradaJanelaImprimindo("JanelaImprimindo", TipoGancho::Programa, [] {
+  const TJanelaImprimindo& j = JanelaImprimindo();
+  return j.Criar && j.Liberar && j.Iniciar && j.Atualizar && j.Cancelado && j.Ocultar;
+});
+const EntradaGancho EntradaDialogosImpressora("DialogosImpressora", TipoGancho::Programa, [] {
+  return DialogosImpressora().Configurar && DialogosImpressora().Imprimir;
+});
 
 }  // namespace
 
 void DefinirJanelaImprimir(TJanelaImprimir janela) { JanelaImprimir() = std::move(janela); }
-bool FuncJanelaImprimirInstalada() { return static_cast<bool>(JanelaImprimir().Exibir); }
-bool FuncExibirDialogoImprimir(const QString& pagina) {
-  return !JanelaImprimir().Exibir || JanelaImprimir().Exibir(pagina);
+bool FuncJanelaImprimirInstalada() { return JanelaImprimir().Exibir && JanelaImprimir().ComJanela; }
+TJanelaImprimir FuncJanelaImprimirSemPessoa() {
+  TJanelaImprimir j;
+  j.Exibir = [](const QString&) { return true; };
+  j.Aplicar = [](bool) { return true; };
+  j.Atualizar = [] {};
+  j.PaginaVisivel = [](const QString&) { return false; };
+  j.ComJanela = false;
+  return j;
 }
-bool FuncAplicarImprimir(bool mensagens) { return !JanelaImprimir().Aplicar || JanelaImprimir().Aplicar(mensagens); }
-void ProcAtualizarImprimir() { Chamar(JanelaImprimir().Atualizar); }
-bool FuncPaginaImprimirVisivel(const QString& pagina) {
-  return JanelaImprimir().PaginaVisivel && JanelaImprimir().PaginaVisivel(pagina);
-}
+bool FuncExibirDialogoImprimir(const QString& pagina) { return JanelaImprimir().Exibir(pagina); }
+bool FuncAplicarImprimir(bool mensagens) { return JanelaImprimir().Aplicar(mensagens); }
+void ProcAtualizarImprimir() { JanelaImprimir().Atualizar(); }
+bool FuncPaginaImprimirVisivel(const QString& pagina) { return JanelaImprimir().PaginaVisivel(pagina); }
 
 void DefinirJanelaImprimindo(TJanelaImprimindo janela) { JanelaImprimindo() = std::move(janela); }
+TJanelaImprimindo FuncJanelaImprimindoSemJanela() {
+  TJanelaImprimindo j;
+  j.Criar = [] {};
+  j.Liberar = [] {};
+  j.Iniciar = [](int, int) {};
+  j.Atualizar = [](int, int) {};
+  j.Cancelado = [] { return false; };
+  j.Ocultar = [] {};
+  return j;
+}
 void ProcCriarImprimindo() {
   FlagJanelaImprimindo = true;
-  Chamar(JanelaImprimindo().Criar);
+  JanelaImprimindo().Criar();
 }
 void ProcLiberarImprimindo() {
-  Chamar(JanelaImprimindo().Liberar);
+  JanelaImprimindo().Liberar();
   FlagJanelaImprimindo = false;
 }
-void ProcIniciarImprimindo(int primeiro, int ultimo) { Chamar(JanelaImprimindo().Iniciar, primeiro, ultimo); }
-void ProcAtualizarImprimindo(int valor, int lado) { Chamar(JanelaImprimindo().Atualizar, valor, lado); }
-void ProcOcultarImprimindo() { Chamar(JanelaImprimindo().Ocultar); }
+void ProcIniciarImprimindo(int primeiro, int ultimo) { JanelaImprimindo().Iniciar(primeiro, ultimo); }
+void ProcAtualizarImprimindo(int valor, int lado) { JanelaImprimindo().Atualizar(valor, lado); }
+void ProcOcultarImprimindo() { JanelaImprimindo().Ocultar(); }
 
-bool FuncImprimindoCancelado() { return JanelaImprimindo().Cancelado && JanelaImprimindo().Cancelado(); }
+bool FuncImprimindoCancelado() { return JanelaImprimindo().Cancelado(); }
 
 bool FuncCancelarImprimindo(int valor, int lado) {
   ProcAtualizarImprimindo(valor, lado);
@@ -117,17 +128,15 @@ int FuncComponentesLentos() {
 }
 
 void DefinirDialogosImpressora(TDialogosImpressora dialogos) { DialogosImpressora() = std::move(dialogos); }
-bool FuncDialogoConfigurarImpressora(QString& impressora) {
-  return !DialogosImpressora().Configurar || DialogosImpressora().Configurar(impressora);
+TDialogosImpressora FuncDialogosImpressoraConfirmados() {
+  return {[](QString&) { return true; }, [](QString&) { return true; }};
 }
-bool FuncDialogoImprimir(QString& impressora) {
-  return !DialogosImpressora().Imprimir || DialogosImpressora().Imprimir(impressora);
-}
+bool FuncDialogoConfigurarImpressora(QString& impressora) { return DialogosImpressora().Configurar(impressora); }
+bool FuncDialogoImprimir(QString& impressora) { return DialogosImpressora().Imprimir(impressora); }
 
 void DefinirStatusImprimir(std::function<void(const QString&)> status) { StatusImprimir().Definir(std::move(status)); }
 void ProcStatusImprimir(const QString& texto) { StatusImprimir()(texto); }
 
-void DefinirAposAbrirProjeto(std::function<bool(bool)> aposAbrir) { AposAbrirProjeto() = std::move(aposAbrir); }
-bool FuncAposAbrirProjetoImprimir(bool digitarVariaveis) {
-  return !AposAbrirProjeto() || AposAbrirProjeto()(digitarVariaveis);
-}
+bool FuncSemPassosAposAbrir(bool) { return true; }
+void DefinirAposAbrirProjeto(std::function<bool(bool)> aposAbrir) { AposAbrirProjeto.Definir(std::move(aposAbrir)); }
+bool FuncAposAbrirProjetoImprimir(bool digitarVariaveis) { return AposAbrirProjeto(digitarVariaveis); }

@@ -1,33 +1,43 @@
 #pragma once
-// What the print run asks of windows, through hooks the designer fills: the
-// print dialog TFormImprimir, the printing progress TFormImprimindo and the
-// printer dialogs. Without them (tests, the engine alone) the dialog counts
-// as confirmed with the project's values, the progress is not shown and is
-// never cancelled, and the printer dialogs keep the project's printer.
+// What the print run asks of windows, through tables of hooks the designer
+// fills (engine/comum/Gancho.h): the print dialog TFormImprimir, the
+// printing progress TFormImprimindo and the printer dialogs. A call with
+// nothing installed is reported and answers "cancelled". A run with no one
+// at the windows installs the routines below that answer as the unattended
+// program does: the dialog confirmed with the project's values, no progress
+// shown and never cancelled, the printer dialogs keeping the printer.
 
 #include <QString>
 
 #include <functional>
+
+#include "engine/comum/Gancho.h"
 
 #include "engine/comum/EstadoExecucao.h"  // FuncImpressaoAtiva: the printing window exists or a page is drawn
 
 struct TJanelaImprimir {
   // Shows the dialog modally on a page ("&Opções de Impressão", "&Registros
   // de Dados", "&Variáveis do Projeto"); true on "&Imprimir".
-  std::function<bool(const QString& pagina)> Exibir;
+  RotinaGancho<"JanelaImprimir", bool(const QString& pagina)> Exibir;
   // FuncAplicarImprimir: the dialog's values into the project; false when a
   // typed variable value was rejected.
-  std::function<bool(bool mensagens)> Aplicar;
+  RotinaGancho<"JanelaImprimir", bool(bool mensagens)> Aplicar;
   // ProcAtualizarImprimir: the dialog filled from the project and the
   // selection.
-  std::function<void()> Atualizar;
+  RotinaGancho<"JanelaImprimir", void()> Atualizar;
   // Whether a page's tab is visible.
-  std::function<bool(const QString& pagina)> PaginaVisivel;
+  RotinaGancho<"JanelaImprimir", bool(const QString& pagina)> PaginaVisivel;
+  // A window stands behind the routines, to which the run can go back.
+  bool ComJanela = true;
 };
 void DefinirJanelaImprimir(TJanelaImprimir janela);
-// A print dialog window is installed (its Exibir): only then can the run go
-// back to it after a refused check.
+// A print dialog window is installed: only then can the run go back to it
+// after a refused check.
 bool FuncJanelaImprimirInstalada();
+// The print dialog with no window and no one there: "&Imprimir" pressed on
+// the project's values, which stay as they are; no page shown, and nothing
+// to go back to.
+TJanelaImprimir FuncJanelaImprimirSemPessoa();
 bool FuncExibirDialogoImprimir(const QString& pagina);
 bool FuncAplicarImprimir(bool mensagens);
 void ProcAtualizarImprimir();
@@ -35,14 +45,16 @@ bool FuncPaginaImprimirVisivel(const QString& pagina);
 
 // The printing progress window of one print run.
 struct TJanelaImprimindo {
-  std::function<void()> Criar;    // at the run's start
-  std::function<void()> Liberar;  // at its end, whatever the way out
-  std::function<void(int primeiro, int ultimo)> Iniciar;  // ProcIniciarImprimindo
-  std::function<void(int valor, int lado)> Atualizar;     // ProcAtualizarImprimindo
-  std::function<bool()> Cancelado;  // the operator confirmed "&Cancelar"
-  std::function<void()> Ocultar;    // at each pass end
+  RotinaGancho<"JanelaImprimindo", void()> Criar;                            // at the run's start
+  RotinaGancho<"JanelaImprimindo", void()> Liberar;                          // at its end, whatever the way out
+  RotinaGancho<"JanelaImprimindo", void(int primeiro, int ultimo)> Iniciar;  // ProcIniciarImprimindo
+  RotinaGancho<"JanelaImprimindo", void(int valor, int lado)> Atualizar;     // ProcAtualizarImprimindo
+  RotinaGancho<"JanelaImprimindo", bool()> Cancelado;                        // the operator confirmed "&Cancelar"
+  RotinaGancho<"JanelaImprimindo", void()> Ocultar;                          // at each pass end
 };
 void DefinirJanelaImprimindo(TJanelaImprimindo janela);
+// No progress window: nothing shown, never cancelled.
+TJanelaImprimindo FuncJanelaImprimindoSemJanela();
 void ProcCriarImprimindo();
 void ProcLiberarImprimindo();
 void ProcIniciarImprimindo(int primeiro, int ultimo);
@@ -72,23 +84,26 @@ int FuncComponentesLentos();
 // QPrintDialog in the designer): false when one was cancelled. The chosen
 // printer's name is given back in impressora.
 struct TDialogosImpressora {
-  std::function<bool(QString& impressora)> Configurar;
-  std::function<bool(QString& impressora)> Imprimir;
+  RotinaGancho<"DialogosImpressora", bool(QString& impressora)> Configurar;
+  RotinaGancho<"DialogosImpressora", bool(QString& impressora)> Imprimir;
 };
 void DefinirDialogosImpressora(TDialogosImpressora dialogos);
-// The two dialogs; without them true, the printer kept.
+// Both dialogs confirmed at once, the printer kept.
+TDialogosImpressora FuncDialogosImpressoraConfirmados();
+// The two dialogs; false when one was cancelled.
 bool FuncDialogoConfigurarImpressora(QString& impressora);
 bool FuncDialogoImprimir(QString& impressora);
 
 // The print dialog's status bar. The window shows a message only when 0.2
 // seconds have passed since the last one it showed; an empty message always
-// clears it. Without a window nothing is shown.
+// clears it.
 void DefinirStatusImprimir(std::function<void(const QString& texto)> status);
 void ProcStatusImprimir(const QString& texto);
 
 // The steps after a project is opened (the designer's FuncAposAbrirProjeto),
 // which the print run repeats after its dialog, with the typing of the
-// project variables when asked; false when the typing was cancelled. Without
-// them true.
+// project variables when asked; false when the typing was cancelled. A run
+// without the designer's steps installs FuncSemPassosAposAbrir (true).
+bool FuncSemPassosAposAbrir(bool digitarVariaveis);
 void DefinirAposAbrirProjeto(std::function<bool(bool digitarVariaveis)> aposAbrir);
 bool FuncAposAbrirProjetoImprimir(bool digitarVariaveis);

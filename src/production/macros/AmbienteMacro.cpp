@@ -6,26 +6,12 @@
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/RegistroGanchos.h"
 #include "engine/projeto/Projeto.h"
-#include "engine/sessao/ProtocoloDialogo.h"
 
 namespace {
 
 TAmbienteMacro Completar(TAmbienteMacro a) {
-  if (!a.AcaoHabilitada) a.AcaoHabilitada = [](const QString&) { return false; };
-  if (!a.ExecutarAcao) a.ExecutarAcao = [](const QString&) {};
-  if (!a.BotaoHabilitado) a.BotaoHabilitado = [](const QString&) { return false; };
-  if (!a.PressionarBotao) a.PressionarBotao = [](const QString&) {};
-  if (!a.CapturaVisivel) a.CapturaVisivel = [] { return false; };
-  if (!a.BotaoCaptura) a.BotaoCaptura = [](bool) {};
-  if (!a.CaminhosVisivel) a.CaminhosVisivel = [] { return false; };
-  if (!a.PropriedadesAberta) a.PropriedadesAberta = [] { return QString(); };
   if (!a.TemLado) a.TemLado = [](int lado) { return FuncLadoTemComponentes(lado); };
   if (!a.LadoAtual) a.LadoAtual = [] { return int(Projeto.LadoAtual); };
-  if (!a.ExibirLado) a.ExibirLado = [](int lado) { Projeto.LadoAtual = lado; };
-  if (!a.AtualizarPrincipal) a.AtualizarPrincipal = [] {};
-  if (!a.RenovarTela) a.RenovarTela = [] { ProcAtualizarJanelas(false); };
-  if (!a.LimparVariaveis) a.LimparVariaveis = [] {};
-  if (!a.ParametroValido) a.ParametroValido = [](int, const QString&) { return true; };
   if (!a.TeclasAbortar) a.TeclasAbortar = [] { return FuncTeclasCtrlShift(); };
   if (!a.ProcessarMensagens) a.ProcessarMensagens = [] { ProcProcessarMensagens(); };
   if (!a.AguardarMensagens) a.AguardarMensagens = [](int ms) { ProcAguardarMensagens(ms); };
@@ -45,8 +31,13 @@ TAmbienteMacro& Ambiente() {
   static TAmbienteMacro a = Completar({});
   return a;
 }
-// Installed by the main window before each macro runs; the standing one only waits.
-const EntradaGancho EntradaAmbiente("AmbienteMacro", TipoGancho::Ocasiao, [] { return true; });
+// The windows' part, which the designer installs.
+const EntradaGancho EntradaAmbiente("AmbienteMacro", TipoGancho::Programa, [] {
+  const TAmbienteMacro& a = Ambiente();
+  return a.AcaoHabilitada && a.ExecutarAcao && a.BotaoHabilitado && a.PressionarBotao && a.CapturaVisivel &&
+         a.BotaoCaptura && a.CaminhosVisivel && a.PropriedadesAberta && a.ExibirLado && a.AtualizarPrincipal &&
+         a.RenovarTela && a.LimparVariaveis && a.ParametroValido;
+});
 
 }  // namespace
 

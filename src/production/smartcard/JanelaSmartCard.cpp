@@ -3,7 +3,6 @@
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Maiusculas.h"
-#include "engine/comum/RegistroGanchos.h"
 #include "platform/PortaSerial.h"
 #include "production/cartao/TransacaoLeitor.h"
 #include "production/smartcard/EstadoSmartCard.h"
@@ -12,7 +11,10 @@
 
 namespace {
 TJanelaSmartCard Janela;
-const EntradaGancho EntradaJanela("JanelaSmartCard", TipoGancho::Programa, [] { return bool(Janela.Status); });
+const EntradaGancho EntradaJanela("JanelaSmartCard", TipoGancho::Programa, [] {
+  return Janela.Status && Janela.Registro && Janela.Exibir && Janela.Terminar && Janela.Visivel &&
+         Janela.AtualizarBotoes && Janela.NavegarRegistro && Janela.PausarConsulta;
+});
 QString Texto;
 CorSmartCard Cor = CorSmartCard::Cinza;
 int Ocupacoes = 0;
@@ -21,16 +23,27 @@ constexpr int MaxContadorRegistro = 999;
 
 void DefinirJanelaSmartCard(TJanelaSmartCard janela) { Janela = std::move(janela); }
 
+TJanelaSmartCard FuncJanelaSmartCardSemJanela() {
+  TJanelaSmartCard j;
+  j.Status = [](const QString&, CorSmartCard) {};
+  j.Registro = [](const QString&, bool) {};
+  j.Exibir = [] {
+    if (!FuncPortaAberta(SlotLeitorSmartCard)) FuncAbrirLeitor();
+  };
+  j.Terminar = ProcFecharLeitor;
+  j.Visivel = [] { return FuncPortaAberta(SlotLeitorSmartCard); };
+  j.AtualizarBotoes = [] {};
+  j.NavegarRegistro = [](int) {};
+  j.PausarConsulta = [](bool) {};
+  return j;
+}
+
 OcupacaoSmartCard::OcupacaoSmartCard() { ++Ocupacoes; }
 OcupacaoSmartCard::~OcupacaoSmartCard() { --Ocupacoes; }
 bool FuncSmartCardOcupado() { return Ocupacoes > 0; }
 
-PausaConsultaSmartCard::PausaConsultaSmartCard() {
-  if (Janela.PausarConsulta) Janela.PausarConsulta(true);
-}
-PausaConsultaSmartCard::~PausaConsultaSmartCard() {
-  if (Janela.PausarConsulta) Janela.PausarConsulta(false);
-}
+PausaConsultaSmartCard::PausaConsultaSmartCard() { Janela.PausarConsulta(true); }
+PausaConsultaSmartCard::~PausaConsultaSmartCard() { Janela.PausarConsulta(false); }
 
 bool FuncPerguntarSmartCard(const QString& texto, int botaoPadrao) {
   const PausaConsultaSmartCard pausa;
@@ -42,7 +55,7 @@ void ProcStatusSmartCard(const QString& texto, CorSmartCard cor, bool pausa, boo
   Texto = FuncMaiusculas(QString(texto).remove(u'&'));
   Cor = cor;
   ProcAtualizarBotoesSmartCard();
-  if (Janela.Status) Janela.Status(Texto, Cor);
+  Janela.Status(Texto, Cor);
   ProcRegistrarSmartCard(u'=', Texto, cor == CorSmartCard::Vermelho);
   if (bipe) ProcBipe();
   if (pausa) ProcPausarSmartCard(1000);
@@ -57,25 +70,15 @@ void ProcRegistrarSmartCard(QChar sentido, const QString& texto, bool erro) {
   n = n >= MaxContadorRegistro ? 1 : n + 1;
   const QString linha =
       QStringLiteral("%1 %2 %3").arg(n, 3, 10, QLatin1Char('0')).arg(sentido).arg(QString(texto).replace(u'\r', QStringLiteral("<CR>")));
-  if (Janela.Registro) Janela.Registro(linha, erro);
+  Janela.Registro(linha, erro);
 }
 
-void ProcExibirControleSmartCard() {
-  if (Janela.Exibir) return Janela.Exibir();
-  if (!FuncPortaAberta(SlotLeitorSmartCard)) FuncAbrirLeitor();
-}
+void ProcExibirControleSmartCard() { Janela.Exibir(); }
 
-bool FuncControleSmartCardVisivel() { return Janela.Visivel ? Janela.Visivel() : FuncPortaAberta(SlotLeitorSmartCard); }
+bool FuncControleSmartCardVisivel() { return Janela.Visivel(); }
 
-void ProcAtualizarBotoesSmartCard() {
-  if (Janela.AtualizarBotoes) Janela.AtualizarBotoes();
-}
+void ProcAtualizarBotoesSmartCard() { Janela.AtualizarBotoes(); }
 
-void ProcNavegarRegistroSmartCard(int n) {
-  if (Janela.NavegarRegistro) Janela.NavegarRegistro(n);
-}
+void ProcNavegarRegistroSmartCard(int n) { Janela.NavegarRegistro(n); }
 
-void ProcTerminarControleSmartCard() {
-  if (Janela.Terminar) return Janela.Terminar();
-  ProcFecharLeitor();
-}
+void ProcTerminarControleSmartCard() { Janela.Terminar(); }

@@ -1,32 +1,36 @@
 #pragma once
 // What the smart-card control asks of its window, TFormControleSmartCard,
-// through hooks the designer fills: the status panel, the two log memos,
-// showing and ending the control, the enabled state of its buttons and the
-// record chosen by "&Posicionar Dados". Without a window (tests, the print
-// run alone) the status and the log are only kept here, showing the control
-// opens the reader, and nothing else is shown.
+// through a table of hooks the window fills when the program makes it
+// (engine/comum/Gancho.h): the status panel, the two log memos, showing and
+// ending the control, the enabled state of its buttons and the record chosen
+// by "&Posicionar Dados". A run of production alone installs the control
+// without a window (FuncJanelaSmartCardSemJanela).
 
 #include <QChar>
 #include <QString>
 
-#include <functional>
+#include "engine/comum/Gancho.h"
 
 enum class CorSmartCard { Cinza, Amarelo, Aqua, Lima, Vermelho };
 
 struct TJanelaSmartCard {
-  std::function<void(const QString& texto, CorSmartCard cor)> Status;
+  RotinaGancho<"JanelaSmartCard", void(const QString& texto, CorSmartCard cor)> Status;
   // One log line; erro for the lines of red statuses (the error memo too).
-  std::function<void(const QString& linha, bool erro)> Registro;
-  std::function<void()> Exibir;    // shows the window: the reader opens, the poll starts
-  std::function<void()> Terminar;  // "&Terminar Controle": hidden, the poll stops, the port closes
-  std::function<bool()> Visivel;
-  std::function<void()> AtualizarBotoes;
+  RotinaGancho<"JanelaSmartCard", void(const QString& linha, bool erro)> Registro;
+  RotinaGancho<"JanelaSmartCard", void()> Exibir;    // shows the window: the reader opens, the poll starts
+  RotinaGancho<"JanelaSmartCard", void()> Terminar;  // "&Terminar Controle": hidden, the poll stops, the port closes
+  RotinaGancho<"JanelaSmartCard", bool()> Visivel;
+  RotinaGancho<"JanelaSmartCard", void()> AtualizarBotoes;
   // Makes entry n (0-based) of the record list current, as if chosen there.
-  std::function<void(int n)> NavegarRegistro;
+  RotinaGancho<"JanelaSmartCard", void(int n)> NavegarRegistro;
   // Stops the poll timer (pausar) and starts it again when it ran before.
-  std::function<void(bool pausar)> PausarConsulta;
+  RotinaGancho<"JanelaSmartCard", void(bool pausar)> PausarConsulta;
 };
 void DefinirJanelaSmartCard(TJanelaSmartCard janela);
+// The control without a window: the status and the log are only kept here,
+// showing the control opens the reader, ending it closes the reader, it is
+// visible while the reader is open, and nothing else is shown.
+TJanelaSmartCard FuncJanelaSmartCardSemJanela();
 
 // The status: the text without hotkey marks, upper-cased, in its colour; the
 // buttons refreshed, the text logged, a beep when asked, and with pausa a
@@ -44,7 +48,7 @@ void ProcExibirControleSmartCard();
 bool FuncControleSmartCardVisivel();
 void ProcAtualizarBotoesSmartCard();
 void ProcNavegarRegistroSmartCard(int n);
-// "&Terminar Controle": the window hidden, or without one the reader closed.
+// "&Terminar Controle": the window hidden (without one, the reader closed).
 void ProcTerminarControleSmartCard();
 
 // A question of the control (Yes/No, the default button as FuncConfirmar

@@ -3,7 +3,7 @@
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/Textos.h"
 #include "engine/comum/Progresso.h"
-#include "engine/comum/RegistroGanchos.h"
+#include "engine/comum/Gancho.h"
 #include "engine/projeto/Projeto.h"
 #include "production/cartao/CampoCartao.h"
 #include "production/dados/EdicaoCampo.h"
@@ -15,20 +15,14 @@
 namespace {
 const QString Legenda = QStringLiteral("&Posicionar Dados");
 
-std::function<void(bool)>& PaginasVisualizar() {
-  static std::function<void(bool)> paginas;
-  return paginas;
-}
-const EntradaGancho EntradaPaginas("PaginasVisualizarDados", TipoGancho::Ocasiao,
-                                   [] { return bool(PaginasVisualizar()); });
+// Installed by the data viewer while it is open.
+Gancho<void(bool)> PaginasVisualizar{"PaginasVisualizarDados", TipoGancho::Ocasiao};
 
-void ExibirPaginasVisualizar(bool exibir) {
-  if (PaginasVisualizar()) PaginasVisualizar()(exibir);
-}
+void ExibirPaginasVisualizar(bool exibir) { PaginasVisualizar(exibir); }
 }  // namespace
 
 void DefinirPaginasVisualizarDados(std::function<void(bool exibir)> paginas) {
-  PaginasVisualizar() = std::move(paginas);
+  PaginasVisualizar.Definir(std::move(paginas));
 }
 
 bool FuncPosicionarHabilitado() {

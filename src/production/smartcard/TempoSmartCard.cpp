@@ -4,7 +4,6 @@
 #include <QThread>
 
 #include "engine/comum/EstadoExecucao.h"
-#include "engine/comum/RegistroGanchos.h"
 
 namespace {
 TTempoSmartCard Tempo;

@@ -207,7 +207,7 @@ TEST_F(CapturarDirectXTest, ListaDeDriversPorSlot) {
 // pattern the program selects with DRAVELT_VIDEO_TESTE.
 TEST_F(CapturarDirectXTest, MetodoDirectXDaJanelaDeCaptura) {
   VariavelAmbiente teste("DRAVELT_VIDEO_TESTE", QByteArray("320x240"));
-  TJanelasCaptura rotinas;
+  TJanelasCaptura rotinas = FuncJanelasCapturaSemJanela();
   rotinas.CapturarVideo = [](TPropriedadesCampo& c, const QString& q) { return FuncCapturarDirectX(c, q); };
   TJanelasCaptura anteriores = DefinirJanelasCaptura(rotinas);
   ProcProjetoCamposImagem(dir.filePath("imagens"), {"Foto"}, 4);

@@ -24,7 +24,7 @@ void ComandosTeste::TearDown() {
   DefinirJanelasComandos(anteriores_);
   JanelaPrincipalTeste::TearDown();
   ListaNavegacao = {};
-  ProcInstalarRotinasDados({});
+  ProcInstalarRotinasDados(FuncRotinasDadosSemFonte());
 }
 
 QString ComandosTeste::PastaESalvarComo(bool cancelarPasta) {

@@ -76,7 +76,7 @@ class FormPropriedadesDadosTest : public ::testing::Test {
   void TearDown() override {
     janela.reset();
     DefinirAtualizarJanelas(nullptr);
-    ProcInstalarRotinasDados({});
+    ProcInstalarRotinasDados(FuncRotinasDadosSemFonte());
     ProcZerarProjeto();
     ListaNavegacao = {};
     InformacoesSistema = TInformacoesSistema{};

@@ -22,6 +22,7 @@
 #include "platform_ui/Impressoras.h"
 #include "production/impressao/ExecucaoImpressao.h"
 #include "production/impressao/JanelasImpressao.h"
+#include "production/smartcard/JanelaSmartCard.h"
 #include "support/TestSupport.h"
 #include "support/GanchosDispensados.h"
 
@@ -50,6 +51,12 @@ TEST(DialogoImpressoraPdf, DialogoNaoGastaONomeEPaginasTemOPapelDoCartao) {
   RoteiroMensagens roteiro;
   InstalarServicoImpressorasPrograma();
   ProcInstalarDialogosImpressora();
+  // Only the printer's dialogs are the program's here: the print windows and
+  // the smart-card control are production's windowless ones.
+  DefinirJanelaImprimir(FuncJanelaImprimirSemPessoa());
+  DefinirJanelaImprimindo(FuncJanelaImprimindoSemJanela());
+  DefinirAposAbrirProjeto(FuncSemPassosAposAbrir);
+  DefinirJanelaSmartCard(FuncJanelaSmartCardSemJanela());
 
   // A card of 86 x 54 mm, one per page, fixed content, printed twice; the
   // project asks for the printer's print dialog before printing.
@@ -92,5 +99,9 @@ TEST(DialogoImpressoraPdf, DialogoNaoGastaONomeEPaginasTemOPapelDoCartao) {
   ProcZerarProjeto();
   ProcDefinirPapelPdf({});
   DefinirDialogosImpressora({});
+  DefinirJanelaImprimir({});
+  DefinirJanelaImprimindo({});
+  DefinirAposAbrirProjeto(nullptr);
+  DefinirJanelaSmartCard({});
   DefinirServicoImpressoras(nullptr);
 }

@@ -56,7 +56,7 @@ class JanelasNavegacaoTest : public JanelaPrincipalTeste {
   void TearDown() override {
     JanelaPrincipalTeste::TearDown();
     ListaNavegacao = {};
-    ProcInstalarRotinasDados({});
+    ProcInstalarRotinasDados(FuncRotinasDadosSemFonte());
   }
   static void Foto(QWidget* janela, const char* nome) {
     QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));

@@ -115,7 +115,7 @@ class EsperasMacroTest : public JanelaPrincipalTeste {
   void TearDown() override {
     JanelaPrincipalTeste::TearDown();
     ListaNavegacao = {};
-    ProcInstalarRotinasDados({});
+    ProcInstalarRotinasDados(FuncRotinasDadosSemFonte());
   }
   void Macro(const std::vector<int>& passos) {
     TMacPrd& m = Projeto.MacPrd[1];

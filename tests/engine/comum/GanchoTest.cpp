@@ -65,3 +65,26 @@ TEST(Gancho, RegistroAvisoDeAusenciaEDiagnostico) {
   EXPECT_FALSE(Registrado("TesteGanchoPrograma"));
   EXPECT_FALSE(FuncGanchoInstalado("TesteGanchoPrograma"));
 }
+
+// A table of hooks: an empty member of the program is reported under the
+// table's name and gives the empty value; a seam member stays quiet; an
+// installed member is called, also through a copy of the table.
+TEST(Gancho, TabelaDeRotinas) {
+  struct Tabela {
+    RotinaGancho<"TesteTabela", bool(int)> Janela;
+    RotinaGancho<"TesteTabela", int(), TipoGancho::Costura> Relogio;
+  };
+  QStringList avisados;
+  auto anterior = DefinirAvisoGanchoAusente([&](const QString& nome) { avisados << nome; });
+  Tabela t;
+  EXPECT_FALSE(t.Janela);
+  EXPECT_FALSE(t.Janela(1));
+  EXPECT_EQ(t.Relogio(), 0);
+  EXPECT_EQ(avisados, QStringList{"TesteTabela"});
+  t = {[](int n) { return n > 0; }, nullptr};
+  const Tabela copia = t;
+  EXPECT_TRUE(copia.Janela(1));
+  EXPECT_FALSE(copia.Janela(-1));
+  EXPECT_EQ(avisados.size(), 1);
+  DefinirAvisoGanchoAusente(std::move(anterior));
+}

@@ -273,16 +273,16 @@ TEST(AreaTrabalho, ReentradaEErroInterno) {
   ProcMontarCracha();
   ProcRegistroAna();
   bool dentro = false;
-  TRotinasDados rotinas;
+  TRotinasDados rotinas = FuncRotinasDadosSemFonte();
   rotinas.Renovar = [&](const QString&, bool) {
     if (dentro) return;
     dentro = true;
     EXPECT_TRUE(FlagExibirAreaTrabalho);
     FuncDesenharLado(1, ModoPinturaDesenho, QSize(10, 10), 1, QString());
   };
-  ProcInstalarRotinasDados(rotinas);
+  const TRotinasDados anteriores = ProcInstalarRotinasDados(rotinas);
   const QImage imagem = Desenhar(ModoPinturaImpressora);
-  ProcInstalarRotinasDados({});
+  ProcInstalarRotinasDados(anteriores);
   ASSERT_EQ(mensagens->caixas.size(), 1u);
   EXPECT_TRUE(mensagens->caixas[0].texto.contains("FlagExibirAreaTrabalho=True"));
   EXPECT_FALSE(FlagExibirAreaTrabalho);

@@ -8,7 +8,7 @@
 #include "production/captura/CapturaCampo.h"
 #include "production/captura/EstadoCaptura.h"
 
-ProjetoCaptura::ProjetoCaptura() : anteriores_(DefinirJanelasCaptura({})) {
+ProjetoCaptura::ProjetoCaptura() : anteriores_(DefinirJanelasCaptura(FuncJanelasCapturaSemJanela())) {
   ProcLimparProjeto();
   EstadoCaptura = {};
   QDir().mkpath(Caminho("imagens"));

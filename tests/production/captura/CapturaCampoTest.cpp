@@ -101,7 +101,7 @@ TEST(CapturaCampo, CadaFonteChegaNaPastaDaTarefaRecortadaERedimensionada) {
     c.Imagem.Metodo = f.metodo;
     const QString origem = p.GravarImagem("origem.bmp", {640, 480});
     c.Imagem.Arquivo = f.metodo == 1 ? origem : p.Caminho("resultado.bmp");
-    TJanelasCaptura janelas;
+    TJanelasCaptura janelas = FuncJanelasCapturaSemJanela();
     janelas.EscolherImagem = [&](const QString&) { return origem; };
     DefinirJanelasCaptura(janelas);
     if (f.metodo == 2) {
@@ -167,7 +167,7 @@ TEST(CapturaCampo, ScannerDeTesteDoSane) {
   VariavelAmbiente config("SANE_CONFIG_DIR", p.Caminho("sane").toUtf8());
   ManterBackendDeTeste();
   QStringList oferecidos;
-  TJanelasCaptura janelas;
+  TJanelasCaptura janelas = FuncJanelasCapturaSemJanela();
   janelas.EscolherScanner = [&](const QStringList& nomes, const QStringList& descricoes,
                                 const QString& atual) -> std::optional<QString> {
     for (int i = 0; i < nomes.size(); ++i) oferecidos << nomes[i] + " : " + descricoes.value(i);

@@ -10,12 +10,23 @@
 #include "production/controle/ControleImpressao.h"
 #include "production/controle/InstalacaoControle.h"
 #include "production/controle/MarcasTrabalho.h"
+#include "production/captura/JanelasCaptura.h"
 #include "production/dados/InstalacaoDados.h"
+#include "production/impressao/JanelasImpressao.h"
+#include "production/smartcard/JanelaSmartCard.h"
+#include "production/tarja/FontesFiltros.h"
 
 void ProcInstalarProducaoTeste() {
   ProcInstalarDados();
+  ProcInstalarFontesFiltros();
   ProcInstalarControleImpressao();
   ProcRegistrarFuncoesEdicao();
+  DefinirJanelaImprimir(FuncJanelaImprimirSemPessoa());
+  DefinirJanelaImprimindo(FuncJanelaImprimindoSemJanela());
+  DefinirDialogosImpressora(FuncDialogosImpressoraConfirmados());
+  DefinirAposAbrirProjeto(FuncSemPassosAposAbrir);
+  DefinirJanelaSmartCard(FuncJanelaSmartCardSemJanela());
+  DefinirJanelasCaptura(FuncJanelasCapturaSemJanela());
 }
 
 QString FuncProjetoControle(const QString& pasta) { return QDir(pasta).filePath(QStringLiteral("crachas.vqp")); }

@@ -7,8 +7,11 @@
 #include <QString>
 #include <QStringList>
 
-// Installs the data source, print control and the edit functions, as the
-// program's start-up does.
+// Installs the data source, the record filters' sources, print control and
+// the edit functions, as the program's start-up does, and in place of the
+// designer's windows production's windowless routines (the print dialog
+// confirmed, no progress window, the printer dialogs confirmed, the
+// smart-card control and the capture without windows).
 void ProcInstalarProducaoTeste();
 
 // Writes the data file "crachas.txt" of pasta, one record per line.

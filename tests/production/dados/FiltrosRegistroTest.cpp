@@ -2,6 +2,7 @@
 // quantity fields, and how the reasons are joined.
 #include <gtest/gtest.h>
 
+#include "engine/comum/RegistroGanchos.h"
 #include "engine/projeto/Projeto.h"
 #include "production/dados/ApoioDados.h"
 #include "production/dados/FiltrosRegistro.h"
@@ -89,7 +90,12 @@ TEST_F(FiltrosRegistroTest, TrilhasEImagensDasFontesInstaladas) {
   Projeto.VldImgAll = true;  // pictures only for records no other filter rejected
   filtros.Aceitar(motivos);
   EXPECT_FALSE(motivos.contains("IMGNAO"));
-  // Without installed sources no stripe can be encoded and no picture is linked.
+  // Without installed sources no stripe can be encoded and no picture is
+  // linked, and the program is told each filter asked for them.
   ProcDefinirFontesFiltros({});
+  QStringList avisados;
+  auto anterior = DefinirAvisoGanchoAusente([&](const QString& nome) { avisados << nome; });
   EXPECT_TRUE(filtros.Aceitar(motivos));
+  DefinirAvisoGanchoAusente(std::move(anterior));
+  EXPECT_EQ(avisados, QStringList({"FontesFiltros", "FontesFiltros"}));
 }

@@ -31,7 +31,7 @@ const QStringList Cadastro{"1;Ana;2;A", "2;Bia;0;A", "3;Caio;x;B", "4;Davi;1;B",
 class ExecucaoImpressaoTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    DefinirJanelaImprimindo({});
+    DefinirJanelaImprimindo(FuncJanelaImprimindoSemJanela());
     ProcLimparImpressaoTeste();
   }
   // The project over the first n records, positions per sheet, and what the
@@ -327,7 +327,7 @@ TEST_F(ExecucaoImpressaoTest, CancelarParaNoProximoDocumentoEDescartaOTrabalho) 
   // Each document updates the progress before and after it is drawn: the
   // operator's Cancel is seen after Bia's document was drawn.
   int atualizacoes = 0;
-  TJanelaImprimindo janela;
+  TJanelaImprimindo janela = FuncJanelaImprimindoSemJanela();
   janela.Cancelado = [&] { return ++atualizacoes == 4; };
   DefinirJanelaImprimindo(janela);
   Projeto.UltRegImp = QStringLiteral("antes");
@@ -392,7 +392,8 @@ TEST_F(ExecucaoImpressaoTest, CopiasDoDriver) {
 TEST_F(ExecucaoImpressaoTest, VoltaAoDialogoQuandoUmaVerificacaoRecusa) {
   Abrir(2, 1);
   QStringList paginas;
-  TJanelaImprimir janela;
+  TJanelaImprimir janela = FuncJanelaImprimirSemPessoa();
+  janela.ComJanela = true;
   janela.Exibir = [&](const QString& pagina) {
     paginas << pagina;
     return paginas.size() < 3;  // the operator cancels the third time
@@ -407,7 +408,7 @@ TEST_F(ExecucaoImpressaoTest, VoltaAoDialogoQuandoUmaVerificacaoRecusa) {
   Projeto.Imprimir.VoltarJanImp = true;  // after printing, the dialog again
   Projeto.Imprimir.MoverDispImp = true;  // every record comes selected
   ProcImprimir(QStringLiteral("/C:IE1"), false, false);
-  DefinirJanelaImprimir({});
+  DefinirJanelaImprimir(FuncJanelaImprimirSemPessoa());
   EXPECT_EQ(paginas.size(), 3);
   EXPECT_EQ(paginas.value(0), QStringLiteral("&Opções de Impressão"));
   EXPECT_EQ(gravador.Sequencia(), QStringLiteral("[ F1:Ana | F1:Bia ]")) << "printed once, between the dialogs";

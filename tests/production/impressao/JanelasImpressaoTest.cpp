@@ -1,14 +1,17 @@
-// What the printing progress shows without its window, the hooks' defaults,
-// and the calibration of a printer in the companion file.
+// What the printing progress shows without its window, the windowless
+// routines and the calls with nothing installed, and the calibration of a
+// printer in the companion file.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include "engine/arquivo/IniProjeto.h"
+#include "engine/comum/RegistroGanchos.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/IniFile.h"
 #include "production/impressao/CalibracaoImpressora.h"
 #include "production/impressao/JanelasImpressao.h"
+#include "production/controle/ProjetoControle.h"
 #include "production/impressao/ProjetoImpressao.h"
 #include "support/TestSupport.h"
 
@@ -72,6 +75,9 @@ TEST_F(JanelasImpressaoTest, ComponentesLentos) {
 }
 
 TEST_F(JanelasImpressaoTest, SemJanelasConfirmaENaoCancela) {
+  // The windowless routines the test set-up installs, as a run of
+  // production alone.
+  EXPECT_FALSE(FuncJanelaImprimirInstalada()) << "no window to go back to";
   EXPECT_TRUE(FuncExibirDialogoImprimir(QStringLiteral("&Opções de Impressão")));
   EXPECT_TRUE(FuncAplicarImprimir(true));
   EXPECT_FALSE(FuncPaginaImprimirVisivel(QStringLiteral("&Registros de Dados")));
@@ -84,6 +90,29 @@ TEST_F(JanelasImpressaoTest, SemJanelasConfirmaENaoCancela) {
   EXPECT_FALSE(FuncCancelarImprimindo(1, 1));
   ProcLiberarImprimindo();
   EXPECT_FALSE(FuncImpressaoAtiva());
+}
+
+// Nothing installed: each call is reported under its table's name and
+// answers "cancelled", never "&Imprimir".
+TEST_F(JanelasImpressaoTest, SemNadaInstaladoAvisaECancela) {
+  DefinirJanelaImprimir({});
+  DefinirJanelaImprimindo({});
+  DefinirDialogosImpressora({});
+  DefinirAposAbrirProjeto(nullptr);
+  QStringList avisados;
+  auto anterior = DefinirAvisoGanchoAusente([&](const QString& nome) { avisados << nome; });
+  QString impressora = QStringLiteral("PDF");
+  EXPECT_FALSE(FuncExibirDialogoImprimir(QStringLiteral("&Opções de Impressão")));
+  EXPECT_FALSE(FuncAplicarImprimir(true));
+  EXPECT_FALSE(FuncJanelaImprimirInstalada());
+  EXPECT_FALSE(FuncAposAbrirProjetoImprimir(false));
+  EXPECT_FALSE(FuncDialogoConfigurarImpressora(impressora));
+  EXPECT_FALSE(FuncDialogoImprimir(impressora));
+  EXPECT_FALSE(FuncCancelarImprimindo(1, 1));
+  DefinirAvisoGanchoAusente(std::move(anterior));
+  EXPECT_EQ(avisados, QStringList({"JanelaImprimir", "JanelaImprimir", "AposAbrirProjeto", "DialogosImpressora",
+                                   "DialogosImpressora", "JanelaImprimindo", "JanelaImprimindo"}));
+  ProcInstalarProducaoTeste();
 }
 
 TEST_F(JanelasImpressaoTest, CalibracaoPorImpressora) {

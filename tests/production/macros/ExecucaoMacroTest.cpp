@@ -62,6 +62,7 @@ class ExecucaoMacroTest : public ::testing::Test {
     a.ProcessarMensagens = [this] { ++mensagens; };
     a.AguardarMensagens = [this](int) { ++mensagens; };
     a.TeclasAbortar = [this] { return teclasDesde > 0 && mensagens >= teclasDesde; };
+    a.ParametroValido = [](int, const QString&) { return true; };  // no editor to ask again
     return a;
   }
   void Macro(const std::vector<std::pair<int, const char*>>& passos) {
@@ -169,7 +170,7 @@ TEST_F(ExecucaoMacroTest, CtrlShiftTerminaAEsperaEAbortaNoPassoSeguinte) {
 TEST_F(ExecucaoMacroTest, EsperasDoCartao) {
   // "Carregar Cartão" waits for lime, "EJETE CARTÃO" for the end of it; the
   // status changes on the given poll of the message loop.
-  TJanelaSmartCard janela;
+  TJanelaSmartCard janela = FuncJanelaSmartCardSemJanela();
   janela.Visivel = [] { return true; };
   DefinirJanelaSmartCard(janela);
   TAmbienteMacro a = Ambiente();
@@ -189,7 +190,7 @@ TEST_F(ExecucaoMacroTest, EsperasDoCartao) {
   EXPECT_EQ(executadas, QStringList{"ActionRegistroPosterior"});
   EXPECT_GE(mensagens, 8) << "both waits polled until the status changed";
   EXPECT_EQ(roteiro.Textos().last(), Concluida);
-  DefinirJanelaSmartCard({});
+  DefinirJanelaSmartCard(FuncJanelaSmartCardSemJanela());
 }
 
 // The runner's own waits, with the program's message processing: after the
@@ -200,7 +201,7 @@ TEST_F(ExecucaoMacroTest, EsperasDoCartao) {
 // The windows close by themselves after 5 s, so a wait that ignores the
 // keys fails rather than hangs.
 TEST_F(ExecucaoMacroTest, EsperasDormemETerminamComCtrlShift) {
-  TJanelaSmartCard cartao;
+  TJanelaSmartCard cartao = FuncJanelaSmartCardSemJanela();
   cartao.Visivel = [] { return true; };
   DefinirJanelaSmartCard(cartao);
   ProcStatusSmartCard(QStringLiteral("LEITOR OK"), CorSmartCard::Amarelo);
@@ -239,7 +240,7 @@ TEST_F(ExecucaoMacroTest, EsperasDormemETerminamComCtrlShift) {
               QStringLiteral("ABORTADA MACRO \"LOTE\" !\r\rTECLAS CTRL+SHIFT ESTÃO PRESSIONADAS !"));
     EXPECT_FALSE(executadas.contains(QStringLiteral("ActionRegistroPosterior")));
   }
-  DefinirJanelaSmartCard({});
+  DefinirJanelaSmartCard(FuncJanelaSmartCardSemJanela());
 }
 
 TEST(PassosMacroTest, Rotulos) {

@@ -52,7 +52,7 @@ class ControleTeste : public ::testing::Test {
                              // A wait that never ends is a fault of the code under test.
                              if (agora > 3600 * 1000) throw std::runtime_error("a wait never ended");
                            }});
-    TJanelaSmartCard janela;
+    TJanelaSmartCard janela = FuncJanelaSmartCardSemJanela();
     janela.Status = [this](const QString& texto, CorSmartCard cor) {
       statuses << QStringLiteral("%1:%2").arg(QLatin1String(NomeCor[int(cor)]), texto);
     };
@@ -62,7 +62,7 @@ class ControleTeste : public ::testing::Test {
   void TearDown() override {
     ProcFecharPortas();
     DefinirTempoSmartCard({});
-    DefinirJanelaSmartCard({});
+    DefinirJanelaSmartCard(FuncJanelaSmartCardSemJanela());
     EstadoSmartCard = {};
     ProcZerarProjeto();
   }

@@ -19,7 +19,9 @@
 #include "designer/aplicacao/ListaGanchosDesigner.h"
 #include "engine/comum/ListaGanchosMotor.h"
 #include "engine/comum/RegistroGanchos.h"
+#ifndef DRAVELT_SUITE_SEM_PROJETO
 #include "engine/projeto/RenovacaoDados.h"
+#endif
 #include "production/dados/ListaGanchosProducao.h"
 #include "support/GanchosDispensados.h"
 
@@ -45,7 +47,9 @@ const bool Instalado = [] {
     if (Dispensados().value(nome) > 0 || AcimaDaSuite(nome)) return;
     ADD_FAILURE() << "hook of the program called with nothing installed: " << nome.toStdString();
   });
+#ifndef DRAVELT_SUITE_SEM_PROJETO
   ProcInstalarRotinasDados(FuncRotinasDadosSemFonte());
+#endif
   return true;
 }();
 

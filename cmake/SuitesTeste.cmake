@@ -3,21 +3,28 @@
 # (loading and relocating the Qt libraries, the sanitizers' own start), which
 # for a thousand cases was half of the whole test run. The cases of a suite
 # run in one process, in their order, as GoogleTest runs them; ctest still
-# runs the suites side by side, the longest first.
+# runs the suites side by side, the longest first. A suite of a few long
+# cases (the real programs driven through their windows) is one test per case
+# instead, so that no single suite holds the end of the run: POR_CASO names
+# such suites, "*" every suite of the binary.
 #
 # Each suite writes GoogleTest's XML report into ${DRAVELT_RESULTADOS_TESTES},
 # from which scripts/test.sh counts the cases that passed, failed and were
 # skipped.
 set(DRAVELT_RESULTADOS_TESTES ${CMAKE_BINARY_DIR}/resultados-testes)
 
-# dravelt_registrar_suites(alvo PESO p AMBIENTE "A=1;B=2"): after each build
-# of alvo, its suites are listed and written as tests for ctest. PESO tells
-# ctest how long a case of this binary takes compared with the others, so the
-# suites that take longest start first.
+# dravelt_registrar_suites(alvo PESO p AMBIENTE "A=1;B=2" POR_CASO s1 s2
+# CUSTO_CASO c): after each build of alvo, its suites are listed and written
+# as tests for ctest. PESO tells ctest how long a case of this binary takes
+# compared with the others, so the suites that take longest start first;
+# CUSTO_CASO (PESO unless given) is that of a case of the POR_CASO suites.
 function(dravelt_registrar_suites alvo)
-  cmake_parse_arguments(ARG "" "PESO" "AMBIENTE" ${ARGN})
+  cmake_parse_arguments(ARG "" "PESO;CUSTO_CASO" "AMBIENTE;POR_CASO" ${ARGN})
   if(NOT ARG_PESO)
     set(ARG_PESO 1)
+  endif()
+  if(NOT ARG_CUSTO_CASO)
+    set(ARG_CUSTO_CASO ${ARG_PESO})
   endif()
   set(arquivo ${CMAKE_CURRENT_BINARY_DIR}/${alvo}_suites.cmake)
   add_custom_command(TARGET ${alvo} POST_BUILD
@@ -27,6 +34,8 @@ function(dravelt_registrar_suites alvo)
             -D "RESULTADOS=${DRAVELT_RESULTADOS_TESTES}"
             -D "PESO=${ARG_PESO}"
             -D "AMBIENTE=${ARG_AMBIENTE}"
+            -D "POR_CASO=${ARG_POR_CASO}"
+            -D "CUSTO_CASO=${ARG_CUSTO_CASO}"
             -P ${CMAKE_SOURCE_DIR}/cmake/SuitesTesteListar.cmake
     BYPRODUCTS ${arquivo}
     VERBATIM)

@@ -1,8 +1,11 @@
 # Script of dravelt_registrar_suites (cmake/SuitesTeste.cmake): lists the
-# suites of a test binary and writes a ctest file with one test per suite.
+# suites of a test binary and writes a ctest file with one test per suite,
+# or one test per case for the suites named in POR_CASO ("*": every suite).
 #   EXECUTAVEL  the test binary      ARQUIVO  the ctest file to write
 #   RESULTADOS  folder of the XML reports
 #   PESO        cost of one case     AMBIENTE environment of the tests
+#   POR_CASO    suites run one case a test   CUSTO_CASO  cost of one of those
+cmake_policy(VERSION 3.25)
 set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(COMMAND "${EXECUTAVEL}" --gtest_list_tests
                 OUTPUT_VARIABLE lista ERROR_VARIABLE erros RESULT_VARIABLE codigo
@@ -25,26 +28,39 @@ foreach(linha IN LISTS linhas)
     else()
       list(APPEND suites "${suite}")
       set(casos_${suite} 0)
+      set(nomes_${suite} "")
     endif()
   elseif(suite AND linha MATCHES "^  ([^ ]+)")
-    if(NOT CMAKE_MATCH_1 MATCHES "^DISABLED_")
+    set(caso "${CMAKE_MATCH_1}")
+    if(NOT caso MATCHES "^DISABLED_")
       math(EXPR casos_${suite} "${casos_${suite}} + 1")
+      list(APPEND nomes_${suite} "${caso}")
     endif()
   endif()
 endforeach()
 
 get_filename_component(binario "${EXECUTAVEL}" NAME)
 set(texto "")
+# One ctest test: its name, the GoogleTest filter it runs and its cost.
+macro(escrever nome filtro custo)
+  string(REPLACE "/" "_" relatorio "${binario}-${nome}")
+  string(APPEND texto
+    "add_test([==[${nome}]==] [==[${EXECUTAVEL}]==] [==[--gtest_filter=${filtro}]==]"
+    " [==[--gtest_output=xml:${RESULTADOS}/${relatorio}.xml]==])\n"
+    "set_tests_properties([==[${nome}]==] PROPERTIES COST ${custo}"
+    " ENVIRONMENT [==[${AMBIENTE}]==] SKIP_RETURN_CODE 77)\n")
+endmacro()
 foreach(suite IN LISTS suites)
   if(casos_${suite} EQUAL 0)
     continue()
   endif()
-  string(REPLACE "/" "_" relatorio "${binario}-${suite}")
-  math(EXPR custo "${casos_${suite}} * ${PESO}")
-  string(APPEND texto
-    "add_test([==[${suite}]==] [==[${EXECUTAVEL}]==] [==[--gtest_filter=${suite}.*]==]"
-    " [==[--gtest_output=xml:${RESULTADOS}/${relatorio}.xml]==])\n"
-    "set_tests_properties([==[${suite}]==] PROPERTIES COST ${custo}"
-    " ENVIRONMENT [==[${AMBIENTE}]==] SKIP_RETURN_CODE 77)\n")
+  if(POR_CASO STREQUAL "*" OR suite IN_LIST POR_CASO)
+    foreach(caso IN LISTS nomes_${suite})
+      escrever("${suite}.${caso}" "${suite}.${caso}" ${CUSTO_CASO})
+    endforeach()
+  else()
+    math(EXPR custo "${casos_${suite}} * ${PESO}")
+    escrever("${suite}" "${suite}.*" ${custo})
+  endif()
 endforeach()
 file(WRITE "${ARQUIVO}" "${texto}")

@@ -146,7 +146,9 @@ TEST(Programa, EdicaoAbreAJanelaEGuardaSuaPosicao) {
   Instalacao inst;
   auto p = inst.Iniciar({"/C:EDT"});
   ASSERT_TRUE(Esperar([&] { return QFile::exists(inst.PastaTarefa(1) + "/LOCK"); }));
-  QThread::msleep(300);
+  // The window is up once the boxes of its first activation were answered.
+  ASSERT_TRUE(Esperar([&] { return inst.Textos().join(' ').contains("Futuramente para aprender"); }))
+      << inst.Textos().join(" | ").toStdString();
   EXPECT_EQ(p->state(), QProcess::Running);  // waits for its window to be closed
   ::kill(pid_t(p->processId()), SIGTERM);     // closes the main window
   ASSERT_TRUE(p->waitForFinished(60000));

@@ -230,8 +230,13 @@ TEST_F(ComponentesX, EscolhaDaImagemMostraAsFotosPorCimaDaJanela) {
   const QString texto = x->LerTexto(imagem);
   EXPECT_FALSE(foto.isNull()) << "the photos are not listed: " << texto.toStdString();
   EXPECT_TRUE(texto.contains(QLatin1String("foto5.jpg"))) << texto.toStdString();
+  // The name box's completion list may still be open under it (it lists the
+  // folder the user typed): Escape closes that list first, as in any file
+  // chooser, and then the chooser.
+  const auto fechado = [&] { return !x->JanelaExiste(QStringLiteral("^Arquivo da Imagem")); };
   x->Teclas(QStringLiteral("Escape"));
-  EXPECT_TRUE(EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^Arquivo da Imagem")); }, 5000));
+  if (!EsperarAte(fechado, 2000)) x->Teclas(QStringLiteral("Escape"));
+  EXPECT_TRUE(EsperarAte(fechado, 5000));
   Sair(programa, principal);
 }
 

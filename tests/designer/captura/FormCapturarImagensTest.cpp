@@ -29,8 +29,10 @@
 #include "support/GanchosDispensados.h"
 
 TEST(FormCapturarImagens, CapturaPorInsEOkCopiaSobreOsDoRegistro) {
+  // The program's, not there: this window is made alone, not by the capture
+  // windows' installation, which would fill the capture's window routines.
   const GanchosDispensados dispensados{"AcaoErrosProjeto", "AtualizarAcaoSalvar", "AtualizarJanelas",
-                                       "SelecaoImpressora", "SelecionarLado"};  // the program's, not there
+                                       "JanelasCaptura",   "SelecaoImpressora",   "SelecionarLado"};
   QTemporaryDir dir;
   RoteiroMensagens roteiro;
   ProcProjetoCamposImagem(dir.filePath("imagens"), {"Foto", "Assinatura"}, 1);
@@ -88,8 +90,10 @@ struct AberturasDesktop {
 // on the preview captures while there is none and opens it once there is;
 // switching the device's interface off is warned.
 TEST(FormCapturarImagens, BotoesDaImagemDuploCliqueEAvisoDaInterface) {
+  // The program's, not there: this window is made alone, not by the capture
+  // windows' installation, which would fill the capture's window routines.
   const GanchosDispensados dispensados{"AcaoErrosProjeto", "AtualizarAcaoSalvar", "AtualizarJanelas",
-                                       "SelecaoImpressora", "SelecionarLado"};  // the program's, not there
+                                       "JanelasCaptura",   "SelecaoImpressora",   "SelecionarLado"};
   QTemporaryDir dir;
   RoteiroMensagens roteiro;
   AberturasDesktop desktop;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the tests and the benchmarks need;
 # clang with its sanitizer and libFuzzer runtimes and the symbolizer for their
-# reports build and run the test tree; with --ci also what CI adds: a compiler
+# reports build and run the test tree, which LLVM's linker links; with --ci also what CI adds: a compiler
 # cache, CUPS (the scheduler, its clients and filters) for the test that
 # prints on a private cupsd, and clang-format for the style check.
 # Idempotent: packages already present are not downloaded again. Runs as root
@@ -18,7 +18,7 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core
   zbar-tools zint poppler-utils python3 python3-stdnum python3-dbf xvfb xauth imagemagick
   openbox xdotool x11-utils tesseract-ocr
-  clang libclang-rt-14-dev llvm-14
+  clang libclang-rt-14-dev llvm-14 lld
 )
 if [ "${1:-}" = "--ci" ]; then
   PACKAGES+=(ccache cups clang-format)

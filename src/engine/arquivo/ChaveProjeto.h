@@ -84,8 +84,7 @@ struct ChaveProjeto {
   ChaveProjeto(QString nome, F membro, FormaChave forma, GravacaoChave gravacao, ValorAusente ausente = {},
                unsigned opcoes = 0)
       : descricao{std::move(nome), forma, gravacao, std::move(ausente), opcoes},
-        alvo([membro](R& r) -> MembroChave { return &membro(r); }),
-        origem([membro](const R& r) -> MembroChaveLido { return &membro(r); }) {}
+        alvo([membro](R& r) -> MembroChave { return &membro(r); }) {}
   // A value held as it is (FormaChave::Valor).
   template <typename F>
   ChaveProjeto(QString nome, F membro, GravacaoChave gravacao, ValorAusente ausente = {}, unsigned opcoes = 0)
@@ -102,9 +101,16 @@ struct ChaveProjeto {
     return std::move(*this);
   }
 
+  // The member of a record that is only read. The one accessor serves both
+  // (a table has hundreds of keys, and each accessor is a function object of
+  // its own): it only takes the member's address, so the record, const or
+  // not, is never written through it.
+  MembroChaveLido origem(const R& r) const {
+    return std::visit([](auto* membro) -> MembroChaveLido { return membro; }, alvo(const_cast<R&>(r)));
+  }
+
   DescricaoChave descricao;
   std::function<MembroChave(R&)> alvo;
-  std::function<MembroChaveLido(const R&)> origem;
   std::function<void(R&)> regra;
 };
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -120,9 +121,12 @@ qint64 ContadorLido(const IniFile& ini, const QString& chave, qint64 padrao) {
 
 // One [Geral] key bound to a field of the project record; the field's type
 // says how it is written and read.
-template <typename F, typename P>
-Chave Item(const QString& nome, F campo, P padrao, unsigned opcoes = 0) {
-  using T = std::remove_cvref_t<std::invoke_result_t<F&, TProjeto&>>;
+//
+// The writing and reading code is made once for each type of field and of
+// default value, over the field's accessor; a table of a hundred keys would
+// otherwise compile it once for each key.
+template <typename T, typename P>
+Chave ItemDoTipo(const QString& nome, std::function<T&(TProjeto&)> campo, P padrao, unsigned opcoes) {
   Chave c{nome, opcoes, {}, {}};
   c.gravar = [campo, opcoes](IniFile& ini, const QString& chave) mutable {
     (void)opcoes;  // only text keys use the options
@@ -162,6 +166,12 @@ Chave Item(const QString& nome, F campo, P padrao, unsigned opcoes = 0) {
     }
   };
   return c;
+}
+
+template <typename F, typename P>
+Chave Item(const QString& nome, F campo, P padrao, unsigned opcoes = 0) {
+  using T = std::remove_cvref_t<std::invoke_result_t<F&, TProjeto&>>;
+  return ItemDoTipo<T, P>(nome, std::function<T&(TProjeto&)>(std::move(campo)), std::move(padrao), opcoes);
 }
 
 // The sealed password last read, and which file it came from.

@@ -8,6 +8,14 @@
 # instead, so that no single suite holds the end of the run: POR_CASO names
 # such suites, "*" every suite of the binary.
 #
+# The order: ctest starts the tests that take longest first, by the time
+# each took on the last run in this build tree (ctest's own record) or, in a
+# fresh tree, by its COST: the seconds tests/custos-testes.txt gives it (a
+# whole run's times on two cores, from ctest's record), else an estimate
+# from its number of cases. Without them the long tests of a fresh tree
+# (CI's) may start last and end the run alone.
+set(DRAVELT_CUSTOS_TESTES ${CMAKE_SOURCE_DIR}/tests/custos-testes.txt)
+
 # Each suite writes GoogleTest's XML report into ${DRAVELT_RESULTADOS_TESTES},
 # from which scripts/test.sh counts the cases that passed, failed and were
 # skipped.
@@ -36,6 +44,7 @@ function(dravelt_registrar_suites alvo)
             -D "AMBIENTE=${ARG_AMBIENTE}"
             -D "POR_CASO=${ARG_POR_CASO}"
             -D "CUSTO_CASO=${ARG_CUSTO_CASO}"
+            -D "CUSTOS=${DRAVELT_CUSTOS_TESTES}"
             -P ${CMAKE_SOURCE_DIR}/cmake/SuitesTesteListar.cmake
     BYPRODUCTS ${arquivo}
     VERBATIM)

@@ -5,6 +5,8 @@
 #   RESULTADOS  folder of the XML reports
 #   PESO        cost of one case     AMBIENTE environment of the tests
 #   POR_CASO    suites run one case a test   CUSTO_CASO  cost of one of those
+#   CUSTOS      file of the tests' measured seconds ("name seconds" lines),
+#               which take the place of the estimates
 cmake_policy(VERSION 3.25)
 set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(COMMAND "${EXECUTAVEL}" --gtest_list_tests
@@ -39,11 +41,26 @@ foreach(linha IN LISTS linhas)
   endif()
 endforeach()
 
+# The measured seconds, by test name.
+if(CUSTOS AND EXISTS "${CUSTOS}")
+  file(STRINGS "${CUSTOS}" medidas REGEX "^[^#]")
+  foreach(medida IN LISTS medidas)
+    if(medida MATCHES "^([^ ]+) +([0-9]+(\\.[0-9]+)?)$")
+      set("medido_${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
+endif()
+
 get_filename_component(binario "${EXECUTAVEL}" NAME)
 set(texto "")
 # One ctest test: its name, the GoogleTest filter it runs and its cost.
-macro(escrever nome filtro custo)
+macro(escrever nome filtro estimado)
   string(REPLACE "/" "_" relatorio "${binario}-${nome}")
+  if(DEFINED "medido_${nome}")
+    set(custo "${medido_${nome}}")
+  else()
+    set(custo "${estimado}")
+  endif()
   string(APPEND texto
     "add_test([==[${nome}]==] [==[${EXECUTAVEL}]==] [==[--gtest_filter=${filtro}]==]"
     " [==[--gtest_output=xml:${RESULTADOS}/${relatorio}.xml]==])\n"
@@ -59,8 +76,8 @@ foreach(suite IN LISTS suites)
       escrever("${suite}.${caso}" "${suite}.${caso}" ${CUSTO_CASO})
     endforeach()
   else()
-    math(EXPR custo "${casos_${suite}} * ${PESO}")
-    escrever("${suite}" "${suite}.*" ${custo})
+    math(EXPR estimado "${casos_${suite}} * ${PESO}")
+    escrever("${suite}" "${suite}.*" ${estimado})
   endif()
 endforeach()
 file(WRITE "${ARQUIVO}" "${texto}")

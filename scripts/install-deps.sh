@@ -17,7 +17,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   zbar-tools zint poppler-utils python3 python3-stdnum python3-dbf xvfb xauth imagemagick
-  openbox xdotool x11-utils tesseract-ocr
+  openbox xdotool x11-utils tesseract-ocr libxcb1-dev
   clang libclang-rt-14-dev llvm-14 lld
 )
 if [ "${1:-}" = "--ci" ]; then

@@ -46,9 +46,8 @@ class ComponentesX : public ::testing::Test {
     if (principal) {
       x->Ativar(principal);
       // Drawn: the title of the card is read on it.
-      EsperarAte(
-          [&] { return x->LerTexto(x->Captura().copy(x->Geometria(principal))).contains(QLatin1String("IDENT")); },
-          20000);
+      EsperarAte([&] { return x->LerTexto(x->Captura(x->Geometria(principal))).contains(QLatin1String("IDENT")); },
+                 20000);
     }
     return principal;
   }

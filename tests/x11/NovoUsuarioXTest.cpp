@@ -10,8 +10,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -34,31 +32,20 @@ void Guardar(const QImage& imagem, const QString& nome) {
 // Where tesseract reads a word on a part of the screen: the first word that
 // holds the text (or, with anterior, the word read just before it), in screen
 // pixels; empty when none.
-QRect RetanguloPalavra(const QImage& tela, const QRect& area, const QString& palavra, bool anterior = false) {
-  if (QStandardPaths::findExecutable(QStringLiteral("tesseract")).isEmpty()) return {};
-  QTemporaryDir dir;
-  const QString arquivo = dir.filePath(QStringLiteral("area.png"));
-  tela.copy(area).scaled(area.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(arquivo);
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
-  p.setProcessEnvironment(env);
-  p.start(QStringLiteral("tesseract"), {arquivo, "stdout", "--psm", "11", "tsv"});
-  p.waitForFinished(90000);
+QRect RetanguloPalavra(const ServidorX& x, const QImage& tela, const QRect& area, const QString& palavra,
+                       bool anterior = false) {
   QRect antes;
-  for (const QString& linha : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
-    const QStringList c = linha.split('\t');
-    if (c.size() < 12 || c[11].trimmed().isEmpty()) continue;
-    const QRect r(area.topLeft() + QPoint(c[6].toInt() / 2, c[7].toInt() / 2), QSize(c[8].toInt() / 2, c[9].toInt() / 2));
-    if (c[11].contains(palavra)) return anterior ? antes : r;
+  for (const ServidorX::Palavra& p : x.LerPalavras(tela.copy(area))) {
+    const QRect r = p.lugar.translated(area.topLeft());
+    if (p.texto.contains(palavra)) return anterior ? antes : r;
     antes = r;
   }
   return {};
 }
 
 // The middle of that word; null when none.
-QPoint LocalizarPalavra(const QImage& tela, const QRect& area, const QString& palavra) {
-  const QRect r = RetanguloPalavra(tela, area, palavra);
+QPoint LocalizarPalavra(const ServidorX& x, const QImage& tela, const QRect& area, const QString& palavra) {
+  const QRect r = RetanguloPalavra(x, tela, area, palavra);
   return r.isEmpty() ? QPoint() : r.center();
 }
 
@@ -124,7 +111,7 @@ class NovoUsuarioX : public ::testing::Test {
   bool ClicarPalavra(qulonglong janela, const QString& palavra) {
     const QRect r = x->Geometria(janela);
     x->CapturaEstavel(r);
-    const QPoint p = LocalizarPalavra(x->Captura(), r, palavra);
+    const QPoint p = LocalizarPalavra(*x, x->Captura(), r, palavra);
     EXPECT_FALSE(p.isNull()) << "\"" << palavra.toStdString() << "\" is not shown";
     if (p.isNull()) return false;
     x->Clicar(p);
@@ -444,7 +431,7 @@ TEST_F(NovoUsuarioX, CamposUnicosEscolhidosSemListaDeErrosACadaClique) {
   ASSERT_TRUE(ClicarPalavra(dados, QStringLiteral("nicos")));
   const QRect r = x->Geometria(dados);
   x->CapturaEstavel(r);
-  const QPoint executar = LocalizarPalavra(x->Captura(), r, QStringLiteral("Executar"));
+  const QPoint executar = LocalizarPalavra(*x, x->Captura(), r, QStringLiteral("Executar"));
   ASSERT_FALSE(executar.isNull());
   x->Clicar(executar);
   semErros("when the box was ticked");
@@ -530,9 +517,9 @@ TEST_F(NovoUsuarioX, ControleSmartCardVoltaAosControlesPelaPropriaJanela) {
   x->CapturaEstavel(r);
   tela = x->Captura();
   Guardar(tela.copy(r), QStringLiteral("x11-smartcard-sem-controles"));
-  const QRect controles = RetanguloPalavra(tela, r, QStringLiteral("Controles"));
+  const QRect controles = RetanguloPalavra(*x, tela, r, QStringLiteral("Controles"));
   ASSERT_FALSE(controles.isEmpty()) << "no \"Exibir Controles\" in the window: " << x->LerTexto(tela.copy(r)).toStdString();
-  const int desmarcada = PixelsEscuros(tela, RetanguloPalavra(tela, r, QStringLiteral("Controles"), true));
+  const int desmarcada = PixelsEscuros(tela, RetanguloPalavra(*x, tela, r, QStringLiteral("Controles"), true));
   x->Clicar(controles.center());
   Responder(QStringLiteral("^Confirme"), QStringLiteral("alt+s"));
   // The buttons come back.
@@ -542,16 +529,16 @@ TEST_F(NovoUsuarioX, ControleSmartCardVoltaAosControlesPelaPropriaJanela) {
     texto = x->LerTexto(x->CapturaEstavel(r));
     return texto.contains(QLatin1String("Terminar Controle"));
   }, 15000);
-  Guardar(x->Captura().copy(r), QStringLiteral("x11-smartcard-com-controles"));
+  Guardar(x->Captura(r), QStringLiteral("x11-smartcard-com-controles"));
   for (const char* botao : {"Abrir Leitor", "Terminar Controle", "Login Chave A"})
     EXPECT_TRUE(texto.contains(QLatin1String(botao))) << botao << " not shown: " << texto.toStdString();
   tela = x->Captura();
-  const QRect controlesAgora = RetanguloPalavra(tela, r, QStringLiteral("Controles"));
+  const QRect controlesAgora = RetanguloPalavra(*x, tela, r, QStringLiteral("Controles"));
   ASSERT_FALSE(controlesAgora.isEmpty());
-  const int marcada = PixelsEscuros(tela, RetanguloPalavra(tela, r, QStringLiteral("Controles"), true));
+  const int marcada = PixelsEscuros(tela, RetanguloPalavra(*x, tela, r, QStringLiteral("Controles"), true));
   EXPECT_GT(marcada, desmarcada + 8) << "the box does not look ticked";
   // "Exibir Status" on too; the control ended with its own button.
-  const QRect status = RetanguloPalavra(tela, r, QStringLiteral("Status"));
+  const QRect status = RetanguloPalavra(*x, tela, r, QStringLiteral("Status"));
   ASSERT_FALSE(status.isEmpty());
   x->Clicar(status.center());
   Responder(QStringLiteral("^Confirme"), QStringLiteral("alt+s"));
@@ -585,7 +572,7 @@ TEST_F(NovoUsuarioX, ControleSmartCardVoltaAosControlesPelaPropriaJanela) {
   tela = x->Captura();
   Guardar(tela.copy(r), QStringLiteral("x11-smartcard-controles-e-status"));
   for (const char* caixa : {"Controles", "Status"}) {
-    const QRect legenda = RetanguloPalavra(tela, r, QString::fromUtf8(caixa), true);
+    const QRect legenda = RetanguloPalavra(*x, tela, r, QString::fromUtf8(caixa), true);
     ASSERT_FALSE(legenda.isEmpty()) << caixa;
     EXPECT_GT(PixelsEscuros(tela, legenda), desmarcada + 8) << "\"Exibir " << caixa << "\" shows unticked";
   }

@@ -2,11 +2,16 @@
 
 #include "support/TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace {
 ServidorX* Atual = nullptr;
@@ -49,6 +54,7 @@ ServidorX* ServidorX::Iniciar() {
 
 void ServidorX::Encerrar() {
   if (!Atual) return;
+  if (Atual->conexao_) xcb_disconnect(Atual->conexao_);
   Parar(Atual->gerenciador_);
   Parar(Atual->xvfb_);
   delete Atual;
@@ -100,6 +106,15 @@ bool ServidorX::Comecar() {
   if (!gerente || gerenciador_->state() == QProcess::NotRunning) {
     MotivoFalta = QStringLiteral("openbox did not start on %1").arg(display_);
     return false;
+  }
+  // The pictures of the screen are read straight from the server: ImageMagick's
+  // import, started for each one, took about a second of processor time a
+  // picture (its own start, a conversion to 16 bits a channel and a PNG to
+  // compress and decode), and the tests take hundreds of them.
+  conexao_ = xcb_connect(display_.toLocal8Bit().constData(), nullptr);
+  if (xcb_connection_has_error(conexao_)) {
+    xcb_disconnect(conexao_);
+    conexao_ = nullptr;
   }
   return true;
 }
@@ -184,11 +199,47 @@ void ServidorX::Arrastar(QPoint de, QPoint para) const {
   Xdotool(a);
 }
 
-QImage ServidorX::Captura() const {
-  std::unique_ptr<QProcess> p(Processo(QStringLiteral("import"), {"-window", "root", "png:-"}));
-  p->start();
-  p->waitForFinished(15000);
-  return QImage::fromData(p->readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+QImage ServidorX::Captura(const QRect& r) const {
+  const QRect tela(QPoint(0, 0), Tela());
+  if (!r.isNull() && tela.contains(r))
+    if (QImage parte = CapturaDireta(r); !parte.isNull()) return parte;
+  QImage todo = CapturaDireta(tela);
+  if (todo.isNull()) {
+    std::unique_ptr<QProcess> p(Processo(QStringLiteral("import"), {"-window", "root", "png:-"}));
+    p->start();
+    p->waitForFinished(15000);
+    todo = QImage::fromData(p->readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+  }
+  return r.isNull() ? todo : todo.copy(r);
+}
+
+QImage ServidorX::CapturaDireta(const QRect& r) const {
+  if (!conexao_) return {};
+  const xcb_setup_t* setup = xcb_get_setup(conexao_);
+  const xcb_screen_t* tela = xcb_setup_roots_iterator(setup).data;
+  // The screen's pixels as 32-bit words 0x00RRGGBB in the machine's own
+  // order: what the server gives for 24 bits of depth on a little-endian
+  // machine, as Xvfb is. Any other layout is read through import.
+  bool palavras = tela->root_depth == 24 && setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST &&
+                  QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+  for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+    if (f.data->depth == 24) palavras = palavras && f.data->bits_per_pixel == 32;
+  if (!palavras) return {};
+  xcb_get_image_reply_t* resposta =
+      xcb_get_image_reply(conexao_,
+                          xcb_get_image(conexao_, XCB_IMAGE_FORMAT_Z_PIXMAP, tela->root, int16_t(r.x()), int16_t(r.y()),
+                                        uint16_t(r.width()), uint16_t(r.height()), ~0u),
+                          nullptr);
+  if (!resposta) return {};
+  QImage imagem;
+  if (xcb_get_image_data_length(resposta) == r.width() * r.height() * 4) {
+    // The unused top byte comes as the server leaves it; the conversion
+    // sets it, as a QImage of this format holds it.
+    imagem = QImage(xcb_get_image_data(resposta), r.width(), r.height(), r.width() * 4, QImage::Format_ARGB32)
+                 .convertToFormat(QImage::Format_RGB32);
+  }
+  std::free(resposta);
+  return imagem;
 }
 
 QImage ServidorX::CapturaEstavel(const QRect& r, int ms) const {
@@ -196,7 +247,7 @@ QImage ServidorX::CapturaEstavel(const QRect& r, int ms) const {
   EsperarAte(
       [&] {
         anterior = atual;
-        atual = Captura().copy(r);
+        atual = Captura(r);
         return !anterior.isNull() && atual == anterior;
       },
       ms);
@@ -221,8 +272,20 @@ QList<ServidorX::Palavra> ServidorX::LerPalavras(const QImage& imagem) const {
 
 QString ServidorX::Tesseract(const QImage& imagem, const QStringList& opcoes) const {
   if (QStandardPaths::findExecutable(QStringLiteral("tesseract")).isEmpty()) return QString();
+  // tesseract reads the same picture the same way: a screen read again
+  // while a test waits for it to change is answered from the last reading.
+  QCryptographicHash resumo(QCryptographicHash::Sha256);
+  resumo.addData(opcoes.join(QLatin1Char(' ')).toUtf8());
+  const QImage pixels = imagem.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < pixels.height(); ++y)
+    resumo.addData(QByteArrayView(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4));
+  const QByteArray chave =
+      resumo.result() + QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height());
+  if (const auto lido = lidos_.constFind(chave); lido != lidos_.constEnd()) return *lido;
   const QString arquivo = dir_.filePath("texto.png");
-  imagem.scaled(imagem.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(arquivo);
+  // Written uncompressed: tesseract reads the same pixels, without the
+  // compression and its undoing.
+  imagem.scaled(imagem.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(arquivo, "PNG", 100);
   std::unique_ptr<QProcess> p(Processo(QStringLiteral("tesseract"), QStringList{arquivo, "stdout"} + opcoes));
   // One thread: its threads only wait for each other on a machine that is
   // busy with the other tests.
@@ -230,6 +293,8 @@ QString ServidorX::Tesseract(const QImage& imagem, const QStringList& opcoes) co
   env.insert("OMP_THREAD_LIMIT", "1");
   p->setProcessEnvironment(env);
   p->start();
-  p->waitForFinished(90000);
-  return QString::fromUtf8(p->readAllStandardOutput());
+  const bool terminou = p->waitForFinished(90000);
+  const QString texto = QString::fromUtf8(p->readAllStandardOutput());
+  if (terminou && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0) lidos_.insert(chave, texto);
+  return texto;
 }

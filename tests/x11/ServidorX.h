@@ -1,9 +1,11 @@
 #pragma once
 // A real X server with a window manager for the suite (Xvfb and openbox,
 // started once), and what a person does at it: keys and mouse through the
-// XTest extension (xdotool), pictures of the screen (ImageMagick's import)
-// and reading a text on a picture (tesseract).
+// XTest extension (xdotool), pictures of the screen (read from the server
+// over the suite's own connection) and reading a text on a picture
+// (tesseract).
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QProcess>
@@ -16,6 +18,8 @@
 
 #include <functional>
 #include <memory>
+
+struct xcb_connection_t;
 
 class ServidorX {
  public:
@@ -42,8 +46,9 @@ class ServidorX {
   void Teclas(const QString& teclas) const;
   void Clicar(QPoint ponto) const;
   void Arrastar(QPoint de, QPoint para) const;
-  // The whole screen.
-  QImage Captura() const;
+  // The whole screen, as the server holds it, or the rectangle of it (as
+  // Captura().copy(r) would cut it).
+  QImage Captura(const QRect& r = QRect()) const;
   // The rectangle of the screen once it has drawn itself: two pictures in a
   // row alike (the last one taken when ms pass first).
   QImage CapturaEstavel(const QRect& r, int ms = 10000) const;
@@ -60,12 +65,20 @@ class ServidorX {
   ServidorX() = default;
   bool Comecar();
   QByteArray LerArquivoLog() const;
+  // The screen over the suite's connection; null where it cannot be read
+  // that way.
+  QImage CapturaDireta(const QRect& r) const;
   QString Tesseract(const QImage& imagem, const QStringList& opcoes) const;
   QProcess* Processo(const QString& programa, const QStringList& argumentos) const;
 
   QTemporaryDir dir_;
   std::unique_ptr<QProcess> xvfb_, gerenciador_;
   QString display_;
+  // The suite's own connection to the server, for the pictures of the
+  // screen.
+  xcb_connection_t* conexao_ = nullptr;
+  // What tesseract read, by the picture and the options.
+  mutable QHash<QByteArray, QString> lidos_;
 };
 
 // Waits (with the event loop of no one: a plain poll) until the condition

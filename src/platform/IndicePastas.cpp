@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <ctime>
@@ -205,6 +206,10 @@ QString FuncNomeIgnorandoCaixa(const QString& pasta, const QString& nome, bool* 
   Identidade id;
   const bool existe = LerIdentidade(pasta, id);
   if (pastaLida) *pastaLida = existe;
+  // No entry of a listing has a name of more than NAME_MAX bytes, and each
+  // UTF-16 unit of a name takes at least one of its bytes: a longer name is
+  // in no folder, and is not folded (a pasted text can be megabytes long).
+  if (nome.size() > NAME_MAX) return {};
   const std::u32string dobrado = FuncNomeDobrado(nome);
   Cache& c = Global();
   quint64 leitura = 0;

@@ -98,6 +98,11 @@ TEST(Caminhos, EntradaIgualIgnorandoACaixaComoOQtCompara) {
     if (primeira.isEmpty() && e.compare("Foto.jpg", Qt::CaseInsensitive) == 0) primeira = e;
   EXPECT_EQ(FuncEntradaNaPasta(p, "Foto.jpg"), p + '/' + primeira);
   EXPECT_EQ(FuncNomeIgnorandoCaixa(p + "/falta", "ana.jpg"), QString());
+  // The longest name a folder can hold is still found; a longer one never is.
+  const QString longo(255, 'L');
+  ASSERT_TRUE(GravarArquivo(p + '/' + longo, "x"));
+  EXPECT_EQ(FuncNomeIgnorandoCaixa(p, longo.toLower()), longo);
+  EXPECT_EQ(FuncNomeIgnorandoCaixa(p, longo.toLower() + 'l'), QString());
 }
 
 TEST(Caminhos, NomeDobradoIgualExatamenteQuandoOQtIgnoraACaixa) {

@@ -5,10 +5,12 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "engine/barras/codificacao/KpBarcode.h"
 #include "engine/barras/codificacao/Simbologias.h"
@@ -130,6 +132,36 @@ void DesenharLeitura(QPainter& pintor, const PlanoCodigoBarras& plano, const std
     for (const QRect& r : plano.tracos) pintor.fillRect(r, plano.corBarras);
 }
 
+// The bar less the readable line's boxes, as the region of the bar less
+// each box gives its rectangles (top to bottom). A box as wide as the bar
+// cuts it across, into the part above it and the part below; only a box
+// that leaves some of the bar's width uncovered needs the region's work,
+// whose allocations would otherwise be paid for every bar of every badge.
+void BarraForaDosFundos(const QRect& barra, const std::vector<QRect>& fundos, QList<QRect>& fora) {
+  QVarLengthArray<QRect, 4> pedacos{barra};
+  for (const QRect& fundo : fundos) {
+    if (fundo.isEmpty() || !fundo.intersects(barra)) continue;
+    if (fundo.left() > barra.left() || fundo.right() < barra.right()) {
+      QRegion resto(barra);
+      for (const QRect& f : fundos) resto -= f;
+      for (const QRect& r : resto) fora.append(r);
+      return;
+    }
+    QVarLengthArray<QRect, 4> cortados;
+    for (const QRect& p : std::as_const(pedacos)) {
+      if (fundo.bottom() < p.top() || fundo.top() > p.bottom()) {
+        cortados.append(p);
+        continue;
+      }
+      if (fundo.top() > p.top()) cortados.append(QRect(QPoint(p.left(), p.top()), QPoint(p.right(), fundo.top() - 1)));
+      if (fundo.bottom() < p.bottom())
+        cortados.append(QRect(QPoint(p.left(), fundo.bottom() + 1), QPoint(p.right(), p.bottom())));
+    }
+    pedacos = std::move(cortados);
+  }
+  for (const QRect& p : std::as_const(pedacos)) fora.append(p);
+}
+
 }  // namespace
 
 QImage FuncDesenharPlanoCodigoBarras(const PlanoCodigoBarras& plano) {
@@ -191,11 +223,8 @@ void ProcDesenharPlanoCodigoBarras(QPainter& pintor, const PlanoCodigoBarras& pl
     // edges that meet would leave a faint row of bar under the digits.
     if (!plano.fundos.empty() && (!omitir || plano.corFundo.rgb() != omitir->rgb())) {
       QList<QRect> fora;
-      for (const QRect& barra : std::as_const(barras)) {
-        QRegion resto(barra);
-        for (const QRect& fundo : plano.fundos) resto -= fundo;
-        for (const QRect& r : resto) fora.append(r);
-      }
+      fora.reserve(2 * barras.size());
+      for (const QRect& barra : std::as_const(barras)) BarraForaDosFundos(barra, plano.fundos, fora);
       barras = std::move(fora);
     }
     if (!barras.isEmpty()) {

@@ -208,16 +208,18 @@ TEST_F(DesignerX, EditarLogoAposAbrirDesenharNoTamanhoDaCaixaEJanelasNaturais) {
   // Once the window has drawn itself at its new size: the controls where
   // they were, and nothing in the room below them.
   int diferentes = 0, cheios = 0;
-  EsperarAte([&] {
-    const QImage grande = x->Captura().copy(maximizada);
-    diferentes = cheios = 0;
-    for (int y = 0; y < natural.height(); ++y)
-      for (int xx = 0; xx < natural.width(); ++xx) diferentes += grande.pixel(xx, y) != antesMaximizar.pixel(xx, y);
-    const QRgb fundo = grande.pixel(grande.width() - 3, grande.height() - 3);
-    for (int y = natural.height() + 8; y < grande.height(); ++y)
-      for (int xx = 0; xx < grande.width(); ++xx) cheios += grande.pixel(xx, y) != fundo;
-    return diferentes < natural.width() * natural.height() / 100 && cheios == 0;
-  }, 20000);
+  EsperarAte(
+      [&] {
+        const QImage grande = x->Captura().copy(maximizada);
+        diferentes = cheios = 0;
+        for (int y = 0; y < natural.height(); ++y)
+          for (int xx = 0; xx < natural.width(); ++xx) diferentes += grande.pixel(xx, y) != antesMaximizar.pixel(xx, y);
+        const QRgb fundo = grande.pixel(grande.width() - 3, grande.height() - 3);
+        for (int y = natural.height() + 8; y < grande.height(); ++y)
+          for (int xx = 0; xx < grande.width(); ++xx) cheios += grande.pixel(xx, y) != fundo;
+        return diferentes < natural.width() * natural.height() / 100 && cheios == 0;
+      },
+      20000);
   EXPECT_LT(diferentes, natural.width() * natural.height() / 100) << "the controls moved or grew";
   EXPECT_EQ(cheios, 0) << "controls drawn in the room below their natural place";
   x->Teclas(QStringLiteral("Escape"));

@@ -49,7 +49,8 @@ QRect RetanguloPalavra(const QImage& tela, const QRect& area, const QString& pal
   for (const QString& linha : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
     const QStringList c = linha.split('\t');
     if (c.size() < 12 || c[11].trimmed().isEmpty()) continue;
-    const QRect r(area.topLeft() + QPoint(c[6].toInt() / 2, c[7].toInt() / 2), QSize(c[8].toInt() / 2, c[9].toInt() / 2));
+    const QRect r(area.topLeft() + QPoint(c[6].toInt() / 2, c[7].toInt() / 2),
+                  QSize(c[8].toInt() / 2, c[9].toInt() / 2));
     if (c[11].contains(palavra)) return anterior ? antes : r;
     antes = r;
   }

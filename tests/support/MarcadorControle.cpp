@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   const int partes = std::atoi(argv[3]);
   ProcAbrirProjetoControle(pasta);
   int impressos = 0;
-  const QStringList entradas = ListaNavegacao.Entradas;
+  const TEntradasNavegacao entradas = ListaNavegacao.Entradas;
   for (qsizetype i = parte; i < entradas.size(); i += partes) {
     ProcImprimirPagina(entradas.at(i));
     ++impressos;

@@ -1,6 +1,6 @@
 #include "designer/comandos/CelulasVisualizarModelo.h"
 
-QList<TCelulaModelo> FuncCelulasVisualizarModelo(int quantidade, const QStringList& entradas, int atual,
+QList<TCelulaModelo> FuncCelulasVisualizarModelo(int quantidade, const TEntradasNavegacao& entradas, int atual,
                                                  bool ladoALado, int ladoAtual) {
   QList<TCelulaModelo> celulas;
   const qsizetype n = entradas.size();

@@ -7,7 +7,8 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
+
+#include "production/dados/EntradasNavegacao.h"
 
 struct TCelulaModelo {
   int lado = 1;
@@ -17,5 +18,5 @@ struct TCelulaModelo {
 
 // quantidade positions; atual is the index of the current entry (an index
 // outside the list starts at the first).
-QList<TCelulaModelo> FuncCelulasVisualizarModelo(int quantidade, const QStringList& entradas, int atual,
+QList<TCelulaModelo> FuncCelulasVisualizarModelo(int quantidade, const TEntradasNavegacao& entradas, int atual,
                                                  bool ladoALado, int ladoAtual);

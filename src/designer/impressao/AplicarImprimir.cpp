@@ -147,8 +147,8 @@ bool TFormImprimir::Aplicar(bool mensagens) {
     // Variables typed here can be part of the SQL command: the source is
     // read again and the selection, which named the old records, is given
     // back.
-    QStringList disponiveis = SelecaoImprimir.Disponiveis.Entradas;
-    QStringList selecionados = SelecaoImprimir.Selecionados.Entradas;
+    TEntradasNavegacao disponiveis = SelecaoImprimir.Disponiveis.Entradas;
+    TEntradasNavegacao selecionados = SelecaoImprimir.Selecionados.Entradas;
     if (FuncComandoSqlReiniciouSelecao(comandoAntes, ComandoSqlAtual(), disponiveis, selecionados)) resultado = false;
     DefinirSelecao(disponiveis, selecionados);
   }

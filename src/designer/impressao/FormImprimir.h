@@ -12,6 +12,8 @@
 
 #include <array>
 
+#include "production/dados/EntradasNavegacao.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -160,7 +162,7 @@ class TFormImprimir : public QDialog {
   void MoverTodos(bool paraSelecionados);
   void SelecionarNaoImpressos();
   // Both lists as given, without marks (a changed list only).
-  static void DefinirSelecao(const QStringList& disponiveis, const QStringList& selecionados);
+  static void DefinirSelecao(const TEntradasNavegacao& disponiveis, const TEntradasNavegacao& selecionados);
   void BotaoAplicar();
   void LimparCalibragens();
   void TrocarImpressora(int indice);

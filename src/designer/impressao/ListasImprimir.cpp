@@ -21,9 +21,10 @@ const char* const TituloDisponiveis = "REGISTROS DISPONÍVEIS";
 const char* const TituloSelecionados = "REGISTROS SELECIONADOS";
 
 // A list of entries without marks, as the print-control selection leaves it.
-void Preencher(TListaSelecao& lista, const QStringList& entradas) {
+void Preencher(TListaSelecao& lista, const TEntradasNavegacao& entradas) {
   lista.Limpar();
-  for (const QString& e : entradas) lista.Acrescentar(e);
+  lista.Entradas = entradas;
+  lista.Marcados = QList<bool>(entradas.size(), false);
 }
 bool MesmasEntradas(const QListWidget* lista, const TListaSelecao& modelo) {
   if (lista->count() != modelo.Quantidade()) return false;
@@ -46,7 +47,7 @@ void TFormImprimir::MostrarLista(QListWidget* lista, QLabel* label, TListaSeleca
     } else {
       if (!MesmasEntradas(lista, modelo)) {
         lista->clear();
-        lista->addItems(modelo.Entradas);
+        lista->addItems(modelo.Entradas.Lista());
       }
       for (int i = 0; i < modelo.Quantidade(); ++i) lista->item(i)->setSelected(modelo.Marcados[i]);
       if (modelo.Atual >= 0 && modelo.Atual < lista->count())
@@ -92,7 +93,7 @@ void TFormImprimir::AposMover() {
   Atualizar();
 }
 
-void TFormImprimir::DefinirSelecao(const QStringList& disponiveis, const QStringList& selecionados) {
+void TFormImprimir::DefinirSelecao(const TEntradasNavegacao& disponiveis, const TEntradasNavegacao& selecionados) {
   if (disponiveis == SelecaoImprimir.Disponiveis.Entradas && selecionados == SelecaoImprimir.Selecionados.Entradas)
     return;
   Preencher(SelecaoImprimir.Disponiveis, disponiveis);
@@ -132,8 +133,8 @@ void TFormImprimir::SelecionarNaoImpressos() {
     quantidade = FuncQuantidadeNaoImpressos(*resposta);
   }
   Status(QStringLiteral("Selecionando Não Impressos ..."));
-  QStringList disponiveis = SelecaoImprimir.Disponiveis.Entradas;
-  QStringList selecionados = SelecaoImprimir.Selecionados.Entradas;
+  TEntradasNavegacao disponiveis = SelecaoImprimir.Disponiveis.Entradas;
+  TEntradasNavegacao selecionados = SelecaoImprimir.Selecionados.Entradas;
   FuncSelecionarNaoImpressos(disponiveis, selecionados, *quantidade);
   DefinirSelecao(disponiveis, selecionados);
   AposMover();

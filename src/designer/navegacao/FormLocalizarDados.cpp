@@ -158,7 +158,7 @@ bool TFormLocalizarDados::Localizar(QPushButton* botao) {
   Resultado(QString(), CorEstado::FaceBotao);
   ButtonOperacao->setText(Parar);
   Habilitar(false);
-  const QStringList entradas = ListaNavegacao.Entradas;
+  const TEntradasNavegacao entradas = ListaNavegacao.Entradas;
   ProgressBarLocalizar->setRange(0, std::max<int>(int(entradas.size()), 1));
   QElapsedTimer relogio;
   relogio.start();

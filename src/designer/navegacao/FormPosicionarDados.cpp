@@ -124,7 +124,7 @@ void TFormPosicionarDados::GuardarOpcoes() {
 }
 
 void TFormPosicionarDados::Listar() {
-  const QStringList& entradas = ListaNavegacao.Entradas;
+  const TEntradasNavegacao& entradas = ListaNavegacao.Entradas;
   // The entry chosen before, by its data line.
   const int antes = ListBoxPosDados->currentRow();
   const qint32 linhaAntes = antes >= 0 && antes < indices_.size() ? FuncLinhaNavegacao(entradas.value(indices_[antes])) : 0;

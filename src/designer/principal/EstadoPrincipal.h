@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include "designer/comum/CoresControles.h"
+#include "production/dados/EntradasNavegacao.h"
 
 struct TProjeto;
 
@@ -28,7 +29,7 @@ struct TSituacaoPrincipal {
   bool papelValido = false;
   bool dadosLegiveis = false;   // the data source is connected and can be read
   bool arquivoDadosExiste = false;
-  QStringList navegacao;        // the record list
+  TEntradasNavegacao navegacao;  // the record list
   int navegacaoSelecionada = -1;
   qint32 primeiraLinhaContada = 999999;
   qint32 ultimaLinhaContada = 0;

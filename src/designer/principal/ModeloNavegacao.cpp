@@ -8,7 +8,7 @@ QVariant TModeloNavegacao::data(const QModelIndex& indice, int papel) const {
   return entradas_.at(indice.row());
 }
 
-void TModeloNavegacao::Mostrar(const QStringList& entradas) {
+void TModeloNavegacao::Mostrar(const TEntradasNavegacao& entradas) {
   // The same list (shared) or the same text: nothing for the views to redo.
   if (entradas == entradas_) {
     entradas_ = entradas;

@@ -6,7 +6,8 @@
 // item object, its roles and a copy of the text for each entry.
 
 #include <QAbstractListModel>
-#include <QStringList>
+
+#include "production/dados/EntradasNavegacao.h"
 
 class TModeloNavegacao : public QAbstractListModel {
  public:
@@ -16,8 +17,8 @@ class TModeloNavegacao : public QAbstractListModel {
   QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
 
   // Shows these entries; the views are told only when the text changed.
-  void Mostrar(const QStringList& entradas);
+  void Mostrar(const TEntradasNavegacao& entradas);
 
  private:
-  QStringList entradas_;
+  TEntradasNavegacao entradas_;
 };

@@ -17,7 +17,7 @@ void ReiniciarDados() {
 }
 
 void Todos(void (*operacao)()) {
-  const QStringList entradas = ListaNavegacao.Entradas;
+  const TEntradasNavegacao entradas = ListaNavegacao.Entradas;
   for (const QString& entrada : entradas) {
     ProcRenovarRegistroDados(entrada, false);
     operacao();

@@ -1,28 +1,35 @@
 #include "production/controle/SelecaoImpressao.h"
 
-#include <QHash>
+#include <QList>
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/Progresso.h"
 #include "production/controle/ControleImpressao.h"
 #include "production/dados/ListasRegistros.h"
+#include "production/dados/OrdemNavegacao.h"
 #include "production/dados/RenovacaoRegistro.h"
 #include "production/dados/EstadoDados.h"
 
 namespace {
 
-// Both lists in the record list's order; an entry the record list no longer
-// holds goes after the others.
-void OrdenarPelaLista(QStringList& lista) {
-  QHash<QString, qsizetype> ordem;
-  for (qsizetype i = 0; i < ListaNavegacao.Entradas.size(); ++i) ordem.insert(ListaNavegacao.Entradas.at(i), i);
-  std::stable_sort(lista.begin(), lista.end(), [&](const QString& a, const QString& b) {
-    return ordem.value(a, std::numeric_limits<qsizetype>::max()) < ordem.value(b, std::numeric_limits<qsizetype>::max());
-  });
+// Both lists in the record list's order (an entry's last place there, should
+// it hold the entry twice); an entry the record list no longer holds goes
+// after the others.
+void OrdenarPelaLista(TEntradasNavegacao& lista) {
+  QList<qsizetype> posicoes(lista.size());
+  for (qsizetype i = 0; i < lista.size(); ++i) {
+    const int ordem = FuncUltimaOrdemNavegacao(lista.at(i));
+    posicoes[i] = ordem > 0 ? qsizetype(ordem) - 1 : std::numeric_limits<qsizetype>::max();
+  }
+  QList<qsizetype> indices(lista.size());
+  std::iota(indices.begin(), indices.end(), qsizetype(0));
+  std::stable_sort(indices.begin(), indices.end(), [&](qsizetype a, qsizetype b) { return posicoes[a] < posicoes[b]; });
+  lista = lista.Reordenada(indices);
 }
 
 }  // namespace
@@ -37,9 +44,9 @@ std::optional<int> FuncQuantidadeNaoImpressos(const QString& resposta) {
   return std::nullopt;
 }
 
-int FuncSelecionarNaoImpressos(QStringList& disponiveis, QStringList& selecionados, int quantidade) {
+int FuncSelecionarNaoImpressos(TEntradasNavegacao& disponiveis, TEntradasNavegacao& selecionados, int quantidade) {
   ProcProgressoExibir(QStringLiteral("Selecionando Não Impressos ..."), false);
-  QStringList ficam, vao;
+  TEntradasNavegacao ficam, vao;
   for (const QString& entrada : std::as_const(disponiveis)) {
     bool levar = false;
     if (vao.size() < quantidade) {
@@ -50,7 +57,7 @@ int FuncSelecionarNaoImpressos(QStringList& disponiveis, QStringList& selecionad
   }
   ProcProgressoOcultar();
   disponiveis = ficam;
-  selecionados += vao;
+  selecionados.append(vao);
   OrdenarPelaLista(disponiveis);
   OrdenarPelaLista(selecionados);
   if (vao.isEmpty()) ProcAviso(QStringLiteral("TODOS JÁ IMPRESSOS OU SELECIONADOS !"));
@@ -59,11 +66,11 @@ int FuncSelecionarNaoImpressos(QStringList& disponiveis, QStringList& selecionad
 }
 
 bool FuncComandoSqlReiniciouSelecao(const QString& comandoAntes, const QString& comandoDepois,
-                                    QStringList& disponiveis, QStringList& selecionados) {
+                                    TEntradasNavegacao& disponiveis, TEntradasNavegacao& selecionados) {
   if (comandoAntes == comandoDepois) return false;
   ProcReiniciarEstadoDados();
   const qsizetype voltaram = selecionados.size();
-  disponiveis += selecionados;
+  disponiveis.append(selecionados);
   selecionados.clear();
   OrdenarPelaLista(disponiveis);
   if (voltaram == 0) return false;

@@ -5,9 +5,10 @@
 // the data source makes stale.
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
+
+#include "production/dados/EntradasNavegacao.h"
 
 constexpr int MaxNaoImpressos = 999999;
 
@@ -21,7 +22,7 @@ std::optional<int> FuncQuantidadeNaoImpressos(const QString& resposta);
 // those not yet printed into the selected list (both lists then in the
 // record list's order), with the warning "%D NÃO IMPRESSOS SELECIONADOS !",
 // or "TODOS JÁ IMPRESSOS OU SELECIONADOS !" when none. The number taken.
-int FuncSelecionarNaoImpressos(QStringList& disponiveis, QStringList& selecionados, int quantidade);
+int FuncSelecionarNaoImpressos(TEntradasNavegacao& disponiveis, TEntradasNavegacao& selecionados, int quantidade);
 
 // The print dialog's apply after the typed variables went in: when the SQL
 // command of the data source changed (comandoAntes against comandoDepois,
@@ -31,4 +32,4 @@ int FuncSelecionarNaoImpressos(QStringList& disponiveis, QStringList& selecionad
 // (otherwise the run would print nothing without a word), and the apply
 // must refuse, so the run goes back to the dialog.
 bool FuncComandoSqlReiniciouSelecao(const QString& comandoAntes, const QString& comandoDepois,
-                                    QStringList& disponiveis, QStringList& selecionados);
+                                    TEntradasNavegacao& disponiveis, TEntradasNavegacao& selecionados);

@@ -3,6 +3,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "engine/comum/Maiusculas.h"
@@ -46,19 +47,28 @@ void DefinirCargaControleImpressao(std::function<void()> carregar) {
 void ProcCarregarListaControleImpressao() { GanchoCargaControleImpressao(); }
 
 void ProcOrdenarListasDados() {
-  QStringList& l = ListaNavegacao.Entradas;
-  if (Projeto.Conexao.Crescente == 1) {
+  TEntradasNavegacao& l = ListaNavegacao.Entradas;
+  const int ordem = Projeto.Conexao.Crescente;
+  if ((ordem == 1 || ordem == 2) && l.size() > 1) {
+    // A stable sort of the places, comparing the entries as the system's
+    // collation does, case ignored; the list is then rebuilt in that order.
     QCollator collator(LocaleSistema());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(l.begin(), l.end(), [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-  } else if (Projeto.Conexao.Crescente == 2) {
-    ProcOrdenarDecrescente(l);
+    QList<qsizetype> indices(l.size());
+    std::iota(indices.begin(), indices.end(), qsizetype(0));
+    QString a, b;
+    std::stable_sort(indices.begin(), indices.end(), [&](qsizetype i, qsizetype j) {
+      l.Ler(i, a);
+      l.Ler(j, b);
+      return ordem == 1 ? collator.compare(a, b) < 0 : collator.compare(b, a) < 0;
+    });
+    l = l.Reordenada(indices);
   }
   if (ListaNavegacao.Selecionada >= l.size()) ListaNavegacao.Selecionada = int(l.size()) - 1;
 }
 
 QString FuncSelecionarEntrada(const QString& entrada) {
-  const QStringList& l = ListaNavegacao.Entradas;
+  const TEntradasNavegacao& l = ListaNavegacao.Entradas;
   int i = int(l.indexOf(entrada));
   if (i < 0) i = int(l.indexOf(QStringLiteral("<Não>")));
   if (i < 0 && !l.isEmpty()) i = 0;
@@ -100,9 +110,9 @@ void TGravadorListas::Registro(qint32 linha, const QString& entrada, const QStri
   }
 }
 
-QStringList TGravadorListas::LevarNavegacao() {
+TEntradasNavegacao TGravadorListas::LevarNavegacao() {
   navegacao_.squeeze();
-  return std::exchange(navegacao_, QStringList());
+  return std::exchange(navegacao_, TEntradasNavegacao());
 }
 
 bool TGravadorListas::Fechar(QString& erro) {

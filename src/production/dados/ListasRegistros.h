@@ -12,9 +12,11 @@
 
 #include <functional>
 
+#include "production/dados/EntradasNavegacao.h"
+
 // The record list (the main window's ComboBoxNavegaDados).
 struct TListaNavegacao {
-  QStringList Entradas;
+  TEntradasNavegacao Entradas;
   int Selecionada = -1;  // index of the selected entry; -1 none
   QString Dica;
   bool Habilitada = false;
@@ -46,8 +48,9 @@ class TGravadorListas {
   bool Fechar(QString& erro);
 
   // Takes the navigation list, with no room left to grow: the record list
-  // keeps it for the whole session.
-  QStringList LevarNavegacao();
+  // keeps it for the whole session. The entries are kept in their compact
+  // form as the records come, so the list is never held twice.
+  TEntradasNavegacao LevarNavegacao();
   const QStringList& ControleGrupo() const { return controleGrupo_; }
   qint32 Rejeitados() const { return rejeitados_; }
 
@@ -55,6 +58,7 @@ class TGravadorListas {
   void Escrever(QFile& f, const QString& linha);
 
   QFile vqn_, vqj_, vql_;
-  QStringList navegacao_, controleGrupo_;
+  TEntradasNavegacao navegacao_;
+  QStringList controleGrupo_;
   qint32 rejeitados_ = 0;
 };

@@ -9,3 +9,6 @@
 // The entry's order in the record list, from 1, as its first place in the
 // list; 0 when the list lacks it.
 int FuncOrdemNavegacao(const QString& entrada);
+// The same, as its last place (a list read from an older file may hold an
+// entry twice).
+int FuncUltimaOrdemNavegacao(const QString& entrada);

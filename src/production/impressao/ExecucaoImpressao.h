@@ -23,6 +23,7 @@
 #include "engine/comum/EstadoExecucao.h"
 #include "engine/desenho/PedidoLado.h"
 #include "production/controle/MarcasTrabalho.h"
+#include "production/dados/EntradasNavegacao.h"
 #include "production/impressao/ImagensAdiante.h"
 
 class Tela;
@@ -163,6 +164,6 @@ class TExecucaoImpressao final : public TImpressaoEmCurso {
   int metodo_ = 0;
   // The entries the pass goes through: the selected ones, or the one fixed
   // content of a project without data.
-  QStringList entradas_;
+  TEntradasNavegacao entradas_;
   QStringList guardadas_;
 };

@@ -80,9 +80,10 @@ bool TImagensAdiante::Possivel() const {
   return !FuncDadosFixos() && entradas_.size() > 1 && !VariavelPorRegistro();
 }
 
-void TImagensAdiante::Iniciar(const QStringList& entradas, int lados) {
+void TImagensAdiante::Iniciar(const TEntradasNavegacao& entradas, bool reverso, int lados) {
   Terminar();
   entradas_ = entradas;
+  reverso_ = reverso;
   lados_ = lados;
   proximo_ = 0;
   inuteis_ = 0;
@@ -100,7 +101,7 @@ void TImagensAdiante::Avancar(int indice) {
 }
 
 bool TImagensAdiante::Resolver(int indice) {
-  const QString& entrada = entradas_.at(indice);
+  const QString entrada = Entrada(indice);
   const double mmX = FuncImpressoraPixelsMmX(), mmY = FuncImpressoraPixelsMmY();
   struct Rastreio {
     QString nome, achado;

@@ -25,14 +25,16 @@
 // A run of shared photos, whose pictures stay in the cache, soon looks
 // ahead only now and then.
 
-#include <QStringList>
+#include <QString>
+
+#include "production/dados/EntradasNavegacao.h"
 
 class TImagensAdiante {
  public:
-  // entradas in the order the pass prints them; lados: the sides it prints
-  // (1 front, 2 back, 3 both).
-  void Iniciar(const QStringList& entradas, int lados);
-  // The pass moves to entradas[indice]: looks at the next records, leaving
+  // The pass's entries, printed from the last to the first with reverso;
+  // lados: the sides it prints (1 front, 2 back, 3 both).
+  void Iniciar(const TEntradasNavegacao& entradas, bool reverso, int lados);
+  // The pass moves to its entry "indice" (in the order it prints): looks at the next records, leaving
   // one of them current.
   void Avancar(int indice);
   // Makes the run's record current (renews it), after whatever was looked at
@@ -53,7 +55,11 @@ class TImagensAdiante {
   bool Resolver(int indice);
   bool Possivel() const;
 
-  QStringList entradas_;
+  // The entry the pass prints at position i.
+  QString Entrada(int i) const { return entradas_.at(reverso_ ? entradas_.size() - 1 - i : i); }
+
+  TEntradasNavegacao entradas_;
+  bool reverso_ = false;
   int lados_ = 0;
   int proximo_ = 0;   // the first entry not looked at yet
   int inuteis_ = 0;   // entries in a row that asked for nothing

@@ -81,7 +81,7 @@ void TExecucaoImpressao::Passagens() {
   // thousands of badges sharing one missing photo says so once.
   ladoOposto_ = FuncVersoLadoOposto();
   metodo_ = Projeto.Imprimir.ImprimirMetodo;
-  entradas_ = FuncDadosFixos() ? QStringList{SemRegistro} : SelecaoImprimir.Selecionados.Entradas;
+  entradas_ = FuncDadosFixos() ? TEntradasNavegacao{SemRegistro} : SelecaoImprimir.Selecionados.Entradas;
   const int passagens = ladoOposto_ ? 2 : 1;
   previsaoPassagem_ = FuncPrevisaoDocumentos(!ladoOposto_);
   previsaoLado_ = FuncPrevisaoDocumentos(false);
@@ -147,10 +147,8 @@ bool TExecucaoImpressao::IniciarPassagemLado() {
 // The photos of the next records are decoded ahead, in the order this pass
 // prints its entries, for the sides it prints.
 void TExecucaoImpressao::IniciarAdiante() {
-  QStringList ordem = entradas_;
-  if (FuncVersoReverso(lado_)) std::reverse(ordem.begin(), ordem.end());
   const int lados = ladoOposto_ ? lado_ : (FuncVersoTemComponentes() ? Frente | Verso : Frente);
-  adiante_.Iniciar(ordem, lados);
+  adiante_.Iniciar(entradas_, FuncVersoReverso(lado_), lados);
 }
 
 void TExecucaoImpressao::GuardarVariaveis() {

@@ -46,7 +46,7 @@ struct TSomasPrevisao {
 TSomasPrevisao Somas;
 
 qint64 SomarDocumentos() {
-  const QStringList& selecionados = SelecaoImprimir.Selecionados.Entradas;
+  const TEntradasNavegacao& selecionados = SelecaoImprimir.Selecionados.Entradas;
   if (FuncCampoQuantidadeAtivo()) {
     qint64 soma = 0;
     for (int i = 0; i < selecionados.size(); ++i) {
@@ -62,7 +62,7 @@ qint64 SomarDocumentos() {
 qint64 SomarQuebras() {
   if (ListaNavegacao.Entradas.isEmpty() || !NomeiaCampo(Projeto.Imprimir.PrefPosQuebra1)) return 0;
   const bool quantidade = FuncCampoQuantidadeAtivo();
-  const QStringList& selecionados = SelecaoImprimir.Selecionados.Entradas;
+  const TEntradasNavegacao& selecionados = SelecaoImprimir.Selecionados.Entradas;
   QString ultimaChave;
   int documento = 0;
   qint64 quebras = 0;

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 #include "engine/comum/Dialogos.h"
 #include "engine/projeto/Projeto.h"
 #include "production/dados/ListasRegistros.h"
+#include "production/dados/OrdemNavegacao.h"
 #include "production/impressao/JanelasImpressao.h"
 
 TSelecaoImprimir SelecaoImprimir;
@@ -40,28 +43,59 @@ namespace {
 
 constexpr qsizetype ForaDaLista = std::numeric_limits<qsizetype>::max();
 
-// Place of each entry in the record list.
-QHash<QString, qsizetype> OrdemNavegacao() {
-  QHash<QString, qsizetype> ordem;
-  ordem.reserve(ListaNavegacao.Entradas.size());
-  for (qsizetype i = 0; i < ListaNavegacao.Entradas.size(); ++i) ordem.insert(ListaNavegacao.Entradas.at(i), i);
-  return ordem;
+// The place of an entry in the record list (its last, should it hold the
+// entry twice), from the record list's own index; ForaDaLista when the list
+// lacks it.
+qsizetype PosicaoNavegacao(const QString& entrada) {
+  const int ordem = FuncUltimaOrdemNavegacao(entrada);
+  return ordem > 0 ? qsizetype(ordem) - 1 : ForaDaLista;
 }
 
 // The list in the record list's order, each entry with its mark; entries the
 // record list lacks go last, in their order. The current entry stays current.
-void OrdenarLista(TListaSelecao& lista, const QHash<QString, qsizetype>& ordem) {
+void OrdenarLista(TListaSelecao& lista) {
   const QString atual = lista.Atual >= 0 ? lista.Entradas.at(lista.Atual) : QString();
-  QList<int> indices(lista.Quantidade());
-  std::iota(indices.begin(), indices.end(), 0);
-  std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) {
-    return ordem.value(lista.Entradas.at(a), ForaDaLista) < ordem.value(lista.Entradas.at(b), ForaDaLista);
-  });
+  QList<qsizetype> posicoes(lista.Quantidade());
+  for (qsizetype i = 0; i < posicoes.size(); ++i) posicoes[i] = PosicaoNavegacao(lista.Entradas.at(i));
+  QList<qsizetype> indices(lista.Quantidade());
+  std::iota(indices.begin(), indices.end(), qsizetype(0));
+  std::stable_sort(indices.begin(), indices.end(), [&](qsizetype a, qsizetype b) { return posicoes[a] < posicoes[b]; });
   TListaSelecao ordenada;
-  for (int i : std::as_const(indices)) ordenada.Acrescentar(lista.Entradas.at(i), lista.Marcados.at(i));
+  ordenada.Entradas = lista.Entradas.Reordenada(indices);
+  ordenada.Marcados.reserve(indices.size());
+  for (qsizetype i : std::as_const(indices)) ordenada.Marcados.append(lista.Marcados.at(i));
   ordenada.Atual = lista.Atual >= 0 ? int(ordenada.Entradas.indexOf(atual)) : -1;
   lista = std::move(ordenada);
 }
+
+// Where each entry of a list stands, found by its text: the entries' hashes
+// in order, 16 bytes an entry, where a hash of the texts would hold a string
+// of each.
+class TPosicoesEntradas {
+ public:
+  explicit TPosicoesEntradas(const TEntradasNavegacao& entradas) : entradas_(entradas) {
+    QString e;
+    hashes_.reserve(std::size_t(entradas.size()));
+    for (qsizetype i = 0; i < entradas.size(); ++i) {
+      entradas.Ler(i, e);
+      hashes_.emplace_back(qHash(e), i);
+    }
+    std::sort(hashes_.begin(), hashes_.end());
+  }
+  // The entry's last index in the list; -1 when the list lacks it.
+  int Ultima(const QString& entrada) const {
+    const std::size_t h = qHash(entrada);
+    auto it = std::lower_bound(hashes_.cbegin(), hashes_.cend(), std::pair<std::size_t, qsizetype>(h, 0));
+    int achada = -1;
+    for (; it != hashes_.cend() && it->first == h; ++it)
+      if (entradas_.Igual(it->second, entrada)) achada = int(it->second);
+    return achada;
+  }
+
+ private:
+  const TEntradasNavegacao entradas_;  // shared with the list it was made from
+  std::vector<std::pair<std::size_t, qsizetype>> hashes_;
+};
 
 QString EntradaAtualNavegacao() {
   const int i = ListaNavegacao.Selecionada;
@@ -107,31 +141,52 @@ void ProcMoverMarcados(TListaSelecao& origem, TListaSelecao& destino) {
     ProcStatusImprimir(QStringLiteral("Movendo Marcados ... %1").arg(++n));
     destino.Acrescentar(origem.Entradas.at(i), true);
   }
+  // The marked entries leave the source from the last one up, the current
+  // index following each removal as TListaSelecao::Remover moves it; the
+  // source is then rebuilt once from the entries that stay.
   n = 0;
-  for (int i = origem.Quantidade() - 1; i >= 0; --i) {
+  int quantidade = origem.Quantidade();
+  for (int i = quantidade - 1; i >= 0; --i) {
     if (!origem.Marcados.at(i)) continue;
     ProcStatusImprimir(QStringLiteral("Limpando Marcados ... %1").arg(++n));
-    origem.Remover(i);
+    --quantidade;
+    if (origem.Atual > i || origem.Atual >= quantidade) --origem.Atual;
+  }
+  if (n > 0) {
+    QList<qsizetype> ficam;
+    ficam.reserve(quantidade);
+    for (int i = 0; i < origem.Quantidade(); ++i)
+      if (!origem.Marcados.at(i)) ficam.append(i);
+    origem.Entradas = origem.Entradas.Reordenada(ficam);
+    origem.Marcados = QList<bool>(quantidade, false);
   }
   ProcStatusImprimir(QStringLiteral("Ordenando Listas ..."));
-  const QHash<QString, qsizetype> ordem = OrdemNavegacao();
-  OrdenarLista(origem, ordem);
-  OrdenarLista(destino, ordem);
+  OrdenarLista(origem);
+  OrdenarLista(destino);
   ProcConferirListaSelecao(origem);
   ProcConferirListaSelecao(destino);
   ProcStatusImprimir(QString());
 }
 
 void ProcConferirListaSelecao(TListaSelecao& lista, bool localizarVisivel) {
-  const QStringList& todas = ListaNavegacao.Entradas;
+  const TEntradasNavegacao& todas = ListaNavegacao.Entradas;
   if (lista.Quantidade() == todas.size() && lista.Entradas != todas) {
     const QString atual = lista.Atual >= 0 && lista.Atual < lista.Quantidade() ? lista.Entradas.at(lista.Atual)
                                                                              : QString();
     QSet<QString> marcados;
     for (int i = 0; i < lista.Quantidade(); ++i)
       if (lista.Marcados.at(i)) marcados.insert(lista.Entradas.at(i));
+    // The record list itself, shared, with the marks kept by entry.
     lista.Limpar();
-    for (const QString& e : todas) lista.Acrescentar(e, marcados.contains(e));
+    lista.Entradas = todas;
+    lista.Marcados = QList<bool>(todas.size(), false);
+    if (!marcados.isEmpty()) {
+      QString e;
+      for (qsizetype i = 0; i < todas.size(); ++i) {
+        todas.Ler(i, e);
+        lista.Marcados[i] = marcados.contains(e);
+      }
+    }
     lista.Atual = atual.isEmpty() ? -1 : int(todas.indexOf(atual));
   }
   lista.Atual = std::min(lista.Atual, lista.Quantidade() - 1);
@@ -144,7 +199,7 @@ void ProcConferirListaSelecao(TListaSelecao& lista, bool localizarVisivel) {
 QString FuncStatusListaSelecao(const TListaSelecao& lista, const QString& titulo, bool* completa) {
   if (completa) *completa = false;
   if (lista.Quantidade() == 0) return titulo + QStringLiteral(" : VAZIO");
-  const QStringList& todas = ListaNavegacao.Entradas;
+  const TEntradasNavegacao& todas = ListaNavegacao.Entradas;
   const qsizetype primeira = todas.indexOf(lista.Entradas.first());
   const qsizetype ultima = todas.indexOf(lista.Entradas.last());
   // An unbroken stretch: the list is the record list from its first entry on.
@@ -163,13 +218,12 @@ QString FuncStatusListaSelecao(const TListaSelecao& lista, const QString& titulo
 
 bool ProcMoverCriterio(TListaSelecao& origem, TListaSelecao& destino, const QString& legenda) {
   constexpr int FiltroUnico = 3;
-  const QStringList& todas = ListaNavegacao.Entradas;
+  const TEntradasNavegacao& todas = ListaNavegacao.Entradas;
   const int inicio = std::max(Projeto.MoverFaixaLinIni, 1);
   const int fim = std::min<int>(Projeto.MoverFaixaLinFim, int(todas.size()));
   const bool filtro = Projeto.MoverFaixaFunIni == FiltroUnico;
   const bool tudo = !filtro && inicio == 1 && fim == todas.size();
-  QHash<QString, int> naOrigem;
-  for (int i = 0; i < origem.Quantidade(); ++i) naOrigem.insert(origem.Entradas.at(i), i);
+  const TPosicoesEntradas naOrigem(origem.Entradas);
   origem.DesmarcarTodos();
   int marcados = 0;
   if (tudo) {
@@ -177,8 +231,8 @@ bool ProcMoverCriterio(TListaSelecao& origem, TListaSelecao& destino, const QStr
     marcados = origem.Quantidade();
   } else {
     for (int linha = inicio; linha <= fim; ++linha) {
-      const QString& entrada = todas.at(linha - 1);
-      const int i = naOrigem.value(entrada, -1);
+      const QString entrada = todas.at(linha - 1);
+      const int i = naOrigem.Ultima(entrada);
       if (i < 0 || (filtro && !ConfereMascara(entrada, Projeto.MoverFaixaMskIni))) continue;
       origem.Marcados[i] = true;
       ProcStatusImprimir(QStringLiteral("Marcando Critério ... %1").arg(++marcados));

@@ -8,10 +8,11 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
+
+#include "production/dados/EntradasNavegacao.h"
 
 struct TListaSelecao {
-  QStringList Entradas;
+  TEntradasNavegacao Entradas;
   QList<bool> Marcados;  // one per entry
   int Atual = -1;        // current index, -1 for none
 

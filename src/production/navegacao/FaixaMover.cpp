@@ -8,13 +8,13 @@
 namespace {
 
 // 1-based number of the first (or last) entry the filter matches; 0 none.
-qint32 PrimeiraCombinacao(const QStringList& entradas, const QString& filtro) {
+qint32 PrimeiraCombinacao(const TEntradasNavegacao& entradas, const QString& filtro) {
   for (int i = 0; i < entradas.size(); ++i)
     if (FuncFiltroSelecaoCombina(filtro, entradas[i])) return i + 1;
   return 0;
 }
 
-qint32 UltimaCombinacao(const QStringList& entradas, const QString& filtro) {
+qint32 UltimaCombinacao(const TEntradasNavegacao& entradas, const QString& filtro) {
   for (int i = int(entradas.size()) - 1; i >= 0; --i)
     if (FuncFiltroSelecaoCombina(filtro, entradas[i])) return i + 1;
   return 0;
@@ -45,7 +45,7 @@ void ProcPrepararFaixaMover(qint32 quantidade) {
   if (FuncRegrasLotes() && p.MoverFaixaMovLot) p.MoverFaixaLotFim = p.MoverFaixaLotIni;
 }
 
-TFaixaMover FuncCalcularFaixaMover(const QStringList& entradas) {
+TFaixaMover FuncCalcularFaixaMover(const TEntradasNavegacao& entradas) {
   TProjeto& p = Projeto;
   const qint32 quantidade = qint32(entradas.size());
   const qint32 tamanho = std::max<qint32>(p.MoverFaixaTamLot, 1);

@@ -8,7 +8,8 @@
 // in MoverFaixaLinIni and MoverFaixaLinFim, where the move reads it.
 
 #include <QString>
-#include <QStringList>
+
+#include "production/dados/EntradasNavegacao.h"
 
 // MoverFaixaFunIni
 enum TRegraInicioFaixa : quint8 { NumeroInicial = 0, LoteInicial = 1, FiltroInicial = 2, FiltroUnico = 3 };
@@ -36,7 +37,7 @@ void ProcPrepararFaixaMover(qint32 quantidade);
 // MoverFaixaLinFim. A first filter that matches nothing gives count + 1; a
 // last filter (or a single filter) that matches nothing gives 0, so either
 // way the range is refused.
-TFaixaMover FuncCalcularFaixaMover(const QStringList& entradas);
+TFaixaMover FuncCalcularFaixaMover(const TEntradasNavegacao& entradas);
 // First above 0 and first <= last <= count.
 bool FuncFaixaMoverValida(const TFaixaMover& faixa, qint32 quantidade);
 // The warning of a refused range.

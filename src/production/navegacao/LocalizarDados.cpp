@@ -65,8 +65,8 @@ bool LinhaDecide(const TLocalizar& criterio, int campo, const QString& texto) {
 
 }  // namespace
 
-int FuncLocalizarEntrada(const QStringList& entradas, int atual, TBotaoLocalizar botao, const TLocalizar& criterio,
-                         const std::function<bool(int testados)>& continuar) {
+int FuncLocalizarEntrada(const TEntradasNavegacao& entradas, int atual, TBotaoLocalizar botao,
+                         const TLocalizar& criterio, const std::function<bool(int testados)>& continuar) {
   const int n = int(entradas.size());
   int inicio = 0, passo = 1;
   switch (botao) {

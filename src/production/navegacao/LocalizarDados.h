@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "production/dados/EntradasNavegacao.h"
+
 struct TLocalizar;
 
 // Localizar.Comparar
@@ -29,8 +31,8 @@ bool FuncValorLocalizado(const QString& valor, const QString& texto, quint8 comp
 // Scans the entries from the button's start (atual is the current entry's
 // index) and returns the index of the first match, or -1. continuar is asked
 // before each record with how many were tested; false stops the scan.
-int FuncLocalizarEntrada(const QStringList& entradas, int atual, TBotaoLocalizar botao, const TLocalizar& criterio,
-                         const std::function<bool(int testados)>& continuar = {});
+int FuncLocalizarEntrada(const TEntradasNavegacao& entradas, int atual, TBotaoLocalizar botao,
+                         const TLocalizar& criterio, const std::function<bool(int testados)>& continuar = {});
 
 // The text goes to the front of the recent texts, other copies removed, at
 // most nine kept.

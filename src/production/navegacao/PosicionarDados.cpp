@@ -44,16 +44,17 @@ QStringList FuncModosPosicionar() {
 
 bool FuncModoPosicionarNumerico(int modo) { return modo >= OrdemNavegacao && modo <= LinhaArquivo; }
 
-QList<int> FuncPosicionarEntradas(const QStringList& entradas, const QString& texto, int modo, bool todos,
+QList<int> FuncPosicionarEntradas(const TEntradasNavegacao& entradas, const QString& texto, int modo, bool todos,
                                   qint32 primeiraLinhaContada) {
   QList<int> achadas;
   const QList<Item> itens = Itens(texto);
   if (itens.isEmpty()) return achadas;
   const bool porTexto = !FuncModoPosicionarNumerico(modo);
   for (int i = 0; i < entradas.size(); ++i) {
-    const QString maiusculas = porTexto ? FuncMaiusculas(entradas[i]) : QString();
+    const QString entrada = entradas[i];
+    const QString maiusculas = porTexto ? FuncMaiusculas(entrada) : QString();
     for (const Item& item : itens) {
-      if (!Combina(item, entradas[i], maiusculas, i + 1, modo, primeiraLinhaContada)) continue;
+      if (!Combina(item, entrada, maiusculas, i + 1, modo, primeiraLinhaContada)) continue;
       achadas.append(i);
       if (!todos) return achadas;
       break;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "production/dados/EntradasNavegacao.h"
+
 enum TModoPosicionar : quint8 {
   TextoQualquerParte = 0,  // the entry (upper case) contains the item
   TextoInicio = 1,         // the entry (upper case) starts with the item
@@ -23,5 +25,5 @@ bool FuncModoPosicionarNumerico(int modo);
 // Indices (0-based, in list order) of the entries the text matches; only
 // the first unless todos. primeiraLinhaContada is the data line counted as 1
 // in mode 3.
-QList<int> FuncPosicionarEntradas(const QStringList& entradas, const QString& texto, int modo, bool todos,
+QList<int> FuncPosicionarEntradas(const TEntradasNavegacao& entradas, const QString& texto, int modo, bool todos,
                                   qint32 primeiraLinhaContada);

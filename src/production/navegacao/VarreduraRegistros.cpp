@@ -14,7 +14,7 @@ TVarreduraRegistros::~TVarreduraRegistros() {
 }
 
 bool TVarreduraRegistros::LerDireto(int i) {
-  const QString& entrada = entradas_[i];
+  const QString entrada = entradas_[i];
   const qint32 linha = FuncLinhaNavegacao(entrada);
   if (linha <= 0 || linha > IndiceAtual.QtdLinhas()) return false;
   try {

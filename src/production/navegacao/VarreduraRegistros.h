@@ -15,13 +15,13 @@
 // unread. After a scan the next renewal reads its record again.
 
 #include <QString>
-#include <QStringList>
 
+#include "production/dados/EntradasNavegacao.h"
 #include "production/dados/LeitorLinhas.h"
 
 class TVarreduraRegistros {
  public:
-  explicit TVarreduraRegistros(const QStringList& entradas) : entradas_(entradas) {}
+  explicit TVarreduraRegistros(const TEntradasNavegacao& entradas) : entradas_(entradas) {}
   ~TVarreduraRegistros();
   TVarreduraRegistros(const TVarreduraRegistros&) = delete;
   TVarreduraRegistros& operator=(const TVarreduraRegistros&) = delete;
@@ -36,7 +36,7 @@ class TVarreduraRegistros {
  private:
   bool LerDireto(int i);
 
-  const QStringList& entradas_;
+  const TEntradasNavegacao entradas_;  // shared with the list scanned
   TLeitorLinhas leitor_;
   bool direto_ = false;   // the source is a text file whose index is current
   bool usada_ = false;

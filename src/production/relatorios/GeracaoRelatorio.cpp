@@ -69,7 +69,7 @@ class Geracao {
   }
 
   bool Registros() {
-    const QStringList entradas = ListaNavegacao.Entradas;
+    const TEntradasNavegacao entradas = ListaNavegacao.Entradas;
     const int quantidade = int(entradas.size());
     const QStringList colunas = Colunas();
     QList<int> larguras;

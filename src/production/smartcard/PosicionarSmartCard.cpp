@@ -41,7 +41,7 @@ bool FuncPosicionarDadosSmartCard(bool manual) {
   ProcStatusSmartCard(QStringLiteral("%1 (%2)").arg(FuncTextoCaption(Legenda),
                                                    manual ? QStringLiteral("MANUAL") : QStringLiteral("AUTO")),
                       CorSmartCard::Aqua);
-  const QStringList entradas = ListaNavegacao.Entradas;
+  const TEntradasNavegacao entradas = ListaNavegacao.Entradas;
   int achado = -1;
   {
     TVarreduraRegistros varredura(entradas);

@@ -270,7 +270,7 @@ TEST_F(FormPropriedadesDadosTest, SeparadorRenovaDadosEListaDeRegistros) {
   GravarArquivo(dir.filePath("cadastro.txt"), "NOME,CPF\r\nANA,111\r\nBIA,222\r\n");
   ProcReiniciarDados();
   ProcRenovarDados(QString(), true);
-  const QStringList antes = ListaNavegacao.Entradas;
+  const TEntradasNavegacao antes = ListaNavegacao.Entradas;
   EXPECT_EQ(janela->PanelEstTexto->text(), QStringLiteral("COM NOMES DOS CAMPOS"));
   IrPara("Arquivo de &Dados Texto");
   janela->ComboBoxSepCampo->setFocus();

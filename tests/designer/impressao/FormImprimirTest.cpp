@@ -175,7 +175,7 @@ TEST_F(FormImprimirTest, VersoEmPaginasParesAjustaPaginasSpool) {
 }
 
 TEST_F(FormImprimirTest, ListasMovemMarcadosETodos) {
-  const QStringList todos = ListaNavegacao.Entradas;
+  const QStringList todos = ListaNavegacao.Entradas.Lista();
   ASSERT_EQ(todos.size(), 5);
   TFormImprimir form;
   form.Atualizar();

@@ -49,7 +49,8 @@ struct Caso {
   TEstadoPrincipal Estado() const { return FuncEstadoPrincipal(s); }
   void Registros(int n, int selecionado) {
     s.navegacao.clear();
-    for (int i = 1; i <= n; ++i) s.navegacao << QStringLiteral("Registro %1 : %2").arg(i).arg(i + 1, 5, 10, QLatin1Char('0'));
+    for (int i = 1; i <= n; ++i)
+      s.navegacao.append(QStringLiteral("Registro %1 : %2").arg(i).arg(i + 1, 5, 10, QLatin1Char('0')));
     s.navegacaoSelecionada = selecionado;
     s.primeiraLinhaContada = 2;
     s.ultimaLinhaContada = n + 1;

@@ -35,7 +35,7 @@ class PreparacaoBancoTest : public AmbienteImportacao {
   static QStringList Renovar() {
     ProcReiniciarDados();
     ProcRenovarDados(QString(), false);
-    return ListaNavegacao.Entradas;
+    return ListaNavegacao.Entradas.Lista();
   }
 };
 

@@ -109,7 +109,7 @@ TEST_F(ControleImpressaoTest, MarcasDaImpressaoESelecaoDosNaoImpressos) {
   // A later run reads the file back; the search ignores case, a record
   // without a key is neither printed nor not printed.
   Reabrir();
-  QStringList disponiveis = ListaNavegacao.Entradas, selecionados;
+  TEntradasNavegacao disponiveis = ListaNavegacao.Entradas, selecionados;
   roteiro->caixas.clear();
   EXPECT_EQ(FuncSelecionarNaoImpressos(disponiveis, selecionados, MaxNaoImpressos), 1);
   EXPECT_EQ(selecionados, QStringList{Entrada(Hugo)});

@@ -10,8 +10,8 @@
 TEST(SelecaoImpressao, ComandoSqlAlteradoDevolveASelecaoEAvisa) {
   RoteiroMensagens roteiro;
   ListaNavegacao.Entradas = {"Ana : 00001", "Bia : 00002", "Caio : 00003"};
-  QStringList disponiveis{"Bia : 00002"};
-  QStringList selecionados{"Caio : 00003", "Ana : 00001"};
+  TEntradasNavegacao disponiveis{"Bia : 00002"};
+  TEntradasNavegacao selecionados{"Caio : 00003", "Ana : 00001"};
 
   const QString antes = "SELECT * FROM pessoas WHERE lote = 7";
   EXPECT_FALSE(FuncComandoSqlReiniciouSelecao(antes, antes, disponiveis, selecionados));

@@ -34,7 +34,7 @@ TEST_F(ImagensAdianteTest, ORegistroDaImpressaoVoltaSoPorTornarAtual) {
   ProcRenovarDados(entradas[0], false);
   ASSERT_EQ(Projeto.RegistroDados.Linha, Cadastro[0]);
   TImagensAdiante adiante;
-  adiante.Iniciar(entradas, 1);
+  adiante.Iniciar(entradas, false, 1);
   EXPECT_TRUE(adiante.ConferirAtual());  // nothing looked at yet
   adiante.Avancar(0);
   EXPECT_TRUE(adiante.RegistroAdiante());

@@ -90,7 +90,7 @@ TEST_F(SelecaoImprimirTest, TextoDeStatus) {
 TEST_F(SelecaoImprimirTest, ListaDoTamanhoDaNavegacaoComOutroConteudo) {
   // As many entries as the record list, but one of them stale: the list is
   // the record list again, its current entry kept.
-  sel.Disponiveis.Entradas[4] = QStringLiteral("Antigo : 00099");
+  sel.Disponiveis.Entradas.replace(4, QStringLiteral("Antigo : 00099"));
   sel.Disponiveis.Atual = 2;
   ProcConferirListaSelecao(sel.Disponiveis);
   EXPECT_EQ(sel.Disponiveis.Entradas, ListaNavegacao.Entradas);

@@ -28,7 +28,7 @@ TEST(LocalizarDados, EncontraAsEntradasEsperadas) {
   const GanchosDispensados dispensados{"CargaControleImpressao"};  // the program's, not there
   RoteiroMensagens r;
   ListaPessoas pessoas;
-  const QStringList& e = ListaNavegacao.Entradas;
+  const TEntradasNavegacao& e = ListaNavegacao.Entradas;
   ASSERT_EQ(e.size(), 7);
   using B = TBotaoLocalizar;
   struct Caso {

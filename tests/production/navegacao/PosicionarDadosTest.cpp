@@ -12,7 +12,7 @@ TEST(PosicionarDados, ModosSobreAListaDosDados) {
   const GanchosDispensados dispensados{"CargaControleImpressao"};  // the program's, not there
   RoteiroMensagens r;
   ListaPessoas pessoas;
-  const QStringList& e = ListaNavegacao.Entradas;
+  const TEntradasNavegacao& e = ListaNavegacao.Entradas;
   ASSERT_EQ(e, QStringList({"Ana Souza : 00001", "bruno lima : 00002", "Carla : 00003", "Diego : 00004",
                             "Elisa : 00005", QStringLiteral("Fábio : 00006"),
                             "Gil \"Gigante\" : 00007"}));

@@ -7,7 +7,8 @@
 # all checked, with the test tree's options.
 #
 # The tree is build-sintaxe/ (scripts/configure.sh), configured and never
-# built: only moc's outputs, the one generated source, are generated. As
+# built: only moc's outputs, the one generated source, are generated, when
+# one of them is checked. As
 # many files at once as there are cores this process may use, so
 # `taskset -c 0,1 bash scripts/sintaxe.sh` keeps to two. Arguments are
 # regular expressions: only the files whose paths match one are checked
@@ -24,8 +25,9 @@
 #                 compilation reads one of them (the dependencies that the
 #                 build of build/ recorded, so build/ must be built). A
 #                 change to the build's configuration (a CMake file,
-#                 scripts/configure.sh), a file that build/ did not compile,
-#                 or a clone without that commit checks every file.
+#                 scripts/configure.sh) or a clone without that commit
+#                 checks every file; a file that build/ did not compile is
+#                 checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz="$PWD"
@@ -47,21 +49,15 @@ if [ "$modo" = mudancas ]; then
   else
     # Committed and uncommitted changes, the new files included.
     mudancas="$( { git diff --name-only "$base" --; git ls-files --others --exclude-standard; } | sort -u)"
-    if grep -qE '(^|/)CMakeLists\.txt$|\.cmake$|^scripts/(configure|sintaxe)\.sh$' <<<"$mudancas"; then
+    if grep -qE '(^|/)CMakeLists\.txt$|\.cmake$|^scripts/configure\.sh$' <<<"$mudancas"; then
       echo "sintaxe: the build's configuration changed since $base; every file is checked"
       modo=tudo
     fi
   fi
 fi
 
-# moc, for each target that runs it, as its build would (its origin's
-# libraries are not built first: no source here needs them).
-while IFS= read -r -d '' info; do
-  (cd "$(dirname "$(dirname "$(dirname "$info")")")" && cmake -E cmake_autogen "$raiz/$info" Debug)
-done < <(find build-sintaxe -path '*/CMakeFiles/*_autogen.dir/AutogenInfo.json' -print0)
-
 SINTAXE_MODO="$modo" SINTAXE_MUDANCAS="$mudancas" python3 - "$@" <<'PY'
-import concurrent.futures, json, os, re, shlex, subprocess, sys, time
+import concurrent.futures, glob, json, os, re, shlex, subprocess, sys, time
 
 inicio = time.monotonic()
 raiz = os.getcwd()
@@ -117,6 +113,15 @@ for entrada in json.load(open("build-sintaxe/compile_commands.json")):
             poupados += 1
             continue
     comandos.append((arquivo, entrada["directory"], [saida[0], "-fsyntax-only"] + saida[1:]))
+
+
+# moc, for each target that runs it, as its build would (its origin's
+# libraries are not built first: no source here needs them), when one of
+# moc's outputs is to be checked.
+if any("_autogen" + os.sep in arquivo for arquivo, _, _ in comandos):
+    for info in glob.glob("build-sintaxe/**/CMakeFiles/*_autogen.dir/AutogenInfo.json", recursive=True):
+        pasta = os.path.dirname(os.path.dirname(os.path.dirname(info)))
+        subprocess.run(["cmake", "-E", "cmake_autogen", os.path.join(raiz, info), "Debug"], cwd=pasta, check=True)
 
 
 def verificar(item):

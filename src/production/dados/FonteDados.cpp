@@ -37,8 +37,13 @@ struct Faltando {
 };
 
 bool Existe(const QString& caminho, bool pasta) {
-  const QFileInfo info(FuncCaminhoReal(caminho));
-  return !FuncTextoVazio(caminho) && (pasta ? info.isDir() : info.isFile());
+  if (FuncTextoVazio(caminho)) return false;
+  const auto doTipo = [pasta](const QFileInfo& info) { return pasta ? info.isDir() : info.isFile(); };
+  // Asked before every record a print run reads: a name there as written
+  // takes one status; only another is looked up ignoring case.
+  QString escrito = caminho;
+  escrito.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  return doTipo(QFileInfo(escrito)) || doTipo(QFileInfo(FuncCaminhoReal(caminho)));
 }
 
 std::optional<Faltando> ProcurarFaltando() {

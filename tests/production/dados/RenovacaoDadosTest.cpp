@@ -305,6 +305,34 @@ TEST_F(RenovacaoDadosTest, ArquivoQueSomeOuBinario) {
   EXPECT_EQ(r->caixas.last().texto, MensagemRetornoSemAvanco(arquivo));
 }
 
+// Whether the data file is there, asked before each record is read: a file
+// as written, or written in another case, is connected; a folder standing
+// at its name is not, and says so.
+TEST_F(RenovacaoDadosTest, ArquivoPresenteComoEscritoOuEmOutraCaixa) {
+  const QString arquivo = ProjetoSimples("a\nb\n");
+  const QString outraCaixa = dir.filePath("SIMPLES.TXT");
+  const QString pasta = dir.filePath("pasta.txt");
+  QDir().mkpath(pasta);
+  struct Caso {
+    QString nome;
+    bool conectado;
+  };
+  for (const Caso& c : {Caso{arquivo, true}, Caso{outraCaixa, true}, Caso{pasta, false}}) {
+    SCOPED_TRACE(c.nome.toStdString());
+    RoteiroMensagens r;
+    Projeto.Conexao.Arquivo = c.nome;
+    ProcReiniciarDados();
+    ProcRenovarDados(QString(), false);
+    const bool desconectado =
+        !r->caixas.isEmpty() && r->caixas[0].texto.startsWith("DADOS DESCONECTADOS !\r\rCONFIGURE MENU -> DADOS");
+    EXPECT_EQ(desconectado, !c.conectado) << r->caixas.value(0).texto.toStdString();
+    if (c.nome == arquivo) {
+      EXPECT_TRUE(r->caixas.isEmpty()) << r->caixas.value(0).texto.toStdString();
+      EXPECT_EQ(ListaNavegacao.Entradas.size(), 2);
+    }
+  }
+}
+
 // A stop asked for from outside (a signal) while a long data file is
 // indexed or listed ends the program there, not after the whole file: both
 // steps ask between their pieces of work. (The program's way to end is

@@ -263,7 +263,8 @@ namespace {
 // know of the painter state it set.
 class Reproducao {
  public:
-  explicit Reproducao(QPainter& destino) : d_(destino) {}
+  Reproducao(QPainter& destino, const FuncDesenhoImagemInteira& imagemInteira)
+      : d_(destino), imagemInteira_(imagemInteira) {}
 
   void operator()(const Estado& e) {
     const QPaintEngine::DirtyFlags m = e.mudou;
@@ -296,7 +297,10 @@ class Reproducao {
       case QPaintEngine::PolylineMode: return d_.drawPolyline(c.p.constData(), n);
     }
   }
-  void operator()(const Imagem& c) { d_.drawImage(c.destino, c.imagem, c.origem, c.conversao); }
+  void operator()(const Imagem& c) {
+    if (imagemInteira_ && c.origem == QRectF(c.imagem.rect()) && imagemInteira_(c.destino, c.imagem)) return;
+    d_.drawImage(c.destino, c.imagem, c.origem, c.conversao);
+  }
   void operator()(const Mosaico& c) {
     QBrush ladrilho(c.imagem);
     ladrilho.setTransform(QTransform::fromTranslate(c.destino.x() - c.inicio.x(), c.destino.y() - c.inicio.y()));
@@ -321,6 +325,7 @@ class Reproducao {
 
  private:
   QPainter& d_;
+  const FuncDesenhoImagemInteira& imagemInteira_;
   const QList<QFont>* fontes_ = nullptr;
   int fonte_ = -1;
 };
@@ -345,4 +350,7 @@ bool FuncGravarTexto(QPainter& pintor, const QPointF& base, const QString& texto
   return true;
 }
 
-void ProcReproduzirPagina(const TPaginaGravada& pagina, QPainter& destino) { Reproducao(destino).Pagina(pagina); }
+void ProcReproduzirPagina(const TPaginaGravada& pagina, QPainter& destino,
+                          const FuncDesenhoImagemInteira& imagemInteira) {
+  Reproducao(destino, imagemInteira).Pagina(pagina);
+}

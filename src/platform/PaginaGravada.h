@@ -18,9 +18,12 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class QImage;
 class QPainter;
+class QRectF;
 class TMotorGravacao;
 struct TPaginaGravada;
 
@@ -51,7 +54,11 @@ class TGravadorPagina : public QPaintDevice {
   std::unique_ptr<TMotorGravacao> motor_;
 };
 
-void ProcReproduzirPagina(const TPaginaGravada& pagina, QPainter& destino);
+// imagemInteira, when given, is asked first for each image drawn whole
+// (its whole rectangle, to a rectangle): true when it drew it itself.
+using FuncDesenhoImagemInteira = std::function<bool(const QRectF& destino, const QImage& imagem)>;
+void ProcReproduzirPagina(const TPaginaGravada& pagina, QPainter& destino,
+                          const FuncDesenhoImagemInteira& imagemInteira = {});
 
 // drawText(base, texto) on a painter over a recorder, kept as the call
 // itself: the painter would lay the text out now only for the replay to

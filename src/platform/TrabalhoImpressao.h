@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
+class QImage;
 class QPainter;
+class QRectF;
 
 class TrabalhoImpressao {
  public:
@@ -32,6 +34,15 @@ class TrabalhoImpressao {
   // empty.
   virtual QString Aviso() const { return {}; }
 
+  // Draws the whole picture into destino on Painter() by a way of the
+  // job's own (the "PDF" printer's job puts a JPEG file's own bytes in the
+  // file, platform/SaidaPdfJpeg.h); false, with nothing drawn, when the job
+  // has none for it.
+  virtual bool DesenharImagemInteira(const QRectF& destino, const QImage& imagem) {
+    (void)destino;
+    (void)imagem;
+    return false;
+  }
   // Runs when the job's output is whole and before it is delivered, with a
   // line by which its delivery can be told later (a PDF file's identity,
   // platform/ArquivoInteiro.h); false, with erro, stops the delivery and

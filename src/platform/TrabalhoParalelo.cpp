@@ -208,7 +208,9 @@ class TrabalhoParalelo : public TrabalhoImpressao {
     if (pedido.fim == Fim::Abortar) return real_->Abortar();
     // After a failed page the real job has ended: what follows is dropped.
     if (falhou_ || abortado_) return;
-    ProcReproduzirPagina(*pedido.pagina, *real_->Painter());
+    ProcReproduzirPagina(*pedido.pagina, *real_->Painter(), [this](const QRectF& destino, const QImage& imagem) {
+      return real_->DesenharImagemInteira(destino, imagem);
+    });
     if (pedido.fim == Fim::Terminar)
       terminou_ = real_->Terminar();
     else if (!real_->NovaPagina(pedido.paisagem))

@@ -1,11 +1,18 @@
 #include "platform/TrabalhoPdf.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRectF>
+#include <QTransform>
+
+#include <optional>
 
 #include "platform/ArquivoInteiro.h"
-#include "platform/CaminhoMensagem.h"
 #include "platform/ArquivoSaidaPdf.h"
+#include "platform/CaminhoMensagem.h"
+#include "platform/JpegOriginal.h"
+#include "platform/SaidaPdfJpeg.h"
 #include "platform/ServicoImpressoras.h"
 #include "platform/TrabalhoParalelo.h"
 
@@ -32,7 +39,9 @@ class TrabalhoPdf : public TrabalhoImpressao {
       return Falhou(
           QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(FuncCaminhoMensagem(arquivo_), motivo));
     }
-    escritor_ = std::make_unique<QPdfWriter>(saida_.get());
+    saidaJpeg_ = std::make_unique<TSaidaPdfJpeg>(*saida_);
+    trabalho_ = FuncNovoTrabalhoJpeg();
+    escritor_ = std::make_unique<QPdfWriter>(saidaJpeg_.get());
     escritor_->setResolution(ResolucaoPdf);
     escritor_->setPageLayout(FuncPaginaPdf(paisagem));
     escritor_->setTitle(titulo);
@@ -51,7 +60,7 @@ class TrabalhoPdf : public TrabalhoImpressao {
     escritor_->setPageLayout(FuncPaginaPdf(paisagem));
     // A write that failed ends the job at the next page, not thousands of
     // pages later.
-    if (escritor_->newPage() && !saida_->Falhou()) return true;
+    if (escritor_->newPage() && !saida_->Falhou() && !saidaJpeg_->Falhou()) return true;
     return Fechar(false);
   }
 
@@ -64,6 +73,25 @@ class TrabalhoPdf : public TrabalhoImpressao {
     if (!escritor_) return;
     if (painter_.isActive()) painter_.end();
     Descartar();
+  }
+
+  // A photo as its JPEG file holds it goes into the file as that file: its
+  // marker is drawn, and the output puts the file in its place. Drawn
+  // otherwise than over the page's own colours (another composition, a
+  // perspective), it is left to the engine.
+  bool DesenharImagemInteira(const QRectF& destino, const QImage& imagem) override {
+    if (!Aberto() || painter_.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter_.combinedTransform().type() == QTransform::TxProject)
+      return false;
+    const std::optional<TJpegOriginal> jpeg = FuncJpegOriginal(imagem);
+    if (!jpeg) return false;
+    const bool semPerda = painter_.testRenderHint(QPainter::LosslessImageRendering);
+    painter_.setRenderHint(QPainter::LosslessImageRendering, true);
+    saidaJpeg_->Abrir(*jpeg, jpeg->Trabalho == trabalho_);
+    painter_.drawImage(destino, jpeg->Marcador, QRectF(0, 0, 1, 1));
+    if (saidaJpeg_->Fechar()) ProcMarcarJpegEscrito(imagem, trabalho_);
+    if (!semPerda) painter_.setRenderHint(QPainter::LosslessImageRendering, false);
+    return true;
   }
 
   void DefinirAntesDeEntregar(AntesDeEntregar antes) override { antes_ = std::move(antes); }
@@ -83,8 +111,13 @@ class TrabalhoPdf : public TrabalhoImpressao {
   // otherwise, or when that fails, what was written is dropped and the
   // system's reason kept.
   bool Fechar(bool entregar) {
-    const bool terminou = painter_.end();
+    saidaJpeg_->IniciarFim();
+    bool terminou = painter_.end();
+    saidaJpeg_->TerminarFim();
+    terminou = terminou && !saidaJpeg_->Falhou();
+    const QString motivoJpeg = saidaJpeg_->Erro();
     escritor_.reset();
+    saidaJpeg_.reset();
     QString recusa;
     const auto antesDoNome = [&](const TIdentidadeArquivo& id) {
       return !antes_ || antes_(FuncTextoIdentidadeArquivo(id), recusa);
@@ -99,7 +132,7 @@ class TrabalhoPdf : public TrabalhoImpressao {
       saida_.reset();
       return true;
     }
-    const QString motivo = saida_->Erro();
+    const QString motivo = motivoJpeg.isEmpty() ? saida_->Erro() : motivoJpeg;
     saida_.reset();
     // Refused before its name: the reason is the one who refused it.
     if (!recusa.isEmpty()) return Falhou(recusa);
@@ -111,13 +144,16 @@ class TrabalhoPdf : public TrabalhoImpressao {
 
   void Descartar() {
     escritor_.reset();
+    saidaJpeg_.reset();
     saida_.reset();
   }
 
   QString arquivo_;
   // Declared before the writer, which writes into it, so it outlives it.
   std::unique_ptr<ArquivoInteiro> saida_;
+  std::unique_ptr<TSaidaPdfJpeg> saidaJpeg_;
   std::unique_ptr<QPdfWriter> escritor_;
+  quint64 trabalho_ = 0;
   QPainter painter_;
   QString erro_;
   QString aviso_;

@@ -16,6 +16,7 @@
 #include <jpeglib.h>
 
 #include "engine/imagens/ErroImagem.h"
+#include "platform/JpegOriginal.h"
 
 namespace {
 
@@ -157,6 +158,23 @@ bool Excede(QSize tamanho, qint64 limite, ErroJpeg& erro) {
   return true;
 }
 
+// A file whose pixels a PDF reader's JPEG decoding gives as ours do, so
+// that the file itself may stand for them (platform/JpegOriginal.h): 8-bit
+// Huffman-coded (baseline or progressive) grey, or YCbCr as a JFIF file,
+// an Adobe one that says so or one of components 1, 2, 3 is; decoded at its
+// own size. CMYK, YCCK, RGB and files of other component numbers (read
+// by guesses a reader may not share) are not.
+bool PodeFicarOriginal(const jpeg_decompress_struct& info) {
+  if (info.data_precision != 8 || info.arith_code || info.scale_denom != 1 || info.output_width != info.image_width ||
+      info.output_height != info.image_height)
+    return false;
+  if (info.num_components == 1) return info.jpeg_color_space == JCS_GRAYSCALE;
+  if (info.num_components != 3 || info.jpeg_color_space != JCS_YCbCr) return false;
+  const bool numerados =
+      info.comp_info[0].component_id == 1 && info.comp_info[1].component_id == 2 && info.comp_info[2].component_id == 3;
+  return info.saw_JFIF_marker || (info.saw_Adobe_marker && info.Adobe_transform == 1) || numerados;
+}
+
 // The decoding steps; false when libjpeg stopped with an error (its message
 // is in d.erro).
 bool Decodificar(Descompressor& d, const QByteArray& dados, QSize alvo, TBitmap& saida) {
@@ -180,7 +198,9 @@ bool Decodificar(Descompressor& d, const QByteArray& dados, QSize alvo, TBitmap&
   jpeg_start_decompress(&d.info);
 
   if (Excede(QSize(int(d.info.output_width), int(d.info.output_height)), MaxPixelsDecodificados, d.erro)) return false;
-  saida.Imagem = QImage(int(d.info.output_width), int(d.info.output_height), QImage::Format_RGB32);
+  const bool original = PodeFicarOriginal(d.info);
+  saida.Imagem = original ? FuncImagemJpeg(int(d.info.output_width), int(d.info.output_height))
+                          : QImage(int(d.info.output_width), int(d.info.output_height), QImage::Format_RGB32);
   if (saida.Imagem.isNull()) {
     std::snprintf(d.erro.mensagem, sizeof d.erro.mensagem, "Not enough memory for a %ux%u picture",
                   d.info.output_width, d.info.output_height);
@@ -198,6 +218,10 @@ bool Decodificar(Descompressor& d, const QByteArray& dados, QSize alvo, TBitmap&
       CmykParaRgb(d.linha.data(), reinterpret_cast<QRgb*>(destino), d.info.output_width, d.info.saw_Adobe_marker);
   }
   jpeg_finish_decompress(&d.info);
+  // Only a file read without a complaint: a reader would show what libjpeg
+  // passed over otherwise.
+  if (original && d.info.err->num_warnings == 0)
+    ProcGuardarJpegOriginal(saida.Imagem, dados, d.info.num_components == 1);
   return true;
 }
 

@@ -1,0 +1,94 @@
+#include "platform/JpegOriginal.h"
+
+#include <QHash>
+
+#include <atomic>
+#include <mutex>
+#include <new>
+
+namespace {
+
+struct Registro {
+  std::mutex mutex;
+  // By the image's pixels: an entry from FuncImagemJpeg until the last
+  // copy of the image goes; the bytes from ProcGuardarJpegOriginal, for the
+  // cacheKey it was given.
+  struct Entrada {
+    qint64 chave = 0;
+    TJpegOriginal jpeg;
+  };
+  QHash<const uchar*, Entrada> entradas;
+};
+
+// Never destroyed: an image in some static may go after the registry's
+// destructor would have run.
+Registro& Unico() {
+  static Registro* registro = new Registro;
+  return *registro;
+}
+
+void Liberar(void* pixels) {
+  auto* bloco = static_cast<uchar*>(pixels);
+  {
+    Registro& r = Unico();
+    const std::lock_guard<std::mutex> trava(r.mutex);
+    r.entradas.remove(bloco);
+  }
+  delete[] bloco;
+}
+
+}  // namespace
+
+QImage FuncImagemJpeg(int largura, int altura) {
+  if (largura <= 0 || altura <= 0 || qint64(largura) * altura > (qint64(1) << 31) / 4) return {};
+  const qsizetype linha = qsizetype(largura) * 4;
+  auto* bloco = new (std::nothrow) uchar[size_t(linha) * size_t(altura)];
+  if (!bloco) return {};
+  {
+    Registro& r = Unico();
+    const std::lock_guard<std::mutex> trava(r.mutex);
+    r.entradas.insert(bloco, {});
+  }
+  QImage imagem(bloco, largura, altura, linha, QImage::Format_RGB32, Liberar, bloco);
+  if (imagem.isNull()) Liberar(bloco);
+  return imagem;
+}
+
+void ProcGuardarJpegOriginal(const QImage& imagem, const QByteArray& dados, bool cinza) {
+  if (imagem.isNull() || dados.isEmpty()) return;
+  Registro& r = Unico();
+  const std::lock_guard<std::mutex> trava(r.mutex);
+  const auto it = r.entradas.find(imagem.constBits());
+  if (it == r.entradas.end()) return;
+  it->chave = imagem.cacheKey();
+  it->jpeg = {dados, imagem.width(), imagem.height(), cinza, {}, 0};
+}
+
+std::optional<TJpegOriginal> FuncJpegOriginal(const QImage& imagem) {
+  if (imagem.isNull()) return std::nullopt;
+  Registro& r = Unico();
+  const std::lock_guard<std::mutex> trava(r.mutex);
+  const auto it = r.entradas.find(imagem.constBits());
+  if (it == r.entradas.end() || it->chave != imagem.cacheKey() || it->jpeg.Dados.isEmpty()) return std::nullopt;
+  if (it->jpeg.Marcador.isNull()) {
+    // Drawn losslessly, an image of one pixel is written whole (Flate), and
+    // the PDF's output finds it by that pixel.
+    QImage marcador(1, 1, QImage::Format_RGB32);
+    if (marcador.isNull()) return std::nullopt;
+    marcador.fill(CorMarcadorJpeg);
+    it->jpeg.Marcador = marcador;
+  }
+  return it->jpeg;
+}
+
+void ProcMarcarJpegEscrito(const QImage& imagem, quint64 trabalho) {
+  Registro& r = Unico();
+  const std::lock_guard<std::mutex> trava(r.mutex);
+  const auto it = r.entradas.find(imagem.constBits());
+  if (it != r.entradas.end() && it->chave == imagem.cacheKey()) it->jpeg.Trabalho = trabalho;
+}
+
+quint64 FuncNovoTrabalhoJpeg() {
+  static std::atomic<quint64> ultimo = 0;
+  return ++ultimo;
+}

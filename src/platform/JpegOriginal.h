@@ -1,0 +1,48 @@
+#pragma once
+// The bytes of the JPEG file a picture was decoded from, kept beside its
+// pixels while the picture lives, so a PDF can hold the file itself instead
+// of a JPEG made again from the pixels (platform/SaidaPdfJpeg.h).
+//
+// The pixels are those of an image made by FuncImagemJpeg: its block knows
+// when the last copy of the image is gone, and the bytes go with it. The
+// bytes stand for the image only as it was when ProcGuardarJpegOriginal
+// took it: any change of its pixels (or a copy of them) is another image
+// (QImage::cacheKey), which has none. Any thread may call these.
+
+#include <QByteArray>
+#include <QImage>
+
+#include <optional>
+
+struct TJpegOriginal {
+  QByteArray Dados;  // the whole file
+  int Largura = 0;
+  int Altura = 0;
+  bool Cinza = false;  // one component (else three, YCbCr)
+  // An image of 1 x 1 pixel, one for each picture, drawn instead of it
+  // into a PDF (its only use).
+  QImage Marcador;
+  // The last job (FuncNovoTrabalhoJpeg) that wrote the marker's image.
+  quint64 Trabalho = 0;
+};
+
+// The marker's one pixel.
+constexpr QRgb CorMarcadorJpeg = 0xff4a5047;
+
+// A 32-bit RGB image (QImage::Format_RGB32) whose pixels may carry the
+// bytes; null when there is no memory for it.
+QImage FuncImagemJpeg(int largura, int altura);
+
+// The bytes for the image as it is now (made by FuncImagemJpeg, its pixels
+// decoded from dados untouched: all of the file, at its own size, in its
+// own colours). Any other image is left without.
+void ProcGuardarJpegOriginal(const QImage& imagem, const QByteArray& dados, bool cinza);
+
+// What ProcGuardarJpegOriginal kept for this very image, if anything.
+std::optional<TJpegOriginal> FuncJpegOriginal(const QImage& imagem);
+
+// The job that has now written the picture's marker.
+void ProcMarcarJpegEscrito(const QImage& imagem, quint64 trabalho);
+
+// A number for a new job, never given before (and never 0).
+quint64 FuncNovoTrabalhoJpeg();

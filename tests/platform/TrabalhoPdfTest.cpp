@@ -1,18 +1,24 @@
 // The built-in "PDF" printer's job and the job factory, read back with
-// pdfinfo.
+// poppler's tools.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QPainter>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "InfoPdf.h"
 #include "platform/ArquivoSaidaPdf.h"
+#include "platform/JpegOriginal.h"
 #include "platform/ServicoImpressoras.h"
 #include "platform/TrabalhoImpressao.h"
 #include "support/TestSupport.h"
@@ -31,6 +37,62 @@ testing::AssertionResult Imprimir(const QString& titulo, const QList<bool>& pagi
   }
   if (!trabalho->Terminar()) return testing::AssertionFailure() << trabalho->Erro().toStdString();
   return testing::AssertionSuccess();
+}
+
+// A JPEG file of the picture, as Qt writes it (grey for a grey picture).
+QByteArray Jpeg(const QImage& imagem) {
+  QByteArray dados;
+  QBuffer buffer(&dados);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter escritor(&buffer, "jpeg");
+  escritor.setQuality(80);
+  EXPECT_TRUE(escritor.write(imagem)) << qPrintable(escritor.errorString());
+  return dados;
+}
+
+// The picture decoded from the file, with the file kept beside it, as the
+// JPEG loader keeps it.
+QImage ComArquivo(const QByteArray& jpeg, bool cinza) {
+  const QImage lida = QImage::fromData(jpeg, "jpeg").convertToFormat(QImage::Format_RGB32);
+  QImage imagem = FuncImagemJpeg(lida.width(), lida.height());
+  for (int y = 0; y < lida.height(); ++y) std::memcpy(imagem.scanLine(y), lida.constScanLine(y), size_t(lida.bytesPerLine()));
+  ProcGuardarJpegOriginal(imagem, jpeg, cinza);
+  return imagem;
+}
+
+// Every object the cross-reference table lists is where it says, and
+// startxref points at the table: what a reader that trusts the table (no
+// repair) needs.
+testing::AssertionResult TabelaNoLugar(const QByteArray& pdf) {
+  const qsizetype marca = pdf.lastIndexOf("startxref\n");
+  if (marca < 0) return testing::AssertionFailure() << "no startxref";
+  const qsizetype tabela = pdf.mid(marca + 10, 20).split('\n').first().trimmed().toLongLong();
+  if (pdf.mid(tabela, 5) != "xref\n") return testing::AssertionFailure() << "startxref " << tabela << " is no table";
+  const QList<QByteArray> linhas = pdf.mid(tabela).split('\n');
+  const int quantos = linhas.value(1).split(' ').value(1).toInt();
+  if (quantos < 2) return testing::AssertionFailure() << "empty table";
+  for (int i = 1; i < quantos; ++i) {
+    const QByteArray entrada = linhas.value(2 + i);
+    const qint64 posicao = entrada.left(10).toLongLong();
+    const QByteArray objeto = QByteArray::number(i) + " 0 obj\n";
+    if (entrada.mid(17, 1) == "n" && (pdf.mid(posicao, objeto.size()) != objeto || (posicao > 0 && pdf[posicao - 1] != '\n')))
+      return testing::AssertionFailure() << "object " << i << " is not at " << posicao;
+  }
+  return testing::AssertionSuccess();
+}
+
+int Ocorrencias(const QByteArray& pdf, const QByteArray& trecho) {
+  int n = 0;
+  for (qsizetype p = pdf.indexOf(trecho); p >= 0; p = pdf.indexOf(trecho, p + 1)) ++n;
+  return n;
+}
+
+QString Executar(const QString& programa, const QStringList& argumentos) {
+  QProcess processo;
+  processo.start(programa, argumentos);
+  EXPECT_TRUE(processo.waitForFinished(60000)) << qPrintable(programa);
+  EXPECT_EQ(processo.exitCode(), 0) << qPrintable(programa) << qPrintable(QString::fromUtf8(processo.readAllStandardError()));
+  return QString::fromUtf8(processo.readAllStandardOutput());
 }
 
 class TrabalhoPdfTest : public testing::Test {
@@ -201,6 +263,100 @@ TEST_F(TrabalhoPdfTest, ArquivoQueNaoPodeSerCriadoFalhaComMotivo) {
   EXPECT_FALSE(trabalho->Aberto());
   EXPECT_TRUE(trabalho->Erro().contains(QStringLiteral("falta/saida.pdf"))) << qPrintable(trabalho->Erro());
   EXPECT_FALSE(trabalho->Terminar());
+}
+
+// A photo drawn as its JPEG file holds it is that file in the PDF, once for
+// all its drawings in a job, in each job; a processed picture, and the same
+// pixels with no file behind them, are the engine's images as before, and
+// the pages look the same either way (within JPEG's loss).
+TEST_F(TrabalhoPdfTest, FotoInteiraVaiComoOProprioArquivoJpeg) {
+  QImage cores(64, 48, QImage::Format_RGB32), tons(40, 30, QImage::Format_Grayscale8);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) {
+      cores.setPixel(x, y, qRgb(x * 4, y * 5, 255 - x * 2));
+      if (x < 40 && y < 30) tons.setPixel(x, y, qRgb(x * 6, x * 6, x * 6));
+    }
+  const QByteArray jpegCores = Jpeg(cores), jpegTons = Jpeg(tons);
+  ASSERT_FALSE(jpegCores.isEmpty());
+  const QImage foto = ComArquivo(jpegCores, false), cinza = ComArquivo(jpegTons, true);
+  ASSERT_TRUE(FuncJpegOriginal(foto).has_value());
+
+  const auto escrever = [&](const QString& nome, const QImage& a, const QImage& b) {
+    VariavelAmbiente saida("DRAVELT_PDF", pasta_.filePath(nome).toUtf8());
+    auto trabalho = FuncCriarTrabalhoImpressao(QStringLiteral("PDF"));
+    EXPECT_TRUE(trabalho->Iniciar(QStringLiteral("Fotos"), 1, false)) << qPrintable(trabalho->Erro());
+    QPainter& p = *trabalho->Painter();
+    p.drawImage(QRect(100, 100, 640, 480), a);
+    p.drawImage(QRect(900, 100, 320, 240), a);
+    p.setOpacity(0.5);  // a transparency state the drawing writes beside the image
+    p.drawImage(QRect(100, 700, 400, 300), b);
+    p.setOpacity(1);
+    p.drawImage(QRect(900, 700, 640, 480), a.mirrored(true, false));
+    EXPECT_TRUE(trabalho->NovaPagina(false)) << qPrintable(trabalho->Erro());
+    trabalho->Painter()->drawImage(QRect(300, 300, 128, 96), a);
+    trabalho->Painter()->drawText(300, 600, QStringLiteral("Página 2"));
+    EXPECT_TRUE(trabalho->Terminar()) << qPrintable(trabalho->Erro());
+    return pasta_.filePath(nome);
+  };
+  // Twice with the files, so the second job writes its own; then the same
+  // pixels alone.
+  const QStringList comArquivo = {escrever(QStringLiteral("a.pdf"), foto, cinza),
+                                  escrever(QStringLiteral("b.pdf"), foto, cinza)};
+  const QString semArquivo = escrever(QStringLiteral("c.pdf"), foto.copy(), cinza.copy());
+
+  for (const QString& pdf : comArquivo + QStringList{semArquivo}) {
+    const QByteArray bytes = LerArquivo(pdf);
+    SCOPED_TRACE(qPrintable(QFileInfo(pdf).fileName()));
+    EXPECT_TRUE(TabelaNoLugar(bytes));
+    const InfoPdf info = LerInfoPdf(pdf);
+    ASSERT_TRUE(info.lido) << qPrintable(info.erro);
+    EXPECT_EQ(info.paginas, 2);
+    const int vezes = pdf == semArquivo ? 0 : 1;
+    EXPECT_EQ(Ocorrencias(bytes, jpegCores), vezes);
+    EXPECT_EQ(Ocorrencias(bytes, jpegTons), vezes);
+
+    // One image object each: the photo, the grey one, the mirrored copy;
+    // the files at their own size and colours (the engine makes every
+    // picture of 32-bit pixels an RGB JPEG).
+    QMap<QString, QString> objetos;  // object number: width height colour encoding
+    const QStringList linhas = Executar(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < linhas.size(); ++i) {
+      const QStringList c = linhas[i].split(u' ', Qt::SkipEmptyParts);
+      ASSERT_GT(c.size(), 10) << qPrintable(linhas[i]);
+      objetos[c[10]] = QStringList{c[3], c[4], c[5], c[8]}.join(u' ');
+    }
+    EXPECT_EQ(linhas.size() - 2, 5);
+    QStringList tipos = objetos.values();
+    tipos.sort();
+    EXPECT_EQ(tipos, (QStringList{pdf == semArquivo ? QStringLiteral("40 30 rgb jpeg") : QStringLiteral("40 30 gray jpeg"),
+                                  QStringLiteral("64 48 rgb jpeg"), QStringLiteral("64 48 rgb jpeg")}));
+  }
+
+  // The files come out of the PDF as they went in.
+  const QString extraidas = pasta_.filePath(QStringLiteral("extraidas"));
+  ASSERT_TRUE(QDir().mkpath(extraidas));
+  Executar(QStringLiteral("pdfimages"), {QStringLiteral("-j"), comArquivo[0], extraidas + QStringLiteral("/a")});
+  QList<QByteArray> arquivos;
+  for (const QString& nome : QDir(extraidas).entryList(QDir::Files)) arquivos << LerArquivo(extraidas + u'/' + nome);
+  EXPECT_TRUE(arquivos.contains(jpegCores));
+  EXPECT_TRUE(arquivos.contains(jpegTons));
+
+  // Each page as the engine's own images draw it, within JPEG's loss.
+  for (const QString& pdf : {comArquivo[0], semArquivo})
+    Executar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf, pdf});
+  for (int pagina = 1; pagina <= 2; ++pagina) {
+    const QImage a = QImage(QStringLiteral("%1-%2.png").arg(comArquivo[0]).arg(pagina)).convertToFormat(QImage::Format_RGB32);
+    const QImage b = QImage(QStringLiteral("%1-%2.png").arg(semArquivo).arg(pagina)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(a.isNull());
+    ASSERT_EQ(a.size(), b.size());
+    int maior = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+        maior = std::max({maior, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+      }
+    EXPECT_LE(maior, 24) << "page " << pagina;
+  }
 }
 
 TEST(FabricaTrabalhoImpressao, EmbutidaSoConheceAPdfEFabricaInstaladaDecide) {

@@ -245,6 +245,14 @@ TEST_F(ImpressaoPrograma, ImprimeTodosOsRegistrosDoExemplo) {
   }
   EXPECT_EQ(fotos.size(), 5);
   for (const QString& m : matriculas) EXPECT_TRUE(texto.contains(m)) << m.toStdString();
+  // Each photo is its own file, byte for byte, not a JPEG made again.
+  const QString extraidas = inst_.Pasta("extraidas");
+  ASSERT_TRUE(QDir().mkpath(extraidas));
+  Ferramenta("pdfimages", {"-j", Pdf(), extraidas + "/foto"});
+  QSet<QByteArray> arquivos, originais;
+  for (const QString& nome : QDir(extraidas).entryList(QDir::Files)) arquivos.insert(LerArquivo(extraidas + "/" + nome));
+  for (int n = 1; n <= 5; ++n) originais.insert(LerArquivo(QStringLiteral("%1/Fotos/foto%2.jpg").arg(exemplo_).arg(n)));
+  EXPECT_EQ(arquivos, originais);
 
   // The companion file is written at the end, with the printer used and the
   // data source the workstation had.

@@ -1,6 +1,7 @@
 // JPEG files through libjpeg: the pixels agree with ImageMagick's reading of
 // the same file, reduced decoding picks the reduction the target allows,
-// CMYK and grey files read as RGB, and damaged files are errors.
+// CMYK and grey files read as RGB, damaged files are errors, and the file's
+// own bytes stay with a picture decoded untouched.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include "engine/imagens/ErroImagem.h"
 #include "engine/imagens/Jpeg.h"
 #include "engine/imagens/LeituraQt.h"
+#include "platform/JpegOriginal.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -143,6 +145,71 @@ TEST(Jpeg, CmykECinzaViramRgb) {
     const TBitmap b = Ler(jpg);
     ASSERT_EQ(b.Imagem.size(), QSize(64, 48)) << c.nome;
     EXPECT_LE(Comparar(b.Imagem, QImage(png).convertToFormat(QImage::Format_RGB32)).maior, c.tolerancia) << c.nome;
+  }
+}
+
+namespace {
+
+// The file without its JFIF marker, its three components numbered as
+// given (in the frame's header and in the scan's).
+QByteArray SemJfif(QByteArray dados, const char* numeros) {
+  if (dados.mid(2, 2) == "\xFF\xE0") dados.remove(2, 2 + (uchar(dados[4]) << 8 | uchar(dados[5])));
+  const qsizetype quadro = dados.indexOf("\xFF\xC0"), varredura = dados.indexOf("\xFF\xDA");
+  for (int i = 0; i < 3; ++i) {
+    dados[quadro + 10 + 3 * i] = numeros[i];
+    dados[varredura + 5 + 2 * i] = numeros[i];
+  }
+  return dados;
+}
+
+}  // namespace
+
+// The bytes a PDF may hold for the picture: only of a file that any reader
+// decodes to these pixels, decoded whole, and only while the picture is the
+// one decoded.
+TEST(Jpeg, ArquivoProprioSoDaImagemDecodificadaInteira) {
+  AmbienteImagens amb;
+  const QString origem = amb.Gravar("origem.png", Foto(64, 48));
+  struct {
+    const char* nome;
+    QStringList argumentos;
+    const char* numeros;  // components renumbered, the JFIF marker dropped
+    QSize alvo;
+    bool proprio, cinza;
+  } casos[] = {
+      {"cor.jpg", {}, nullptr, {}, true, false},
+      {"cinza.jpg", {"-colorspace", "Gray"}, nullptr, {}, true, true},
+      {"progressiva.jpg", {"-interlace", "JPEG"}, nullptr, {}, true, false},
+      {"numerada.jpg", {}, "\1\2\3", {}, true, false},   // YCbCr by its numbers, as any reader takes it
+      {"reduzida.jpg", {}, nullptr, {8, 6}, false, false},  // decoded by 8: other pixels
+      {"cmyk.jpg", {"-colorspace", "CMYK"}, nullptr, {}, false, false},
+      {"rgb.jpg", {}, "RGB", {}, false, false},             // RGB by its letters, a guess of libjpeg's
+  };
+  for (const auto& c : casos) {
+    const QString jpg = amb.Caminho(c.nome);
+    ASSERT_TRUE(Convert(QStringList{origem} + c.argumentos + QStringList{"-quality", "90", jpg})) << c.nome;
+    QByteArray dados = LerArquivo(jpg);
+    if (c.numeros) amb.GravarBytes(c.nome, dados = SemJfif(dados, c.numeros));
+    TBitmap b;
+    ProcCarregarJpeg(b, jpg, c.alvo);
+    const std::optional<TJpegOriginal> proprio = FuncJpegOriginal(b.Imagem);
+    ASSERT_EQ(proprio.has_value(), c.proprio) << c.nome;
+    if (!proprio) continue;
+    EXPECT_EQ(proprio->Dados, dados) << c.nome;
+    EXPECT_EQ(QSize(proprio->Largura, proprio->Altura), QSize(64, 48)) << c.nome;
+    EXPECT_EQ(proprio->Cinza, c.cinza) << c.nome;
+    EXPECT_FALSE(proprio->Marcador.isNull()) << c.nome;
+
+    // A copy that shares the pixels is the same picture; once the pixels
+    // change, or are copied, it is another one.
+    const QImage copia = b.Imagem;
+    EXPECT_TRUE(FuncJpegOriginal(copia).has_value()) << c.nome;
+    EXPECT_FALSE(FuncJpegOriginal(b.Imagem.copy()).has_value()) << c.nome;
+    EXPECT_FALSE(FuncJpegOriginal(b.Imagem.mirrored()).has_value()) << c.nome;
+    QImage mudada = b.Imagem;
+    b = {};
+    mudada.setPixel(0, 0, qRgb(1, 2, 3));
+    EXPECT_FALSE(FuncJpegOriginal(mudada).has_value()) << c.nome;
   }
 }
 

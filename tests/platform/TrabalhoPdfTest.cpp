@@ -55,7 +55,8 @@ QByteArray Jpeg(const QImage& imagem) {
 QImage ComArquivo(const QByteArray& jpeg, bool cinza) {
   const QImage lida = QImage::fromData(jpeg, "jpeg").convertToFormat(QImage::Format_RGB32);
   QImage imagem = FuncImagemJpeg(lida.width(), lida.height());
-  for (int y = 0; y < lida.height(); ++y) std::memcpy(imagem.scanLine(y), lida.constScanLine(y), size_t(lida.bytesPerLine()));
+  for (int y = 0; y < lida.height(); ++y)
+    std::memcpy(imagem.scanLine(y), lida.constScanLine(y), size_t(lida.bytesPerLine()));
   ProcGuardarJpegOriginal(imagem, jpeg, cinza);
   return imagem;
 }
@@ -75,7 +76,8 @@ testing::AssertionResult TabelaNoLugar(const QByteArray& pdf) {
     const QByteArray entrada = linhas.value(2 + i);
     const qint64 posicao = entrada.left(10).toLongLong();
     const QByteArray objeto = QByteArray::number(i) + " 0 obj\n";
-    if (entrada.mid(17, 1) == "n" && (pdf.mid(posicao, objeto.size()) != objeto || (posicao > 0 && pdf[posicao - 1] != '\n')))
+    if (entrada.mid(17, 1) == "n" &&
+        (pdf.mid(posicao, objeto.size()) != objeto || (posicao > 0 && pdf[posicao - 1] != '\n')))
       return testing::AssertionFailure() << "object " << i << " is not at " << posicao;
   }
   return testing::AssertionSuccess();
@@ -91,7 +93,8 @@ QString Executar(const QString& programa, const QStringList& argumentos) {
   QProcess processo;
   processo.start(programa, argumentos);
   EXPECT_TRUE(processo.waitForFinished(60000)) << qPrintable(programa);
-  EXPECT_EQ(processo.exitCode(), 0) << qPrintable(programa) << qPrintable(QString::fromUtf8(processo.readAllStandardError()));
+  EXPECT_EQ(processo.exitCode(), 0) << qPrintable(programa)
+                                    << qPrintable(QString::fromUtf8(processo.readAllStandardError()));
   return QString::fromUtf8(processo.readAllStandardOutput());
 }
 
@@ -319,7 +322,8 @@ TEST_F(TrabalhoPdfTest, FotoInteiraVaiComoOProprioArquivoJpeg) {
     // the files at their own size and colours (the engine makes every
     // picture of 32-bit pixels an RGB JPEG).
     QMap<QString, QString> objetos;  // object number: width height colour encoding
-    const QStringList linhas = Executar(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList linhas =
+        Executar(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
     for (qsizetype i = 2; i < linhas.size(); ++i) {
       const QStringList c = linhas[i].split(u' ', Qt::SkipEmptyParts);
       ASSERT_GT(c.size(), 10) << qPrintable(linhas[i]);
@@ -328,8 +332,9 @@ TEST_F(TrabalhoPdfTest, FotoInteiraVaiComoOProprioArquivoJpeg) {
     EXPECT_EQ(linhas.size() - 2, 5);
     QStringList tipos = objetos.values();
     tipos.sort();
-    EXPECT_EQ(tipos, (QStringList{pdf == semArquivo ? QStringLiteral("40 30 rgb jpeg") : QStringLiteral("40 30 gray jpeg"),
-                                  QStringLiteral("64 48 rgb jpeg"), QStringLiteral("64 48 rgb jpeg")}));
+    EXPECT_EQ(tipos,
+              (QStringList{pdf == semArquivo ? QStringLiteral("40 30 rgb jpeg") : QStringLiteral("40 30 gray jpeg"),
+                           QStringLiteral("64 48 rgb jpeg"), QStringLiteral("64 48 rgb jpeg")}));
   }
 
   // The files come out of the PDF as they went in.
@@ -343,17 +348,21 @@ TEST_F(TrabalhoPdfTest, FotoInteiraVaiComoOProprioArquivoJpeg) {
 
   // Each page as the engine's own images draw it, within JPEG's loss.
   for (const QString& pdf : {comArquivo[0], semArquivo})
-    Executar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf, pdf});
+    Executar(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf, pdf});
   for (int pagina = 1; pagina <= 2; ++pagina) {
-    const QImage a = QImage(QStringLiteral("%1-%2.png").arg(comArquivo[0]).arg(pagina)).convertToFormat(QImage::Format_RGB32);
-    const QImage b = QImage(QStringLiteral("%1-%2.png").arg(semArquivo).arg(pagina)).convertToFormat(QImage::Format_RGB32);
+    const QImage a =
+        QImage(QStringLiteral("%1-%2.png").arg(comArquivo[0]).arg(pagina)).convertToFormat(QImage::Format_RGB32);
+    const QImage b =
+        QImage(QStringLiteral("%1-%2.png").arg(semArquivo).arg(pagina)).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(a.isNull());
     ASSERT_EQ(a.size(), b.size());
     int maior = 0;
     for (int y = 0; y < a.height(); ++y)
       for (int x = 0; x < a.width(); ++x) {
         const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-        maior = std::max({maior, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        maior = std::max(
+            {maior, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
       }
     EXPECT_LE(maior, 24) << "page " << pagina;
   }

@@ -18,7 +18,9 @@
 // picture whose header claims more than MaxPixelsImagem is refused before
 // anything is decoded, and none is decoded to more than
 // MaxPixelsDecodificados, so a damaged file cannot take the machine's
-// memory. Throws ErroImagem.
+// memory. A file decoded whole, at its own size, in colours any reader
+// decodes alike, keeps its bytes beside the pixels (platform/JpegOriginal.h)
+// for a PDF to hold the file itself. Throws ErroImagem.
 void ProcCarregarJpeg(TBitmap& bitmap, const QString& caminho, QSize alvo = {});
 
 // The same for the bytes of a JPEG file already in memory.

@@ -250,7 +250,8 @@ TEST_F(ImpressaoPrograma, ImprimeTodosOsRegistrosDoExemplo) {
   ASSERT_TRUE(QDir().mkpath(extraidas));
   Ferramenta("pdfimages", {"-j", Pdf(), extraidas + "/foto"});
   QSet<QByteArray> arquivos, originais;
-  for (const QString& nome : QDir(extraidas).entryList(QDir::Files)) arquivos.insert(LerArquivo(extraidas + "/" + nome));
+  for (const QString& nome : QDir(extraidas).entryList(QDir::Files))
+    arquivos.insert(LerArquivo(extraidas + "/" + nome));
   for (int n = 1; n <= 5; ++n) originais.insert(LerArquivo(QStringLiteral("%1/Fotos/foto%2.jpg").arg(exemplo_).arg(n)));
   EXPECT_EQ(arquivos, originais);
 

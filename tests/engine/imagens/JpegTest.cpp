@@ -180,10 +180,10 @@ TEST(Jpeg, ArquivoProprioSoDaImagemDecodificadaInteira) {
       {"cor.jpg", {}, nullptr, {}, true, false},
       {"cinza.jpg", {"-colorspace", "Gray"}, nullptr, {}, true, true},
       {"progressiva.jpg", {"-interlace", "JPEG"}, nullptr, {}, true, false},
-      {"numerada.jpg", {}, "\1\2\3", {}, true, false},   // YCbCr by its numbers, as any reader takes it
+      {"numerada.jpg", {}, "\1\2\3", {}, true, false},      // YCbCr by its numbers, as any reader takes it
       {"reduzida.jpg", {}, nullptr, {8, 6}, false, false},  // decoded by 8: other pixels
       {"cmyk.jpg", {"-colorspace", "CMYK"}, nullptr, {}, false, false},
-      {"rgb.jpg", {}, "RGB", {}, false, false},             // RGB by its letters, a guess of libjpeg's
+      {"rgb.jpg", {}, "RGB", {}, false, false},  // RGB by its letters, a guess of libjpeg's
   };
   for (const auto& c : casos) {
     const QString jpg = amb.Caminho(c.nome);

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <new>
@@ -16,6 +18,7 @@ struct Registro {
   struct Entrada {
     qint64 chave = 0;
     TJpegOriginal jpeg;
+    std::array<quint64, 4> escritos{};  // the last jobs that wrote the marker
   };
   QHash<const uchar*, Entrada> entradas;
 };
@@ -61,10 +64,11 @@ void ProcGuardarJpegOriginal(const QImage& imagem, const QByteArray& dados, bool
   const auto it = r.entradas.find(imagem.constBits());
   if (it == r.entradas.end()) return;
   it->chave = imagem.cacheKey();
-  it->jpeg = {dados, imagem.width(), imagem.height(), cinza, {}, 0};
+  it->jpeg = {dados, imagem.width(), imagem.height(), cinza, {}, false};
+  it->escritos = {};
 }
 
-std::optional<TJpegOriginal> FuncJpegOriginal(const QImage& imagem) {
+std::optional<TJpegOriginal> FuncJpegOriginal(const QImage& imagem, quint64 trabalho) {
   if (imagem.isNull()) return std::nullopt;
   Registro& r = Unico();
   const std::lock_guard<std::mutex> trava(r.mutex);
@@ -78,14 +82,20 @@ std::optional<TJpegOriginal> FuncJpegOriginal(const QImage& imagem) {
     marcador.fill(CorMarcadorJpeg);
     it->jpeg.Marcador = marcador;
   }
-  return it->jpeg;
+  TJpegOriginal jpeg = it->jpeg;
+  jpeg.Escrito = trabalho != 0 && std::find(it->escritos.begin(), it->escritos.end(), trabalho) != it->escritos.end();
+  return jpeg;
 }
 
 void ProcMarcarJpegEscrito(const QImage& imagem, quint64 trabalho) {
   Registro& r = Unico();
   const std::lock_guard<std::mutex> trava(r.mutex);
   const auto it = r.entradas.find(imagem.constBits());
-  if (it != r.entradas.end() && it->chave == imagem.cacheKey()) it->jpeg.Trabalho = trabalho;
+  if (it == r.entradas.end() || it->chave != imagem.cacheKey()) return;
+  std::array<quint64, 4>& e = it->escritos;
+  if (std::find(e.begin(), e.end(), trabalho) != e.end()) return;
+  std::rotate(e.rbegin(), e.rbegin() + 1, e.rend());
+  e.front() = trabalho;
 }
 
 quint64 FuncNovoTrabalhoJpeg() {

@@ -22,8 +22,9 @@ struct TJpegOriginal {
   // An image of 1 x 1 pixel, one for each picture, drawn instead of it
   // into a PDF (its only use).
   QImage Marcador;
-  // The last job (FuncNovoTrabalhoJpeg) that wrote the marker's image.
-  quint64 Trabalho = 0;
+  // The job asked about (FuncNovoTrabalhoJpeg) has written the marker's
+  // image already.
+  bool Escrito = false;
 };
 
 // The marker's one pixel.
@@ -38,10 +39,12 @@ QImage FuncImagemJpeg(int largura, int altura);
 // own colours). Any other image is left without.
 void ProcGuardarJpegOriginal(const QImage& imagem, const QByteArray& dados, bool cinza);
 
-// What ProcGuardarJpegOriginal kept for this very image, if anything.
-std::optional<TJpegOriginal> FuncJpegOriginal(const QImage& imagem);
+// What ProcGuardarJpegOriginal kept for this very image, if anything, for
+// the job trabalho.
+std::optional<TJpegOriginal> FuncJpegOriginal(const QImage& imagem, quint64 trabalho = 0);
 
-// The job that has now written the picture's marker.
+// The job has now written the picture's marker. The last few jobs that did
+// are kept (jobs open side by side each write it once).
 void ProcMarcarJpegEscrito(const QImage& imagem, quint64 trabalho);
 
 // A number for a new job, never given before (and never 0).

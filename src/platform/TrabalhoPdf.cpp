@@ -83,11 +83,11 @@ class TrabalhoPdf : public TrabalhoImpressao {
     if (!Aberto() || painter_.compositionMode() != QPainter::CompositionMode_SourceOver ||
         painter_.combinedTransform().type() == QTransform::TxProject)
       return false;
-    const std::optional<TJpegOriginal> jpeg = FuncJpegOriginal(imagem);
+    const std::optional<TJpegOriginal> jpeg = FuncJpegOriginal(imagem, trabalho_);
     if (!jpeg) return false;
     const bool semPerda = painter_.testRenderHint(QPainter::LosslessImageRendering);
     painter_.setRenderHint(QPainter::LosslessImageRendering, true);
-    saidaJpeg_->Abrir(*jpeg, jpeg->Trabalho == trabalho_);
+    saidaJpeg_->Abrir(*jpeg, jpeg->Escrito);
     painter_.drawImage(destino, jpeg->Marcador, QRectF(0, 0, 1, 1));
     if (saidaJpeg_->Fechar()) ProcMarcarJpegEscrito(imagem, trabalho_);
     if (!semPerda) painter_.setRenderHint(QPainter::LosslessImageRendering, false);

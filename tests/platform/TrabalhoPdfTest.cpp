@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "InfoPdf.h"
 #include "platform/ArquivoSaidaPdf.h"
@@ -365,6 +366,32 @@ TEST_F(TrabalhoPdfTest, FotoInteiraVaiComoOProprioArquivoJpeg) {
             {maior, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
       }
     EXPECT_LE(maior, 24) << "page " << pagina;
+  }
+}
+
+// Two jobs open side by side, drawing one photo in turns: each file holds
+// the photo's object, once.
+TEST_F(TrabalhoPdfTest, TrabalhosLadoALadoComAMesmaFoto) {
+  QImage cores(32, 24, QImage::Format_RGB32);
+  cores.fill(qRgb(200, 120, 40));
+  const QByteArray jpeg = Jpeg(cores);
+  const QImage foto = ComArquivo(jpeg, false);
+  std::unique_ptr<TrabalhoImpressao> trabalhos[2];
+  for (int i = 0; i < 2; ++i) {
+    VariavelAmbiente saida("DRAVELT_PDF", pasta_.filePath(QStringLiteral("lado%1.pdf").arg(i)).toUtf8());
+    trabalhos[i] = FuncCriarTrabalhoImpressao(QStringLiteral("PDF"));
+    ASSERT_TRUE(trabalhos[i]->Iniciar(QStringLiteral("Lado"), 1, false)) << qPrintable(trabalhos[i]->Erro());
+  }
+  for (int vez = 0; vez < 3; ++vez)
+    for (auto& t : trabalhos) {
+      t->Painter()->drawImage(QRect(100, 100 + 300 * vez, 320, 240), foto);
+      ASSERT_TRUE(t->NovaPagina(false)) << qPrintable(t->Erro());
+    }
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(trabalhos[i]->Terminar()) << qPrintable(trabalhos[i]->Erro());
+    const QByteArray bytes = LerArquivo(pasta_.filePath(QStringLiteral("lado%1.pdf").arg(i)));
+    EXPECT_TRUE(TabelaNoLugar(bytes)) << i;
+    EXPECT_EQ(Ocorrencias(bytes, jpeg), 1) << i;
   }
 }
 

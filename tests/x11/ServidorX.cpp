@@ -43,6 +43,8 @@ __attribute__((no_sanitize("address", "undefined"))) void OpacoNoLugar(uint8_t* 
   if (i < n) pixels[i * 4 + 3] = 0xff;
 }
 
+void LiberarResposta(void* resposta) { std::free(resposta); }
+
 void Parar(std::unique_ptr<QProcess>& p) {
   if (!p) return;
   if (p->state() != QProcess::NotRunning) {
@@ -256,8 +258,7 @@ QImage ServidorX::CapturaDireta(const QRect& r) const {
   // the tests take hundreds of pictures while they wait for one to settle.
   uint8_t* pixels = xcb_get_image_data(resposta);
   OpacoNoLugar(pixels, qsizetype(r.width()) * r.height());
-  return QImage(pixels, r.width(), r.height(), r.width() * 4, QImage::Format_RGB32,
-                [](void* dados) { std::free(dados); }, resposta);
+  return QImage(pixels, r.width(), r.height(), r.width() * 4, QImage::Format_RGB32, LiberarResposta, resposta);
 }
 
 QImage ServidorX::CapturaEstavel(const QRect& r, int ms) const {

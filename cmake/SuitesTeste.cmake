@@ -6,14 +6,18 @@
 # runs the suites side by side, the longest first. A suite of a few long
 # cases (the real programs driven through their windows) is one test per case
 # instead, so that no single suite holds the end of the run: POR_CASO names
-# such suites, "*" every suite of the binary.
+# such suites, "*" every suite of the binary. The other way, the short suites
+# of a binary (a second or two each) run a few in one test, named after them
+# joined with "+", as the start of a process would otherwise cost as much as
+# their cases.
 #
 # The order: ctest starts the tests that take longest first, by the time
 # each took on the last run in this build tree (ctest's own record) or, in a
 # fresh tree, by its COST: the seconds tests/custos-testes.txt gives it (a
-# whole run's times on two cores, from ctest's record), else an estimate
-# from its number of cases. Without them the long tests of a fresh tree
-# (CI's) may start last and end the run alone.
+# whole run's times on two cores, from the suites' reports; a group of
+# suites costs what they add up to), else an estimate from its number of
+# cases. Without them the long tests of a fresh tree (CI's) may start last
+# and end the run alone.
 set(DRAVELT_CUSTOS_TESTES ${CMAKE_SOURCE_DIR}/tests/custos-testes.txt)
 
 # Each suite writes GoogleTest's XML report into ${DRAVELT_RESULTADOS_TESTES},

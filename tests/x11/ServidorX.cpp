@@ -2,7 +2,6 @@
 
 #include "support/TestSupport.h"
 
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -12,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 ServidorX* Atual = nullptr;
@@ -27,6 +27,23 @@ const char* const ConfiguracaoGerenciador = R"(<?xml version="1.0" encoding="UTF
   </keyboard>
 </openbox_config>
 )";
+
+// The top byte of n 32-bit pixels set to 0xff, two pixels a step. The test
+// code is built without optimisation and its memory accesses checked one by
+// one; these are the pixels of a reply just received, whole and in bounds,
+// and there are two million of them a screen.
+__attribute__((no_sanitize("address", "undefined"))) void OpacoNoLugar(uint8_t* pixels, qsizetype n) {
+  quint64 par;
+  qsizetype i = 0;
+  for (; i + 2 <= n; i += 2) {
+    std::memcpy(&par, pixels + i * 4, sizeof par);
+    par |= 0xff000000ff000000u;
+    std::memcpy(pixels + i * 4, &par, sizeof par);
+  }
+  if (i < n) pixels[i * 4 + 3] = 0xff;
+}
+
+void LiberarResposta(void* resposta) { std::free(resposta); }
 
 void Parar(std::unique_ptr<QProcess>& p) {
   if (!p) return;
@@ -231,15 +248,17 @@ QImage ServidorX::CapturaDireta(const QRect& r) const {
                                         uint16_t(r.width()), uint16_t(r.height()), ~0u),
                           nullptr);
   if (!resposta) return {};
-  QImage imagem;
-  if (xcb_get_image_data_length(resposta) == r.width() * r.height() * 4) {
-    // The unused top byte comes as the server leaves it; the conversion
-    // sets it, as a QImage of this format holds it.
-    imagem = QImage(xcb_get_image_data(resposta), r.width(), r.height(), r.width() * 4, QImage::Format_ARGB32)
-                 .convertToFormat(QImage::Format_RGB32);
+  if (xcb_get_image_data_length(resposta) != r.width() * r.height() * 4) {
+    std::free(resposta);
+    return {};
   }
-  std::free(resposta);
-  return imagem;
+  // The unused top byte comes as the server leaves it; it is set in place,
+  // as a QImage of this format holds it, and the picture is the reply's own
+  // pixels (freed with it): a copy of a whole screen is 8 MB each time, and
+  // the tests take hundreds of pictures while they wait for one to settle.
+  uint8_t* pixels = xcb_get_image_data(resposta);
+  OpacoNoLugar(pixels, qsizetype(r.width()) * r.height());
+  return QImage(pixels, r.width(), r.height(), r.width() * 4, QImage::Format_RGB32, LiberarResposta, resposta);
 }
 
 QImage ServidorX::CapturaEstavel(const QRect& r, int ms) const {
@@ -274,13 +293,17 @@ QString ServidorX::Tesseract(const QImage& imagem, const QStringList& opcoes) co
   if (QStandardPaths::findExecutable(QStringLiteral("tesseract")).isEmpty()) return QString();
   // tesseract reads the same picture the same way: a screen read again
   // while a test waits for it to change is answered from the last reading.
-  QCryptographicHash resumo(QCryptographicHash::Sha256);
-  resumo.addData(opcoes.join(QLatin1Char(' ')).toUtf8());
+  // The picture is known by two hashes of its pixels with seeds apart (Qt's
+  // own, many times faster than a cryptographic digest, which took a tenth
+  // of the suite's processor time).
   const QImage pixels = imagem.convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < pixels.height(); ++y)
-    resumo.addData(QByteArrayView(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4));
-  const QByteArray chave =
-      resumo.result() + QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height());
+  size_t resumos[2] = {0x9e3779b97f4a7c15u, 0xc2b2ae3d27d4eb4fu};
+  for (size_t& resumo : resumos)
+    for (int y = 0; y < pixels.height(); ++y)
+      resumo = qHashBits(pixels.constScanLine(y), size_t(pixels.width()) * 4, resumo);
+  const QByteArray chave = opcoes.join(QLatin1Char(' ')).toUtf8() + '|' + QByteArray::number(pixels.width()) + 'x' +
+                           QByteArray::number(pixels.height()) + '|' + QByteArray::number(quint64(resumos[0]), 16) +
+                           ':' + QByteArray::number(quint64(resumos[1]), 16);
   if (const auto lido = lidos_.constFind(chave); lido != lidos_.constEnd()) return *lido;
   const QString arquivo = dir_.filePath("texto.png");
   // Written uncompressed: tesseract reads the same pixels, without the

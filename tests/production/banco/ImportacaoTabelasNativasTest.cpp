@@ -21,6 +21,7 @@ class ImportacaoTabelasNativas : public AmbienteImportacao {
  protected:
   void SetUp() override {
     AmbienteImportacao::SetUp();
+    anterior_ = QLocale();
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     tabelas_ = Pasta() + "/tabelas";
     ASSERT_TRUE(QDir().mkpath(tabelas_));
@@ -37,7 +38,8 @@ class ImportacaoTabelasNativas : public AmbienteImportacao {
   }
   void TearDown() override {
     DefinirPedidoLoginBanco({});
-    QLocale::setDefault(QLocale::c());
+    // The locale the other suites of the binary run under, as it was.
+    QLocale::setDefault(anterior_);
     AmbienteImportacao::TearDown();
   }
   QByteArray ImportarTabela(const QString& tabela) {
@@ -47,6 +49,7 @@ class ImportacaoTabelasNativas : public AmbienteImportacao {
   }
 
   QString tabelas_;
+  QLocale anterior_;
 };
 
 TEST_F(ImportacaoTabelasNativas, DBaseEParadoxDaoOMesmoArquivo) {

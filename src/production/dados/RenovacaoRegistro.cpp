@@ -143,10 +143,9 @@ bool GuardarDe(TLeitorLinhas& proprio, TLeitorLinhas*& leitor, const TCarimboDad
 void GuardarCabecalho() {
   TLeiturasGuardadas& g = EstadoDados.Guardadas;
   const TRegistroDados& r = Projeto.RegistroDados;
-  int n = MaxColunasRegistro;
-  while (n > 0 && r.NomesColunas[n].isEmpty()) --n;
+  // The names past the header's own columns are empty, as in a new record.
   g.NomesColunas.clear();
-  for (int k = 1; k <= n; ++k) g.NomesColunas.append(r.NomesColunas[k]);
+  for (int k = 1; k <= std::min<int>(r.QtdColunas, MaxColunasRegistro); ++k) g.NomesColunas.append(r.NomesColunas[k]);
   g.Cabecalho = true;
 }
 

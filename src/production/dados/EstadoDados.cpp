@@ -11,6 +11,7 @@ void ProcReiniciarEstadoDados() {
   EstadoDados.FlagDadosPreparados = false;
   EstadoDados.FlagReconstruirListas = true;
   EstadoDados.FlagLeituraRecusada = EstadoDados.FlagTrocaAvisada = false;
+  EstadoDados.Guardadas.Limpar();
 }
 
 void ProcFecharEstadoDados() {

@@ -4,9 +4,41 @@
 // of the record lists counted. The line index of the data file lives here
 // too, in memory, for as long as the file does not change.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "production/dados/IndiceDados.h"
+#include "production/dados/LeitorLinhas.h"
+
+// What a print run read of its data file, kept while the file is the very
+// version it was read from (the same stamp): the header line's column
+// names (the fields were given their columns from them) and the last lines
+// read, each as it was split into columns. The look ahead reads a record a
+// few documents before it is drawn; the drawing's own renewal takes it from
+// here instead of reading it again; the file itself stays open for the
+// next records. Kept for one print run only.
+struct TLeiturasGuardadas {
+  struct Linha {
+    qint32 Numero = 0;
+    QString Texto;
+    QStringList Colunas;
+    qint32 MaiorColuna = 0;
+  };
+  static constexpr int Capacidade = 64;
+  TCarimboDados Carimbo;     // the file they were read from; not there when nothing is kept
+  TLeitorLinhas Leitor;      // that file, open (its stamp when it was opened was Carimbo)
+  bool Cabecalho = false;    // the header's names are kept
+  QStringList NomesColunas;  // the header's columns, from the first
+  QList<Linha> Linhas;       // at most Capacidade, the oldest replaced first
+  int Proxima = 0;           // the entry replaced next once full
+  void Limpar() { *this = TLeiturasGuardadas{}; }
+  const Linha* Procurar(qint32 numero) const {
+    for (const Linha& l : Linhas)
+      if (l.Numero == numero) return &l;
+    return nullptr;
+  }
+};
 
 struct TEstadoDados {
   bool FlagDadosPreparados = false;    // import command and database import done since the last reset
@@ -29,6 +61,7 @@ struct TEstadoDados {
   bool FlagLeituraRecusada = false;
   // The stop of the print run for that has been told.
   bool FlagTrocaAvisada = false;
+  TLeiturasGuardadas Guardadas;
 };
 extern TEstadoDados EstadoDados;
 extern TIndiceDados IndiceAtual;

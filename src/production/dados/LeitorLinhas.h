@@ -31,6 +31,8 @@ class TLeitorLinhas {
     fd_.Fechar();
   }
   bool Aberto() const { return fd_.Valido(); }
+  // The stamp of the file that is open (not of whatever has its name now).
+  TCarimboDados Carimbo() const { return fd_.Valido() ? FuncCarimboDescritor(fd_.fd()) : TCarimboDados{}; }
   // Line k (1-based) of the index. False, with the reason, when the file
   // no longer has the bytes the index says it has.
   bool Ler(const TIndiceDados& indice, qint64 k, QString& linha, QString& erro);

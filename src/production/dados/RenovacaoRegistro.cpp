@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/comum/Arquivos.h"
@@ -41,8 +42,14 @@ void PosicionarPelaChave(const QString& chave) {
   EstadoDados.OrdemNavegacaoAtual = FuncOrdemNavegacao(chave);
 }
 
+// Every text of the record emptied in place: the same as a new record,
+// without making its two arrays again at every renewal.
 void LimparRegistro() {
-  Projeto.RegistroDados = TRegistroDados{};
+  TRegistroDados& r = Projeto.RegistroDados;
+  r.QtdColunas = r.MaiorColuna = 0;
+  r.Linha = QString();
+  for (QString& c : r.Colunas) c = QString();
+  for (QString& n : r.NomesColunas) n = QString();
 }
 
 // The box of the last renewal that failed: the same failure of the same
@@ -80,14 +87,106 @@ void Falhar(const QString& mensagem) {
   ProcErro(texto);
 }
 
+// What a print run read is kept only while nothing asks for the file to be
+// indexed, listed or its record read again: the lists it prints from are
+// those of this very version of the file.
+bool GuardadasValem(bool exibir) {
+  return FuncImprimindo() && !exibir && !EstadoDados.FlagReindexar && !EstadoDados.FlagReconstruirListas &&
+         !EstadoDados.FlagRecarregarRegistro && EstadoDados.CarimboListas.Existe;
+}
+
+// The record's line as the print run read it before (the look ahead), when
+// the file is still the version it was read from: its stamp (size, time to
+// the nanosecond, which file) is that of the read, of the lists and of the
+// index. True when the record was taken so; nothing is opened then.
+bool LerGuardada(const QString& chave) {
+  TLeiturasGuardadas& g = EstadoDados.Guardadas;
+  const TLeiturasGuardadas::Linha* linha = g.Procurar(EstadoDados.LinhaDadosAtual);
+  if (!linha || (FuncNomesDaFonte() && !g.Cabecalho)) return false;
+  const TCarimboDados carimbo = FuncCarimboDados(FuncArquivoDados());
+  if (!carimbo.Existe || !(carimbo == g.Carimbo) || !(carimbo == EstadoDados.CarimboListas) ||
+      !IndiceAtual.Atual(carimbo) || !QFileInfo::exists(FuncArquivoIndiceDados()))
+    return false;
+  TRegistroDados& r = Projeto.RegistroDados;
+  for (int k = 0; k < std::min<int>(int(g.NomesColunas.size()), MaxColunasRegistro); ++k)
+    r.NomesColunas[k + 1] = g.NomesColunas[k];
+  r.Linha = linha->Texto;
+  r.QtdColunas = qint32(linha->Colunas.size());
+  for (int k = 0; k < std::min<int>(r.QtdColunas, MaxColunasRegistro); ++k) r.Colunas[k + 1] = linha->Colunas[k];
+  r.MaiorColuna = linha->MaiorColuna;
+  EstadoDados.RegistroCarregado = chave;
+  EstadoDados.FlagRecarregarRegistro = false;
+  FalhaContada().clear();
+  return true;
+}
+
+// Keeps the file just opened, and what is read from it, when it is the
+// version the lists came from and nobody has put another under its name
+// since it was opened. leitor then points at the kept reader.
+bool GuardarDe(TLeitorLinhas& proprio, TLeitorLinhas*& leitor, const TCarimboDados& carimbo) {
+  TLeiturasGuardadas& g = EstadoDados.Guardadas;
+  if (leitor == &g.Leitor) return true;
+  if (!carimbo.Existe || !(carimbo == EstadoDados.CarimboListas) || !IndiceAtual.Atual(carimbo) ||
+      !(proprio.Carimbo() == carimbo)) {
+    g.Limpar();
+    return false;
+  }
+  if (!(g.Carimbo == carimbo)) {
+    g.Limpar();
+    g.Carimbo = carimbo;
+  }
+  g.Leitor = std::move(proprio);
+  leitor = &g.Leitor;
+  return true;
+}
+
+void GuardarCabecalho() {
+  TLeiturasGuardadas& g = EstadoDados.Guardadas;
+  const TRegistroDados& r = Projeto.RegistroDados;
+  // The names past the header's own columns are empty, as in a new record.
+  g.NomesColunas.clear();
+  for (int k = 1; k <= std::min<int>(r.QtdColunas, MaxColunasRegistro); ++k) g.NomesColunas.append(r.NomesColunas[k]);
+  g.Cabecalho = true;
+}
+
+void GuardarLinha() {
+  TLeiturasGuardadas& g = EstadoDados.Guardadas;
+  const TRegistroDados& r = Projeto.RegistroDados;
+  TLeiturasGuardadas::Linha linha{EstadoDados.LinhaDadosAtual, r.Linha, {}, r.MaiorColuna};
+  for (int k = 1; k <= std::min<int>(r.QtdColunas, MaxColunasRegistro); ++k) linha.Colunas.append(r.Colunas[k]);
+  if (g.Linhas.size() < TLeiturasGuardadas::Capacidade) {
+    g.Linhas.append(std::move(linha));
+  } else {
+    g.Linhas[g.Proxima] = std::move(linha);
+    g.Proxima = (g.Proxima + 1) % TLeiturasGuardadas::Capacidade;
+  }
+}
+
 // The guarded block of the renewal: true when the record's line was read.
 bool Renovar(QString& chave, bool exibir) {
   const QString arquivo = FuncArquivoDados();
   if (FuncArquivoIndiceDados().isEmpty()) throw ErroDados(QStringLiteral("PASTA DA TAREFA INDISPONÍVEL"));
-  TLeitorLinhas leitor;
+  const bool guardar = GuardadasValem(exibir);
+  if (!guardar) EstadoDados.Guardadas.Limpar();
+  if (guardar && LerGuardada(chave)) {
+    ProcProgressoOcultar();
+    return true;
+  }
+  // The file kept open by the run is read while its name still stands for
+  // the version that was opened; else it is opened again.
+  TLeiturasGuardadas& g = EstadoDados.Guardadas;
+  TLeitorLinhas proprio;
+  TLeitorLinhas* leitor = &proprio;
   QString erro;
-  if (!leitor.Abrir(arquivo, erro)) throw ErroDados(erro);
-  const TCarimboDados carimbo = FuncCarimboDados(arquivo);
+  TCarimboDados carimbo;
+  if (guardar && g.Leitor.Aberto()) carimbo = FuncCarimboDados(arquivo);
+  if (guardar && g.Leitor.Aberto() && carimbo.Existe && carimbo == g.Carimbo && IndiceAtual.Atual(carimbo)) {
+    leitor = &g.Leitor;
+  } else {
+    if (guardar) g.Limpar();
+    if (!proprio.Abrir(arquivo, erro)) throw ErroDados(erro);
+    carimbo = FuncCarimboDados(arquivo);
+  }
   // A print run reads no record of another file than the one its lists
   // came from: it is stopped (it asks before each document, and finds the
   // mark when the change came just now), and nothing of the new file is
@@ -101,7 +200,7 @@ bool Renovar(QString& chave, bool exibir) {
     if (EstadoDados.FlagReindexar || !IndiceAtual.Carregar(FuncArquivoIndiceDados(), arquivo)) {
       ProcReindexarDados(arquivo);
       // Read the very file that was indexed, even if another took its name.
-      if (!leitor.Abrir(arquivo, erro)) throw ErroDados(erro);
+      if (!leitor->Abrir(arquivo, erro)) throw ErroDados(erro);
     }
     EstadoDados.FlagReindexar = false;
   } else if (!QFileInfo::exists(FuncArquivoIndiceDados())) {
@@ -119,10 +218,22 @@ bool Renovar(QString& chave, bool exibir) {
     ProcStatusDados(QStringLiteral("Renovando"));
     ProcProgressoExibir(QStringLiteral("Renovando Dados ..."), false);
   }
-  if (FuncNomesDaFonte()) ProcLerCabecalhoDados(leitor);
+  // The header's names give the fields their columns once for the version
+  // of the file that is kept.
+  const bool guardando = guardar && GuardarDe(proprio, leitor, carimbo);
+  if (FuncNomesDaFonte()) {
+    if (guardando && EstadoDados.Guardadas.Cabecalho) {
+      const QStringList& nomes = EstadoDados.Guardadas.NomesColunas;
+      for (int k = 0; k < std::min<int>(int(nomes.size()), MaxColunasRegistro); ++k)
+        Projeto.RegistroDados.NomesColunas[k + 1] = nomes[k];
+    } else {
+      ProcLerCabecalhoDados(*leitor);
+      if (guardando) GuardarCabecalho();
+    }
+  }
   if (EstadoDados.FlagReconstruirListas) {
     FlagRenovandoListas = true;
-    chave = FuncReconstruirListas(leitor, chave);
+    chave = FuncReconstruirListas(*leitor, chave);
     FlagRenovandoListas = false;
     EstadoDados.CarimboListas = IndiceAtual.Carimbo();
     EstadoDados.FlagLeituraRecusada = EstadoDados.FlagTrocaAvisada = false;
@@ -135,8 +246,9 @@ bool Renovar(QString& chave, bool exibir) {
   PosicionarPelaChave(chave);
   bool lida = false;
   if (EstadoDados.LinhaDadosAtual > 0 && EstadoDados.LinhaDadosAtual <= IndiceAtual.QtdLinhas()) {
-    ProcLerLinhaDados(leitor, EstadoDados.LinhaDadosAtual, false);
+    ProcLerLinhaDados(*leitor, EstadoDados.LinhaDadosAtual, false);
     lida = true;
+    if (guardando) GuardarLinha();
   }
   EstadoDados.RegistroCarregado = chave;
   EstadoDados.FlagRecarregarRegistro = false;
@@ -183,6 +295,7 @@ void ProcRenovarRegistroDados(const QString& chaveDada, bool exibir) {
       lida = Renovar(chave, exibir);
     } catch (const ErroDados& e) {
       UltimaFalhou = true;
+      EstadoDados.Guardadas.Limpar();
       // The record's fields are emptied below: no entry counts as loaded,
       // so the next call for it tries again instead of taking the empty
       // fields for its record.
@@ -225,6 +338,8 @@ bool FuncArquivoDadosTrocado() {
 }
 
 bool FuncRenovacaoFalhou() { return UltimaFalhou; }
+
+void ProcEsquecerLeiturasGuardadas() { EstadoDados.Guardadas.Limpar(); }
 
 QString FuncFalhaRenovacaoContada() { return FalhaContada(); }
 

@@ -32,3 +32,8 @@ bool FuncRenovacaoFalhou();
 // told when the renewal is done again for real.
 QString FuncFalhaRenovacaoContada();
 void ProcRestaurarFalhaRenovacaoContada(const QString& texto);
+
+// Forgets the lines a print run kept (see TLeiturasGuardadas): a run begins
+// or ends, or a step that holds its boxes back held one, so that what the
+// reading showed is shown again when it is done for real.
+void ProcEsquecerLeiturasGuardadas();

@@ -52,6 +52,9 @@ class Retencao {
     // A failure held back is told, and counted, when the drawing meets it.
     ProcRestaurarFalhaRenovacaoContada(falhaRenovacao_);
     ProcRestaurarFalhaExecucao(falhou_);
+    // What the held renewal read and kept is read again, and its boxes
+    // shown, when the drawing renews the record.
+    ProcEsquecerLeiturasGuardadas();
   }
   Retencao(const Retencao&) = delete;
   Retencao& operator=(const Retencao&) = delete;

@@ -15,13 +15,16 @@
 //   drawn; ConferirAtual, before the drawing, answers false with the
 //   internal error's box when the record current is still one looked at
 //   ahead, and the run then fails instead of printing another record's data;
+// - the line a record ahead was read from is kept by the renewal
+//   (TLeiturasGuardadas), so TornarAtual reads it again only when the data
+//   file is no longer that version;
 // - a picture content with a text call ("$"), which may keep variables
 //   between calls, is not expanded ahead, nor anything when a project
 //   variable set up at every record has a text call in its content;
 // - boxes are held back while looking ahead: when one would have been
 //   shown, the notices, answers and failures it touched are put back, its
-//   search is not kept, and the pass stops looking ahead, so every box comes
-//   from the drawing in its own order.
+//   search and the lines read are not kept, and the pass stops looking
+//   ahead, so every box comes from the drawing in its own order.
 // A run of shared photos, whose pictures stay in the cache, soon looks
 // ahead only now and then.
 

@@ -87,6 +87,8 @@ void TExecucaoImpressao::Passagens() {
   previsaoLado_ = FuncPrevisaoDocumentos(false);
   lado_ = Frente;
   cancelado_ = false;
+  // What a run reads of the data file is kept for that run alone.
+  ProcEsquecerLeiturasGuardadas();
   marcas_.IniciarImpressao();
   ProcCarregarCalibracao();
   GuardarVariaveis();
@@ -118,6 +120,7 @@ void TExecucaoImpressao::Passagens() {
     if (!controleCartao_ && Projeto.MacroAtual <= 0) ProcTerminarControleSmartCard();
     ProcOcultarImprimindo();
   }
+  ProcEsquecerLeiturasGuardadas();
 }
 
 // With the opposite-side method: whether this side's pass is printed.

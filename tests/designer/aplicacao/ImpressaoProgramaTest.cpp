@@ -423,11 +423,13 @@ TEST_F(ImpressaoPrograma, ArquivoDeDadosQueEUmPipeERecusado) {
   EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
 }
 
-// The data file replaced by another while a run prints from it: the run
-// stops before it reads a record of the other file, says so, and what comes
-// out is only the first file's badges. The fifth record's photo is missing,
-// so its notice marks the moment the run prints; thousands of records keep
-// it printing long after.
+// The data file replaced by another while a run prints from it, or
+// rewritten in place with as many bytes (the same file and size: only its
+// time tells, while the run keeps it open and keeps the records it read
+// ahead): the run stops before it prints a record of the new contents, says
+// so, and what comes out is only the first contents' badges. The fifth
+// record's photo is missing, so its notice marks the moment the run prints;
+// thousands of records keep it printing long after.
 TEST_F(ImpressaoPrograma, ArquivoDeDadosTrocadoDuranteAImpressaoParaAImpressao) {
   const QString dados = exemplo_ + "/funcionarios.txt";
   auto arquivo = [](const QString& nome, const QString& foto) {
@@ -441,29 +443,54 @@ TEST_F(ImpressaoPrograma, ArquivoDeDadosTrocadoDuranteAImpressaoParaAImpressao) 
                    .toUtf8();
     return texto;
   };
-  ASSERT_TRUE(GravarArquivo(dados, arquivo("Antigo", "foto2.jpg")));
-  ASSERT_TRUE(GravarArquivo(dados + ".novo", arquivo("Novo Registro", "foto3.jpg")));
+  struct Caso {
+    const char* nome;
+    bool noLugar;  // rewritten in place, else a new file under the old name
+    QString novo;  // the name in the new contents
+  };
+  for (const Caso& caso : {Caso{"replaced", false, "Novo Registro"}, Caso{"rewritten in place", true, "Mudado"}}) {
+    SCOPED_TRACE(caso.nome);
+    QFile::remove(inst_.Log());
+    QFile::remove(Pdf());
+    ASSERT_TRUE(GravarArquivo(dados, arquivo("Antigo", "foto2.jpg")));
+    const QByteArray novo = arquivo(caso.novo, "foto3.jpg");
+    if (!caso.noLugar) ASSERT_TRUE(GravarArquivo(dados + ".novo", novo));
+    struct stat original {};
+    ASSERT_EQ(::stat(QFile::encodeName(dados).constData(), &original), 0);
 
-  auto p = inst_.Iniciar({"/C:IE2", "/P:" + Projeto()});
-  QElapsedTimer espera;
-  espera.start();
-  while (TextosComInicio(QStringLiteral("FALHA IMAGEM !")).isEmpty() && espera.elapsed() < 60000) QThread::usleep(500);
-  ASSERT_FALSE(TextosComInicio(QStringLiteral("FALHA IMAGEM !")).isEmpty());
-  // As an editor saves: a new file under the old name.
-  ASSERT_EQ(::rename(QFile::encodeName(dados + ".novo").constData(), QFile::encodeName(dados).constData()), 0);
-  const bool terminou = p->waitForFinished(120000);
-  if (!terminou) p->kill();
-  ASSERT_TRUE(terminou);
+    auto p = inst_.Iniciar({"/C:IE2", "/P:" + Projeto()});
+    QElapsedTimer espera;
+    espera.start();
+    while (TextosComInicio(QStringLiteral("FALHA IMAGEM !")).isEmpty() && espera.elapsed() < 60000)
+      QThread::usleep(500);
+    ASSERT_FALSE(TextosComInicio(QStringLiteral("FALHA IMAGEM !")).isEmpty());
+    if (caso.noLugar) {
+      QFile f(dados);
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      ASSERT_EQ(f.write(novo), novo.size());
+      f.close();
+      struct stat depois {};
+      ASSERT_EQ(::stat(QFile::encodeName(dados).constData(), &depois), 0);
+      ASSERT_EQ(depois.st_ino, original.st_ino);
+      ASSERT_EQ(depois.st_size, original.st_size);
+    } else {
+      // As an editor saves: a new file under the old name.
+      ASSERT_EQ(::rename(QFile::encodeName(dados + ".novo").constData(), QFile::encodeName(dados).constData()), 0);
+    }
+    const bool terminou = p->waitForFinished(120000);
+    if (!terminou) p->kill();
+    ASSERT_TRUE(terminou);
 
-  const QStringList parada = TextosComInicio(QStringLiteral("ARQUIVO DE DADOS ALTERADO DURANTE A IMPRESSÃO !"));
-  ASSERT_EQ(parada.size(), 1) << inst_.Textos().join(" | ").toStdString();
-  EXPECT_TRUE(parada[0].contains("\"" + dados + "\"")) << parada[0].toStdString();  // the path as it is
-  const QString texto = Ferramenta("pdftotext", {"-enc", "UTF-8", Pdf(), "-"});
-  for (const char* antes : {"Antigo 1\n", "Antigo 5\n"})
-    EXPECT_TRUE(texto.contains(antes)) << antes << ": the badges printed before the change come out";
-  EXPECT_FALSE(texto.contains("Novo Registro")) << "no badge of the other file";
-  EXPECT_FALSE(texto.contains("Antigo 3000")) << "the run stopped";
-  EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+    const QStringList parada = TextosComInicio(QStringLiteral("ARQUIVO DE DADOS ALTERADO DURANTE A IMPRESSÃO !"));
+    ASSERT_EQ(parada.size(), 1) << inst_.Textos().join(" | ").toStdString();
+    EXPECT_TRUE(parada[0].contains("\"" + dados + "\"")) << parada[0].toStdString();  // the path as it is
+    const QString texto = Ferramenta("pdftotext", {"-enc", "UTF-8", Pdf(), "-"});
+    for (const char* antes : {"Antigo 1\n", "Antigo 5\n"})
+      EXPECT_TRUE(texto.contains(antes)) << antes << ": the badges printed before the change come out";
+    EXPECT_FALSE(texto.contains(caso.novo)) << "no badge of the new contents";
+    EXPECT_FALSE(texto.contains("Antigo 3000")) << "the run stopped";
+    EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
+  }
 }
 
 // The task's work folder taken away while a run prints (a clean-up of the

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QRunnable>
 #include <QThread>
@@ -60,14 +59,24 @@ class Reserva {
   qint64 bytes_ = 0;
 };
 
-// Whether the file still has this time (milliseconds since the epoch, as
-// QFileInfo gives them) and size. Read with stat: the worker turns no time
-// into local time, which goes through the C library's time zone state.
-bool MesmaVersao(const QString& caminho, qint64 modificado, qint64 tamanho) {
+struct Versao {
+  qint64 modificado = 0;  // milliseconds since the epoch, as QFileInfo gives them
+  qint64 tamanho = -1;    // -1: no regular file
+};
+
+// The file's time and size, read with stat: no time is turned into local
+// time, which goes through the C library's time zone state (a check of the
+// zone's file at each conversion, on the drawing thread once per photo).
+Versao VersaoDe(const QString& caminho) {
   struct stat s {};
-  if (::stat(QFile::encodeName(caminho).constData(), &s) != 0) return false;
-  const qint64 ms = qint64(s.st_mtim.tv_sec) * 1000 + s.st_mtim.tv_nsec / 1000000;
-  return ms == modificado && qint64(s.st_size) == tamanho;
+  if (::stat(QFile::encodeName(caminho).constData(), &s) != 0 || !S_ISREG(s.st_mode)) return {};
+  return {qint64(s.st_mtim.tv_sec) * 1000 + s.st_mtim.tv_nsec / 1000000, qint64(s.st_size)};
+}
+
+// Whether the file still has this time and size.
+bool MesmaVersao(const QString& caminho, qint64 modificado, qint64 tamanho) {
+  const Versao v = VersaoDe(caminho);
+  return v.tamanho >= 0 && v.modificado == modificado && v.tamanho == tamanho;
 }
 
 // The size a decoding of these bytes gives, from the header alone.
@@ -194,11 +203,10 @@ void TDecodificacaoAdiante::Pedir(const QString& caminho, QSize alvo, qint64 seq
   if (FormatoDe(caminho) == Formato::Nenhum || int(pedidos_.size()) >= MaxPedidos) return;
   for (const auto& p : pedidos_)
     if (p->caminho == caminho && p->alvo == alvo) return;
-  const QFileInfo info(caminho);
-  if (!info.isFile()) return;
-  auto pedido = std::make_shared<Pedido>(caminho, info.lastModified().toMSecsSinceEpoch(), info.size(), alvo,
-                                         sequencia, reservada_);
-  if (!pedido->reservaArquivo.Tomar(info.size())) return;
+  const Versao versao = VersaoDe(caminho);
+  if (versao.tamanho < 0) return;
+  auto pedido = std::make_shared<Pedido>(caminho, versao.modificado, versao.tamanho, alvo, sequencia, reservada_);
+  if (!pedido->reservaArquivo.Tomar(versao.tamanho)) return;
   pedidos_.push_back(pedido);
   pool_.start(new Trabalho(pedido));
 }

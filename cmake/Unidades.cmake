@@ -79,3 +79,10 @@ endif()
 list(TRANSFORM DRAVELT_FORA_DAS_UNIDADES PREPEND ${CMAKE_SOURCE_DIR}/)
 set_source_files_properties(${DRAVELT_FORA_DAS_UNIDADES} DIRECTORY ${_pastas_alvos}
                             PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+
+# Every build checks the batches for the silent case (cmake/verificar_unidades.py).
+find_program(DRAVELT_PYTHON NAMES python3)
+add_custom_target(dravelt_verificar_unidades ALL
+  COMMAND ${DRAVELT_PYTHON} ${CMAKE_SOURCE_DIR}/cmake/verificar_unidades.py ${CMAKE_BINARY_DIR}
+  COMMENT "Checking the unity batches for file-local functions of one name"
+  VERBATIM)

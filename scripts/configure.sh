@@ -15,7 +15,12 @@
 #              configured and never built: scripts/sintaxe.sh reads its
 #              compile commands.
 # Extra arguments go to cmake. Under CI (CI=true) every warning is an error
-# (DRAVELT_WERROR).
+# (DRAVELT_WERROR), and the test tree compiles its sources in batches
+# (DRAVELT_UNITY, cmake/Unidades.cmake), which takes two fifths off a build
+# from nothing on CI's two cores; a tree built again and again, where
+# the compiler cache serves what did not change, is better without, as one
+# changed source then compiles alone. build-sintaxe never batches: the syntax
+# pass compiles each source on its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 arvore="${1:?usage: configure.sh build|build-run|build-sintaxe [cmake arguments]}"
@@ -33,7 +38,7 @@ case "$arvore" in
     ;;
   build-sintaxe)
     opcoes=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
-            -DDRAVELT_SANITIZE=ON -DDRAVELT_FUZZ=ON -DDRAVELT_PCH=OFF)
+            -DDRAVELT_SANITIZE=ON -DDRAVELT_FUZZ=ON -DDRAVELT_PCH=OFF -DDRAVELT_UNITY=OFF)
     compiladores=(CC=clang CXX=clang++)
     ;;
   build-run)
@@ -49,6 +54,9 @@ esac
 extras=("$@")
 if [ "${CI:-}" = true ] && ! grep -qs '^DRAVELT_WERROR:BOOL=ON$' "$arvore/CMakeCache.txt"; then
   extras=(-DDRAVELT_WERROR=ON "${extras[@]}")
+fi
+if [ "${CI:-}" = true ] && [ "$arvore" = build ] && ! grep -qs '^DRAVELT_UNITY:BOOL=ON$' build/CMakeCache.txt; then
+  extras=(-DDRAVELT_UNITY=ON "${extras[@]}")
 fi
 
 if [ ! -f "$arvore/CMakeCache.txt" ]; then

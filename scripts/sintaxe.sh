@@ -23,7 +23,9 @@
 #   --mudancas    checks the files that changed since the commit that
 #                 scripts/sintaxe-verificada names, and every file whose
 #                 compilation reads one of them (the dependencies that the
-#                 build of build/ recorded, so build/ must be built). A
+#                 build of build/ recorded, so build/ must be built; where
+#                 build/ compiles in batches, each source counts as reading
+#                 all that its batch read). A
 #                 change to the build's configuration (a CMake file,
 #                 scripts/configure.sh) or a clone without that commit
 #                 checks every file; a file that build/ did not compile is
@@ -67,7 +69,10 @@ modo = os.environ["SINTAXE_MODO"]
 
 def dependencias():
     """Each object of build/ with the files its last compilation read, as
-    paths relative to the clone (files outside it are left out)."""
+    paths relative to the clone (files outside it are left out). A build/
+    that compiles its sources in batches (DRAVELT_UNITY) has one object per
+    batch: each source of a batch is given, under its target's folder and its
+    own path, what the whole batch read."""
     saida = subprocess.run(["ninja", "-C", "build", "-t", "deps"], stdout=subprocess.PIPE,
                            stderr=subprocess.DEVNULL, text=True).stdout
     objetos, atual = {}, None
@@ -81,6 +86,17 @@ def dependencias():
             caminho = os.path.normpath(os.path.join(raiz, "build", linha.strip()))
             if caminho.startswith(raiz + os.sep):
                 atual.add(os.path.relpath(caminho, raiz))
+    for nome, lidos in list(objetos.items()):
+        lote = re.fullmatch(r"(.*\.dir/)Unity/unity_\w+\.(cxx|c)\.o", nome)
+        if not lote:
+            continue
+        try:
+            texto = open(os.path.join(raiz, "build", nome[: -len(".o")])).read()
+        except OSError:
+            continue
+        for fonte in re.findall(r'^#include "([^"]+)"', texto, re.M):
+            caminho = os.path.normpath(os.path.join(raiz, "build", fonte))
+            objetos[(lote.group(1), os.path.relpath(caminho, raiz))] = lidos
     return objetos
 
 
@@ -108,7 +124,11 @@ for entrada in json.load(open("build-sintaxe/compile_commands.json")):
     if modo == "mudancas":
         # The same object of build/ (the trees share their layout); one that
         # build/ did not compile, or whose dependencies it lost, is checked.
-        lidos = objetos.get(objeto) if objeto else None
+        lidos = None
+        if objeto:
+            lidos = objetos.get(objeto)
+            if lidos is None and ".dir/" in objeto:
+                lidos = objetos.get((objeto[: objeto.index(".dir/") + len(".dir/")], arquivo))
         if lidos is not None and arquivo not in mudados and not (lidos & mudados):
             poupados += 1
             continue

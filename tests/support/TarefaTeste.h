@@ -1,7 +1,9 @@
 #pragma once
 // A task slot of its own for one engine test: the user's runtime folder is a
 // fresh temporary one, and the slot is released before and after, so the
-// work folder the test gets is new and empty.
+// work folder the test gets is new and empty. A task the process had chosen
+// before is chosen again afterwards, in the runtime folder it had, so the
+// tests that run after this one in the same process find one as they did.
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -18,6 +20,14 @@ class TarefaTeste {
   QString Runtime() const { return runtime_.path(); }
 
  private:
+  // First of the members, so it is the last to go: after the runtime
+  // folder is back.
+  struct Restauro {
+    bool escolhida = FlagTarefaEscolhida;
+    ~Restauro() {
+      if (escolhida) FuncPastaTarefa();
+    }
+  } restauro_;
   QTemporaryDir runtime_;
   VariavelAmbiente xdg_{"XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path())};
   RoteiroMensagens roteiro_;

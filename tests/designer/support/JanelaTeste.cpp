@@ -77,6 +77,8 @@ void JanelaPrincipalTeste::TearDown() {
   DefinirPastaPrograma(QString());
   Preferencias = TPreferencias{};
   ProcLimparMenuReabrir();
+  // The opened project's folders were the test's own, gone with it.
+  InformacoesSistema = TInformacoesSistema{};
   roteiro.reset();
 }
 

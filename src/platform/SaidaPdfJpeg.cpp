@@ -47,21 +47,27 @@ bool TSaidaPdfJpeg::Fechar() {
 }
 
 void TSaidaPdfJpeg::IniciarFim() {
+  // With nothing replaced every offset is the engine's own: the end goes
+  // through as it is.
+  if (desvios_.empty()) return;
   modo_ = Modo::Fim;
   retidos_.clear();
   inicioRetidos_ = escritos_;
+  fim_ = Fim::Objetos;
+  tabela_ = -1;
 }
 
 void TSaidaPdfJpeg::TerminarFim() {
+  if (modo_ != Modo::Fim) return;
   modo_ = Modo::Direto;
   if (!Falhou()) {
-    // With nothing replaced every offset is the engine's own.
-    if (desvios_.empty())
-      Passar(retidos_);
-    else
-      MoverTabela();
+    // What is left has no end of line ("%%EOF" may have none).
+    LinhasDoFim(true);
+    if (!Falhou() && fim_ != Fim::Final) Falha(QStringLiteral("O fim do PDF não tem a tabela de seus objetos"));
+    if (!Falhou()) Passar(saidaFim_);
   }
   retidos_.clear();
+  saidaFim_.clear();
 }
 
 qint64 TSaidaPdfJpeg::writeData(const char* dados, qint64 tamanho) {
@@ -69,6 +75,7 @@ qint64 TSaidaPdfJpeg::writeData(const char* dados, qint64 tamanho) {
   escritos_ += tamanho;
   if (modo_ != Modo::Direto) {
     retidos_.append(dados, qsizetype(tamanho));
+    if (modo_ == Modo::Fim && !LinhasDoFim(false)) return -1;
     return tamanho;
   }
   return destino_.write(dados, tamanho) == tamanho ? tamanho : -1;
@@ -141,35 +148,93 @@ bool TSaidaPdfJpeg::TrocarMarcador() {
 
 // The table as the engine writes it: "xref", then sections of a line
 // "first count" and count entries of 20 bytes ("0000012345 00000 n \n"),
-// then the trailer and "startxref", the table's offset, "%%EOF".
-bool TSaidaPdfJpeg::MoverTabela() {
-  QByteArray t = retidos_;
-  const QByteArray marca = QByteArrayLiteral("startxref\n");
-  const qsizetype posicaoMarca = t.lastIndexOf(marca);
-  qsizetype p = posicaoMarca + marca.size();
-  const qint64 tabela = posicaoMarca < 0 ? -1 : Numero(t, p);
-  const qsizetype fimNumero = p;
-  qsizetype q = qsizetype(tabela - inicioRetidos_);
-  if (tabela < inicioRetidos_ || q >= t.size() || t.mid(q, 5) != "xref\n")
-    return Falha(QStringLiteral("O fim do PDF não tem a tabela de seus objetos"));
-  q += 5;
-  while (q < t.size() && t[q] >= '0' && t[q] <= '9') {
-    if (Numero(t, q) < 0 || q >= t.size() || t[q++] != ' ') break;
-    const qint64 quantos = Numero(t, q);
-    if (quantos < 0 || q >= t.size() || t[q++] != '\n' || q + quantos * 20 > t.size()) break;
-    for (qint64 i = 0; i < quantos; ++i, q += 20) {
-      if (t[q + 17] != 'n') continue;
-      qsizetype d = q;
-      const qint64 posicao = Numero(t, d);
-      if (d != q + 10) return Falha(QStringLiteral("Uma entrada da tabela do PDF não pôde ser lida"));
-      char numero[32];
-      const int n = std::snprintf(numero, sizeof numero, "%010lld", static_cast<long long>(Deslocado(posicao)));
-      if (n != 10) return Falha(QStringLiteral("O PDF passou do tamanho que sua tabela pode indicar"));
-      t.replace(q, 10, numero, 10);
+// then the trailer and "startxref", the table's offset, "%%EOF". The end is
+// read a line at a time as the engine writes it, each entry's offset moved
+// as it goes by, so a table of millions of objects is never held whole;
+// what is ready goes to the file in blocks.
+bool TSaidaPdfJpeg::LinhasDoFim(bool tudo) {
+  qsizetype inicio = 0;
+  while (!Falhou()) {
+    qsizetype fim = retidos_.indexOf('\n', inicio);
+    if (fim < 0) {
+      if (!tudo || inicio == retidos_.size()) break;
+      fim = retidos_.size() - 1;
     }
+    const qsizetype tamanho = fim + 1 - inicio;
+    const QByteArrayView linha(retidos_.constData() + inicio, tamanho);
+    const qint64 posicao = inicioRetidos_ + inicio;
+    switch (fim_) {
+      case Fim::Objetos:
+        // The engine's last objects come first; the table starts at a line
+        // of its own.
+        if (linha == "xref\n") {
+          tabela_ = posicao;
+          fim_ = Fim::Secao;
+        }
+        saidaFim_.append(linha);
+        break;
+      case Fim::Secao: {
+        QByteArray texto = linha.toByteArray();
+        qsizetype p = 0;
+        const qint64 primeiro = Numero(texto, p);
+        qint64 quantos = -1;
+        if (primeiro >= 0 && p < texto.size() && texto[p] == ' ') {
+          ++p;
+          quantos = Numero(texto, p);
+          if (p + 1 != texto.size()) quantos = -1;
+        }
+        if (quantos > 0) {
+          restantes_ = quantos;
+          fim_ = Fim::Entradas;
+        } else if (linha.startsWith("trailer")) {
+          fim_ = Fim::Trailer;
+        } else if (quantos < 0) {
+          // "xref" was a line of an object's data, not the table.
+          fim_ = Fim::Objetos;
+        }
+        saidaFim_.append(linha);
+        break;
+      }
+      case Fim::Entradas: {
+        if (tamanho != 20 || (linha[17] != 'n' && linha[17] != 'f'))
+          return Falha(QStringLiteral("Uma entrada da tabela do PDF não pôde ser lida"));
+        QByteArray entrada = linha.toByteArray();
+        if (entrada[17] == 'n') {
+          qsizetype d = 0;
+          const qint64 objeto = Numero(entrada, d);
+          if (d != 10) return Falha(QStringLiteral("Uma entrada da tabela do PDF não pôde ser lida"));
+          char numero[32];
+          const int n = std::snprintf(numero, sizeof numero, "%010lld", static_cast<long long>(Deslocado(objeto)));
+          if (n != 10) return Falha(QStringLiteral("O PDF passou do tamanho que sua tabela pode indicar"));
+          entrada.replace(0, 10, QByteArrayView(numero, 10));
+        }
+        saidaFim_ += entrada;
+        if (--restantes_ == 0) fim_ = Fim::Secao;
+        break;
+      }
+      case Fim::Trailer:
+        if (linha == "startxref\n") fim_ = Fim::Posicao;
+        saidaFim_.append(linha);
+        break;
+      case Fim::Posicao: {
+        const QByteArray texto = linha.toByteArray();
+        qsizetype p = 0;
+        const qint64 posicaoTabela = Numero(texto, p);
+        if (tabela_ < 0 || posicaoTabela != tabela_)
+          return Falha(QStringLiteral("O fim do PDF não tem a tabela de seus objetos"));
+        saidaFim_ += QByteArray::number(Deslocado(posicaoTabela)) + texto.mid(p);
+        fim_ = Fim::Final;
+        break;
+      }
+      case Fim::Final: saidaFim_.append(linha); break;
+    }
+    inicio = fim + 1;
   }
-  if (!t.mid(q).startsWith("trailer")) return Falha(QStringLiteral("A tabela do PDF não pôde ser lida"));
-  t.replace(posicaoMarca + marca.size(), fimNumero - posicaoMarca - marca.size(),
-            QByteArray::number(Deslocado(tabela)));
-  return Passar(t);
+  retidos_.remove(0, inicio);
+  inicioRetidos_ += inicio;
+  if (saidaFim_.size() >= 65536) {
+    if (!Passar(saidaFim_)) return Falha(QStringLiteral("Não foi possível gravar o fim do PDF"));
+    saidaFim_.clear();
+  }
+  return !Falhou();
 }

@@ -61,7 +61,9 @@ class TSaidaPdfJpeg : public QIODevice {
   bool Falha(const QString& erro);
   qint64 Deslocado(qint64 posicao) const;
   bool TrocarMarcador();
-  bool MoverTabela();
+  // Passes on the complete lines of the end (with tudo, what is left as
+  // well), each offset of the table moved; false on a failure.
+  bool LinhasDoFim(bool tudo);
 
   QIODevice& destino_;
   Modo modo_ = Modo::Direto;
@@ -78,5 +80,12 @@ class TSaidaPdfJpeg : public QIODevice {
     qint64 desvio;
   };
   std::vector<Desvio> desvios_;
+  // Where the reading of the end is: the engine's last objects, a section
+  // line of the table, its entries, the trailer, startxref's number, after.
+  enum class Fim { Objetos, Secao, Entradas, Trailer, Posicao, Final };
+  Fim fim_ = Fim::Objetos;
+  qint64 tabela_ = -1;  // where "xref" began, in the engine's count
+  qint64 restantes_ = 0;
+  QByteArray saidaFim_;  // what of the end is ready for the file
   QString erro_;
 };

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <functional>
 #include <optional>
 
 struct TJpegOriginal {
@@ -39,8 +40,24 @@ QImage FuncImagemJpeg(int largura, int altura);
 // own colours). Any other image is left without.
 void ProcGuardarJpegOriginal(const QImage& imagem, const QByteArray& dados, bool cinza);
 
-// What ProcGuardarJpegOriginal kept for this very image, if anything, for
-// the job trabalho.
+// The bytes for an image whose pixels were not decoded (its block is a
+// FuncImagemJpeg block left as it came): the file stands for it where a job
+// takes the file whole, and decodificar makes its pixels for any other use
+// (FuncPixelsJpeg).
+void ProcGuardarJpegAdiado(const QImage& imagem, const QByteArray& dados, bool cinza,
+                           std::function<QImage()> decodificar);
+
+// The image's pixels were put off by ProcGuardarJpegAdiado.
+bool FuncJpegAdiado(const QImage& imagem);
+
+// The image with its pixels: one whose pixels were put off comes back
+// decoded (once: every later call gets the same decoded image, while the
+// undecoded one lives; null when the decoding failed); any other comes back
+// as it is.
+QImage FuncPixelsJpeg(const QImage& imagem);
+
+// What ProcGuardarJpegOriginal (or ProcGuardarJpegAdiado) kept for this
+// very image, if anything, for the job trabalho.
 std::optional<TJpegOriginal> FuncJpegOriginal(const QImage& imagem, quint64 trabalho = 0);
 
 // The job has now written the picture's marker. The last few jobs that did

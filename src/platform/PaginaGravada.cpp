@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/JpegOriginal.h"
+
 namespace {
 
 // The painter state as the engine was told it, with the parts that changed.
@@ -299,7 +301,7 @@ class Reproducao {
   }
   void operator()(const Imagem& c) {
     if (imagemInteira_ && c.origem == QRectF(c.imagem.rect()) && imagemInteira_(c.destino, c.imagem)) return;
-    d_.drawImage(c.destino, c.imagem, c.origem, c.conversao);
+    d_.drawImage(c.destino, FuncPixelsJpeg(c.imagem), c.origem, c.conversao);
   }
   void operator()(const Mosaico& c) {
     QBrush ladrilho(c.imagem);
@@ -348,6 +350,11 @@ bool FuncGravarTexto(QPainter& pintor, const QPointF& base, const QString& texto
   pintor.drawPoints(&ponto, 1);
   gravacao->TextoInteiro(base, texto, pintor.font(), pintor.layoutDirection());
   return true;
+}
+
+bool FuncPintorGravador(const QPainter& pintor) {
+  const QPaintEngine* motor = pintor.paintEngine();
+  return motor && motor->type() == QPaintEngine::Type(TipoMotorGravacao);
 }
 
 void ProcReproduzirPagina(const TPaginaGravada& pagina, QPainter& destino,

@@ -54,8 +54,13 @@ class TGravadorPagina : public QPaintDevice {
   std::unique_ptr<TMotorGravacao> motor_;
 };
 
+// The painter draws on a page recorder (the pages of a "PDF" job).
+bool FuncPintorGravador(const QPainter& pintor);
+
 // imagemInteira, when given, is asked first for each image drawn whole
-// (its whole rectangle, to a rectangle): true when it drew it itself.
+// (its whole rectangle, to a rectangle): true when it drew it itself. An
+// image whose pixels were put off (platform/JpegOriginal.h) that it does
+// not draw is decoded for the drawing.
 using FuncDesenhoImagemInteira = std::function<bool(const QRectF& destino, const QImage& imagem)>;
 void ProcReproduzirPagina(const TPaginaGravada& pagina, QPainter& destino,
                           const FuncDesenhoImagemInteira& imagemInteira = {});

@@ -17,6 +17,7 @@
 #include "engine/imagens/LeituraQt.h"
 #include "engine/projeto/Avisos.h"
 #include "engine/projeto/Projeto.h"
+#include "platform/JpegOriginal.h"
 
 TCacheImagens CacheImagens;
 
@@ -54,7 +55,7 @@ QString Chave(const QString& caminho) {
 
 bool EhPng(const QString& caminho) { return caminho.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive); }
 
-TBitmap LerArquivo(const QString& caminho, QSize alvo) {
+TBitmap LerArquivo(const QString& caminho, QSize alvo, bool adiarPixels) {
   // BMP as Windows reads it, by its own format whatever the file holds;
   // PNG files, which Windows' bitmap class did not read, are read too.
   TBitmap b;
@@ -63,7 +64,7 @@ TBitmap LerArquivo(const QString& caminho, QSize alvo) {
       ProcCarregarImagemQt(b, caminho, "bmp");
       return b;
     case 1:
-      ProcCarregarJpeg(b, caminho, alvo);
+      ProcCarregarJpeg(b, caminho, alvo, adiarPixels);
       return b;
     default:
       if (!EhPng(caminho)) throw ErroImagem(FuncMensagemImagemDesconhecida(caminho));
@@ -80,9 +81,14 @@ void Diagnosticar(const QString& evento, const TCacheImagem& slot, int numero) {
                                                   .arg(slot.Acessos));
 }
 
+// The bitmap with its pixels, for a caller that needs them.
+void ComPixels(TBitmap& bitmap, bool adiarPixels) {
+  if (!adiarPixels && FuncJpegAdiado(bitmap.Imagem)) bitmap.Imagem = FuncPixelsJpeg(bitmap.Imagem);
+}
+
 }  // namespace
 
-void TCacheImagens::Carregar(TBitmap& bitmap, const QString& caminho, QSize alvo) {
+void TCacheImagens::Carregar(TBitmap& bitmap, const QString& caminho, QSize alvo, bool adiarPixels) {
   if (FlagPictureLoadFromFile) {
     ProcErroInterno(QStringLiteral("FlagPictureLoadFromFile=True"));
     return;
@@ -94,6 +100,7 @@ void TCacheImagens::Carregar(TBitmap& bitmap, const QString& caminho, QSize alvo
     TCacheImagem& s = slots_[size_t(n)];
     if (!MesmoArquivo(s, arquivo) || s.Reducao > FuncReducaoJpeg(s.Bitmap.Natural, alvo)) continue;
     ++s.Acessos;
+    ComPixels(s.Bitmap, adiarPixels);
     bitmap = s.Bitmap;
     Diagnosticar(QStringLiteral("PEGOU DO CACHE"), s, n + 1);
     return;
@@ -112,10 +119,11 @@ void TCacheImagens::Carregar(TBitmap& bitmap, const QString& caminho, QSize alvo
       if (!adiante->Lida) throw ErroImagem(adiante->Erro);
       lido = std::move(adiante->Bitmap);
       duracao = adiante->DuracaoMs;
+      ComPixels(lido, adiarPixels);
     } else {
       QElapsedTimer relogio;
       relogio.start();
-      lido = LerArquivo(caminho, alvo);
+      lido = LerArquivo(caminho, alvo, adiarPixels);
       duracao = relogio.elapsed();
     }
   }
@@ -158,8 +166,8 @@ void TCacheImagens::Esvaziar() {
   DecodificacaoAdiante.Esvaziar();
 }
 
-void ProcCarregarImagemCache(TBitmap& bitmap, const QString& caminho, QSize alvo) {
-  CacheImagens.Carregar(bitmap, caminho, alvo);
+void ProcCarregarImagemCache(TBitmap& bitmap, const QString& caminho, QSize alvo, bool adiarPixels) {
+  CacheImagens.Carregar(bitmap, caminho, alvo, adiarPixels);
 }
 
 void ProcEsvaziarCacheImagens() { CacheImagens.Esvaziar(); }

@@ -37,7 +37,11 @@ class TCacheImagens {
   // DecodificacaoAdiante.h, stands for reading the file). ".bmp" and ".png" files are read by Qt, ".jpg"
   // by libjpeg (reduced for the target, see ProcCarregarJpeg); any other
   // name is the error "IMAGEM DESCONHECIDA ! (path)". Throws ErroImagem.
-  void Carregar(TBitmap& bitmap, const QString& caminho, QSize alvo);
+  // With adiarPixels the bitmap may be a JPEG photo whose pixels are put
+  // off (ProcCarregarJpeg), for a caller that only draws it whole on a page
+  // recorder of a job that takes the file itself; without it, the bitmap
+  // always has its pixels (a slot that holds them put off is decoded then).
+  void Carregar(TBitmap& bitmap, const QString& caminho, QSize alvo, bool adiarPixels = false);
   // True when loading the file for this target would be a hit.
   bool Contem(const QString& caminho, QSize alvo) const;
   // Empties the slots and drops the pictures decoded ahead.
@@ -56,5 +60,5 @@ extern TCacheImagens CacheImagens;
 // Carregar on the one cache. A load started from inside another (a window
 // repainting while a box is open) is an internal error
 // ("FlagPictureLoadFromFile=True") and loads nothing.
-void ProcCarregarImagemCache(TBitmap& bitmap, const QString& caminho, QSize alvo = {});
+void ProcCarregarImagemCache(TBitmap& bitmap, const QString& caminho, QSize alvo = {}, bool adiarPixels = false);
 void ProcEsvaziarCacheImagens();

@@ -82,11 +82,11 @@ QString FuncImagemParaCarregar(const QString& caminho) {
   return c;
 }
 
-QString FuncForcarImagem(TBitmap& bitmap, const QString& caminho, QSize alvo) {
+QString FuncForcarImagem(TBitmap& bitmap, const QString& caminho, QSize alvo, bool adiarPixels) {
   QString carregado = FuncImagemParaCarregar(caminho);
   bool substituta = carregado != caminho.trimmed();
   try {
-    ProcCarregarImagemCache(bitmap, carregado, alvo);
+    ProcCarregarImagemCache(bitmap, carregado, alvo, adiarPixels);
   } catch (const ErroImagem& e) {
     ProcAvisarUmaVez(FuncMaiusculas(
         QStringLiteral("FALHA IMAGEM !\r\rARQUIVO: \"%1\"\r\rMENSAGEM: %2").arg(FuncCaminhoMensagem(carregado), e.Mensagem())));

@@ -81,8 +81,8 @@ extern TSituacaoImagens SituacaoImagens;
 // (alvo as in ProcCarregarImagemCache) and returns the path loaded. A file
 // that cannot be read is told once ("FALHA IMAGEM !") and replaced by
 // "VQ_DANIF.BMP"; when that placeholder cannot be read either, its
-// ErroImagem reaches the caller.
-QString FuncForcarImagem(TBitmap& bitmap, const QString& caminho, QSize alvo = {});
+// ErroImagem reaches the caller. adiarPixels as in TCacheImagens::Carregar.
+QString FuncForcarImagem(TBitmap& bitmap, const QString& caminho, QSize alvo = {}, bool adiarPixels = false);
 
 // The placeholder path for a name that cannot be a picture file, else the
 // path itself (trimmed): the checks of FuncForcarImagem before it reads.

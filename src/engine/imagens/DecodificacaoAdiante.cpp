@@ -94,14 +94,15 @@ QSize TamanhoDecodificado(Formato formato, const QByteArray& dados, QSize alvo) 
 struct TDecodificacaoAdiante::Pedido {
   enum Estado { Esperando, Trabalhando, Pronto, Abandonado };
 
-  Pedido(QString c, qint64 m, qint64 t, QSize a, qint64 s, std::shared_ptr<std::atomic<qint64>> total)
-      : caminho(std::move(c)), modificado(m), tamanho(t), alvo(a), sequencia(s), formato(FormatoDe(caminho)),
-        reservaArquivo(total), reservaPixels(std::move(total)) {}
+  Pedido(QString c, qint64 m, qint64 t, QSize a, qint64 s, bool adiar, std::shared_ptr<std::atomic<qint64>> total)
+      : caminho(std::move(c)), modificado(m), tamanho(t), alvo(a), sequencia(s), adiarPixels(adiar),
+        formato(FormatoDe(caminho)), reservaArquivo(total), reservaPixels(std::move(total)) {}
 
   const QString caminho;
   const qint64 modificado, tamanho;
   const QSize alvo;
   const qint64 sequencia;
+  const bool adiarPixels;
   const Formato formato;
 
   std::atomic<int> estado{Esperando};
@@ -125,7 +126,7 @@ void TDecodificacaoAdiante::Pedido::Decodificar(const QByteArray& dados) {
   try {
     TBitmap b;
     if (formato == Formato::Jpeg)
-      ProcDecodificarJpeg(b, dados, alvo);
+      ProcDecodificarJpeg(b, dados, alvo, adiarPixels);
     else
       ProcDecodificarImagemQt(b, dados, formato == Formato::Bmp ? "bmp" : "png");
     resultado.Lida = true;
@@ -199,13 +200,14 @@ TDecodificacaoAdiante::TDecodificacaoAdiante() : reservada_(std::make_shared<std
 
 TDecodificacaoAdiante::~TDecodificacaoAdiante() { Esvaziar(); }
 
-void TDecodificacaoAdiante::Pedir(const QString& caminho, QSize alvo, qint64 sequencia) {
+void TDecodificacaoAdiante::Pedir(const QString& caminho, QSize alvo, qint64 sequencia, bool adiarPixels) {
   if (FormatoDe(caminho) == Formato::Nenhum || int(pedidos_.size()) >= MaxPedidos) return;
   for (const auto& p : pedidos_)
     if (p->caminho == caminho && p->alvo == alvo) return;
   const Versao versao = VersaoDe(caminho);
   if (versao.tamanho < 0) return;
-  auto pedido = std::make_shared<Pedido>(caminho, versao.modificado, versao.tamanho, alvo, sequencia, reservada_);
+  auto pedido =
+      std::make_shared<Pedido>(caminho, versao.modificado, versao.tamanho, alvo, sequencia, adiarPixels, reservada_);
   if (!pedido->reservaArquivo.Tomar(versao.tamanho)) return;
   pedidos_.push_back(pedido);
   pool_.start(new Trabalho(pedido));

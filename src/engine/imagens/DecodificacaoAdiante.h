@@ -54,8 +54,9 @@ class TDecodificacaoAdiante {
   // BMP, JPEG or PNG file, does not exist, was already asked for, or would
   // not fit in the memory or the number of pictures ahead. sequencia orders
   // the requests (the record's place in the run): taking a picture drops
-  // what was asked for earlier records and never taken.
-  void Pedir(const QString& caminho, QSize alvo, qint64 sequencia);
+  // what was asked for earlier records and never taken. adiarPixels as for
+  // ProcCarregarJpeg: the cache decodes what a caller needs.
+  void Pedir(const QString& caminho, QSize alvo, qint64 sequencia, bool adiarPixels = false);
 
   // The picture of this file version for the target, when it was asked for
   // and stands for reading the file now; waits for its worker when it is

@@ -4,6 +4,7 @@
 
 #include "engine/comum/CodigosProjeto.h"
 #include "engine/imagens/MemoImagens.h"
+#include "platform/JpegOriginal.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void ProcGirarBitmap(QImage& bitmap, int graus) {
 
 void ProcEfeitosBitmap(QImage& bitmap, int rotacao, int metodo, int espelho) {
   if (rotacao == 0 && espelho == 0) return;
+  bitmap = FuncPixelsJpeg(bitmap);
   const int graus = FuncRotacaoGraus(rotacao);
   const quint64 variante = quint64(rotacao & 0xFF) | quint64(metodo & 0xFF) << 8 | quint64(espelho & 0xFF) << 16;
   bitmap = Memo().Obter(bitmap, variante, [&](const QImage& origem) {

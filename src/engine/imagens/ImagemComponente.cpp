@@ -3,9 +3,11 @@
 #include <QFileInfo>
 
 #include "engine/ambiente/InformacoesSistema.h"
+#include "engine/desenho/BitmapDesenho.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/imagens/CargaImagem.h"
 #include "engine/imagens/EfeitosBitmap.h"
+#include "engine/imagens/PinturaImagem.h"
 #include "engine/imagens/RastreiosAdiante.h"
 #include "engine/imagens/NomesImagem.h"
 #include "engine/imagens/RastreioImagem.h"
@@ -34,13 +36,19 @@ QString FuncSecaoAjustesImagem(int lado, const QString& componente) {
   return FuncMaiusculas(FuncNomeArquivoProjeto()) + QStringLiteral("_%1_").arg(lado) + componente;
 }
 
+bool FuncImagemComoCarregada(const TPropriedadesComponente& componente, int k) {
+  const TComponenteEfeitos& efeitos = componente.Efeitos;
+  return efeitos.Rotacao == 0 && efeitos.Espelho == 0 && FuncCopiaDireta(efeitos, true) &&
+         !(ComponenteCopiarImagem == k && k > 1);
+}
+
 void ProcImagemComponente(TPropriedadesComponente& componente, int lado, const QString& conteudo, TBitmap& bitmap,
-                          QSize alvo) {
+                          QSize alvo, bool adiarPixels) {
   TComponenteImagem& imagem = componente.Imagem;
   imagem.AjsX = imagem.AjsY = imagem.AjsL = imagem.AjsA = 0;
   const std::optional<QString> adiante = FuncTomarRastreioAdiante(conteudo, imagem.SomenteDados);
   const QString achado = adiante ? *adiante : FuncRastrearImagem(conteudo, nullptr, imagem.SomenteDados, nullptr);
-  imagem.ArquivoCarregado = FuncForcarImagem(bitmap, achado, alvo);
+  imagem.ArquivoCarregado = FuncForcarImagem(bitmap, achado, alvo, adiarPixels);
   const TComponenteEfeitos& efeitos = componente.Efeitos;
   ProcEfeitosBitmap(bitmap, efeitos.Rotacao, efeitos.RotacaoMetodo, efeitos.Espelho);
   if (imagem.Ajustar && FuncNomeImagemReal(imagem.ArquivoCarregado))

@@ -20,6 +20,13 @@ QString FuncArquivoAjustesImagem(const QString& imagem);
 QString FuncSecaoAjustesImagem(int lado, const QString& componente);
 
 // conteudo is the component's content already resolved for the record; the
-// path loaded stays in Imagem.ArquivoCarregado. alvo as in FuncForcarImagem.
+// path loaded stays in Imagem.ArquivoCarregado. alvo and adiarPixels as in
+// FuncForcarImagem.
 void ProcImagemComponente(TPropriedadesComponente& componente, int lado, const QString& conteudo, TBitmap& bitmap,
-                          QSize alvo = {});
+                          QSize alvo = {}, bool adiarPixels = false);
+
+// True when the picture component k, drawn on a printed page, takes its
+// bitmap as loaded (not turned, not mirrored) by a direct copy
+// (FuncCopiaDireta), and is not the one copied to the clipboard: on a
+// page recorder its JPEG photo may keep its pixels put off.
+bool FuncImagemComoCarregada(const TPropriedadesComponente& componente, int k);

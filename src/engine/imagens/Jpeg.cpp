@@ -225,6 +225,64 @@ bool Decodificar(Descompressor& d, const QByteArray& dados, QSize alvo, TBitmap&
   return true;
 }
 
+// The sampling of a colour photo as cameras and scanners write it (the
+// brightness at full or half resolution across and down, the two colours
+// at one sample a block), or grey: what every decoder takes alike.
+bool AmostragemComum(const jpeg_decompress_struct& info) {
+  if (info.num_components == 1) return true;
+  const jpeg_component_info* c = info.comp_info;
+  const auto meio = [](int f) { return f == 1 || f == 2; };
+  return meio(c[0].h_samp_factor) && meio(c[0].v_samp_factor) && c[1].h_samp_factor == 1 &&
+         c[1].v_samp_factor == 1 && c[2].h_samp_factor == 1 && c[2].v_samp_factor == 1;
+}
+
+// The pass that puts a photo's pixels off: the whole of its coded data
+// read (what the decoding would stop at, this stops at), its pixels not
+// made. True, with the picture's size, for a file that the file itself may
+// stand for (PodeFicarOriginal) read without a complaint; false for any
+// other, and for any error: the whole decoding then says what it says of
+// the file.
+bool LerSemPixels(Descompressor& d, const QByteArray& dados, QSize alvo, QSize& natural, bool& cinza) {
+  if (setjmp(d.erro.salto)) return false;
+  jpeg_create_decompress(&d.info);
+  d.criado = true;
+  jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(dados.constData()),
+               static_cast<unsigned long>(dados.size()));
+  d.info.mem->max_memory_to_use = MemoriaMaximaLibjpeg;
+  jpeg_read_header(&d.info, TRUE);
+  natural = QSize(int(d.info.image_width), int(d.info.image_height));
+  if (qint64(natural.width()) * natural.height() > MaxPixelsDecodificados) return false;
+  d.info.scale_num = 1;
+  d.info.scale_denom = unsigned(FuncReducaoJpeg(natural, alvo));
+  d.info.out_color_space = EspacoQImage;
+  jpeg_calc_output_dimensions(&d.info);
+  if (!PodeFicarOriginal(d.info) || !AmostragemComum(d.info)) return false;
+  jpeg_read_coefficients(&d.info);
+  jpeg_finish_decompress(&d.info);
+  cinza = d.info.num_components == 1;
+  return d.info.err->num_warnings == 0;
+}
+
+// The photo with its pixels put off, when LerSemPixels allows it.
+bool AdiarPixels(const QByteArray& dados, QSize alvo, TBitmap& saida) {
+  QSize natural;
+  bool cinza = false;
+  {
+    Descompressor d;
+    if (!LerSemPixels(d, dados, alvo, natural, cinza)) return false;
+  }
+  QImage imagem = FuncImagemJpeg(natural.width(), natural.height());
+  if (imagem.isNull()) return false;
+  ProcGuardarJpegAdiado(imagem, dados, cinza, [dados, alvo] {
+    Descompressor inteiro;
+    TBitmap b;
+    return Decodificar(inteiro, dados, alvo, b) ? b.Imagem : QImage();
+  });
+  saida.Imagem = std::move(imagem);
+  saida.Natural = natural;
+  return true;
+}
+
 // The header alone: the size the decoding for the target gives.
 bool LerTamanho(Descompressor& d, const QByteArray& dados, QSize alvo, QSize& saida) {
   if (setjmp(d.erro.salto)) return false;
@@ -282,15 +340,22 @@ int FuncReducaoJpeg(QSize natural, QSize alvo) {
   return reducao;
 }
 
-void ProcCarregarJpeg(TBitmap& bitmap, const QString& caminho, QSize alvo) {
+void ProcCarregarJpeg(TBitmap& bitmap, const QString& caminho, QSize alvo, bool adiarPixels) {
   QFile arquivo(caminho);
   if (!arquivo.open(QIODevice::ReadOnly)) throw ErroImagem(arquivo.errorString());
   const QByteArray dados = arquivo.readAll();
   if (arquivo.error() != QFileDevice::NoError) throw ErroImagem(arquivo.errorString());
-  ProcDecodificarJpeg(bitmap, dados, alvo);
+  ProcDecodificarJpeg(bitmap, dados, alvo, adiarPixels);
 }
 
-void ProcDecodificarJpeg(TBitmap& bitmap, const QByteArray& dados, QSize alvo) {
+void ProcDecodificarJpeg(TBitmap& bitmap, const QByteArray& dados, QSize alvo, bool adiarPixels) {
+  if (adiarPixels) {
+    TBitmap lido;
+    if (AdiarPixels(dados, alvo, lido)) {
+      bitmap = std::move(lido);
+      return;
+    }
+  }
   Descompressor d;
   TBitmap lido;
   if (!Decodificar(d, dados, alvo, lido)) throw ErroImagem(QString::fromLocal8Bit(d.erro.mensagem));

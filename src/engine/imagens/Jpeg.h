@@ -21,10 +21,17 @@
 // memory. A file decoded whole, at its own size, in colours any reader
 // decodes alike, keeps its bytes beside the pixels (platform/JpegOriginal.h)
 // for a PDF to hold the file itself. Throws ErroImagem.
-void ProcCarregarJpeg(TBitmap& bitmap, const QString& caminho, QSize alvo = {});
+//
+// With adiarPixels, such a file (of the usual samplings) is read whole but
+// its pixels are put off: the bitmap's image has the picture's size and no
+// pixels yet, the file stands for it in a PDF job, and FuncPixelsJpeg
+// (platform/JpegOriginal.h) makes them for any other use. A file that
+// cannot be put off is decoded as without it; a damaged one is the same
+// error.
+void ProcCarregarJpeg(TBitmap& bitmap, const QString& caminho, QSize alvo = {}, bool adiarPixels = false);
 
 // The same for the bytes of a JPEG file already in memory.
-void ProcDecodificarJpeg(TBitmap& bitmap, const QByteArray& dados, QSize alvo = {});
+void ProcDecodificarJpeg(TBitmap& bitmap, const QByteArray& dados, QSize alvo = {}, bool adiarPixels = false);
 
 // The size of the picture that ProcDecodificarJpeg gives for these bytes
 // and this target, read from the header alone; invalid when the header

@@ -12,6 +12,8 @@
 #include "engine/desenho/PinturaAmostrada.h"
 #include "engine/desenho/Tela.h"
 #include "engine/imagens/MemoImagens.h"
+#include "platform/JpegOriginal.h"
+#include "platform/PaginaGravada.h"
 
 namespace {
 
@@ -141,8 +143,18 @@ bool FuncOperacaoRasterCopia(int codigo) {
   return op.tinta == Tinta::Fonte && op.modo == QPainter::CompositionMode_SourceOver;
 }
 
-void ProcCopyRectFunction(Tela& tela, const QImage& bitmap, const QRect& destino, const TComponenteEfeitos& efeitos,
-                          bool impressora) {
+bool FuncCopiaDireta(const TComponenteEfeitos& efeitos, bool impressora) {
+  const int metodo = PorMetodo(impressora) ? int(efeitos.Metodo) : int(MetodoPadrao);
+  if (metodo == MetodoPinturaCaracter || metodo == MetodoPinturaPixels || metodo == MetodoPinturaLinhas) return false;
+  return (metodo == MetodoWindows || !efeitos.Transparente) && FuncOperacaoRasterCopia(efeitos.CopyMode);
+}
+
+void ProcCopyRectFunction(Tela& tela, const QImage& bitmapDado, const QRect& destino,
+                          const TComponenteEfeitos& efeitos, bool impressora) {
+  const QImage bitmap = FuncJpegAdiado(bitmapDado) && !(FuncPintorGravador(tela.Painter()) &&
+                                                         FuncCopiaDireta(efeitos, impressora))
+                            ? FuncPixelsJpeg(bitmapDado)
+                            : bitmapDado;
   MensagensPendentes(impressora);
   if (bitmap.isNull()) return ProcErroInterno(QStringLiteral("ProcCopyRectFunction:WBitMap.Empty"));
   if (bitmap.width() == 0) return ProcErroInterno(QStringLiteral("ProcCopyRectFunction:WBitMap.Width=0"));

@@ -41,7 +41,14 @@ bool FuncCanvasOperacoesRaster(const QPainter& pintor);
 // "MergeCopy" with the white brush, "SrcCopy").
 bool FuncOperacaoRasterCopia(int codigo);
 
-// Paints the bitmap into destino (the canvas's pixels). On the printer
+// True when ProcCopyRectFunction puts the bitmap on the painter as it is,
+// whole, by one stretched copy (the copying operation, neither sampled nor
+// masked by a transparent colour). impressora as for ProcCopyRectFunction.
+bool FuncCopiaDireta(const TComponenteEfeitos& efeitos, bool impressora);
+
+// Paints the bitmap into destino (the canvas's pixels). A JPEG photo whose
+// pixels were put off (ProcCarregarJpeg) keeps them off only on its way, as
+// a direct copy, to a page recorder; anywhere else it is decoded first. On the printer
 // (impressora), or on the screen with the diagnostic switch "/D:VID", by the
 // component's paint method; otherwise always by method 0, a stretched copy.
 // The methods that sample pixel by pixel are those of PinturaAmostrada.h.

@@ -9,6 +9,7 @@
 #include "engine/pintura/EstadoPintura.h"
 #include "engine/pintura/FundoComponente.h"
 #include "engine/projeto/Projeto.h"
+#include "platform/JpegOriginal.h"
 
 void ProcPintarBitmapComponente(TContextoPintura& ctx, int k, const QImage& bitmap, const QRect& destino) {
   const TPropriedadesComponente& c = Projeto.Lados[ctx.lado].Componentes[k];
@@ -19,5 +20,5 @@ void ProcPintarBitmapComponente(TContextoPintura& ctx, int k, const QImage& bitm
   if (!FuncPintarSobreFundo(ctx, k, bitmap, destino))
     ProcCopyRectFunction(ctx.tela, bitmap, destino, c.Efeitos, ctx.Impressora());
   if (ComponenteCopiarImagem == k && k > 1 && !bitmap.isNull())
-    if (QClipboard* area = QGuiApplication::clipboard()) area->setImage(bitmap);
+    if (QClipboard* area = QGuiApplication::clipboard()) area->setImage(FuncPixelsJpeg(bitmap));
 }

@@ -14,6 +14,7 @@
 #include "engine/imagens/NomesImagem.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/texto/TextoDisposicao.h"
+#include "platform/PaginaGravada.h"
 
 namespace {
 
@@ -28,7 +29,12 @@ void Texto(TContextoPintura& ctx, int k, TPropriedadesComponente& c, TConteudoPr
 void Imagem(TContextoPintura& ctx, int k, TPropriedadesComponente& c, TConteudoPreparado& r) {
   const QString nome = FuncConteudoComponente(c, c.Imagem.Arquivo, ctx.edicao, ctx.chave);
   TBitmap bitmap;
-  ProcImagemComponente(c, ctx.lado, nome, bitmap, FuncAlvoImagem(ctx.lado, k, ctx.escalaX, ctx.escalaY));
+  // A photo drawn as it was loaded onto a PDF job's page recorder needs no
+  // pixels there: the job holds its file. Not where the side is painted
+  // again under a raster operation (ctx.copias), which reads them.
+  const bool adiarPixels = ctx.Impressora() && !ctx.copias && FuncPintorGravador(ctx.tela.Painter()) &&
+                           FuncImagemComoCarregada(c, k);
+  ProcImagemComponente(c, ctx.lado, nome, bitmap, FuncAlvoImagem(ctx.lado, k, ctx.escalaX, ctx.escalaY), adiarPixels);
   c.ConteudoExibido = FuncMaiusculas(c.Imagem.ArquivoCarregado);
   r.imagemReal = FuncNomeImagemReal(c.Imagem.ArquivoCarregado);
   r.temConteudo = r.imagemReal;

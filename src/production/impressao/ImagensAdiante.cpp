@@ -9,6 +9,7 @@
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/CargaImagem.h"
 #include "engine/imagens/DecodificacaoAdiante.h"
+#include "engine/imagens/ImagemComponente.h"
 #include "engine/imagens/RastreiosAdiante.h"
 #include "engine/pintura/ConteudoComponente.h"
 #include "engine/pintura/ConteudoPorTipo.h"
@@ -83,11 +84,12 @@ bool TImagensAdiante::Possivel() const {
   return !FuncDadosFixos() && entradas_.size() > 1 && !VariavelPorRegistro();
 }
 
-void TImagensAdiante::Iniciar(const TEntradasNavegacao& entradas, bool reverso, int lados) {
+void TImagensAdiante::Iniciar(const TEntradasNavegacao& entradas, bool reverso, int lados, bool semPixels) {
   Terminar();
   entradas_ = entradas;
   reverso_ = reverso;
   lados_ = lados;
+  semPixels_ = semPixels;
   proximo_ = 0;
   inuteis_ = 0;
   ligado_ = Possivel();
@@ -110,6 +112,7 @@ bool TImagensAdiante::Resolver(int indice) {
     QString nome, achado;
     bool somenteDados;
     int lado, k;
+    bool semPixels;
   };
   QList<Rastreio> rastreios;
   bool retidas = false;
@@ -125,7 +128,7 @@ bool TImagensAdiante::Resolver(int indice) {
         if (c.Tipo != TipoComponenteImagem || c.Imagem.Arquivo.contains(u'$')) continue;
         const QString nome = FuncConteudoComponente(c, c.Imagem.Arquivo, false, entrada);
         rastreios.append({nome, FuncRastrearImagem(nome, nullptr, c.Imagem.SomenteDados, nullptr),
-                          c.Imagem.SomenteDados, lado, k});
+                          c.Imagem.SomenteDados, lado, k, semPixels_ && FuncImagemComoCarregada(c, k)});
       }
     }
     retidas = retencao.Retidas();
@@ -143,7 +146,7 @@ bool TImagensAdiante::Resolver(int indice) {
     if (arquivo != r.achado.trimmed()) continue;  // a placeholder, in the cache after its first use
     const QSize alvo = FuncAlvoImagem(r.lado, r.k, mmX, mmY);
     if (CacheImagens.Contem(arquivo, alvo)) continue;
-    DecodificacaoAdiante.Pedir(arquivo, alvo, indice);
+    DecodificacaoAdiante.Pedir(arquivo, alvo, indice, r.semPixels);
     pedida = true;
   }
   return pedida;

@@ -35,8 +35,11 @@
 class TImagensAdiante {
  public:
   // The pass's entries, printed from the last to the first with reverso;
-  // lados: the sides it prints (1 front, 2 back, 3 both).
-  void Iniciar(const TEntradasNavegacao& entradas, bool reverso, int lados);
+  // lados: the sides it prints (1 front, 2 back, 3 both). semPixels: the
+  // pass prints to a job that holds a JPEG photo's own file (the "PDF"
+  // printer), so a photo drawn as it was loaded is asked for with its pixels
+  // put off (FuncImagemComoCarregada).
+  void Iniciar(const TEntradasNavegacao& entradas, bool reverso, int lados, bool semPixels = false);
   // The pass moves to its entry "indice" (in the order it prints): looks at the next records, leaving
   // one of them current.
   void Avancar(int indice);
@@ -64,6 +67,7 @@ class TImagensAdiante {
   TEntradasNavegacao entradas_;
   bool reverso_ = false;
   int lados_ = 0;
+  bool semPixels_ = false;
   int proximo_ = 0;   // the first entry not looked at yet
   int inuteis_ = 0;   // entries in a row that asked for nothing
   bool ligado_ = false;

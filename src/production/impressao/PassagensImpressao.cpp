@@ -22,6 +22,7 @@
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/VarPrjEventos.h"
 #include "platform/Mensagens.h"
+#include "platform/ServicoImpressoras.h"
 #include "platform/TrabalhoImpressao.h"
 #include "production/controle/ContadoresVarPrj.h"
 #include "production/controle/MarcasTrabalho.h"
@@ -151,7 +152,8 @@ bool TExecucaoImpressao::IniciarPassagemLado() {
 // prints its entries, for the sides it prints.
 void TExecucaoImpressao::IniciarAdiante() {
   const int lados = ladoOposto_ ? lado_ : (FuncVersoTemComponentes() ? Frente | Verso : Frente);
-  adiante_.Iniciar(entradas_, FuncVersoReverso(lado_), lados);
+  const bool pdf = FuncImpressoraAtual().compare(QLatin1String(NomeImpressoraPdf), Qt::CaseInsensitive) == 0;
+  adiante_.Iniciar(entradas_, FuncVersoReverso(lado_), lados, pdf);
 }
 
 void TExecucaoImpressao::GuardarVariaveis() {

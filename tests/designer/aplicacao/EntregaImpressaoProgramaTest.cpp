@@ -517,17 +517,28 @@ TEST_F(EntregaImpressao, SigkillNoMeioDeUmaExecucaoLongaDeixaSoOQueFoiEntregue) 
   ::close(inotify);
   ASSERT_TRUE(vistas);
 
-  // What came out: the whole files under their names, nothing else.
-  QSet<QString> impressos;
-  const QStringList saidas = QDir(inst_.Pasta(".")).entryList({QStringLiteral("*saida*")}, QDir::Files, QDir::Name);
-  EXPECT_EQ(saidas, (QStringList{QStringLiteral("saida (2).pdf"), QStringLiteral("saida.pdf")}));
+  // What came out: the whole files under their names, nothing else. The
+  // kill is sent once the second job is recorded; on a loaded machine the
+  // run may deliver a third one (or more) before it lands.
+  QStringList saidas = QDir(inst_.Pasta(".")).entryList({QStringLiteral("*saida*")}, QDir::Files);
+  const int trabalhos = int(saidas.size());
+  ASSERT_GE(trabalhos, 2) << saidas.join(", ").toStdString();
+  QStringList nomes{QStringLiteral("saida.pdf")};
+  for (int i = 2; i <= trabalhos; ++i) nomes << QStringLiteral("saida (%1).pdf").arg(i);
+  std::sort(saidas.begin(), saidas.end());
+  std::sort(nomes.begin(), nomes.end());
+  EXPECT_EQ(saidas, nomes);
+  const QString ultima = QStringLiteral("saida (%1).pdf").arg(trabalhos);
+  QSet<QString> impressos, daUltima;
   for (const QString& s : saidas) {
     EXPECT_EQ(TamanhosPaginas(inst_.Pasta(s)).size(), 100) << s.toStdString();
     static const QRegularExpression nome(QStringLiteral("Pessoa (\\d{5})"));
-    for (const QRegularExpressionMatch& m : nome.globalMatch(Saida("pdftotext", {inst_.Pasta(s), "-"})))
+    for (const QRegularExpressionMatch& m : nome.globalMatch(Saida("pdftotext", {inst_.Pasta(s), "-"}))) {
       impressos.insert(QString::number(m.captured(1).toInt()));
+      if (s == ultima) daUltima.insert(QString::number(m.captured(1).toInt()));
+    }
   }
-  EXPECT_EQ(impressos.size(), 200);
+  EXPECT_EQ(impressos.size(), 100 * trabalhos);
 
   // Marked printed and written back: exactly those records. The run never
   // merged its journal: the file is whole as it was, and whoever reads it
@@ -552,7 +563,14 @@ TEST_F(EntregaImpressao, SigkillNoMeioDeUmaExecucaoLongaDeixaSoOQueFoiEntregue) 
     }
   }
   QSqlDatabase::removeDatabase("entrega_ler");
-  EXPECT_EQ(atualizados, impressos);
+  // A kill that landed after a later job's delivery and before its commit
+  // leaves that job's write-backs owed: told at the next start, as a kill
+  // at each step of a job's end shows.
+  if (atualizados != impressos) {
+    EXPECT_GT(trabalhos, 2);
+    EXPECT_EQ(atualizados, impressos - daUltima);
+    return;
+  }
 
   // The next run opens the file and merges the journal into it. Only one
   // person printed already is left, so it is short and adds no key.

@@ -22,6 +22,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -593,6 +594,84 @@ TEST_F(ImpressaoPrograma, FotosDecodificadasAdianteDaoAsMesmasPaginas) {
   const QString todos = adiante.textos.join(" | ");
   EXPECT_TRUE(todos.contains("PESSOA07.JPG") || todos.contains("pessoa07.jpg")) << todos.toStdString();
   EXPECT_TRUE(todos.contains("PESSOA13.JPG") || todos.contains("pessoa13.jpg")) << todos.toStdString();
+}
+
+// A photo drawn as it was loaded goes into the PDF as its own file, its
+// pixels never decoded; the same photo turned, or with a transparent colour,
+// on the same badge is drawn from its whole decoding: those pictures are the
+// very ones of a run where no photo is drawn as loaded.
+TEST_F(ImpressaoPrograma, FotoComoCarregadaSemPixelsEAsOutrasDecodificadas) {
+  QByteArray dados = "NOME,CARGO,MATRICULA,FOTO\n";
+  QSet<QByteArray> fotos;
+  for (int i = 1; i <= 12; ++i) {
+    const QString foto = QString("pessoa%1.jpg").arg(i, 2, 10, QChar('0'));
+    dados += QString("Pessoa %1,Cargo %1,%2,%3\n").arg(i).arg(10000000 + i).arg(foto).toUtf8();
+    QImage imagem(240, 320, QImage::Format_RGB32);
+    imagem.fill(QColor::fromHsv(i * 25 % 360, 180, 230));
+    QPainter(&imagem).fillRect(i * 9, i * 11, 70, 50, Qt::black);
+    ASSERT_TRUE(imagem.save(exemplo_ + "/Fotos/" + foto, "JPG", 85)) << foto.toStdString();
+    fotos.insert(LerArquivo(exemplo_ + "/Fotos/" + foto));
+  }
+  QImage outra(200, 200, QImage::Format_RGB32);
+  outra.fill(Qt::darkCyan);
+  ASSERT_TRUE(outra.save(exemplo_ + "/outra.jpg", "JPG", 85));
+  fotos.insert(LerArquivo(exemplo_ + "/outra.jpg"));
+  ASSERT_TRUE(GravarArquivo(exemplo_ + "/funcionarios.txt", dados));
+  {
+    IniFile projeto(Projeto());
+    projeto.WriteInteger("Lado1", "ComponenteFinal", 8);
+    for (int k : {7, 8}) {
+      const QString secao = QString("Lado1Componente%1").arg(k);
+      for (const QString& chave : projeto.ReadSection("Lado1Componente3"))
+        projeto.WriteString(secao, chave, projeto.ReadString("Lado1Componente3", chave, ""));
+      projeto.WriteString(secao, "Nome", k == 7 ? "Foto girada" : "Foto transparente");
+      projeto.WriteInteger(secao, "AlinhamentoX.Valor", k == 7 ? 36000 : 50000);
+    }
+    projeto.WriteInteger("Lado1Componente7", "Efeitos.Rotacao", 1);
+    projeto.WriteInteger("Lado1Componente8", "Efeitos.Transparente", 1);
+    projeto.WriteInteger("Lado1Componente8", "Efeitos.TransparenteCor", 0);
+    ASSERT_TRUE(projeto.UpdateFile());
+  }
+
+  // The PDF's pictures (each picture object once): the files that are
+  // photos' own, and the others.
+  struct Imagens {
+    QSet<QByteArray> proprias, outras;
+  };
+  auto imprimir = [&](const QString& nome) {
+    QFile::remove(Pdf());
+    Imagens r;
+    const Execucao e = Imprimir();
+    EXPECT_TRUE(e.terminou && e.normal) << nome.toStdString();
+    EXPECT_EQ(e.codigo, 0) << nome.toStdString();
+    EXPECT_TRUE(Sereno()) << inst_.Textos().join(" | ").toStdString();
+    const QString pasta = inst_.Pasta(nome);
+    QDir().mkpath(pasta);
+    Ferramenta("pdfimages", {"-all", Pdf(), pasta + "/i"});
+    for (const QString& f : QDir(pasta).entryList({"i-*"}, QDir::Files, QDir::Name)) {
+      const QByteArray bytes = LerArquivo(pasta + "/" + f);
+      (fotos.contains(bytes) ? r.proprias : r.outras).insert(bytes);
+    }
+    return r;
+  };
+  const Imagens comoCarregada = imprimir("comoCarregada");
+  // Each photo once, as its own file; the turned and the transparent ones
+  // are pictures of their own.
+  EXPECT_EQ(comoCarregada.proprias.size(), 12);
+  EXPECT_GE(comoCarregada.outras.size(), 24);
+
+  // The plain component shows another picture: the others read their
+  // photos with nothing put off before them.
+  {
+    IniFile projeto(Projeto());
+    projeto.WriteInteger("Lado1Componente3", "TipoDados", 0);
+    projeto.WriteString("Lado1Componente3", "Imagem.Arquivo", exemplo_ + "/outra.jpg");
+    ASSERT_TRUE(projeto.UpdateFile());
+  }
+  const Imagens semAdiar = imprimir("semAdiar");
+  EXPECT_EQ(semAdiar.proprias.size(), 1);
+  EXPECT_EQ(semAdiar.outras.size(), comoCarregada.outras.size());
+  EXPECT_TRUE(semAdiar.outras == comoCarregada.outras);
 }
 
 // Clock ticks of processor time a running process has used so far.

@@ -9,8 +9,11 @@
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/imagens/CacheImagens.h"
+#include "engine/imagens/DecodificacaoAdiante.h"
+#include "engine/imagens/Jpeg.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/AberturaProjeto.h"
+#include "platform/JpegOriginal.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -124,4 +127,38 @@ TEST(CacheImagens, FecharOProjetoEsvaziaOCache) {
   ASSERT_FALSE(CacheImagens.Slot(1).Chave.isEmpty());
   ProcLimparProjeto();
   EXPECT_EQ(Chaves(), QStringList(TCacheImagens::Slots, QString()));
+}
+
+// A photo whose pixels were put off for one caller is decoded for the next
+// one that needs them, once: the slot keeps the decoded picture. The same
+// for a photo decoded ahead with its pixels put off.
+TEST(CacheImagens, PixelsAdiadosDecodificadosParaQuemPrecisa) {
+  AmbienteImagens amb;
+  const QImage origem = ImagemPadrao(40, 30);
+  for (const bool adiante : {false, true}) {
+    ProcEsvaziarCacheImagens();
+    const QString foto = amb.Gravar(adiante ? "adiante.jpg" : "foto.jpg", origem);
+    TBitmap inteiro;
+    ProcCarregarJpeg(inteiro, foto);
+    TBitmap adiado;
+    if (adiante) {
+      DecodificacaoAdiante.Pedir(foto, {}, 1, true);
+      CacheImagens.Carregar(adiado, foto, {}, true);
+    } else {
+      ProcCarregarImagemCache(adiado, foto, {}, true);
+    }
+    ASSERT_TRUE(FuncJpegAdiado(adiado.Imagem)) << adiante;
+    EXPECT_EQ(adiado.Imagem.size(), QSize(40, 30));
+    // Asked for again with the pixels put off: the same undecoded picture.
+    TBitmap denovo;
+    ProcCarregarImagemCache(denovo, foto, {}, true);
+    EXPECT_EQ(denovo.Imagem.cacheKey(), adiado.Imagem.cacheKey());
+
+    const TBitmap comPixels = Carregar(foto);
+    EXPECT_FALSE(FuncJpegAdiado(comPixels.Imagem));
+    EXPECT_EQ(comPixels.Imagem, inteiro.Imagem) << adiante;
+    EXPECT_EQ(CacheImagens.Slot(1).Bitmap.Imagem.cacheKey(), comPixels.Imagem.cacheKey());
+    EXPECT_EQ(Carregar(foto).Imagem.cacheKey(), comPixels.Imagem.cacheKey());
+    EXPECT_EQ(CacheImagens.Slot(1).Acessos, 4);
+  }
 }

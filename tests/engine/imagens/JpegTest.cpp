@@ -19,9 +19,9 @@
 
 namespace {
 
-TBitmap Ler(const QString& caminho, QSize alvo = {}) {
+TBitmap Ler(const QString& caminho, QSize alvo = {}, bool adiarPixels = false) {
   TBitmap b;
-  ProcCarregarJpeg(b, caminho, alvo);
+  ProcCarregarJpeg(b, caminho, alvo, adiarPixels);
   return b;
 }
 
@@ -213,6 +213,53 @@ TEST(Jpeg, ArquivoProprioSoDaImagemDecodificadaInteira) {
   }
 }
 
+// Pixels put off: only a file that may stand for itself keeps them off,
+// with the same bytes; the pixels made later are those of the whole
+// decoding, made once; any other file is decoded as without it.
+TEST(Jpeg, PixelsAdiadosSoDoArquivoProprio) {
+  AmbienteImagens amb;
+  const QString origem = amb.Gravar("origem.png", Foto(64, 48));
+  struct {
+    const char* nome;
+    QStringList argumentos;
+    QSize alvo;
+    bool adiado;
+  } casos[] = {
+      {"cor.jpg", {}, {}, true},
+      {"meia.jpg", {"-sampling-factor", "2x2"}, {}, true},
+      {"cinza.jpg", {"-colorspace", "Gray"}, {}, true},
+      {"progressiva.jpg", {"-interlace", "JPEG"}, {}, true},
+      {"estranha.jpg", {"-sampling-factor", "4x1"}, {}, false},  // brightness four times the colour across
+      {"reduzida.jpg", {}, {8, 6}, false},
+      {"cmyk.jpg", {"-colorspace", "CMYK"}, {}, false},
+  };
+  for (const auto& c : casos) {
+    const QString jpg = amb.Caminho(c.nome);
+    ASSERT_TRUE(Convert(QStringList{origem} + c.argumentos + QStringList{"-quality", "90", jpg})) << c.nome;
+    const TBitmap inteiro = Ler(jpg, c.alvo);
+    TBitmap b = Ler(jpg, c.alvo, true);
+    EXPECT_EQ(b.Natural, inteiro.Natural) << c.nome;
+    EXPECT_EQ(b.Imagem.size(), inteiro.Imagem.size()) << c.nome;
+    ASSERT_EQ(FuncJpegAdiado(b.Imagem), c.adiado) << c.nome;
+    EXPECT_EQ(FuncJpegOriginal(b.Imagem).has_value(), FuncJpegOriginal(inteiro.Imagem).has_value()) << c.nome;
+    const QImage pixels = FuncPixelsJpeg(b.Imagem);
+    ASSERT_EQ(pixels.size(), inteiro.Imagem.size()) << c.nome;
+    EXPECT_EQ(Comparar(pixels, inteiro.Imagem).maior, 0) << c.nome;
+    EXPECT_FALSE(FuncJpegAdiado(pixels)) << c.nome;
+    if (!c.adiado) {
+      EXPECT_EQ(pixels.cacheKey(), b.Imagem.cacheKey()) << c.nome;
+      continue;
+    }
+    EXPECT_EQ(FuncJpegOriginal(b.Imagem)->Dados, LerArquivo(jpg)) << c.nome;
+    // Made once, and still the file's own picture.
+    EXPECT_EQ(FuncPixelsJpeg(b.Imagem).cacheKey(), pixels.cacheKey()) << c.nome;
+    EXPECT_TRUE(FuncJpegOriginal(pixels).has_value()) << c.nome;
+    // The decoded picture outlives the undecoded one.
+    b = {};
+    EXPECT_EQ(Comparar(pixels, inteiro.Imagem).maior, 0) << c.nome;
+  }
+}
+
 TEST(Jpeg, ArquivosDanificadosSaoErros) {
   AmbienteImagens amb;
   const QString bom = amb.Gravar("bom.jpg", Foto(64, 48));
@@ -229,12 +276,15 @@ TEST(Jpeg, ArquivosDanificadosSaoErros) {
   };
   for (const auto& c : casos) {
     const QString caminho = amb.GravarBytes(c.nome, c.conteudo);
-    try {
-      Ler(caminho);
-      ADD_FAILURE() << c.nome << " was read";
-    } catch (const ErroImagem& e) {
-      EXPECT_FALSE(e.Mensagem().isEmpty()) << c.nome;
-      EXPECT_TRUE(e.Mensagem().startsWith(QString::fromUtf8(c.mensagem))) << c.nome << ": " << e.what();
+    // The same error whether the pixels are put off or not.
+    for (const bool adiar : {false, true}) {
+      try {
+        Ler(caminho, {}, adiar);
+        ADD_FAILURE() << c.nome << " was read";
+      } catch (const ErroImagem& e) {
+        EXPECT_FALSE(e.Mensagem().isEmpty()) << c.nome;
+        EXPECT_TRUE(e.Mensagem().startsWith(QString::fromUtf8(c.mensagem))) << c.nome << ": " << e.what();
+      }
     }
   }
   EXPECT_THROW(Ler(amb.Caminho("falta.jpg")), ErroImagem);

@@ -1,6 +1,7 @@
 // Painting a bitmap into a component's rectangle: Windows' raster
 // operations by their definitions, transparency, the paint methods and when
-// they apply, and one embedded picture in a PDF however many labels show it.
+// they apply, one embedded picture in a PDF however many labels show it,
+// and a photo whose pixels were put off painted as if decoded.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -11,7 +12,10 @@
 #include "engine/ambiente/Shell.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/EfeitosBitmap.h"
+#include "engine/imagens/Jpeg.h"
 #include "engine/imagens/PinturaImagem.h"
+#include "platform/JpegOriginal.h"
+#include "platform/PaginaGravada.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -164,4 +168,59 @@ TEST(PinturaImagem, PdfGuardaAFotoUmaVez) {
     }
   }
   EXPECT_EQ(saida.data().count("/Subtype /Image"), 1);
+}
+
+// A photo whose pixels were put off is painted with the pixels of its whole
+// decoding wherever they are read: on a canvas, turned, through a
+// transparent colour on a page recorder, and when the recorded page is drawn
+// again on a device that does not take the file itself. Only a direct copy
+// onto a recorder keeps them off.
+TEST(PinturaImagem, PixelsAdiadosPintadosComoDecodificados) {
+  AmbienteImagens amb;
+  const QString foto = amb.Gravar("foto.jpg", ImagemPadrao(40, 30));
+  const auto ler = [&](bool adiar) {
+    TBitmap b;
+    ProcCarregarJpeg(b, foto, {}, adiar);
+    return b;
+  };
+  const TBitmap inteiro = ler(false);
+  TComponenteEfeitos direta, transparente;
+  transparente.Transparente = true;
+  transparente.TransparenteCor = 0x00FFFFFF;
+
+  // On a canvas.
+  for (const TComponenteEfeitos& efeitos : {direta, transparente}) {
+    const TBitmap adiado = ler(true);
+    ASSERT_TRUE(FuncJpegAdiado(adiado.Imagem));
+    EXPECT_EQ(Pintar(adiado.Imagem, {80, 60}, D, efeitos, true), Pintar(inteiro.Imagem, {80, 60}, D, efeitos, true))
+        << efeitos.Transparente;
+  }
+  // Turned.
+  TBitmap girado = ler(true), giradoInteiro = inteiro;
+  ProcEfeitosBitmap(girado, 1, 0, 0);
+  ProcEfeitosBitmap(giradoInteiro, 1, 0, 0);
+  EXPECT_FALSE(FuncJpegAdiado(girado.Imagem));
+  EXPECT_EQ(girado.Imagem, giradoInteiro.Imagem);
+
+  // On a page recorder, drawn again on a picture.
+  for (const TComponenteEfeitos& efeitos : {direta, transparente}) {
+    QImage modelo(80, 60, QImage::Format_RGB32);
+    TGravadorPagina gravador(modelo);
+    {
+      QPainter p(&gravador);
+      ProcCopyRectFunction(p, ler(true).Imagem, QRect(0, 0, 80, 60), efeitos, true);
+    }
+    QImage novamente(80, 60, QImage::Format_RGB32);
+    novamente.fill(QColor(QRgb(D)));
+    bool adiadaNaGravacao = false;
+    {
+      QPainter p(&novamente);
+      ProcReproduzirPagina(*gravador.Retirar(), p, [&](const QRectF&, const QImage& imagem) {
+        adiadaNaGravacao = FuncJpegAdiado(imagem);
+        return false;
+      });
+    }
+    EXPECT_EQ(adiadaNaGravacao, !efeitos.Transparente);
+    EXPECT_EQ(novamente, Pintar(inteiro.Imagem, {80, 60}, D, efeitos, true)) << efeitos.Transparente;
+  }
 }

@@ -187,9 +187,13 @@ TEST_F(NovoUsuarioX, NovoCartaoCR80DeitadoEEditavelLogoAposOAssistente) {
   EXPECT_FALSE(textoPapel.contains(QLatin1String("Margem Horizontal"))) << textoPapel.toStdString();
   EXPECT_FALSE(textoPapel.contains(QLatin1String("Margem Vertical"))) << textoPapel.toStdString();
   x->Teclas(QStringLiteral("alt+o"));
-  // The orientation page, as the sequence fills it for a single card.
+  // The orientation page, as the sequence fills it for a single card: once
+  // the dialog shows it (the button's click takes a moment), and with the
+  // dialog active again for the next key.
   EsperarAte([&] { return x->JanelaExiste(QStringLiteral("^Propriedades do Cartão")); }, 5000);
+  EsperarAte([&] { return x->Captura(x->Geometria(papel)) != imagemPapel; }, 5000);
   Guardar(x->CapturaEstavel(x->Geometria(papel)), QStringLiteral("x11-novo-orientacao"));
+  x->Ativar(papel);
   x->Teclas(QStringLiteral("alt+o"));
 
   // The data file, connected, its fields imported.

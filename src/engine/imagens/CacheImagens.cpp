@@ -63,9 +63,7 @@ TBitmap LerArquivo(const QString& caminho, QSize alvo, bool adiarPixels) {
     case 0:
       ProcCarregarImagemQt(b, caminho, "bmp");
       return b;
-    case 1:
-      ProcCarregarJpeg(b, caminho, alvo, adiarPixels);
-      return b;
+    case 1: ProcCarregarJpeg(b, caminho, alvo, adiarPixels); return b;
     default:
       if (!EhPng(caminho)) throw ErroImagem(FuncMensagemImagemDesconhecida(caminho));
       ProcCarregarImagemQt(b, caminho, "png");

@@ -95,8 +95,15 @@ struct TDecodificacaoAdiante::Pedido {
   enum Estado { Esperando, Trabalhando, Pronto, Abandonado };
 
   Pedido(QString c, qint64 m, qint64 t, QSize a, qint64 s, bool adiar, std::shared_ptr<std::atomic<qint64>> total)
-      : caminho(std::move(c)), modificado(m), tamanho(t), alvo(a), sequencia(s), adiarPixels(adiar),
-        formato(FormatoDe(caminho)), reservaArquivo(total), reservaPixels(std::move(total)) {}
+      : caminho(std::move(c)),
+        modificado(m),
+        tamanho(t),
+        alvo(a),
+        sequencia(s),
+        adiarPixels(adiar),
+        formato(FormatoDe(caminho)),
+        reservaArquivo(total),
+        reservaPixels(std::move(total)) {}
 
   const QString caminho;
   const qint64 modificado, tamanho;

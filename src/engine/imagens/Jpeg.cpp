@@ -232,8 +232,8 @@ bool AmostragemComum(const jpeg_decompress_struct& info) {
   if (info.num_components == 1) return true;
   const jpeg_component_info* c = info.comp_info;
   const auto meio = [](int f) { return f == 1 || f == 2; };
-  return meio(c[0].h_samp_factor) && meio(c[0].v_samp_factor) && c[1].h_samp_factor == 1 &&
-         c[1].v_samp_factor == 1 && c[2].h_samp_factor == 1 && c[2].v_samp_factor == 1;
+  return meio(c[0].h_samp_factor) && meio(c[0].v_samp_factor) && c[1].h_samp_factor == 1 && c[1].v_samp_factor == 1 &&
+         c[2].h_samp_factor == 1 && c[2].v_samp_factor == 1;
 }
 
 // The pass that puts a photo's pixels off: the whole of its coded data

@@ -149,12 +149,12 @@ bool FuncCopiaDireta(const TComponenteEfeitos& efeitos, bool impressora) {
   return (metodo == MetodoWindows || !efeitos.Transparente) && FuncOperacaoRasterCopia(efeitos.CopyMode);
 }
 
-void ProcCopyRectFunction(Tela& tela, const QImage& bitmapDado, const QRect& destino,
-                          const TComponenteEfeitos& efeitos, bool impressora) {
-  const QImage bitmap = FuncJpegAdiado(bitmapDado) && !(FuncPintorGravador(tela.Painter()) &&
-                                                         FuncCopiaDireta(efeitos, impressora))
-                            ? FuncPixelsJpeg(bitmapDado)
-                            : bitmapDado;
+void ProcCopyRectFunction(Tela& tela, const QImage& bitmapDado, const QRect& destino, const TComponenteEfeitos& efeitos,
+                          bool impressora) {
+  const QImage bitmap =
+      FuncJpegAdiado(bitmapDado) && !(FuncPintorGravador(tela.Painter()) && FuncCopiaDireta(efeitos, impressora))
+          ? FuncPixelsJpeg(bitmapDado)
+          : bitmapDado;
   MensagensPendentes(impressora);
   if (bitmap.isNull()) return ProcErroInterno(QStringLiteral("ProcCopyRectFunction:WBitMap.Empty"));
   if (bitmap.width() == 0) return ProcErroInterno(QStringLiteral("ProcCopyRectFunction:WBitMap.Width=0"));

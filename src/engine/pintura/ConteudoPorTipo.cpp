@@ -32,8 +32,8 @@ void Imagem(TContextoPintura& ctx, int k, TPropriedadesComponente& c, TConteudoP
   // A photo drawn as it was loaded onto a PDF job's page recorder needs no
   // pixels there: the job holds its file. Not where the side is painted
   // again under a raster operation (ctx.copias), which reads them.
-  const bool adiarPixels = ctx.Impressora() && !ctx.copias && FuncPintorGravador(ctx.tela.Painter()) &&
-                           FuncImagemComoCarregada(c, k);
+  const bool adiarPixels =
+      ctx.Impressora() && !ctx.copias && FuncPintorGravador(ctx.tela.Painter()) && FuncImagemComoCarregada(c, k);
   ProcImagemComponente(c, ctx.lado, nome, bitmap, FuncAlvoImagem(ctx.lado, k, ctx.escalaX, ctx.escalaY), adiarPixels);
   c.ConteudoExibido = FuncMaiusculas(c.Imagem.ArquivoCarregado);
   r.imagemReal = FuncNomeImagemReal(c.Imagem.ArquivoCarregado);

@@ -34,12 +34,14 @@ int ComponentesRegistrados() {
 
 TEST_F(CancelarImprimindoTest, CancelarDuranteUmLadoParaNoComponenteEmCurso) {
   AbrirCracha();
-  // The front gets 150 texts of the record's name.
+  // The front gets 150 long texts, so drawing it takes several of the
+  // drawing's pauses for events, however fast the machine.
   TLado& frente = Projeto.Lados[1];
   constexpr int Final = 150;
   for (int k = frente.ComponenteFinal + 1; k <= Final; ++k) {
     frente.Componentes[k] = frente.Componentes[2];
     frente.Componentes[k].Nome = QStringLiteral("Nome%1").arg(k);
+    frente.Componentes[k].Texto = QStringLiteral("%1 CRACHÁ DE IDENTIFICAÇÃO ").arg(k).repeated(40);
   }
   frente.ComponenteFinal = Final;
   Projeto.Imprimir.NomeImpressora = QStringLiteral("PDF");

@@ -175,24 +175,38 @@ bool PodeFicarOriginal(const jpeg_decompress_struct& info) {
   return info.saw_JFIF_marker || (info.saw_Adobe_marker && info.Adobe_transform == 1) || numerados;
 }
 
-// The decoding steps; false when libjpeg stopped with an error (its message
-// is in d.erro).
-bool Decodificar(Descompressor& d, const QByteArray& dados, QSize alvo, TBitmap& saida) {
-  if (setjmp(d.erro.salto)) return false;
+// The steps every reading starts with: the object made over the bytes and
+// the header read; the picture's size in its file. Called from a frame
+// that holds the setjmp (libjpeg's errors jump past this one, which holds
+// nothing to destroy).
+QSize LerCabecalho(Descompressor& d, const QByteArray& dados) {
   jpeg_create_decompress(&d.info);
   d.criado = true;
   jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(dados.constData()),
                static_cast<unsigned long>(dados.size()));
-  // Only the whole-picture buffers of a progressive file may take this
-  // much; past it libjpeg stops with its own error.
+  // Only the whole-picture buffers of a progressive file (or of a reading
+  // of its coded data alone) may take this much; past it libjpeg stops with
+  // its own error.
   d.info.mem->max_memory_to_use = MemoriaMaximaLibjpeg;
   jpeg_read_header(&d.info, TRUE);
-  saida.Natural = QSize(int(d.info.image_width), int(d.info.image_height));
+  return {int(d.info.image_width), int(d.info.image_height)};
+}
+
+// Decoded reduced for the target, as FuncReducaoJpeg says.
+void Reduzir(Descompressor& d, QSize natural, QSize alvo) {
+  d.info.scale_num = 1;
+  d.info.scale_denom = unsigned(FuncReducaoJpeg(natural, alvo));
+}
+
+// The decoding steps; false when libjpeg stopped with an error (its message
+// is in d.erro).
+bool Decodificar(Descompressor& d, const QByteArray& dados, QSize alvo, TBitmap& saida) {
+  if (setjmp(d.erro.salto)) return false;
+  saida.Natural = LerCabecalho(d, dados);
   // A header that claims more than any photo has is not believed: nothing
   // is allocated for it.
   if (Excede(saida.Natural, MaxPixelsImagem, d.erro)) return false;
-  d.info.scale_num = 1;
-  d.info.scale_denom = unsigned(FuncReducaoJpeg(saida.Natural, alvo));
+  Reduzir(d, saida.Natural, alvo);
   const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
   d.info.out_color_space = cmyk ? JCS_CMYK : EspacoQImage;
   jpeg_start_decompress(&d.info);
@@ -244,16 +258,9 @@ bool AmostragemComum(const jpeg_decompress_struct& info) {
 // the file.
 bool LerSemPixels(Descompressor& d, const QByteArray& dados, QSize alvo, QSize& natural, bool& cinza) {
   if (setjmp(d.erro.salto)) return false;
-  jpeg_create_decompress(&d.info);
-  d.criado = true;
-  jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(dados.constData()),
-               static_cast<unsigned long>(dados.size()));
-  d.info.mem->max_memory_to_use = MemoriaMaximaLibjpeg;
-  jpeg_read_header(&d.info, TRUE);
-  natural = QSize(int(d.info.image_width), int(d.info.image_height));
+  natural = LerCabecalho(d, dados);
   if (qint64(natural.width()) * natural.height() > MaxPixelsDecodificados) return false;
-  d.info.scale_num = 1;
-  d.info.scale_denom = unsigned(FuncReducaoJpeg(natural, alvo));
+  Reduzir(d, natural, alvo);
   d.info.out_color_space = EspacoQImage;
   jpeg_calc_output_dimensions(&d.info);
   if (!PodeFicarOriginal(d.info) || !AmostragemComum(d.info)) return false;
@@ -286,15 +293,9 @@ bool AdiarPixels(const QByteArray& dados, QSize alvo, TBitmap& saida) {
 // The header alone: the size the decoding for the target gives.
 bool LerTamanho(Descompressor& d, const QByteArray& dados, QSize alvo, QSize& saida) {
   if (setjmp(d.erro.salto)) return false;
-  jpeg_create_decompress(&d.info);
-  d.criado = true;
-  jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(dados.constData()),
-               static_cast<unsigned long>(dados.size()));
-  jpeg_read_header(&d.info, TRUE);
-  const QSize natural(int(d.info.image_width), int(d.info.image_height));
+  const QSize natural = LerCabecalho(d, dados);
   if (qint64(natural.width()) * natural.height() > MaxPixelsImagem) return false;
-  d.info.scale_num = 1;
-  d.info.scale_denom = unsigned(FuncReducaoJpeg(natural, alvo));
+  Reduzir(d, natural, alvo);
   jpeg_calc_output_dimensions(&d.info);
   saida = QSize(int(d.info.output_width), int(d.info.output_height));
   return true;

@@ -516,12 +516,24 @@ TEST_F(NovoUsuarioX, ControleSmartCardVoltaAosControlesPelaPropriaJanela) {
   Responder(QStringLiteral("^Erro"), QStringLiteral("Return"), 10000);
   qulonglong controle = Janela(titulo);
   ASSERT_NE(controle, 0u);
-  QRect r = x->Geometria(controle);
-  QImage tela = x->Captura();
-  x->CapturaEstavel(r);
-  tela = x->Captura();
+  // The window read once it has its size and its pixels hold still: a
+  // picture taken while it still grows cuts the boxes' line at its foot.
+  QRect r;
+  QImage tela;
+  const auto lerJanela = [&](const QString& palavra) {
+    QRect achada;
+    EsperarAte([&] {
+      r = x->Geometria(controle);
+      x->CapturaEstavel(r);
+      tela = x->Captura();
+      if (x->Geometria(controle) != r) return false;
+      achada = RetanguloPalavra(*x, tela, r, palavra);
+      return !achada.isEmpty();
+    }, 15000);
+    return achada;
+  };
+  const QRect controles = lerJanela(QStringLiteral("Controles"));
   Guardar(tela.copy(r), QStringLiteral("x11-smartcard-sem-controles"));
-  const QRect controles = RetanguloPalavra(*x, tela, r, QStringLiteral("Controles"));
   ASSERT_FALSE(controles.isEmpty()) << "no \"Exibir Controles\" in the window: " << x->LerTexto(tela.copy(r)).toStdString();
   const int desmarcada = PixelsEscuros(tela, RetanguloPalavra(*x, tela, r, QStringLiteral("Controles"), true));
   x->Clicar(controles.center());
@@ -571,9 +583,7 @@ TEST_F(NovoUsuarioX, ControleSmartCardVoltaAosControlesPelaPropriaJanela) {
   Responder(QStringLiteral("^Erro"), QStringLiteral("Return"), 10000);
   controle = Janela(titulo);
   ASSERT_NE(controle, 0u);
-  r = x->Geometria(controle);
-  x->CapturaEstavel(r);
-  tela = x->Captura();
+  lerJanela(QStringLiteral("Status"));
   Guardar(tela.copy(r), QStringLiteral("x11-smartcard-controles-e-status"));
   for (const char* caixa : {"Controles", "Status"}) {
     const QRect legenda = RetanguloPalavra(*x, tela, r, QString::fromUtf8(caixa), true);

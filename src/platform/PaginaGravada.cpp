@@ -102,6 +102,38 @@ QPen CanetaDesligada(const QPen& caneta) {
   return copia;
 }
 
+constexpr QPaintEngine::DirtyFlags Recorte = QPaintEngine::DirtyClipRegion | QPaintEngine::DirtyClipPath;
+
+// Joins a state that came with nothing drawn since the one before into that
+// one; false when it cannot stand for both. The painter tells every clip
+// set at once, and an engine writes each one out: a canvas that clears its
+// clip and sets another for each thing it draws would otherwise leave
+// several clips in the file for every drawing. A new clip that replaces the
+// old one makes the earlier clip (and its switching on or off) of no use;
+// one that is taken with the clip before it, or a matrix after a clip,
+// keeps the two apart, since the replay sets the matrix first.
+bool Juntar(Estado& antes, const Estado& e) {
+  const QPaintEngine::DirtyFlags m = e.mudou;
+  const bool substitui = (m & Recorte) && (e.operacaoRecorte == Qt::ReplaceClip || e.operacaoRecorte == Qt::NoClip);
+  if ((antes.mudou & (Recorte | QPaintEngine::DirtyClipEnabled)) && !substitui &&
+      (m & (Recorte | QPaintEngine::DirtyTransform)))
+    return false;
+  if (substitui) antes.mudou &= ~(Recorte | QPaintEngine::DirtyClipEnabled);
+  if (m & QPaintEngine::DirtyPen) antes.caneta = e.caneta;
+  if (m & QPaintEngine::DirtyBrush) antes.pincel = e.pincel;
+  if (m & QPaintEngine::DirtyBrushOrigin) antes.origemPincel = e.origemPincel;
+  if (m & QPaintEngine::DirtyTransform) antes.matriz = e.matriz;
+  if (m & Recorte) antes.operacaoRecorte = e.operacaoRecorte;
+  if (m & QPaintEngine::DirtyClipRegion) antes.regiaoRecorte = e.regiaoRecorte;
+  if (m & QPaintEngine::DirtyClipPath) antes.caminhoRecorte = e.caminhoRecorte;
+  if (m & QPaintEngine::DirtyClipEnabled) antes.recorteAtivo = e.recorteAtivo;
+  if (m & QPaintEngine::DirtyHints) antes.dicas = e.dicas;
+  if (m & QPaintEngine::DirtyCompositionMode) antes.composicao = e.composicao;
+  if (m & QPaintEngine::DirtyOpacity) antes.opacidade = e.opacidade;
+  antes.mudou |= m;
+  return true;
+}
+
 template <typename T, typename U>
 QList<T> Copia(const U* itens, int quantos) {
   QList<T> lista;
@@ -156,7 +188,11 @@ class TMotorGravacao : public QPaintEngine {
     // draws opaque backgrounds itself, as fills, and tells engines nothing of
     // them.
     e.mudou &= ~(DirtyFont | DirtyBackground | DirtyBackgroundMode);
-    if (e.mudou) pagina_->comandos.emplace_back(std::move(e));
+    if (!e.mudou) return;
+    std::vector<Comando>& comandos = pagina_->comandos;
+    if (!comandos.empty())
+      if (Estado* antes = std::get_if<Estado>(&comandos.back()); antes && Juntar(*antes, e)) return;
+    comandos.emplace_back(std::move(e));
   }
 
   void drawRects(const QRectF* r, int n) override { Guardar(Retangulos{Copia<QRectF>(r, n)}); }

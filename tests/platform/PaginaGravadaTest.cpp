@@ -162,7 +162,65 @@ int ImagensEmbutidas(const QString& pdf) {
   return int(objetos.size());
 }
 
+// Components drawn as the canvas draws them: the clip cleared to the whole
+// sheet, the component's rectangle set over it, then its rounded corners,
+// with nothing drawn between; within a component a clip taken with the one
+// before and a matrix after a clip; a clip switched off and a new one set.
+void Recortes(QPainter& p, int) {
+  for (int i = 0; i < 4; ++i) {
+    const QRect caixa(100 + i * 320, 100 + i * 60, 280, 360);
+    p.setClipRect(QRect(0, 0, 32000, 32000));
+    p.setClipRect(caixa);
+    QPainterPath cantos;
+    cantos.addRoundedRect(QRectF(caixa), 40, 40);
+    p.setClipPath(cantos);
+    p.setPen(QPen(Qt::darkBlue, 6));
+    p.setBrush(QBrush(QColor(255, 200, 0)));
+    p.drawRect(caixa.adjusted(-50, -50, 50, 50));
+    p.setClipRect(caixa.adjusted(20, 40, -20, -40), Qt::IntersectClip);
+    p.save();
+    p.translate(caixa.center());
+    p.rotate(30);
+    p.fillRect(QRect(-300, -20, 600, 40), Qt::red);
+    p.restore();
+    p.setClipping(false);
+    p.setClipRect(caixa.adjusted(0, 300, 200, 0));
+    p.setClipping(false);
+    p.setPen(QPen(Qt::black, 4));
+    p.drawLine(caixa.topLeft(), caixa.bottomRight() + QPoint(100, 100));
+  }
+}
+
+// The clip operators ("W n" and "W* n") of the file's page contents.
+int RecortesNoArquivo(const QString& pdf) {
+  const QByteArray dados = LerArquivo(pdf);
+  int recortes = 0;
+  for (qsizetype i = dados.indexOf("stream\n"); i >= 0; i = dados.indexOf("stream\n", i + 1)) {
+    const qsizetype inicio = i + 7, fim = dados.indexOf("endstream", inicio);
+    if (fim < 0) break;
+    // qUncompress takes a size to start from first; what is not text is no page.
+    const QByteArray texto = qUncompress(QByteArrayLiteral("\0\x10\0\0") + dados.mid(inicio, fim - inicio));
+    recortes += int(texto.count("W n\n") + texto.count("W* n\n"));
+    i = fim;
+  }
+  return recortes;
+}
+
 }  // namespace
+
+TEST(PaginaGravada, RecortesSeguidosSaemComoDesenhadosDiretoEUmaVez) {
+  QTemporaryDir pasta;
+  const QString direto = EscreverDireto(pasta.filePath(QStringLiteral("direto.pdf")), 1, Recortes);
+  const QString gravado = EscreverGravado(pasta.filePath(QStringLiteral("gravado.pdf")), 1, Recortes);
+  const QList<QImage> a = Paginas(direto, 1), b = Paginas(gravado, 1);
+  ASSERT_FALSE(a[0].isNull());
+  EXPECT_EQ(a[0], b[0]);
+  // Drawn directly, each clip set reaches the file; replayed, the clips set
+  // one over another with nothing drawn between reach it as the last one.
+  const int diretos = RecortesNoArquivo(direto), gravados = RecortesNoArquivo(gravado);
+  EXPECT_GT(diretos, 0);
+  EXPECT_LT(gravados, diretos);
+}
 
 TEST(PaginaGravada, ReproduzidaSaiComoDesenhadaDireto) {
   QTemporaryDir pasta;

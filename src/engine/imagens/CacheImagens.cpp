@@ -1,6 +1,7 @@
 #include "engine/ambiente/Shell.h"
 #include "engine/imagens/CacheImagens.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -49,10 +50,6 @@ bool MesmoArquivo(const TCacheImagem& s, const Arquivo& a) {
   return s.Acessos > 0 && s.Caminho == a.caminho && s.Modificado == a.modificado && s.Tamanho == a.tamanho;
 }
 
-QString Chave(const QString& caminho) {
-  return FuncMaiusculas(caminho + QStringLiteral(" - ") + FuncDataHoraArquivo(caminho));
-}
-
 bool EhPng(const QString& caminho) { return caminho.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive); }
 
 TBitmap LerArquivo(const QString& caminho, QSize alvo, bool adiarPixels) {
@@ -74,7 +71,7 @@ TBitmap LerArquivo(const QString& caminho, QSize alvo, bool adiarPixels) {
 void Diagnosticar(const QString& evento, const TCacheImagem& slot, int numero) {
   if (!FuncChaveDiagnostico(QStringLiteral("IMG"), QString())) return;
   FuncChaveDiagnostico(QStringLiteral("IMG"), QStringLiteral("%1 !\r\rARQUIVO: \"%2\"\rINDEXADOR: %3\rACESSOS: %4")
-                                                  .arg(evento, slot.Chave)
+                                                  .arg(evento, slot.Chave())
                                                   .arg(numero)
                                                   .arg(slot.Acessos));
 }
@@ -85,6 +82,14 @@ void ComPixels(TBitmap& bitmap, bool adiarPixels) {
 }
 
 }  // namespace
+
+QString TCacheImagem::Chave() const {
+  if (Caminho.isEmpty()) return {};
+  const QString hora = Tamanho < 0
+                           ? QString()
+                           : QDateTime::fromMSecsSinceEpoch(Modificado).toString(QStringLiteral("dd/MM/yyyy-HH:mm:ss"));
+  return FuncMaiusculas(Caminho + QStringLiteral(" - ") + hora);
+}
 
 void TCacheImagens::Carregar(TBitmap& bitmap, const QString& caminho, QSize alvo, bool adiarPixels) {
   if (FlagPictureLoadFromFile) {
@@ -135,7 +140,6 @@ void TCacheImagens::Carregar(TBitmap& bitmap, const QString& caminho, QSize alvo
     alvoSlot = std::min_element(slots_.begin(), slots_.end(),
                                 [](const TCacheImagem& a, const TCacheImagem& b) { return a.Acessos < b.Acessos; });
   TCacheImagem& s = *alvoSlot;
-  s.Chave = Chave(caminho);
   s.Acessos = mesmo ? s.Acessos + 1 : 1;
   s.Bitmap = lido;
   s.Caminho = arquivo.caminho;

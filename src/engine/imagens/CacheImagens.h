@@ -16,7 +16,11 @@
 #include "engine/imagens/Bitmap.h"
 
 struct TCacheImagem {
-  QString Chave;     // upper-cased path + " - " + "DD/MM/YYYY-HH:NN:SS"
+  // The upper-cased path + " - " + "DD/MM/YYYY-HH:NN:SS", the file's time
+  // when it was read; empty for an empty slot. Made when asked (the
+  // diagnostics), since turning a time into local time costs as much as a
+  // small photo's reading.
+  QString Chave() const;
   qint32 Acessos = 0;
   TBitmap Bitmap;
   // Which file exactly, and the JPEG reduction it was decoded at: paths that

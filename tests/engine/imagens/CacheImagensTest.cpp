@@ -22,7 +22,7 @@ QString Chave(const QString& caminho) { return FuncMaiusculas(caminho + " - " + 
 
 QStringList Chaves() {
   QStringList chaves;
-  for (int n = 1; n <= TCacheImagens::Slots; ++n) chaves << CacheImagens.Slot(n).Chave;
+  for (int n = 1; n <= TCacheImagens::Slots; ++n) chaves << CacheImagens.Slot(n).Chave();
   return chaves;
 }
 
@@ -39,9 +39,9 @@ TEST(CacheImagens, AcertoEntregaAMesmaImagem) {
   const QString foto = amb.Gravar("foto.jpg", ImagemPadrao(40, 30));
   const TBitmap a = Carregar(foto), b = Carregar(foto);
   EXPECT_EQ(a.Imagem.cacheKey(), b.Imagem.cacheKey());
-  EXPECT_EQ(CacheImagens.Slot(1).Chave, Chave(foto));
+  EXPECT_EQ(CacheImagens.Slot(1).Chave(), Chave(foto));
   EXPECT_EQ(CacheImagens.Slot(1).Acessos, 2);
-  EXPECT_TRUE(CacheImagens.Slot(2).Chave.isEmpty());
+  EXPECT_TRUE(CacheImagens.Slot(2).Chave().isEmpty());
 }
 
 TEST(CacheImagens, SubstituiOMenosUsadoEOMenorNumeroEntreIguais) {
@@ -54,16 +54,16 @@ TEST(CacheImagens, SubstituiOMenosUsadoEOMenorNumeroEntreIguais) {
   EXPECT_EQ(Chaves(),
             (QStringList{Chave(fotos[5]), Chave(fotos[1]), Chave(fotos[2]), Chave(fotos[3]), Chave(fotos[4])}));
   Carregar(fotos[0]);
-  EXPECT_EQ(CacheImagens.Slot(1).Chave, Chave(fotos[0]));
+  EXPECT_EQ(CacheImagens.Slot(1).Chave(), Chave(fotos[0]));
   EXPECT_EQ(CacheImagens.Slot(1).Acessos, 1);
 
   // A picture used often stays while others come and go.
   ProcEsvaziarCacheImagens();
   for (int i = 0; i < 3; ++i) Carregar(fotos[0]);
   for (int i = 1; i < 7; ++i) Carregar(fotos[i]);
-  EXPECT_EQ(CacheImagens.Slot(1).Chave, Chave(fotos[0]));
+  EXPECT_EQ(CacheImagens.Slot(1).Chave(), Chave(fotos[0]));
   EXPECT_EQ(CacheImagens.Slot(1).Acessos, 3);
-  EXPECT_EQ(CacheImagens.Slot(2).Chave, Chave(fotos[6]));
+  EXPECT_EQ(CacheImagens.Slot(2).Chave(), Chave(fotos[6]));
 }
 
 TEST(CacheImagens, ArquivoRegravadoELidoDeNovo) {
@@ -75,8 +75,8 @@ TEST(CacheImagens, ArquivoRegravadoELidoDeNovo) {
   AmbienteImagens::Envelhecer(foto, 5);
   const TBitmap depois = Carregar(foto);
   EXPECT_EQ(depois.Natural, QSize(20, 10));
-  EXPECT_EQ(CacheImagens.Slot(1).Chave, antiga);  // the old entry stays until replaced
-  EXPECT_EQ(CacheImagens.Slot(2).Chave, Chave(foto));
+  EXPECT_EQ(CacheImagens.Slot(1).Chave(), antiga);  // the old entry stays until replaced
+  EXPECT_EQ(CacheImagens.Slot(2).Chave(), Chave(foto));
   EXPECT_NE(antiga, Chave(foto));
 
   // Written again within the same second: the key text is the same, the
@@ -100,7 +100,7 @@ TEST(CacheImagens, FotoReduzidaELidaDeNovoParaAlvoMaior) {
   const TBitmap media = Carregar(foto, {400, 300});
   EXPECT_EQ(media.Imagem.size(), QSize(400, 300));
   EXPECT_EQ(CacheImagens.Slot(1).Acessos, 2);
-  EXPECT_TRUE(CacheImagens.Slot(2).Chave.isEmpty());
+  EXPECT_TRUE(CacheImagens.Slot(2).Chave().isEmpty());
   // The larger one now serves the smaller target too.
   EXPECT_EQ(Carregar(foto, {100, 75}).Imagem.cacheKey(), media.Imagem.cacheKey());
   EXPECT_EQ(Carregar(foto).Imagem.size(), QSize(800, 600));
@@ -124,7 +124,7 @@ TEST(CacheImagens, DiagnosticoIMG) {
 TEST(CacheImagens, FecharOProjetoEsvaziaOCache) {
   AmbienteImagens amb;
   Carregar(amb.Gravar("foto.bmp", ImagemPadrao(4, 4)));
-  ASSERT_FALSE(CacheImagens.Slot(1).Chave.isEmpty());
+  ASSERT_FALSE(CacheImagens.Slot(1).Chave().isEmpty());
   ProcLimparProjeto();
   EXPECT_EQ(Chaves(), QStringList(TCacheImagens::Slots, QString()));
 }

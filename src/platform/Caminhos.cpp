@@ -1,7 +1,10 @@
 #include "platform/Caminhos.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 #include "platform/IndicePastas.h"
 
@@ -12,10 +15,31 @@ QString FuncEntradaNaPasta(const QString& pasta, const QString& nome) {
   return real.isEmpty() ? escrito : pasta + QLatin1Char('/') + real;
 }
 
-QString FuncCaminhoReal(const QString& caminho) {
+namespace {
+
+enum class TipoEntrada { Nenhuma, Arquivo, Outra };
+
+// What stands at the path, with one file-status call (links followed, as
+// QFileInfo's exists and isFile follow them).
+TipoEntrada TipoEntradaEm(const QString& caminho) {
+  struct stat s {};
+  if (::stat(QFile::encodeName(caminho).constData(), &s) != 0) return TipoEntrada::Nenhuma;
+  return S_ISREG(s.st_mode) ? TipoEntrada::Arquivo : TipoEntrada::Outra;
+}
+
+QString ComEntrada(const QString& caminho, TipoEntrada entrada, bool* arquivo) {
+  if (arquivo) *arquivo = entrada == TipoEntrada::Arquivo;
+  return caminho;
+}
+
+}  // namespace
+
+QString FuncCaminhoReal(const QString& caminho, bool* arquivo) {
+  if (arquivo) *arquivo = false;
   QString c = caminho;
   c.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  if (c.isEmpty() || QFileInfo::exists(c)) return c;
+  if (c.isEmpty()) return c;
+  if (const TipoEntrada e = TipoEntradaEm(c); e != TipoEntrada::Nenhuma) return ComEntrada(c, e, arquivo);
   // Mostly the folder is written as it is and only the name differs in case
   // or is missing (a picture search tries several names in one folder): the
   // name alone is looked up there, without a walk from the root. A path
@@ -26,8 +50,10 @@ QString FuncCaminhoReal(const QString& caminho) {
     bool pastaLida = false;
     const QString real = FuncNomeIgnorandoCaixa(pasta, c.mid(barra + 1), &pastaLida);
     if (pastaLida) {
-      const QString achado = real.isEmpty() ? QString() : pasta + QLatin1Char('/') + real;
-      return !achado.isEmpty() && QFileInfo::exists(achado) ? achado : c;
+      if (real.isEmpty()) return c;
+      const QString achado = pasta + QLatin1Char('/') + real;
+      const TipoEntrada e = TipoEntradaEm(achado);
+      return e == TipoEntrada::Nenhuma ? c : ComEntrada(achado, e, arquivo);
     }
   }
   const bool absoluto = c.startsWith(QLatin1Char('/'));
@@ -38,7 +64,8 @@ QString FuncCaminhoReal(const QString& caminho) {
     if (!QFileInfo::exists(proxima)) return c;
     atual = atual.isEmpty() ? proxima.mid(proxima.startsWith(QLatin1String("//")) ? 1 : 0) : proxima;
   }
-  return absoluto ? atual : atual.mid(2);
+  const QString real = absoluto ? atual : atual.mid(2);
+  return arquivo ? ComEntrada(real, TipoEntradaEm(real), arquivo) : real;
 }
 
 QString FuncMotivoPastaIlegivel(const QString& caminho) {

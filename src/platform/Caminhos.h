@@ -28,8 +28,10 @@ QString FuncEntradaNaPasta(const QString& pasta, const QString& nome);
 
 // The path with "\" turned into "/" and each folder and file looked up
 // ignoring case where it does not exist as written; unchanged from the first
-// part that cannot be found.
-QString FuncCaminhoReal(const QString& caminho);
+// part that cannot be found. arquivo, when given, tells whether the path
+// returned is a regular file (links followed), found by the same
+// file-status calls.
+QString FuncCaminhoReal(const QString& caminho, bool* arquivo = nullptr);
 
 // The system's reason when the folder of `caminho` exists but cannot be
 // listed (no permission to read it, a failing share); empty when it can be,

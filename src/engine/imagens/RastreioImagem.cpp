@@ -41,8 +41,9 @@ bool ArquivoExiste(const QString& caminho) { return !caminho.isEmpty() && QFileI
 // hid the known extension from whoever named the file.
 void AvisarExtensaoDuplicada(const QString& candidato) {
   for (const QString& extensao : {QStringLiteral(".bmp"), QStringLiteral(".jpg")}) {
-    const QString dobrado = FuncCaminhoReal(candidato + extensao);
-    if (!ArquivoExiste(dobrado)) continue;
+    bool arquivo = false;
+    const QString dobrado = FuncCaminhoReal(candidato + extensao, &arquivo);
+    if (!arquivo) continue;
     const QFileInfo info(dobrado);
     ProcAvisarUmaVez(FuncMaiusculas(
         QStringLiteral("NOME DA IMAGEM ESTÁ COM EXTENSÃO DUPLICADA !\r\rPASTA: \"%1\"\r\rARQUIVO: \"%2\"\r\rPARA "
@@ -71,8 +72,8 @@ QString NaPasta(const QString& pasta, const QString& nome) {
 QString TentarLugar(Rastreio& rastreio, const QString& rotulo, const QString& base) {
   bool primeira = true;
   for (const QString& candidato : {FuncExtensaoJpg(base, false), FuncExtensaoBmp(base, false)}) {
-    const QString real = base.isEmpty() ? QString() : FuncCaminhoReal(candidato);
-    const bool ok = ArquivoExiste(real);
+    bool ok = false;
+    const QString real = base.isEmpty() ? QString() : FuncCaminhoReal(candidato, &ok);
     if (!real.isEmpty()) AvisarExtensaoDuplicada(real);
     QString linha = QStringLiteral("%1 -> %2 -> \"%3\"")
                         .arg(ok ? QStringLiteral("*** OK") : QStringLiteral("FALHOU"), rotulo, real);

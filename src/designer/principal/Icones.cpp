@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -173,11 +174,57 @@ QIcon Sinal(const QString& sinal, QColor cor) {
   p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, sinal);
   return QIcon(pixmap);
 }
+
+QIcon Fazer(const Icone& icone) {
+  if (icone.padrao != Desenhado) return QApplication::style()->standardIcon(icone.padrao);
+  return Sinal(QString::fromUtf8(icone.sinal), QColor::fromRgb(icone.cor));
+}
+
+// A command's icon made when something first asks for it: the print modes
+// build the main window with all its commands and never show it, and
+// drawing every tile and loading every standard icon was a tenth of such a
+// run's start.
+class IconeAdiado : public QIconEngine {
+ public:
+  explicit IconeAdiado(const Icone& icone) : icone_(icone) {}
+  void paint(QPainter* p, const QRect& r, QIcon::Mode modo, QIcon::State estado) override {
+    Feito().paint(p, r, Qt::AlignCenter, modo, estado);
+  }
+  QPixmap pixmap(const QSize& tamanho, QIcon::Mode modo, QIcon::State estado) override {
+    return Feito().pixmap(tamanho, modo, estado);
+  }
+  QPixmap scaledPixmap(const QSize& tamanho, QIcon::Mode modo, QIcon::State estado, qreal escala) override {
+    return Feito().pixmap(tamanho, escala, modo, estado);
+  }
+  QSize actualSize(const QSize& tamanho, QIcon::Mode modo, QIcon::State estado) override {
+    return Feito().actualSize(tamanho, modo, estado);
+  }
+  QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override {
+    return Feito().availableSizes(modo, estado);
+  }
+  // Never null: each command of the table has a standard icon of the style
+  // or a drawn tile. Asked by every tool button's size, before any painting.
+  bool isNull() override { return false; }
+  QString key() const override { return QStringLiteral("IconeAdiado"); }
+  QIconEngine* clone() const override { return new IconeAdiado(*this); }
+
+ private:
+  const QIcon& Feito() {
+    if (!feito_) {
+      real_ = Fazer(icone_);
+      feito_ = true;
+    }
+    return real_;
+  }
+
+  Icone icone_;
+  bool feito_ = false;
+  QIcon real_;
+};
 }  // namespace
 
 QIcon FuncIconeAcao(const QString& nome) {
   const auto it = Tabela().constFind(nome);
   if (it == Tabela().constEnd()) return {};
-  if (it->padrao != Desenhado) return QApplication::style()->standardIcon(it->padrao);
-  return Sinal(QString::fromUtf8(it->sinal), QColor::fromRgb(it->cor));
+  return QIcon(new IconeAdiado(*it));
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProgressBar>
 #include <QSet>
 #include <QSignalSpy>
@@ -187,4 +188,31 @@ TEST_F(AcoesPrincipalTest, DuranteAImpressaoAsAcoesProtegidasNadaFazem) {
   EXPECT_TRUE(FuncProgramaOcupado());
   EXPECT_FALSE(FuncExecutarAcao(QStringLiteral("ActionFecharProjeto")));
   EXPECT_TRUE(FuncProjetoAberto());
+}
+
+// Every command's icon, made only when it is first drawn, shows something
+// both as a pixmap and painted, and the window's tool buttons take their
+// place for it before any is drawn.
+TEST_F(AcoesPrincipalTest, IconesDesenhadosNoPrimeiroUso) {
+  int icones = 0;
+  for (const QAction* a : janela->findChildren<QAction*>()) {
+    const QIcon icone = a->icon();
+    if (icone.isNull()) continue;
+    SCOPED_TRACE(qPrintable(a->objectName()));
+    ++icones;
+    QImage pintado(24, 24, QImage::Format_ARGB32_Premultiplied);
+    pintado.fill(Qt::transparent);
+    {
+      QPainter p(&pintado);
+      icone.paint(&p, pintado.rect());
+    }
+    for (const QImage& imagem : {icone.pixmap(24, 24).toImage(), pintado}) {
+      ASSERT_FALSE(imagem.isNull());
+      int visiveis = 0;
+      for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x) visiveis += qAlpha(imagem.pixel(x, y)) > 0;
+      EXPECT_GT(visiveis, 20);
+    }
+  }
+  EXPECT_GT(icones, 30);
 }

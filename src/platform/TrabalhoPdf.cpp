@@ -1,8 +1,10 @@
 #include "platform/TrabalhoPdf.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRandomGenerator>
 #include <QRectF>
 #include <QTransform>
 
@@ -17,6 +19,43 @@
 #include "platform/TrabalhoParalelo.h"
 
 namespace {
+
+// A JPEG file as this job knows it: its size and two hashes of its bytes
+// under seeds drawn for the job.
+struct ChaveArquivoJpeg {
+  qsizetype tamanho = 0;
+  size_t a = 0, b = 0;
+  bool operator==(const ChaveArquivoJpeg&) const = default;
+};
+
+size_t qHash(const ChaveArquivoJpeg& c, size_t semente = 0) noexcept { return ::qHash(c.a ^ c.b, semente); }
+
+// The photos a job has written, by their file, so a photo read and decoded
+// again (after it left the picture cache) goes to the object the job wrote
+// for it before instead of into the file again. Markers are an image of one
+// pixel each; the first this many files are known.
+class ArquivosEscritos {
+ public:
+  static constexpr qsizetype Maximo = 50000;
+
+  void Iniciar() {
+    conhecidos_.clear();
+    sementes_[0] = size_t(QRandomGenerator::system()->generate64());
+    sementes_[1] = size_t(QRandomGenerator::system()->generate64());
+  }
+  ChaveArquivoJpeg Chave(const QByteArray& dados) const {
+    return {dados.size(), ::qHash(QByteArrayView(dados), sementes_[0]), ::qHash(QByteArrayView(dados), sementes_[1])};
+  }
+  QImage Marcador(const ChaveArquivoJpeg& chave) const { return conhecidos_.value(chave); }
+  void Guardar(const ChaveArquivoJpeg& chave, const QImage& marcador) {
+    if (conhecidos_.size() < Maximo) conhecidos_.insert(chave, marcador);
+  }
+  void Limpar() { conhecidos_.clear(); }
+
+ private:
+  QHash<ChaveArquivoJpeg, QImage> conhecidos_;
+  size_t sementes_[2] = {};
+};
 
 class TrabalhoPdf : public TrabalhoImpressao {
  public:
@@ -41,6 +80,7 @@ class TrabalhoPdf : public TrabalhoImpressao {
     }
     saidaJpeg_ = std::make_unique<TSaidaPdfJpeg>(*saida_);
     trabalho_ = FuncNovoTrabalhoJpeg();
+    arquivosEscritos_.Iniciar();
     escritor_ = std::make_unique<QPdfWriter>(saidaJpeg_.get());
     escritor_->setResolution(ResolucaoPdf);
     escritor_->setPageLayout(FuncPaginaPdf(paisagem));
@@ -85,11 +125,25 @@ class TrabalhoPdf : public TrabalhoImpressao {
       return false;
     const std::optional<TJpegOriginal> jpeg = FuncJpegOriginal(imagem, trabalho_);
     if (!jpeg) return false;
+    // The same file the job wrote for another image: that image's marker.
+    QImage marcador = jpeg->Marcador;
+    bool escrito = jpeg->Escrito;
+    ChaveArquivoJpeg chave;
+    if (!escrito) {
+      chave = arquivosEscritos_.Chave(jpeg->Dados);
+      if (const QImage outro = arquivosEscritos_.Marcador(chave); !outro.isNull()) {
+        marcador = outro;
+        escrito = true;
+      }
+    }
     const bool semPerda = painter_.testRenderHint(QPainter::LosslessImageRendering);
     painter_.setRenderHint(QPainter::LosslessImageRendering, true);
-    saidaJpeg_->Abrir(*jpeg, jpeg->Escrito);
-    painter_.drawImage(destino, jpeg->Marcador, QRectF(0, 0, 1, 1));
-    if (saidaJpeg_->Fechar()) ProcMarcarJpegEscrito(imagem, trabalho_);
+    saidaJpeg_->Abrir(*jpeg, escrito);
+    painter_.drawImage(destino, marcador, QRectF(0, 0, 1, 1));
+    if (saidaJpeg_->Fechar()) {
+      ProcMarcarJpegEscrito(imagem, trabalho_);
+      arquivosEscritos_.Guardar(chave, marcador);
+    }
     if (!semPerda) painter_.setRenderHint(QPainter::LosslessImageRendering, false);
     return true;
   }
@@ -118,6 +172,7 @@ class TrabalhoPdf : public TrabalhoImpressao {
     const QString motivoJpeg = saidaJpeg_->Erro();
     escritor_.reset();
     saidaJpeg_.reset();
+    arquivosEscritos_.Limpar();
     QString recusa;
     const auto antesDoNome = [&](const TIdentidadeArquivo& id) {
       return !antes_ || antes_(FuncTextoIdentidadeArquivo(id), recusa);
@@ -146,6 +201,7 @@ class TrabalhoPdf : public TrabalhoImpressao {
     escritor_.reset();
     saidaJpeg_.reset();
     saida_.reset();
+    arquivosEscritos_.Limpar();
   }
 
   QString arquivo_;
@@ -154,6 +210,7 @@ class TrabalhoPdf : public TrabalhoImpressao {
   std::unique_ptr<TSaidaPdfJpeg> saidaJpeg_;
   std::unique_ptr<QPdfWriter> escritor_;
   quint64 trabalho_ = 0;
+  ArquivosEscritos arquivosEscritos_;
   QPainter painter_;
   QString erro_;
   QString aviso_;

@@ -395,6 +395,45 @@ TEST_F(TrabalhoPdfTest, TrabalhosLadoALadoComAMesmaFoto) {
   }
 }
 
+// A photo read and decoded again (a new image of the same file, as when it
+// left the picture cache) goes to the object the job wrote for it before;
+// another file of the same size is its own object, and each shows where it
+// was drawn.
+TEST_F(TrabalhoPdfTest, FotoLidaDeNovoVaiAoObjetoQueOTrabalhoJaEscreveu) {
+  QImage vermelha(32, 24, QImage::Format_RGB32), azul(32, 24, QImage::Format_RGB32);
+  vermelha.fill(qRgb(220, 30, 30));
+  azul.fill(qRgb(30, 30, 220));
+  const QByteArray jpegVermelha = Jpeg(vermelha), jpegAzul = Jpeg(azul);
+  ASSERT_NE(jpegVermelha, jpegAzul);
+  const QString pdf = pasta_.filePath(QStringLiteral("saida.pdf"));
+  auto trabalho = FuncCriarTrabalhoImpressao(QStringLiteral("PDF"));
+  ASSERT_TRUE(trabalho->Iniciar(QStringLiteral("Fotos"), 1, false)) << qPrintable(trabalho->Erro());
+  // Page 1: red, blue, red read again; page 2: red and blue read again.
+  const QList<QList<QByteArray>> paginas = {{jpegVermelha, jpegAzul, jpegVermelha}, {jpegVermelha, jpegAzul}};
+  for (qsizetype pagina = 0; pagina < paginas.size(); ++pagina) {
+    if (pagina > 0) ASSERT_TRUE(trabalho->NovaPagina(false)) << qPrintable(trabalho->Erro());
+    for (qsizetype i = 0; i < paginas[pagina].size(); ++i)
+      trabalho->Painter()->drawImage(QRect(100 + 400 * int(i), 100, 320, 240), ComArquivo(paginas[pagina][i], false));
+  }
+  ASSERT_TRUE(trabalho->Terminar()) << qPrintable(trabalho->Erro());
+  const QByteArray bytes = LerArquivo(pdf);
+  EXPECT_TRUE(TabelaNoLugar(bytes));
+  EXPECT_EQ(Ocorrencias(bytes, jpegVermelha), 1);
+  EXPECT_EQ(Ocorrencias(bytes, jpegAzul), 1);
+  Executar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf, pdf});
+  for (qsizetype pagina = 0; pagina < paginas.size(); ++pagina) {
+    const QImage imagem = QImage(QStringLiteral("%1-%2.png").arg(pdf).arg(pagina + 1));
+    ASSERT_FALSE(imagem.isNull());
+    // The middle of each drawing, at 100 of the job's 300 dots an inch.
+    for (qsizetype i = 0; i < paginas[pagina].size(); ++i) {
+      const QRgb meio = imagem.pixel((260 + 400 * int(i)) / 3, 220 / 3);
+      const bool vermelho = paginas[pagina][i] == jpegVermelha;
+      EXPECT_GT(vermelho ? qRed(meio) : qBlue(meio), 150) << "page " << pagina + 1 << ", photo " << i + 1;
+      EXPECT_LT(vermelho ? qBlue(meio) : qRed(meio), 100) << "page " << pagina + 1 << ", photo " << i + 1;
+    }
+  }
+}
+
 TEST(FabricaTrabalhoImpressao, EmbutidaSoConheceAPdfEFabricaInstaladaDecide) {
   EXPECT_NE(FuncCriarTrabalhoImpressao(QStringLiteral("PDF")), nullptr);
   EXPECT_EQ(FuncCriarTrabalhoImpressao(QStringLiteral("Laser do RH")), nullptr);

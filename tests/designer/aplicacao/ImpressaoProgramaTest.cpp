@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QBuffer>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -594,6 +595,55 @@ TEST_F(ImpressaoPrograma, FotosDecodificadasAdianteDaoAsMesmasPaginas) {
   const QString todos = adiante.textos.join(" | ");
   EXPECT_TRUE(todos.contains("PESSOA07.JPG") || todos.contains("pessoa07.jpg")) << todos.toStdString();
   EXPECT_TRUE(todos.contains("PESSOA13.JPG") || todos.contains("pessoa13.jpg")) << todos.toStdString();
+}
+
+// A photo drawn again after seven others have taken the picture cache's
+// place (so it is read and decoded again) goes to the object the job wrote
+// for it the first time: the PDF holds each file once, and the pages are
+// those of a run whose repeated photos are files of their own.
+TEST_F(ImpressaoPrograma, FotoLidaDeNovoNoMesmoTrabalhoVaiUmaVezAoPdf) {
+  QList<QByteArray> arquivos;
+  for (int i = 1; i <= 8; ++i) {
+    QImage imagem(240, 320, QImage::Format_RGB32);
+    imagem.fill(QColor::fromHsv(i * 40 % 360, 200, 220));
+    QPainter(&imagem).fillRect(i * 10, i * 20, 80, 60, Qt::black);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(imagem.save(&buffer, "JPG", 85));
+    arquivos << jpeg;
+    ASSERT_TRUE(GravarArquivo(exemplo_ + QString("/Fotos/pessoa%1.jpg").arg(i), jpeg));
+    // The same picture in a file of other bytes: a comment after its end.
+    ASSERT_TRUE(GravarArquivo(exemplo_ + QString("/Fotos/copia%1.jpg").arg(i), jpeg + "outro arquivo"));
+  }
+  const auto imprimir = [&](const QString& repetidas, const QString& nome) {
+    QByteArray dados = "NOME,CARGO,MATRICULA,FOTO\n";
+    for (int i = 1; i <= 10; ++i) {
+      const QString foto = i <= 8 ? QString("pessoa%1.jpg").arg(i) : QString("%1%2.jpg").arg(repetidas).arg(i - 8);
+      dados += QString("Pessoa %1,Cargo %1,%2,%3\n").arg(i).arg(10000000 + i).arg(foto).toUtf8();
+    }
+    EXPECT_TRUE(GravarArquivo(exemplo_ + "/funcionarios.txt", dados));
+    QFile::remove(Pdf());
+    const Execucao e = Imprimir();
+    EXPECT_TRUE(e.terminou && e.normal && e.codigo == 0) << nome.toStdString() << " " << e.codigo;
+    const QByteArray pdf = LerArquivo(Pdf());
+    const QString pasta = inst_.Pasta(nome);
+    QDir().mkpath(pasta);
+    Ferramenta("pdftoppm", {"-r", "60", "-png", Pdf(), pasta + "/p"});
+    QList<QByteArray> paginas;
+    for (const QString& f : QDir(pasta).entryList({"p*.png"}, QDir::Files, QDir::Name))
+      paginas << LerArquivo(pasta + "/" + f);
+    return std::pair(pdf, paginas);
+  };
+  const auto [mesmas, paginasMesmas] = imprimir("pessoa", "mesmas");
+  const auto [copias, paginasCopias] = imprimir("copia", "copias");
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(mesmas.count(arquivos[i]), 1);
+    EXPECT_EQ(copias.count(arquivos[i]), 1 + (i < 2));
+  }
+  ASSERT_FALSE(paginasMesmas.isEmpty());
+  EXPECT_EQ(paginasMesmas, paginasCopias);
 }
 
 // A photo drawn as it was loaded goes into the PDF as its own file, its

@@ -24,13 +24,15 @@ photos, the wide ones the barcodes). Where glabels-3-batch is installed the
 same records go through glabels/badge.glabels too, and the ratio is shown.
 
 Goals: at least 2,000 badges per second with shared photos and 1,000 with own
-photos at every size, peak memory below 300 MB at every size, the shared photos
-embedded once however many badges show them and an own photo once for its
-badge (above 10,000 records, where the folder goes round again, at most once a
-badge); above 10,000 records (--tamanhos 1000 10000 100000 1000000) a rate
-within 20% of the rate at 10,000; where glabels-3-batch runs, the own-photo run
-at 1,000 records at least 10 times as fast. The exit code is 1 when a goal is missed ("GOAL
-MISSED").
+photos at every size, peak memory below 300 MB at every size, each distinct
+photo embedded once however many badges show it (five shared photos; an own
+photo per badge, the folder's 10,000 above 10,000 records, where it goes round
+again); above 10,000 records (--tamanhos 1000 10000 100000 1000000) a rate
+within 20% of the rate at 10,000 beside it (10,000 is printed again right
+after each larger size, and the mean of its rates just before and just after
+counts, as the machine's pace drifts over a long run); where glabels-3-batch
+runs, the own-photo run at 1,000 records at least 10 times as fast. The exit
+code is 1 when a goal is missed ("GOAL MISSED").
 
 With --primeira the smallest size is printed again, each record with its own
 photo, from a copy of the 10,000 photos made just before the run (the run
@@ -286,12 +288,10 @@ def medir_dravelt(dravelt, pasta, n, corrida, proprias, falhas):
     # shared photos, as a logo would be, are embedded once however many
     # badges show them. An own photo is embedded for its badge; drawn again
     # after thousands of others (the folder of 10,000 goes round again above
-    # 10,000 records, which a real run, one photo per person, never does) it
-    # was decoded again, and Qt's PDF writer knows an image only by its
-    # pixels in memory (QImage::cacheKey): it is embedded again, at most once
-    # a badge.
-    exatas = corrida == "compartilhadas" or n <= gen.NOWN
-    embutidas = objetos == distintas if exatas else distintas <= objetos <= n
+    # 10,000 records) it is decoded again, and the PDF job, which knows the
+    # files it wrote, draws it as the object it wrote for the file: each
+    # distinct photo once.
+    embutidas = objetos == distintas
     if codigo != 0:
         falhas.append("%s: exit code %d" % (onde, codigo))
     if pags != math.ceil(n / POR_FOLHA):
@@ -301,8 +301,7 @@ def medir_dravelt(dravelt, pasta, n, corrida, proprias, falhas):
     if memoria >= META_MEMORIA_MB:
         falhas.append("%s: peak memory %.1f MB >= %d" % (onde, memoria, META_MEMORIA_MB))
     if not embutidas or usos != n:
-        esperadas = "%d" % distintas if exatas else "%d to %d" % (distintas, n)
-        falhas.append("%s: %d photo images for %d photos drawn, %s and %d expected" % (onde, objetos, usos, esperadas, n))
+        falhas.append("%s: %d photo images for %d photos drawn, %d and %d expected" % (onde, objetos, usos, distintas, n))
     return r
 
 
@@ -387,19 +386,32 @@ def main():
                     if meta and n == 1000 and gs / r["segundos"] < meta:
                         falhas.append("%s N=%d: %.1f x as fast as glabels < %d" % (corrida, n, gs / r["segundos"], meta))
                 resultados.append(r)
+                # The machine's pace drifts over the minutes a large size
+                # takes: the reference size is printed again right after it,
+                # and its rate beside the large one is the mean of the
+                # reference's measures just before and just after.
+                if n > REFERENCIA and REFERENCIA in args.tamanhos:
+                    antes = [x for x in resultados if x["corrida"] == corrida and x["n"] == REFERENCIA]
+                    depois = medir_dravelt(dravelt, os.path.join(base, "%s-%d" % (corrida, REFERENCIA)), REFERENCIA,
+                                           corrida, proprias, falhas)
+                    depois["referencia_depois"] = True
+                    r["referencia"] = (antes[-1]["por_segundo"] + depois["por_segundo"]) / 2
+                    resultados.append(depois)
         for corrida in args.corridas:
-            rs = [r for r in resultados if r["corrida"] == corrida]
+            rs = [r for r in resultados if r["corrida"] == corrida and not r.get("referencia_depois")]
             if len(rs) > 1:
                 p, u = rs[0], rs[-1]
                 crescimento = (u["segundos"] / u["n"]) / (p["segundos"] / p["n"])
                 print("%s: time per badge from N=%d to N=%d: x %.2f (1.00 = linear)"
                       % (corrida, p["n"], u["n"], crescimento))
-            referencia = [r for r in rs if r["n"] == REFERENCIA]
-            for r in rs if referencia else []:
-                if r["n"] > REFERENCIA and r["por_segundo"] < META_LINEAR * referencia[0]["por_segundo"]:
+            for r in rs:
+                if "referencia" not in r:
+                    continue
+                print("%s: rate at N=%d: %.2f of the rate at N=%d beside it (%.0f/s)"
+                      % (corrida, r["n"], r["por_segundo"] / r["referencia"], REFERENCIA, r["referencia"]))
+                if r["por_segundo"] < META_LINEAR * r["referencia"]:
                     falhas.append("%s N=%d: %.0f badges/s, below %.0f%% of the %.0f/s at N=%d"
-                                  % (corrida, r["n"], r["por_segundo"], META_LINEAR * 100,
-                                     referencia[0]["por_segundo"], REFERENCIA))
+                                  % (corrida, r["n"], r["por_segundo"], META_LINEAR * 100, r["referencia"], REFERENCIA))
         if not glabels:
             print("glabels-3-batch is not installed: no comparison")
         if args.primeira:

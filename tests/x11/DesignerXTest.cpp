@@ -124,9 +124,7 @@ TEST_F(DesignerX, EditarLogoAposAbrirDesenharNoTamanhoDaCaixaEJanelasNaturais) {
   // After the first show, and after the window is made smaller.
   Cartao c = EsperarCartao(principal, "after the first show");
   Guardar(ultima.copy(x->Geometria(principal)), QStringLiteral("x11-janela-principal"));
-  x->Teclas(QStringLiteral("alt+F5"));
-  x->Xdotool({"windowsize", QString::number(principal), "1400", "860"});
-  ASSERT_TRUE(EsperarAte([&] { return x->Geometria(principal).width() == 1400; }, 10000));
+  ASSERT_TRUE(x->Redimensionar(principal, QSize(1400, 860)));
   c = EsperarCartao(principal, "after a resize");
 
   // What the program writes for the example as it is: a nudge there and

@@ -604,10 +604,8 @@ TEST_F(NovoUsuarioX, ListaDeRegistrosFicaNaBarraAoEstreitarAJanela) {
   programa.Iniciar(true);
   const qulonglong principal = Janela(Principal);
   ASSERT_NE(principal, 0u);
-  x->Teclas(QStringLiteral("alt+F5"));
   for (const int largura : {1300, 1000}) {
-    x->Xdotool({"windowsize", QString::number(principal), QString::number(largura), "800"});
-    ASSERT_TRUE(EsperarAte([&] { return x->Geometria(principal).width() == largura; }, 10000)) << largura;
+    ASSERT_TRUE(x->Redimensionar(principal, QSize(largura, 800))) << largura;
     QThread::msleep(3000);
     const QRect j = x->Geometria(principal);
     // The bottom bars: the record list shows the current record's name.

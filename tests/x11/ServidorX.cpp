@@ -197,6 +197,24 @@ void ServidorX::Ativar(qulonglong janela) const {
   Xdotool({"windowactivate", "--sync", QString::number(janela)}, 5000);
 }
 
+bool ServidorX::Redimensionar(qulonglong janela, QSize tamanho, int ms) const {
+  QElapsedTimer relogio;
+  relogio.start();
+  do {
+    Ativar(janela);
+    Teclas(QStringLiteral("alt+F5"));
+    Xdotool(
+        {"windowsize", QString::number(janela), QString::number(tamanho.width()), QString::number(tamanho.height())});
+    // A second for the window manager and the program to answer before
+    // asking again.
+    for (int i = 0; i < 10; ++i) {
+      if (Geometria(janela).width() == tamanho.width()) return true;
+      QThread::msleep(100);
+    }
+  } while (relogio.elapsed() < ms);
+  return false;
+}
+
 void ServidorX::Teclas(const QString& teclas) const {
   Xdotool(QStringList{"key", "--clearmodifiers"} + teclas.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }

@@ -42,6 +42,11 @@ class ServidorX {
   // screen pixels.
   QRect Geometria(qulonglong janela) const;
   void Ativar(qulonglong janela) const;
+  // The window given its size back from maximised (Alt+F5) and then this
+  // size, both asked again until it has it: a program that maximises its
+  // window as it shows may do so after the first ask. False when the window
+  // never took the width (the height may be bounded by the screen).
+  bool Redimensionar(qulonglong janela, QSize tamanho, int ms = 15000) const;
   // Keys pressed one after the other ("ctrl+Right ctrl+s").
   void Teclas(const QString& teclas) const;
   void Clicar(QPoint ponto) const;

@@ -344,8 +344,15 @@ TEST_F(NovoUsuarioX, LugaresDasJanelasEntreExecucoes) {
   EXPECT_EQ(x->Xdotool({"getwindowname", QString::number(projeto)}), QStringLiteral("Propriedades do Projeto"));
   const QString titulo = x->Xdotool({"getwindowname", QString::number(principal)});
   EXPECT_EQ(titulo.count(QLatin1String("Dravelt")), 1) << titulo.toStdString();
-  x->Xdotool({"windowmove", QString::number(projeto), "300", "200"});
-  ASSERT_TRUE(EsperarAte([&] { return std::abs(x->Geometria(projeto).left() - 300) < 40; }, 5000));
+  // Moved again while it is not there: a dialog that places itself as it
+  // shows may do so after the first move.
+  ASSERT_TRUE(EsperarAte(
+      [&] {
+        if (std::abs(x->Geometria(projeto).left() - 300) < 40) return true;
+        x->Xdotool({"windowmove", QString::number(projeto), "300", "200"});
+        return false;
+      },
+      10000));
   const QRect movida = x->Geometria(projeto);
   x->Teclas(QStringLiteral("Escape"));
   ASSERT_TRUE(Fechada(QStringLiteral("^Propriedades do Projeto")));

@@ -17,29 +17,28 @@ QString FuncEntradaNaPasta(const QString& pasta, const QString& nome) {
 
 namespace {
 
-enum class TipoEntrada { Nenhuma, Arquivo, Outra };
-
 // What stands at the path, with one file-status call (links followed, as
 // QFileInfo's exists and isFile follow them).
-TipoEntrada TipoEntradaEm(const QString& caminho) {
+TipoCaminho TipoEm(const QString& caminho) {
   struct stat s {};
-  if (::stat(QFile::encodeName(caminho).constData(), &s) != 0) return TipoEntrada::Nenhuma;
-  return S_ISREG(s.st_mode) ? TipoEntrada::Arquivo : TipoEntrada::Outra;
+  if (::stat(QFile::encodeName(caminho).constData(), &s) != 0) return TipoCaminho::Nenhum;
+  if (S_ISREG(s.st_mode)) return TipoCaminho::Arquivo;
+  return S_ISDIR(s.st_mode) ? TipoCaminho::Pasta : TipoCaminho::Outro;
 }
 
-QString ComEntrada(const QString& caminho, TipoEntrada entrada, bool* arquivo) {
-  if (arquivo) *arquivo = entrada == TipoEntrada::Arquivo;
+QString ComTipo(const QString& caminho, TipoCaminho achado, TipoCaminho* tipo) {
+  if (tipo) *tipo = achado;
   return caminho;
 }
 
 }  // namespace
 
-QString FuncCaminhoReal(const QString& caminho, bool* arquivo) {
-  if (arquivo) *arquivo = false;
+QString FuncCaminhoReal(const QString& caminho, TipoCaminho* tipo) {
+  if (tipo) *tipo = TipoCaminho::Nenhum;
   QString c = caminho;
   c.replace(QLatin1Char('\\'), QLatin1Char('/'));
   if (c.isEmpty()) return c;
-  if (const TipoEntrada e = TipoEntradaEm(c); e != TipoEntrada::Nenhuma) return ComEntrada(c, e, arquivo);
+  if (const TipoCaminho e = TipoEm(c); e != TipoCaminho::Nenhum) return ComTipo(c, e, tipo);
   // Mostly the folder is written as it is and only the name differs in case
   // or is missing (a picture search tries several names in one folder): the
   // name alone is looked up there, without a walk from the root. A path
@@ -52,20 +51,21 @@ QString FuncCaminhoReal(const QString& caminho, bool* arquivo) {
     if (pastaLida) {
       if (real.isEmpty()) return c;
       const QString achado = pasta + QLatin1Char('/') + real;
-      const TipoEntrada e = TipoEntradaEm(achado);
-      return e == TipoEntrada::Nenhuma ? c : ComEntrada(achado, e, arquivo);
+      const TipoCaminho e = TipoEm(achado);
+      return e == TipoCaminho::Nenhum ? c : ComTipo(achado, e, tipo);
     }
   }
   const bool absoluto = c.startsWith(QLatin1Char('/'));
   const QStringList partes = c.split(QLatin1Char('/'), Qt::SkipEmptyParts);
   QString atual = absoluto ? QString() : QStringLiteral(".");
+  TipoCaminho ultimo = TipoCaminho::Pasta;  // "/" or "." when there are no parts
   for (int i = 0; i < partes.size(); ++i) {
     const QString proxima = FuncEntradaNaPasta(atual.isEmpty() ? QStringLiteral("/") : atual, partes[i]);
-    if (!QFileInfo::exists(proxima)) return c;
+    ultimo = TipoEm(proxima);
+    if (ultimo == TipoCaminho::Nenhum) return c;
     atual = atual.isEmpty() ? proxima.mid(proxima.startsWith(QLatin1String("//")) ? 1 : 0) : proxima;
   }
-  const QString real = absoluto ? atual : atual.mid(2);
-  return arquivo ? ComEntrada(real, TipoEntradaEm(real), arquivo) : real;
+  return ComTipo(absoluto ? atual : atual.mid(2), ultimo, tipo);
 }
 
 QString FuncMotivoPastaIlegivel(const QString& caminho) {

@@ -26,12 +26,14 @@
 // (IndicePastas.h), so a lookup costs a few file-status calls.
 QString FuncEntradaNaPasta(const QString& pasta, const QString& nome);
 
+// What stands at a path, links followed.
+enum class TipoCaminho { Nenhum, Arquivo, Pasta, Outro };
+
 // The path with "\" turned into "/" and each folder and file looked up
 // ignoring case where it does not exist as written; unchanged from the first
-// part that cannot be found. arquivo, when given, tells whether the path
-// returned is a regular file (links followed), found by the same
-// file-status calls.
-QString FuncCaminhoReal(const QString& caminho, bool* arquivo = nullptr);
+// part that cannot be found. tipo, when given, tells what stands at the path
+// returned, found by the same file-status calls.
+QString FuncCaminhoReal(const QString& caminho, TipoCaminho* tipo = nullptr);
 
 // The system's reason when the folder of `caminho` exists but cannot be
 // listed (no permission to read it, a failing share); empty when it can be,

@@ -59,23 +59,23 @@ TEST(Caminhos, AchaCadaParteIgnorandoACaixa) {
   EXPECT_EQ(FuncCaminhoReal("Dados/Fotos 2026/ana.jpg"), "Dados/Fotos 2026/Ana.JPG");
   EXPECT_EQ(FuncCaminhoReal("./Dados/Fotos 2026/ana.jpg"), "./Dados/Fotos 2026/Ana.JPG");
   ASSERT_TRUE(QDir::setCurrent(antes));
-  // Whether what was found is a file, told by the same lookup: as written,
-  // in another case, by the walk, a folder, and nothing.
+  // What was found, told by the same lookup: as written, in another case,
+  // by the walk, a folder, and nothing.
   const struct {
     QString caminho, achado;
-    bool arquivo;
+    TipoCaminho tipo;
   } casos[] = {
-      {real, real, true},
-      {fotos + "/ANA.jpg", real, true},
-      {dir.path() + "\\dados\\FOTOS 2026\\ana.jpg", real, true},
-      {dir.path() + "/dados/fotos 2026", fotos, false},
-      {fotos + "/bia.jpg", fotos + "/bia.jpg", false},
-      {dir.path() + "/dados/falta/ana.jpg", dir.path() + "/dados/falta/ana.jpg", false},
+      {real, real, TipoCaminho::Arquivo},
+      {fotos + "/ANA.jpg", real, TipoCaminho::Arquivo},
+      {dir.path() + "\\dados\\FOTOS 2026\\ana.jpg", real, TipoCaminho::Arquivo},
+      {dir.path() + "/dados/fotos 2026", fotos, TipoCaminho::Pasta},
+      {fotos + "/bia.jpg", fotos + "/bia.jpg", TipoCaminho::Nenhum},
+      {dir.path() + "/dados/falta/ana.jpg", dir.path() + "/dados/falta/ana.jpg", TipoCaminho::Nenhum},
   };
   for (const auto& caso : casos) {
-    bool arquivo = !caso.arquivo;
-    EXPECT_EQ(FuncCaminhoReal(caso.caminho, &arquivo), caso.achado) << qPrintable(caso.caminho);
-    EXPECT_EQ(arquivo, caso.arquivo) << qPrintable(caso.caminho);
+    TipoCaminho tipo = TipoCaminho::Outro;
+    EXPECT_EQ(FuncCaminhoReal(caso.caminho, &tipo), caso.achado) << qPrintable(caso.caminho);
+    EXPECT_EQ(tipo, caso.tipo) << qPrintable(caso.caminho);
   }
 }
 

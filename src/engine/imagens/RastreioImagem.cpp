@@ -41,9 +41,9 @@ bool ArquivoExiste(const QString& caminho) { return !caminho.isEmpty() && QFileI
 // hid the known extension from whoever named the file.
 void AvisarExtensaoDuplicada(const QString& candidato) {
   for (const QString& extensao : {QStringLiteral(".bmp"), QStringLiteral(".jpg")}) {
-    bool arquivo = false;
-    const QString dobrado = FuncCaminhoReal(candidato + extensao, &arquivo);
-    if (!arquivo) continue;
+    TipoCaminho tipo = TipoCaminho::Nenhum;
+    const QString dobrado = FuncCaminhoReal(candidato + extensao, &tipo);
+    if (tipo != TipoCaminho::Arquivo) continue;
     const QFileInfo info(dobrado);
     ProcAvisarUmaVez(FuncMaiusculas(
         QStringLiteral("NOME DA IMAGEM ESTÁ COM EXTENSÃO DUPLICADA !\r\rPASTA: \"%1\"\r\rARQUIVO: \"%2\"\r\rPARA "
@@ -72,8 +72,9 @@ QString NaPasta(const QString& pasta, const QString& nome) {
 QString TentarLugar(Rastreio& rastreio, const QString& rotulo, const QString& base) {
   bool primeira = true;
   for (const QString& candidato : {FuncExtensaoJpg(base, false), FuncExtensaoBmp(base, false)}) {
-    bool ok = false;
-    const QString real = base.isEmpty() ? QString() : FuncCaminhoReal(candidato, &ok);
+    TipoCaminho tipo = TipoCaminho::Nenhum;
+    const QString real = base.isEmpty() ? QString() : FuncCaminhoReal(candidato, &tipo);
+    const bool ok = tipo == TipoCaminho::Arquivo;
     if (!real.isEmpty()) AvisarExtensaoDuplicada(real);
     QString linha = QStringLiteral("%1 -> %2 -> \"%3\"")
                         .arg(ok ? QStringLiteral("*** OK") : QStringLiteral("FALHOU"), rotulo, real);

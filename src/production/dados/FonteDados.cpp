@@ -5,13 +5,10 @@
 #include "production/banco/ImportacaoBanco.h"
 #include "production/banco/ListasBanco.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QStringList>
 
 #include <optional>
-
-#include <sys/stat.h>
 
 #include "engine/comum/Arquivos.h"
 #include "platform/Caminhos.h"
@@ -38,18 +35,13 @@ struct Faltando {
   QString fonte, tipo, caminho;
 };
 
+// Asked before every record a print run reads: a name there as written
+// takes one status; only another is looked up ignoring case.
 bool Existe(const QString& caminho, bool pasta) {
   if (FuncTextoVazio(caminho)) return false;
-  const auto doTipo = [pasta](const QString& nome) {
-    struct stat s {};
-    if (nome.isEmpty() || ::stat(QFile::encodeName(nome).constData(), &s) != 0) return false;
-    return pasta ? S_ISDIR(s.st_mode) : S_ISREG(s.st_mode);
-  };
-  // Asked before every record a print run reads: a name there as written
-  // takes one status; only another is looked up ignoring case.
-  QString escrito = caminho;
-  escrito.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  return doTipo(escrito) || doTipo(FuncCaminhoReal(caminho));
+  TipoCaminho tipo = TipoCaminho::Nenhum;
+  FuncCaminhoReal(caminho, &tipo);
+  return tipo == (pasta ? TipoCaminho::Pasta : TipoCaminho::Arquivo);
 }
 
 std::optional<Faltando> ProcurarFaltando() {

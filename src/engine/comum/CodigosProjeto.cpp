@@ -23,10 +23,12 @@ int FuncTrilhaCapacidade(int trilha) {
   }
 }
 
+QString FuncTextoDataHora(const QDateTime& quando) { return quando.toString(QStringLiteral("dd/MM/yyyy-HH:mm:ss")); }
+
 QString FuncDataHoraAtual() {
   // Fixed separators: the stamp is also the key of the password scramble, so
   // it must not change with the locale.
-  return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy-HH:mm:ss"));
+  return FuncTextoDataHora(QDateTime::currentDateTime());
 }
 
 bool FuncCoresPersonalizadas(std::initializer_list<qint64> cores) {

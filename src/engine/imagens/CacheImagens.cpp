@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/comum/CodigosProjeto.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/DescricaoImagem.h"
 #include "engine/comum/Maiusculas.h"
@@ -85,9 +86,7 @@ void ComPixels(TBitmap& bitmap, bool adiarPixels) {
 
 QString TCacheImagem::Chave() const {
   if (Caminho.isEmpty()) return {};
-  const QString hora = Tamanho < 0
-                           ? QString()
-                           : QDateTime::fromMSecsSinceEpoch(Modificado).toString(QStringLiteral("dd/MM/yyyy-HH:mm:ss"));
+  const QString hora = Tamanho < 0 ? QString() : FuncTextoDataHora(QDateTime::fromMSecsSinceEpoch(Modificado));
   return FuncMaiusculas(Caminho + QStringLiteral(" - ") + hora);
 }
 

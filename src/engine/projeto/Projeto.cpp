@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "engine/comum/CodigosProjeto.h"
 #include "engine/comum/Textos.h"
 #include "engine/ambiente/Pastas.h"
 #include "engine/ambiente/Tarefa.h"
@@ -161,7 +162,7 @@ bool FuncArquivoValidoExiste(const QString& t) { return FuncNomeArquivoValido(t)
 QString FuncDataHoraArquivo(const QString& arquivo) {
   const QFileInfo info(arquivo);
   if (!info.exists()) return {};
-  return info.lastModified().toString(QStringLiteral("dd/MM/yyyy-HH:mm:ss"));
+  return FuncTextoDataHora(info.lastModified());
 }
 
 static QString ArquivoTrabalhoDados(const char* extensao) {

@@ -128,10 +128,10 @@ class TrabalhoPdf : public TrabalhoImpressao {
     // The same file the job wrote for another image: that image's marker.
     QImage marcador = jpeg->Marcador;
     bool escrito = jpeg->Escrito;
-    ChaveArquivoJpeg chave;
+    std::optional<ChaveArquivoJpeg> chave;
     if (!escrito) {
       chave = arquivosEscritos_.Chave(jpeg->Dados);
-      if (const QImage outro = arquivosEscritos_.Marcador(chave); !outro.isNull()) {
+      if (const QImage outro = arquivosEscritos_.Marcador(*chave); !outro.isNull()) {
         marcador = outro;
         escrito = true;
       }
@@ -142,7 +142,7 @@ class TrabalhoPdf : public TrabalhoImpressao {
     painter_.drawImage(destino, marcador, QRectF(0, 0, 1, 1));
     if (saidaJpeg_->Fechar()) {
       ProcMarcarJpegEscrito(imagem, trabalho_);
-      arquivosEscritos_.Guardar(chave, marcador);
+      if (chave) arquivosEscritos_.Guardar(*chave, marcador);
     }
     if (!semPerda) painter_.setRenderHint(QPainter::LosslessImageRendering, false);
     return true;

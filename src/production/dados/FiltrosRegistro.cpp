@@ -34,6 +34,9 @@ qint64 Quantidade() {
   return ok ? n : 0;
 }
 
+// The reason's argument when a filter's source is not installed.
+const QString FonteAusente = QStringLiteral("FONTE AUSENTE");
+
 void Motivos(QStringList& motivos, QSet<QString>& chaves) {
   const TConexao& c = Projeto.Conexao;
   if (c.FiltroCondicoesAtv && !FuncAvaliarCondicoesLinhas()) motivos.append(QStringLiteral("CNDLOG"));
@@ -53,7 +56,14 @@ void Motivos(QStringList& motivos, QSet<QString>& chaves) {
     if (c.FiltroCampoVezes == 1 && n < 1) motivos.append(QStringLiteral("QTDNAO(%1=%2)").arg(c.CampoPerfil).arg(n));
     if (c.FiltroCampoVezes == 2 && n > 0) motivos.append(QStringLiteral("QTDSIM(%1=%2)").arg(c.CampoPerfil).arg(n));
   }
-  if (c.FiltroTrilhas != 0 && Fontes().TarjaValida()) {
+  // Without the parts that build a stripe's tracks or look for its pictures
+  // the filter cannot tell a good record from a bad one: it rejects the
+  // record (the call reports the missing source) rather than let it through.
+  if (c.FiltroTrilhas != 0 && (!Fontes().TarjaValida || !Fontes().Trilhas)) {
+    Fontes().Trilhas();
+    motivos.append(c.FiltroTrilhas == 1 ? QStringLiteral("MAGNAO(%1)").arg(FonteAusente)
+                                        : QStringLiteral("MAGSIM(%1)").arg(FonteAusente));
+  } else if (c.FiltroTrilhas != 0 && Fontes().TarjaValida()) {
     QString certas, erradas;
     for (const TTrilhaRegistro& t : Fontes().Trilhas()) {
       const QString erro = FuncValidarConteudoTrilha(t.Trilha, t.Conteudo);
@@ -64,7 +74,11 @@ void Motivos(QStringList& motivos, QSet<QString>& chaves) {
     if (c.FiltroTrilhas == 2 && erradas.isEmpty() && !certas.isEmpty())
       motivos.append(QStringLiteral("MAGSIM(%1)").arg(Lista(certas)));
   }
-  if (c.FiltroImagem != 0 && (!Projeto.VldImgAll || motivos.isEmpty())) {
+  if (c.FiltroImagem != 0 && !Fontes().Imagens) {
+    Fontes().Imagens();
+    motivos.append(c.FiltroImagem == 1 ? QStringLiteral("IMGNAO(%1)").arg(FonteAusente)
+                                       : QStringLiteral("IMGSIM(%1)").arg(FonteAusente));
+  } else if (c.FiltroImagem != 0 && (!Projeto.VldImgAll || motivos.isEmpty())) {
     QString achadas, faltando;
     for (const TImagemRegistro& im : Fontes().Imagens())
       (im.Encontrada ? achadas : faltando) +=

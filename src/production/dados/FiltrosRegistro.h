@@ -17,7 +17,8 @@
 // table of hooks (engine/comum/Gancho.h) that the parts building a stripe's
 // track contents and searching pictures install (ProcInstalarFontesFiltros,
 // production/tarja/FontesFiltros.h). A filter asked with nothing installed
-// is reported and finds no stripe and no picture.
+// is reported and rejects the record ("MAGNAO(FONTE AUSENTE)",
+// "IMGSIM(FONTE AUSENTE)" and the like): it cannot tell the record good.
 struct TTrilhaRegistro {
   int Trilha = 0;  // 1..3
   QString Conteudo;

@@ -90,12 +90,28 @@ TEST_F(FiltrosRegistroTest, TrilhasEImagensDasFontesInstaladas) {
   Projeto.VldImgAll = true;  // pictures only for records no other filter rejected
   filtros.Aceitar(motivos);
   EXPECT_FALSE(motivos.contains("IMGNAO"));
-  // Without installed sources no stripe can be encoded and no picture is
-  // linked, and the program is told each filter asked for them.
+  // Without installed sources the filters cannot judge the record: each one
+  // rejects it with its own reason, whichever way it selects, and the
+  // program is told each filter asked for its source.
   ProcDefinirFontesFiltros({});
-  QStringList avisados;
-  auto anterior = DefinirAvisoGanchoAusente([&](const QString& nome) { avisados << nome; });
-  EXPECT_TRUE(filtros.Aceitar(motivos));
-  DefinirAvisoGanchoAusente(std::move(anterior));
-  EXPECT_EQ(avisados, QStringList({"FontesFiltros", "FontesFiltros"}));
+  Projeto.VldImgAll = false;
+  const struct {
+    int trilhas, imagem;
+    const char* motivos;
+  } casos[] = {
+      {1, 1, "MAGNAO(FONTE AUSENTE) + IMGNAO(FONTE AUSENTE)"},
+      {2, 2, "MAGSIM(FONTE AUSENTE) + IMGSIM(FONTE AUSENTE)"},
+      {0, 2, "IMGSIM(FONTE AUSENTE)"},
+  };
+  for (const auto& c : casos) {
+    Projeto.Conexao.FiltroTrilhas = c.trilhas;
+    Projeto.Conexao.FiltroImagem = c.imagem;
+    QStringList avisados;
+    auto anterior = DefinirAvisoGanchoAusente([&](const QString& nome) { avisados << nome; });
+    EXPECT_FALSE(filtros.Aceitar(motivos)) << c.motivos;
+    DefinirAvisoGanchoAusente(std::move(anterior));
+    EXPECT_EQ(motivos.toStdString(), c.motivos);
+    EXPECT_EQ(avisados.size(), (c.trilhas ? 1 : 0) + (c.imagem ? 1 : 0)) << c.motivos;
+    EXPECT_TRUE(avisados.isEmpty() || avisados.front() == "FontesFiltros");
+  }
 }

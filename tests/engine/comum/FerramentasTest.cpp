@@ -310,7 +310,8 @@ TEST_F(FerramentasArquivos, CrcBinario) {
   EXPECT_EQ(FuncCrcBinario(Criar("um", "A")), QStringLiteral("00006556"));
   const QString uns = Criar("uns", QByteArray(5000, '\x01'));  // crosses a block
   EXPECT_EQ(FuncCrcBinario(uns), QStringLiteral("61561002"));
-  EXPECT_EQ(FuncCrcBinario(uns), FuncCrcBinario(uns));
+  // The code is the bytes' alone: the same bytes under another name give it.
+  EXPECT_EQ(FuncCrcBinario(Criar("outro nome.bin", QByteArray(5000, '\x01'))), QStringLiteral("61561002"));
   QByteArray todos;
   for (int i = 0; i < 40; ++i)
     for (int b = 0; b < 256; ++b) todos.append(char(b));

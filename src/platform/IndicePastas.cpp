@@ -100,10 +100,7 @@ using Lista = std::list<std::pair<QString, Indice>>;  // most recently used firs
 
 // Called with each folder about to be listed: nothing in the program; the
 // tests hold a listing there to see the other lookups go on.
-std::function<void(const QString&)>& GanchoListagemPasta() {
-  static std::function<void(const QString&)> gancho = [](const QString&) {};
-  return gancho;
-}
+std::function<void(const QString&)> GanchoListagemPasta = [](const QString&) {};
 
 struct Cache {
   std::mutex mutex;
@@ -236,7 +233,7 @@ QString FuncNomeIgnorandoCaixa(const QString& pasta, const QString& nome, bool* 
   // The folder is listed without holding the lock: a slow folder (a network
   // share, thousands of photos) keeps no other lookup waiting.
   const qint64 inicio = Agora();
-  GanchoListagemPasta()(pasta);
+  GanchoListagemPasta(pasta);
   Listagem l = Listar(pasta);
   const std::lock_guard<std::mutex> trava(c.mutex);
   auto achada = c.porPasta.find(pasta);
@@ -275,7 +272,7 @@ QString FuncNomeIgnorandoCaixa(const QString& pasta, const QString& nome, bool* 
 }
 
 void DefinirListagemPastaTeste(std::function<void(const QString&)> gancho) {
-  GanchoListagemPasta() = gancho ? std::move(gancho) : [](const QString&) {};
+  GanchoListagemPasta = gancho ? std::move(gancho) : [](const QString&) {};
 }
 
 quint64 FuncLeiturasPastas() {

@@ -17,15 +17,12 @@ int ComponenteCopiarImagem = 0;
 RetanguloComponenteAtual RetanguloComponente;
 
 namespace {
-Gancho<void(Tela&, const TPedidoLado&)>& Pintor() {
-  static Gancho<void(Tela&, const TPedidoLado&)> pintor{"PintorLado"};
-  return pintor;
-}
+Gancho<void(Tela&, const TPedidoLado&)> Pintor{"PintorLado"};
 }  // namespace
 
-PintorLado DefinirPintorLado(PintorLado pintor) { return Pintor().Definir(std::move(pintor)); }
+PintorLado DefinirPintorLado(PintorLado pintor) { return Pintor.Definir(std::move(pintor)); }
 
-void ProcPintarLado(Tela& tela, const TPedidoLado& pedido) { Pintor()(tela, pedido); }
+void ProcPintarLado(Tela& tela, const TPedidoLado& pedido) { Pintor(tela, pedido); }
 
 void ProcAtualizarBitmapDesenho(int larguraCaixa, int alturaCaixa, qint32 corAreaTrabalho, const QString& chave) {
   constexpr int Origem = 7;
@@ -35,15 +32,15 @@ void ProcAtualizarBitmapDesenho(int larguraCaixa, int alturaCaixa, qint32 corAre
   {
     QPainter p(&BitmapDesenho);
     Tela tela(p, int(std::nearbyint(escala * 25.5)));
-    Pintor()(tela, TPedidoLado{.Lado = FuncLadoAtualValido(),
-                               .ClipEsq = Origem,
-                               .ClipSup = Origem,
-                               .OrigemX = Origem,
-                               .OrigemY = Origem,
-                               .EscalaX = escala,
-                               .EscalaY = escala,
-                               .Modo = ModoPinturaDesenho,
-                               .Chave = chave});
+    Pintor(tela, TPedidoLado{.Lado = FuncLadoAtualValido(),
+                             .ClipEsq = Origem,
+                             .ClipSup = Origem,
+                             .OrigemX = Origem,
+                             .OrigemY = Origem,
+                             .EscalaX = escala,
+                             .EscalaY = escala,
+                             .Modo = ModoPinturaDesenho,
+                             .Chave = chave});
   }
   if (ComponenteCopiarImagem == 1) {
     const int largura = FuncPixels(false, escala, FuncLadoLargura()) + 2 * Origem;

@@ -12,15 +12,9 @@
 
 namespace {
 
-Gancho<QStringList()>& ColunasConsulta() {
-  static Gancho<QStringList()> colunas{"ColunasConsultaDados"};
-  return colunas;
-}
+Gancho<QStringList()> ColunasConsulta{"ColunasConsultaDados"};
 
-Gancho<void()>& LimparSelecaoDesenho() {
-  static Gancho<void()> limpar{"LimparSelecaoDesenho"};
-  return limpar;
-}
+Gancho<void()> LimparSelecaoDesenho{"LimparSelecaoDesenho"};
 
 bool NomeDeCampo(const QString& nome) {
   for (int i = 1; i <= std::min<int>(Projeto.CampoFinal, MaxCampos); ++i)
@@ -75,7 +69,7 @@ int FuncQtdCamposCaptura() {
 }
 
 std::function<QStringList()> DefinirColunasConsultaDados(std::function<QStringList()> colunas) {
-  return ColunasConsulta().Definir(std::move(colunas));
+  return ColunasConsulta.Definir(std::move(colunas));
 }
 
 bool FuncCamposDadosImportaveis() {
@@ -84,7 +78,7 @@ bool FuncCamposDadosImportaveis() {
     if (!FuncDadosTextoNomesPrimeiraLinha()) return false;
     for (const QString& nome : Projeto.RegistroDados.NomesColunas) colunas << nome;
   } else if (FuncBancoDadosConectado()) {
-    colunas = ColunasConsulta()();
+    colunas = ColunasConsulta();
   } else {
     return false;
   }
@@ -163,10 +157,10 @@ QString FuncFormatarMedida(double x) {
 }
 
 std::function<void()> DefinirLimparSelecaoDesenho(std::function<void()> limpar) {
-  return LimparSelecaoDesenho().Definir(std::move(limpar));
+  return LimparSelecaoDesenho.Definir(std::move(limpar));
 }
 
 void ProcLimparSelecao() {
   ProcLimparLayoutComponentes();
-  LimparSelecaoDesenho()();
+  LimparSelecaoDesenho();
 }

@@ -4,27 +4,21 @@
 
 namespace {
 
-Gancho<bool()>& Abortada() {
-  static Gancho<bool()> abortada{"ImpressaoAbortada"};
-  return abortada;
-}
+Gancho<bool()> Abortada{"ImpressaoAbortada"};
 
-Gancho<void(int, const QString&)>& Relatorio() {
-  static Gancho<void(int, const QString&)> relatorio{"RelatorioCabecalhoPagina"};
-  return relatorio;
-}
+Gancho<void(int, const QString&)> Relatorio{"RelatorioCabecalhoPagina"};
 
 }  // namespace
 
-bool FuncImpressaoAbortada() { return Abortada()(); }
+bool FuncImpressaoAbortada() { return Abortada(); }
 
 std::function<bool()> DefinirImpressaoAbortada(std::function<bool()> abortada) {
-  return Abortada().Definir(std::move(abortada));
+  return Abortada.Definir(std::move(abortada));
 }
 
-void ProcRelatorioCabecalhoPagina(int lado, const QString& texto) { Relatorio()(lado, texto); }
+void ProcRelatorioCabecalhoPagina(int lado, const QString& texto) { Relatorio(lado, texto); }
 
 std::function<void(int, const QString&)> DefinirRelatorioCabecalhoPagina(
     std::function<void(int, const QString&)> relatorio) {
-  return Relatorio().Definir(std::move(relatorio));
+  return Relatorio.Definir(std::move(relatorio));
 }

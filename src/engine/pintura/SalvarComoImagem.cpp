@@ -26,11 +26,8 @@ constexpr int PixelsLarguraPadrao = 800;
 constexpr int PixelsAlturaPadrao = 600;
 constexpr quint8 MetodoLadoOposto = 0;  // "Lado Oposto (Virar Manualmente)"
 
-Gancho<std::optional<TOpcoesSalvarComoImagem>(const QString&, const TOpcoesSalvarComoImagem&)>& Janela() {
-  static Gancho<std::optional<TOpcoesSalvarComoImagem>(const QString&, const TOpcoesSalvarComoImagem&)> janela{
-      "JanelaSalvarComoImagem"};
-  return janela;
-}
+Gancho<std::optional<TOpcoesSalvarComoImagem>(const QString&, const TOpcoesSalvarComoImagem&)> Janela{
+    "JanelaSalvarComoImagem"};
 
 int PixelsPadrao(int opcao) { return opcao == OpcaoLargura ? PixelsLarguraPadrao : PixelsAlturaPadrao; }
 
@@ -65,7 +62,7 @@ void Gravar(const QImage& imagem, const QString& arquivo, bool bitmap) {
 }  // namespace
 
 JanelaSalvarComoImagem DefinirJanelaSalvarComoImagem(JanelaSalvarComoImagem janela) {
-  return Janela().Definir(std::move(janela));
+  return Janela.Definir(std::move(janela));
 }
 
 TamanhoExportacao FuncTamanhoExportacao(int opcao, int pixels, double largura, double altura) {
@@ -109,7 +106,7 @@ bool FuncSalvarImagemLado(const QString& arquivo, const QString& titulo) {
   // Asked again until the size gives a picture: a card without size or a
   // number below one pixel gives none.
   while (tamanho.Escala <= 0 || tamanho.Largura < 1 || tamanho.Altura < 1) {
-    const std::optional<TOpcoesSalvarComoImagem> resposta = Janela()(legenda, opcoes);
+    const std::optional<TOpcoesSalvarComoImagem> resposta = Janela(legenda, opcoes);
     if (!resposta) return false;
     opcoes = *resposta;
     bool numero = false;

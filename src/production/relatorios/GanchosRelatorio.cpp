@@ -5,29 +5,23 @@
 
 namespace {
 
-Gancho<bool()>& Impresso() {
-  static Gancho<bool()> g{"RegistroImpressoRelatorio"};
-  return g;
-}
+Gancho<bool()> Impresso{"RegistroImpressoRelatorio"};
 
-Gancho<void(const QString&)>& Abrir() {
-  static Gancho<void(const QString&)> g{"AbrirRelatorio", TipoGancho::Costura};
-  return g;
-}
+Gancho<void(const QString&)> Abrir{"AbrirRelatorio", TipoGancho::Costura};
 
 }  // namespace
 
-bool FuncRegistroImpressoRelatorio() { return Impresso()(); }
+bool FuncRegistroImpressoRelatorio() { return Impresso(); }
 std::function<bool()> DefinirRegistroImpressoRelatorio(std::function<bool()> impresso) {
-  return Impresso().Definir(std::move(impresso));
+  return Impresso.Definir(std::move(impresso));
 }
 
 void ProcAbrirRelatorio(const QString& arquivo) {
-  if (Abrir())
-    Abrir()(arquivo);
+  if (Abrir)
+    Abrir(arquivo);
   else
     ProcAbrirShell(arquivo);
 }
 std::function<void(const QString&)> DefinirAbrirRelatorio(std::function<void(const QString&)> abrir) {
-  return Abrir().Definir(std::move(abrir));
+  return Abrir.Definir(std::move(abrir));
 }

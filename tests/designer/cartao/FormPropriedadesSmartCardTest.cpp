@@ -17,42 +17,18 @@
 #include <optional>
 
 #include "designer/cartao/FormPropriedadesSmartCard.h"
-#include "designer/support/RoteiroPerguntas.h"
+#include "designer/support/DialogoLista.h"
 #include "engine/projeto/Projeto.h"
-#include "support/TestSupport.h"
-#include "support/GanchosDispensados.h"
 
 namespace {
 
-class FormPropriedadesSmartCardTest : public ::testing::Test {
-  // The hooks of the program this window works without.
-  GanchosDispensados dispensados_{"AtualizarAcaoSalvar", "AtualizarJanelas"};
-
+class FormPropriedadesSmartCardTest : public DialogoLista<TFormPropriedadesSmartCard> {
  protected:
-  void SetUp() override {
-    ProcZerarProjeto();
-    janela = std::make_unique<TFormPropriedadesSmartCard>();
-    janela->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
-  }
-  void TearDown() override {
-    janela.reset();
-    ProcZerarProjeto();
-  }
-
-  void Incluir(std::initializer_list<std::optional<QString>> nomes) {
-    perguntas.respostas = nomes;
-    QTest::mouseClick(janela->ButtonIncluir, Qt::LeftButton);
-  }
   QStringList Nomes() const {
     QStringList l;
     for (int i = 0; i < janela->ListBoxCampos->count(); ++i) l << janela->ListBoxCampos->item(i)->text();
     return l;
   }
-
-  RoteiroMensagens mensagens;
-  RoteiroPerguntas perguntas;
-  std::unique_ptr<TFormPropriedadesSmartCard> janela;
 };
 
 TEST_F(FormPropriedadesSmartCardTest, IncluiRenomeiaEExclui) {

@@ -19,31 +19,14 @@
 
 #include "designer/projeto/FormPropriedadesVariaveis.h"
 #include "designer/projeto/ProjetoSalvoTeste.h"
-#include "designer/support/RoteiroPerguntas.h"
+#include "designer/support/DialogoLista.h"
 #include "engine/linguagem/Expansao.h"
-#include "support/GanchosDispensados.h"
 
 namespace {
 
-class FormPropriedadesVariaveisTest : public ::testing::Test {
-  // The hooks of the program this window works without.
-  GanchosDispensados dispensados_{"AtualizarAcaoSalvar", "AtualizarJanelas"};
-
+class FormPropriedadesVariaveisTest : public DialogoLista<TFormPropriedadesVariaveis> {
  protected:
-  void SetUp() override {
-    ProcAbrirProjetoTeste(false);
-    janela = std::make_unique<TFormPropriedadesVariaveis>();
-    janela->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
-  }
-  void TearDown() override {
-    janela.reset();
-    ProcZerarProjeto();
-  }
-  void Incluir(std::initializer_list<std::optional<QString>> nomes) {
-    perguntas.respostas = nomes;
-    QTest::mouseClick(janela->ButtonIncluir, Qt::LeftButton);
-  }
+  void PrepararProjeto() override { ProcAbrirProjetoTeste(false); }
   void Escolher(const QString& nome) {
     const auto itens = janela->ListBoxVarPrjNome->findItems(nome, Qt::MatchExactly);
     ASSERT_EQ(itens.size(), 1);
@@ -52,10 +35,7 @@ class FormPropriedadesVariaveisTest : public ::testing::Test {
   }
   void Aplicar() { QTest::mouseClick(janela->ButtonAplicar, Qt::LeftButton); }
 
-  RoteiroMensagens mensagens;
   QTemporaryDir pasta;
-  RoteiroPerguntas perguntas;
-  std::unique_ptr<TFormPropriedadesVariaveis> janela;
 };
 
 TEST_F(FormPropriedadesVariaveisTest, ControlesGravamSuasChavesELeemDeVolta) {

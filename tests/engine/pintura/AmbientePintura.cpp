@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPrinter>
 
 #include <cmath>
 
@@ -21,6 +22,8 @@
 #include "engine/pintura/AreaTrabalho.h"
 #include "engine/pintura/EstadoPintura.h"
 #include "engine/projeto/Projeto.h"
+#include "platform/ServicoImpressoras.h"
+#include "platform_ui/Impressoras.h"
 
 namespace {
 
@@ -269,4 +272,15 @@ int FuncPixelsNaoBrancos(const QImage& imagem, const QRect& area) {
     for (int x = r.left(); x <= r.right(); ++x)
       if (qGray(imagem.pixel(x, y)) < 235) ++n;
   return n;
+}
+
+CrachaNoPdf::CrachaNoPdf(const QString& arquivo) : pdf(pasta.filePath(arquivo)), saida_("DRAVELT_PDF", pdf.toUtf8()) {
+  ProcMontarCracha();
+  ProcRegistroAna();
+}
+
+double CrachaNoPdf::PontosPorMm() { return ResolucaoPdf / 25.43; }
+
+std::unique_ptr<QPrinter> CrachaNoPdf::Impressora(const QString& trabalho) const {
+  return CriarImpressora(QStringLiteral("PDF"), trabalho);
 }

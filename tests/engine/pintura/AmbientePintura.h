@@ -7,8 +7,15 @@
 // each test.
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <memory>
+
+#include "support/TestSupport.h"
+
+class QPrinter;
 
 class AmbientePintura {
  public:
@@ -59,3 +66,27 @@ void ProcGuardarTela(const QImage& imagem, const QString& nome);
 // 60), and how many differ from white.
 int FuncPixelsDaCor(const QImage& imagem, const QRect& area, QRgb cor);
 int FuncPixelsNaoBrancos(const QImage& imagem, const QRect& area);
+
+// The badge with Ana's record over its installation, and the built-in "PDF"
+// printer writing its job to `pdf` in a folder of the test's own, for the
+// tests that compare a printed page with the picture path.
+class CrachaNoPdf {
+ public:
+  explicit CrachaNoPdf(const QString& arquivo);
+
+  // The card's corner on the page, in printer dots, and the printer's dots a millimetre.
+  static inline const QPoint Canto{300, 450};
+  static double PontosPorMm();
+
+  // A "PDF" job named `trabalho`, nullptr when the printer is missing.
+  std::unique_ptr<QPrinter> Impressora(const QString& trabalho) const;
+
+  AmbientePintura ambiente;
+  RoteiroMensagens mensagens;
+  QTemporaryDir pasta;
+  const QString pdf;
+
+ private:
+  VariavelAmbiente saida_;
+  VariavelAmbiente comPdf_{"DRAVELT_SEM_PDF", std::nullopt};
+};

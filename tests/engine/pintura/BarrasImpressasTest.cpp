@@ -21,11 +21,8 @@
 
 namespace {
 
-const QPoint Canto(300, 450);  // the card's corner on the page, in printer dots
 const QSize TamanhoCartao(1020, 650);
 constexpr qint32 Amarelo = 0x80FFFF;  // Windows RGB of a light yellow
-
-double PontosPorMm() { return ResolucaoPdf / 25.43; }
 
 QString Executar(const QString& programa, const QStringList& argumentos) {
   QProcess p;
@@ -109,19 +106,15 @@ int ForaDeLugar(const QImage& a, const QImage& b, const QRect& area) {
 }  // namespace
 
 TEST(BarrasImpressas, RetangulosOndeAImagemPoeAsBarras) {
-  AmbientePintura ambiente;
-  RoteiroMensagens mensagens;
-  ProcMontarCracha();
-  ProcRegistroAna();
-  QTemporaryDir pasta;
-  const QString pdf = pasta.filePath(QStringLiteral("barras.pdf"));
-  VariavelAmbiente saida("DRAVELT_PDF", pdf.toUtf8());
-  VariavelAmbiente comPdf("DRAVELT_SEM_PDF", std::nullopt);
-  const double escala = PontosPorMm();
+  CrachaNoPdf cracha(QStringLiteral("barras.pdf"));
+  const QString& pdf = cracha.pdf;
+  const QTemporaryDir& pasta = cracha.pasta;
+  const QPoint Canto = CrachaNoPdf::Canto;
+  const double escala = CrachaNoPdf::PontosPorMm();
   std::vector<QImage> imagens;
   std::vector<QRect> retangulos;
   {
-    std::unique_ptr<QPrinter> impressora = CriarImpressora(QStringLiteral("PDF"), QStringLiteral("Barras"));
+    std::unique_ptr<QPrinter> impressora = cracha.Impressora(QStringLiteral("Barras"));
     ASSERT_NE(impressora, nullptr);
     QPainter p(impressora.get());
     for (const Caso& caso : Casos) {
@@ -187,5 +180,5 @@ TEST(BarrasImpressas, RetangulosOndeAImagemPoeAsBarras) {
   // The readable lines are text in the PDF.
   const QString textos = Executar(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
   EXPECT_TRUE(textos.contains(QStringLiteral("004217"))) << textos.toStdString();
-  for (const auto& caixa : mensagens->caixas) ADD_FAILURE() << caixa.texto.toStdString();
+  for (const auto& caixa : cracha.mensagens->caixas) ADD_FAILURE() << caixa.texto.toStdString();
 }

@@ -22,16 +22,12 @@
 
 namespace {
 
-// The card's corner on the page, in printer dots.
-const QPoint Canto(300, 450);
 // A pixel counts as different when a channel differs by more than this.
 constexpr int Tolerancia = 96;
 // The share of the card's pixels that may differ: the edges of letters and
 // of the stretched photo and bars, which PDF and the image smooth a little
 // differently (about 0.8 % here).
 constexpr double FracaoMaxima = 0.02;
-
-double PontosPorMm() { return ResolucaoPdf / 25.43; }
 
 QImage Rasterizar(const QString& pdf, const QString& base) {
   QProcess raster;
@@ -75,17 +71,13 @@ std::pair<double, double> FracoesDiferentes(const QImage& a, const QImage& b) {
 }  // namespace
 
 TEST(ImpressaoPdf, PaginaComoNaImagem) {
-  AmbientePintura ambiente;
-  RoteiroMensagens mensagens;
-  ProcMontarCracha();
-  ProcRegistroAna();
-  QTemporaryDir pasta;
-  const QString pdf = pasta.filePath(QStringLiteral("cracha.pdf"));
-  VariavelAmbiente saida("DRAVELT_PDF", pdf.toUtf8());
-  VariavelAmbiente comPdf("DRAVELT_SEM_PDF", std::nullopt);
-  const double escala = PontosPorMm();
+  CrachaNoPdf cracha(QStringLiteral("cracha.pdf"));
+  const QString& pdf = cracha.pdf;
+  const QTemporaryDir& pasta = cracha.pasta;
+  const QPoint Canto = CrachaNoPdf::Canto;
+  const double escala = CrachaNoPdf::PontosPorMm();
   {
-    std::unique_ptr<QPrinter> impressora = CriarImpressora(QStringLiteral("PDF"), QStringLiteral("Crachá"));
+    std::unique_ptr<QPrinter> impressora = cracha.Impressora(QStringLiteral("Crachá"));
     ASSERT_NE(impressora, nullptr);
     ASSERT_EQ(impressora->resolution(), ResolucaoPdf);
     QPainter p(impressora.get());
@@ -121,7 +113,7 @@ TEST(ImpressaoPdf, PaginaComoNaImagem) {
                                   QStringLiteral("Matrícula: 004217")})
     EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString() << "\n" << textos.toStdString();
   EXPECT_FALSE(textos.contains(QStringLiteral("RASCUNHO")));
-  EXPECT_TRUE(mensagens->caixas.empty());
+  EXPECT_TRUE(cracha.mensagens->caixas.empty());
 }
 
 // Every raster operation that combines the photo with what lies under it,
@@ -130,10 +122,10 @@ TEST(ImpressaoPdf, PaginaComoNaImagem) {
 // equals the same drawing on an image but for the smoothing of edges
 // ("Função Windows" applies the operation too).
 TEST(ImpressaoPdf, OperacoesQueUsamOFundoComoNaImagem) {
-  AmbientePintura ambiente;
-  RoteiroMensagens mensagens;
-  ProcMontarCracha();
-  ProcRegistroAna();
+  CrachaNoPdf cracha(QStringLiteral("modos.pdf"));
+  const QString& pdf = cracha.pdf;
+  const QTemporaryDir& pasta = cracha.pasta;
+  const QPoint Canto = CrachaNoPdf::Canto;
   TPropriedadesComponente& foto = Projeto.Lados[1].Componentes[Foto];
   foto.AlinhamentoX.Valor = 16;
   foto.AlinhamentoY.Valor = 2;
@@ -144,17 +136,13 @@ TEST(ImpressaoPdf, OperacoesQueUsamOFundoComoNaImagem) {
     int modo;
     int metodo;
   } casos[] = {{2, 0}, {4, 0}, {6, 0}, {8, 0}, {10, 0}, {12, 0}, {13, 0}, {14, 0}, {13, 3}};
-  QTemporaryDir pasta;
-  const QString pdf = pasta.filePath(QStringLiteral("modos.pdf"));
-  VariavelAmbiente saida("DRAVELT_PDF", pdf.toUtf8());
-  VariavelAmbiente comPdf("DRAVELT_SEM_PDF", std::nullopt);
-  const double escala = PontosPorMm();
+  const double escala = CrachaNoPdf::PontosPorMm();
   const int largura = FuncPixels(true, escala, 86.1) + 1;
   const int altura = FuncPixels(true, escala, 54.7) + 1;
   std::vector<QImage> imagens;
   QRect area;
   {
-    std::unique_ptr<QPrinter> impressora = CriarImpressora(QStringLiteral("PDF"), QStringLiteral("Modos"));
+    std::unique_ptr<QPrinter> impressora = cracha.Impressora(QStringLiteral("Modos"));
     ASSERT_NE(impressora, nullptr);
     QPainter p(impressora.get());
     for (const auto& c : casos) {
@@ -198,5 +186,5 @@ TEST(ImpressaoPdf, OperacoesQueUsamOFundoComoNaImagem) {
       ProcGuardarTela(impressa, QStringLiteral("srcinvert-300dpi-pdf"));
     }
   }
-  EXPECT_TRUE(mensagens->caixas.empty());
+  EXPECT_TRUE(cracha.mensagens->caixas.empty());
 }

@@ -29,7 +29,7 @@
 
 namespace {
 
-const QString PastaExemplo = QStringLiteral(DRAVELT_TESTS_SOURCE_DIR "/../data/Exemplos/Crachá");
+const QString ExemploCracha = QStringLiteral(DRAVELT_TESTS_SOURCE_DIR "/../data/Exemplos/Crachá");
 
 // The system's text for an error number, as the program's boxes say it.
 QString Motivo(int erro) { return QString::fromLocal8Bit(std::strerror(erro)).toUpper(); }
@@ -71,10 +71,10 @@ class SaidaNomeada : public ::testing::Test {
   void SetUp() override {
     exemplo_ = inst_.Pasta("Crachá");
     ASSERT_TRUE(QDir().mkpath(exemplo_ + "/Fotos"));
-    QDirIterator arquivos(PastaExemplo, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator arquivos(ExemploCracha, QDir::Files, QDirIterator::Subdirectories);
     while (arquivos.hasNext()) {
       const QString origem = arquivos.next();
-      ASSERT_TRUE(QFile::copy(origem, exemplo_ + "/" + QDir(PastaExemplo).relativeFilePath(origem)));
+      ASSERT_TRUE(QFile::copy(origem, exemplo_ + "/" + QDir(ExemploCracha).relativeFilePath(origem)));
     }
     ASSERT_TRUE(QDir().mkpath(Saidas()));
   }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the tests and the benchmarks need;
 # clang with its sanitizer and libFuzzer runtimes and the symbolizer for their
-# reports build and run the test tree, which LLVM's linker links; with --ci also what CI adds: a compiler
-# cache, CUPS (the scheduler, its clients and filters) for the test that
-# prints on a private cupsd, and clang-format for the style check.
+# reports build and run the test tree, which LLVM's linker links, and CUPS
+# (the scheduler, its clients and filters) runs the test that prints on a
+# private cupsd. With --ci also what CI adds: a compiler cache and
+# clang-format for the style check.
 # Idempotent: packages already present are not downloaded again. Runs as root
 # (or through sudo when available).
 set -euo pipefail
@@ -19,9 +20,10 @@ PACKAGES=(
   zbar-tools zint poppler-utils python3 python3-stdnum python3-dbf xvfb xauth imagemagick
   openbox xdotool x11-utils tesseract-ocr libxcb1-dev
   clang libclang-rt-14-dev llvm-14 lld
+  cups
 )
 if [ "${1:-}" = "--ci" ]; then
-  PACKAGES+=(ccache cups clang-format)
+  PACKAGES+=(ccache clang-format)
 fi
 
 missing=()

@@ -9,11 +9,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,7 +52,55 @@ bool EOculto(const QByteArray& nome, const QByteArray& alvo) {
 
 QByteArray Pasta(const QString& destino) { return QFile::encodeName(QFileInfo(destino).absolutePath()); }
 
+// The links a name may pass through before it names a file, as the system
+// counts them.
+constexpr int MaximoLigacoes = 40;
+
+// The folder part of a path as written ("." for a bare name).
+QByteArray PastaEscrita(const QByteArray& caminho) {
+  const qsizetype barra = caminho.lastIndexOf('/');
+  if (barra < 0) return ".";
+  return barra == 0 ? QByteArray("/") : caminho.left(barra);
+}
+
+// The name that a symbolic link (and the links it leads to) ends at, in
+// its real folder: what the system would create when a file is opened
+// through it. A name that is no link is given back as it is. False, with
+// errno, when the links go round (ELOOP) or cannot be read.
+bool SeguirLigacoes(QByteArray& caminho) {
+  struct stat s {};
+  int saltos = 0;
+  while (::lstat(caminho.constData(), &s) == 0 && S_ISLNK(s.st_mode)) {
+    if (++saltos > MaximoLigacoes) {
+      errno = ELOOP;
+      return false;
+    }
+    char alvo[PATH_MAX];
+    const ssize_t n = ::readlink(caminho.constData(), alvo, sizeof alvo);
+    if (n < 0) return false;
+    if (size_t(n) == sizeof alvo) {
+      errno = ENAMETOOLONG;
+      return false;
+    }
+    const QByteArray lido(alvo, n);
+    caminho = lido.startsWith('/') ? lido : PastaEscrita(caminho) + '/' + lido;
+  }
+  if (saltos == 0) return true;
+  // The folder as the system resolves it (its own links, "..").
+  char pasta[PATH_MAX];
+  if (::realpath(PastaEscrita(caminho).constData(), pasta)) {
+    const QByteArray nome = caminho.mid(caminho.lastIndexOf('/') + 1);
+    caminho = (QByteArray(pasta) == "/" ? QByteArray() : QByteArray(pasta)) + '/' + nome;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool FuncSaidaEscritaComoE(const QString& caminho) {
+  struct stat s {};
+  return ::stat(QFile::encodeName(caminho).constData(), &s) == 0 && !S_ISREG(s.st_mode) && !S_ISDIR(s.st_mode);
+}
 
 QString FuncTextoIdentidadeArquivo(const TIdentidadeArquivo& id) {
   return QString::fromLatin1(id.Pasta.toUtf8().toPercentEncoding() + ' ' + id.Nome.toUtf8().toPercentEncoding() + ' ' +
@@ -144,10 +195,54 @@ void ArquivoInteiro::FalhaSistema() {
   if (erro_.isEmpty()) erro_ = QString::fromLocal8Bit(std::strerror(errno));
 }
 
+bool ArquivoInteiro::AbrirComoE() {
+  const QByteArray nome = QFile::encodeName(destino_);
+  struct stat s {};
+  if (::stat(nome.constData(), &s) != 0) {
+    // Nothing there (or a dangling link): the file the links name is made.
+    if (errno != ENOENT) FalhaSistema();
+    return false;
+  }
+  if (S_ISDIR(s.st_mode)) {
+    // A folder is never replaced, nor a file put in its place.
+    errno = EISDIR;
+    FalhaSistema();
+    return true;
+  }
+  if (S_ISREG(s.st_mode)) return false;
+  // A device, a FIFO: written as it is, never replaced. Opening a FIFO
+  // waits for its reader, as any program that writes to it does.
+  do {
+    fd_ = ::open(nome.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) {
+    FalhaSistema();
+    return true;
+  }
+  comoE_ = true;
+  QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  return true;
+}
+
 bool ArquivoInteiro::Abrir() {
   Descartar();
   erro_.clear();
   aviso_.clear();
+  comoE_ = false;
+  if (substituir_) {
+    // What the name leads to as the system follows it (a link to a pipe,
+    // such as /dev/stdout, included) first.
+    if (AbrirComoE()) return !Falhou();
+    if (Falhou()) return false;
+    // A link to a file, or to nothing yet, is followed to the name it
+    // ends at: that file is replaced (or made), and the link stays.
+    QByteArray nome = QFile::encodeName(destino_);
+    if (!SeguirLigacoes(nome)) {
+      FalhaSistema();
+      return false;
+    }
+    destino_ = QFile::decodeName(nome);
+  }
   // The file a named output may replace, held open so that its inode
   // cannot be taken by another file meanwhile (for reading, to ask for its
   // lock later; else as a path only).
@@ -190,15 +285,32 @@ bool ArquivoInteiro::Abrir() {
 }
 
 bool ArquivoInteiro::EscreverBuffer() {
+  // A pipe whose reader has gone answers EPIPE, and the failure is the
+  // job's to tell: the signal that would end the program is held back on
+  // this thread while it writes, and taken if it came.
+  sigset_t sinal{}, antes{};
+  sigemptyset(&sinal);
+  sigaddset(&sinal, SIGPIPE);
+  if (comoE_) pthread_sigmask(SIG_BLOCK, &sinal, &antes);
   qsizetype feito = 0;
+  bool quebrado = false;
   while (feito < buffer_.size() && !Falhou()) {
     const ssize_t n = ::write(fd_, buffer_.constData() + feito, size_t(buffer_.size() - feito));
     if (n > 0) {
       feito += n;
     } else if (n == 0 || errno != EINTR) {
       if (n == 0) errno = EIO;
+      quebrado = errno == EPIPE;
       FalhaSistema();
     }
+  }
+  if (comoE_) {
+    if (quebrado && !sigismember(&antes, SIGPIPE)) {
+      const timespec agora{0, 0};
+      while (sigtimedwait(&sinal, nullptr, &agora) < 0 && errno == EINTR) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &antes, nullptr);
   }
   buffer_.clear();
   return !Falhou();
@@ -300,6 +412,15 @@ bool ArquivoInteiro::ColocarSubstituindo() {
 
 bool ArquivoInteiro::Entregar(const std::function<bool(const TIdentidadeArquivo&)>& antesDoNome) {
   if (fd_ < 0) return false;
+  if (comoE_) {
+    // What reached a device or a pipe is delivered as it went; a device
+    // that keeps nothing to sync (a terminal, a pipe) says so with EINVAL.
+    if (EscreverBuffer() && ::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) FalhaSistema();
+    if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) FalhaSistema();
+    const bool entregue = !Falhou();
+    Descartar();
+    return entregue;
+  }
   // A full disk may show only when the data reach it, at the sync.
   if (EscreverBuffer() && ::fsync(fd_) != 0) FalhaSistema();
   ProcPontoParada("pdf-gravado");

@@ -26,6 +26,15 @@
 // folder that cannot be opened for that (a drop box: written, not read)
 // has its file system synced instead, and when that fails too the file is
 // delivered all the same, with Aviso() saying so.
+//
+// A named output follows a symbolic link to the file it names: that file
+// is the one replaced (or made, when the link leads nowhere yet), in the
+// folder the link points into, and the link stays. Only a regular file is
+// ever replaced: a device or a FIFO under the name (the links followed) is
+// opened and written as it is, the bytes going out as they are written, so
+// nothing is taken back when the job fails halfway, nor synced where the
+// device keeps nothing to sync; a folder is refused (EISDIR). A pipe whose
+// reader has gone fails the write (EPIPE) instead of ending the program.
 
 #include <QByteArray>
 #include <QIODevice>
@@ -50,6 +59,9 @@ struct TIdentidadeArquivo {
 // The identity as one line of text (no line break in it), and back.
 QString FuncTextoIdentidadeArquivo(const TIdentidadeArquivo& id);
 bool FuncLerIdentidadeArquivo(const QString& texto, TIdentidadeArquivo& id);
+// The path names (its links followed) something that is no regular file
+// and no folder: a device or a FIFO, which a named output writes as it is.
+bool FuncSaidaEscritaComoE(const QString& caminho);
 // True when that very file is in its folder under the name it was asked
 // for, or under another one it took there when that one was taken. Only a
 // file delivered whole ever has such a name. Under the hidden name it had
@@ -85,8 +97,11 @@ class ArquivoInteiro : public QIODevice {
   // After Entregar: why the file's name may not be on the disk yet (the
   // system's reason), or empty.
   QString Aviso() const { return aviso_; }
-  // The name the file has (after Entregar) or is to take.
+  // The name the file has (after Entregar) or is to take: for a named
+  // output, the file its links lead to.
   QString Destino() const { return destino_; }
+  // The output is a device or a FIFO, written as it is.
+  bool ComoE() const { return comoE_; }
   bool isSequential() const override { return true; }
 
  protected:
@@ -95,6 +110,11 @@ class ArquivoInteiro : public QIODevice {
 
  private:
   void FalhaSistema();
+  // True when the named output's name holds nothing a file may replace:
+  // the device or FIFO there is then open, or Erro() says why not (a
+  // folder). False when a file is to be made there (or, with Erro(), the
+  // name cannot be looked at).
+  bool AbrirComoE();
   bool EscreverBuffer();
   void Fechar();
   // Puts the file under destino_ without replacing anything; false with
@@ -118,6 +138,7 @@ class ArquivoInteiro : public QIODevice {
   ino_t haviaInode_ = 0;
   QByteArray temporario_;  // the hidden name, when O_TMPFILE was not available
   int fd_ = -1;
+  bool comoE_ = false;  // fd_ is the device or FIFO itself
   QByteArray buffer_;
   QString erro_;
   QString aviso_;

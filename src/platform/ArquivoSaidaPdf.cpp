@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "platform/ArquivoDocumentos.h"
+#include "platform/ArquivoInteiro.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ QString Numerado(const QString& fixo, int n) {
 }
 
 QString ProximoNaExecucao(const QString& fixo) {
+  // A device or a FIFO takes every job of the run, one after the other.
+  if (FuncSaidaEscritaComoE(fixo)) return fixo;
   const QSet<QString> dadas = Entregues.value(fixo);
   if (dadas.isEmpty()) return fixo;
   QString caminho;

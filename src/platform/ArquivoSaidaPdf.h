@@ -9,6 +9,11 @@
 //   later job the first "name (n).ext", n from 2, that no job of the run was
 //   given and that does not exist on disk, so no job overwrites another's
 //   or a file already there.
+//   A symbolic link is followed: the first job replaces (or makes) the
+//   file it names, and the link stays; later jobs are numbered after the
+//   name as given. A device or a FIFO (the links followed: /dev/stdout
+//   into a pipe) is never replaced: every job of the run is written to it
+//   as it is, one after the other. A folder is refused.
 // - otherwise a new file named after the job in the user's documents folder,
 //   never over an existing file (" (2)", " (3)" ... are added).
 //

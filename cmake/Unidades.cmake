@@ -47,6 +47,7 @@ set(DRAVELT_FORA_DAS_UNIDADES
   src/production/smartcard/LeitorSmartCard.cpp
   src/production/verificacao/VerificacaoDados.cpp
   tests/designer/aplicacao/CodigoSaidaProgramaTest.cpp
+  tests/designer/aplicacao/ConteudoImpressaoProgramaTest.cpp
   tests/designer/aplicacao/EntregaImpressaoProgramaTest.cpp
   tests/designer/aplicacao/ImpressaoProgramaTest.cpp
   tests/designer/propriedades/PaginasDisposicaoTest.cpp
@@ -63,6 +64,7 @@ set(DRAVELT_FORA_DAS_UNIDADES
   tests/engine/pintura/TextoComponenteTest.cpp
   tests/production/impressao/ImagensAdianteTest.cpp
   tests/x11/DesignerXTest.cpp
+  tests/x11/JanelasProducaoXTest.cpp
   tests/x11/NovoUsuarioXTest.cpp
   tests/x11/TerminoXTest.cpp
 )

@@ -88,7 +88,7 @@ PERMITIDAS_PRODUCAO = {
     "controle": ["dados", "relatorios"],
     "navegacao": ["dados", "tarja"],
     "smartcard": ["cartao", "controle", "dados", "navegacao", "saida", "tarja"],
-    "impressao": ["controle", "dados", "relatorios", "smartcard", "tarja"],
+    "impressao": ["controle", "dados", "navegacao", "relatorios", "smartcard", "tarja"],
     "macros": ["smartcard"],
 }
 MAPAS = {"engine": PERMITIDAS, "designer": PERMITIDAS_DESIGNER, "production": PERMITIDAS_PRODUCAO}

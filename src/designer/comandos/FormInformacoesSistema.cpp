@@ -62,6 +62,7 @@ TFormInformacoesSistema::TFormInformacoesSistema(QWidget* pai)
   g->addWidget(SpeedButtonAbrirImagensFixas, 0, 1);
   g->addWidget(EditArqProjeto, 1, 0, 1, 2);
   g->addWidget(MemoDetProjeto, 2, 0, 1, 2);
+  TabSheetSobreProjeto->hide();  // a tab only while a project is open (on show)
 
   MemoSobreAplicativo = Memo(this);
   MemoImpressoraSelecionada = Memo(this);
@@ -107,10 +108,14 @@ void TFormInformacoesSistema::ProcExibirInformacoesSistema() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ProcListarConexoesDados();
   const int projeto = PageControlInformacoesSistema->indexOf(TabSheetSobreProjeto);
-  if (FuncProjetoAbertoOuNovo() && projeto < 0)
+  if (FuncProjetoAbertoOuNovo() && projeto < 0) {
     PageControlInformacoesSistema->insertTab(0, TabSheetSobreProjeto, QStringLiteral("Detalhes &Projeto"));
-  else if (!FuncProjetoAbertoOuNovo() && projeto >= 0)
-    PageControlInformacoesSistema->removeTab(projeto);
+  } else if (!FuncProjetoAbertoOuNovo()) {
+    if (projeto >= 0) PageControlInformacoesSistema->removeTab(projeto);
+    // Out of the tabs the page is still a child of the page control: hidden,
+    // or it would be drawn over the tab row and the page shown.
+    TabSheetSobreProjeto->hide();
+  }
   Atualizar();
   Encher(MemoFontesInstaladas, FuncListaFontesInstaladas());
   Encher(MemoImpressorasInstaladas, FuncListaImpressorasInstaladas());

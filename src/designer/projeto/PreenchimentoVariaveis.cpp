@@ -2,6 +2,7 @@
 // deleting and renaming variables.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -112,9 +113,11 @@ void TFormPropriedadesVariaveis::PreencherVariavel() {
   PageControlVariaveis->setTabVisible(4, digitavel);
   LabelConteudoInicio->setVisible(v.PrcsInicializacao > 0);
   EditConteudoInicio->setVisible(v.PrcsInicializacao > 0);
+  // Each box of the increment page goes with its label: the whole row.
+  auto* incremento = static_cast<QFormLayout*>(EditConteudoIncremento->parentWidget()->layout());
   for (QLineEdit* e : {EditConteudoIncremento, EditConteudoReutilizar, EditConteudoLimite, EditConteudoLote,
                        EditConteudoBloco})
-    e->setVisible(v.PrcsIncremento > 0);
+    incremento->setRowVisible(e, v.PrcsIncremento > 0);
   CheckBoxTamDig->setEnabled(v.TamMax > 0);
   CheckBoxDigitarAntesImprimir->setEnabled(v.ExibirCaixa > 0);
   ComboBoxConteudoEstilo->setEnabled(digitavel);

@@ -182,7 +182,8 @@ class VariaveisPrograma {
       case N: return QString::number(Agora().time().minute());
       case NN: return dois(Agora().time().minute());
       case NP: return Indefinido(FuncNomeArquivoProjeto());
-      case NT: return Indefinido(Projeto.Conexao.BancoTabela);
+      // A text-file project holds "<Não>" for its table: no table, as an empty name.
+      case NT: return FuncTextoVazio(Projeto.Conexao.BancoTabela) ? Indefinido(QString()) : Projeto.Conexao.BancoTabela;
       case OR: return QString::number(EstadoExpansao.OrdemRegistro);
       case PA: return QDir::cleanPath(FuncPastaProjeto() + QStringLiteral("/.."));
       case PF: return QString::number(Projeto.PosicaoAtual);

@@ -44,7 +44,8 @@ std::optional<int> FuncQuantidadeNaoImpressos(const QString& resposta) {
   return std::nullopt;
 }
 
-int FuncSelecionarNaoImpressos(TEntradasNavegacao& disponiveis, TEntradasNavegacao& selecionados, int quantidade) {
+int FuncSelecionarNaoImpressos(TEntradasNavegacao& disponiveis, TEntradasNavegacao& selecionados, int quantidade,
+                               TEntradasNavegacao* levados) {
   ProcProgressoExibir(QStringLiteral("Selecionando Não Impressos ..."), false);
   TEntradasNavegacao ficam, vao;
   for (const QString& entrada : std::as_const(disponiveis)) {
@@ -58,6 +59,7 @@ int FuncSelecionarNaoImpressos(TEntradasNavegacao& disponiveis, TEntradasNavegac
   ProcProgressoOcultar();
   disponiveis = ficam;
   selecionados.append(vao);
+  if (levados) *levados = vao;
   OrdenarPelaLista(disponiveis);
   OrdenarPelaLista(selecionados);
   if (vao.isEmpty()) ProcAviso(QStringLiteral("TODOS JÁ IMPRESSOS OU SELECIONADOS !"));

@@ -21,8 +21,10 @@ std::optional<int> FuncQuantidadeNaoImpressos(const QString& resposta);
 // Makes every available entry current in turn and takes, up to quantidade,
 // those not yet printed into the selected list (both lists then in the
 // record list's order), with the warning "%D NÃO IMPRESSOS SELECIONADOS !",
-// or "TODOS JÁ IMPRESSOS OU SELECIONADOS !" when none. The number taken.
-int FuncSelecionarNaoImpressos(TEntradasNavegacao& disponiveis, TEntradasNavegacao& selecionados, int quantidade);
+// or "TODOS JÁ IMPRESSOS OU SELECIONADOS !" when none. The number taken;
+// the entries taken, in the available list's order, in levados.
+int FuncSelecionarNaoImpressos(TEntradasNavegacao& disponiveis, TEntradasNavegacao& selecionados, int quantidade,
+                               TEntradasNavegacao* levados = nullptr);
 
 // The print dialog's apply after the typed variables went in: when the SQL
 // command of the data source changed (comandoAntes against comandoDepois,

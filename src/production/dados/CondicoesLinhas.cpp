@@ -105,8 +105,10 @@ Avaliacao Avaliar(const Linha& l, int numero) {
   const QString padrao = l.aspas ? QString() : QStringLiteral("0");
   const QString e1 = FuncMaiusculas(FuncAparar(FuncExpandirConteudoPadrao(cru1, padrao)));
   const QString e2 = FuncMaiusculas(FuncAparar(FuncExpandirConteudoPadrao(cru2, padrao)));
-  if (e1.isEmpty()) return {a.comando, false, QStringLiteral("FALTA ELEMENTO 1")};
-  if (e2.isEmpty()) return {a.comando, false, QStringLiteral("FALTA ELEMENTO 2")};
+  // An element that is only quotes (a quoted field left empty) is missing,
+  // as an empty one is.
+  if (FuncTextoVazio(e1)) return {a.comando, false, QStringLiteral("FALTA ELEMENTO 1")};
+  if (FuncTextoVazio(e2)) return {a.comando, false, QStringLiteral("FALTA ELEMENTO 2")};
   if (texto1) {
     const QString t1 = SemAspasExternas(e1), t2 = SemAspasExternas(e2);
     a.valor = Comparar(op, CompararTextos(t1, t2), t2.contains(t1));

@@ -14,6 +14,7 @@
 #include "production/dados/ListasRegistros.h"
 #include "production/dados/OrdemNavegacao.h"
 #include "production/impressao/JanelasImpressao.h"
+#include "production/navegacao/FiltroSelecao.h"
 
 TSelecaoImprimir SelecaoImprimir;
 
@@ -100,19 +101,6 @@ class TPosicoesEntradas {
 QString EntradaAtualNavegacao() {
   const int i = ListaNavegacao.Selecionada;
   return i >= 0 && i < ListaNavegacao.Entradas.size() ? ListaNavegacao.Entradas.at(i) : QString();
-}
-
-// "*" before or after the filter text stands for any text there; the rest
-// compares whole, case ignored.
-bool ConfereMascara(const QString& entrada, QString mascara) {
-  const bool antes = mascara.startsWith(u'*');
-  const bool depois = mascara.size() > 1 && mascara.endsWith(u'*');
-  if (antes) mascara.remove(0, 1);
-  if (depois) mascara.chop(1);
-  if (antes && depois) return entrada.contains(mascara, Qt::CaseInsensitive);
-  if (antes) return entrada.endsWith(mascara, Qt::CaseInsensitive);
-  if (depois) return entrada.startsWith(mascara, Qt::CaseInsensitive);
-  return entrada.compare(mascara, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -233,7 +221,7 @@ bool ProcMoverCriterio(TListaSelecao& origem, TListaSelecao& destino, const QStr
     for (int linha = inicio; linha <= fim; ++linha) {
       const QString entrada = todas.at(linha - 1);
       const int i = naOrigem.Ultima(entrada);
-      if (i < 0 || (filtro && !ConfereMascara(entrada, Projeto.MoverFaixaMskIni))) continue;
+      if (i < 0 || (filtro && !FuncFiltroSelecaoCombina(Projeto.MoverFaixaMskIni, entrada))) continue;
       origem.Marcados[i] = true;
       ProcStatusImprimir(QStringLiteral("Marcando Critério ... %1").arg(++marcados));
     }

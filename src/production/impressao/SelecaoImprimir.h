@@ -50,8 +50,9 @@ QString FuncStatusListaSelecao(const TListaSelecao& lista, const QString& titulo
 // The move-selection dialog's criterion move: the entries of the record list
 // from line MoverFaixaLinIni to MoverFaixaLinFim (1-based) that the source
 // holds, with the start rule 3 ("Filtro Único") only those matching the
-// mask MoverFaixaMskIni ("*" before or after for any text there, case
-// ignored), or, when the range is the whole record list and the rule is
+// filter MoverFaixaMskIni by the same rule that found the range
+// (production/navegacao/FiltroSelecao.h), or, when the range is the whole
+// record list and the rule is
 // another, every entry of the source, go to the target (ProcMoverMarcados).
 // False, after "%S CRITÉRIO AUSENTE OU JÁ EXECUTADO !" with the caption,
 // when nothing moved.

@@ -21,9 +21,12 @@ constexpr PortaSaida Portas[] = {
     {"LPT4", "LPT4", "/dev/lp3"}, {"C:\\VQP.PRN", "Arquivo", ""},
 };
 
+// The print file in the user's documents folder, which is created when the
+// account has none yet, as the "PDF" printer creates it for its jobs.
 QString ArquivoImpressaoDocumentos() {
   QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (pasta.isEmpty()) pasta = QDir::homePath();
+  QDir().mkpath(pasta);
   return QDir(pasta).filePath(QStringLiteral("VQP.PRN"));
 }
 

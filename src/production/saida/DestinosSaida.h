@@ -9,7 +9,8 @@
 //   - any other name: a printer, as below.
 // A missing or blank key gives the parallel port's device ("/dev/lp0" for
 // "LPT1" ... "/dev/lp3" for "LPT4"), and for the print file "VQP.PRN" in
-// the user's documents folder, written anew each time.
+// the user's documents folder (created when missing), written anew each
+// time.
 //
 // A printer named "PDF" (the built-in file printer, when the printer list
 // offers it) takes raw output into a print file: the one DRAVELT_BRUTO

@@ -42,31 +42,11 @@ void ParaCadaTrilhaGravada(int lado, int k, F&& f) {
 
 int Pontos(double mm, double pontosMm) { return int(std::nearbyint(mm * pontosMm)); }
 
-void Escrever(Tela& tela, int lado, int k, int posicao) {
-  const TPosicaoEtiqueta& frente = Projeto.Lados[1].Posicoes[posicao];
-  ParaCadaTrilhaGravada(lado, k, [&](int trilha, const QString& arquivo, const TConfiguracaoTrilha& c) {
-    const QString texto = c.MagIni + FuncConteudoTrilha(lado, k, trilha) + c.MagFim;
-    FonteTela fonte;
-    fonte.Nome = FuncFonteTrilha(c);
-    fonte.Tamanho = TamanhoFonteTarja;
-    fonte.Cor = 0;
-    tela.DefinirFonte(fonte);
-    tela.DefinirPincel(PincelTela{0xFFFFFF, EstiloPincelNenhum});
-    tela.Texto(Pontos(frente.X + MargemTarja, FuncImpressoraPixelsMmX()),
-               Pontos(frente.Y + MargemTarja * trilha, FuncImpressoraPixelsMmY()), texto);
-    FuncChaveDiagnostico(QStringLiteral("MAG"), QStringLiteral("IMPRESSORA: %1\r\rSEÇÃO: %2\r\rFONTE: %3\r\rTEXTO: \"%4\"")
-                                                    .arg(arquivo, c.Secao, fonte.Nome, texto));
-  });
-}
-
-bool Verificar(const std::vector<Componente>& componentes) {
-  bool ok = true;
-  for (const Componente& c : componentes)
-    for (const QString& erro : FuncErrosTarja(c.lado, c.k)) {
-      ProcErro(erro);
-      ok = false;
-    }
-  return ok;
+QString TextoErro(const QString& erro, int lado, const QString& impressora, const QString& secao) {
+  return QStringLiteral("TARJA MAGNÉTICA !\r\rERRO: %1\rIMPRESSORA: %2\rLADO: %3\rRECURSO: %4")
+      .arg(FuncMaiusculas(erro), FuncMaiusculas(impressora))
+      .arg(lado)
+      .arg(FuncMaiusculas(secao));
 }
 
 }  // namespace
@@ -76,18 +56,36 @@ QStringList FuncErrosTarja(int lado, int k) {
   const QString impressora = Projeto.Lados[lado].Componentes[k].TarMag.TarMagImp;
   ParaCadaTrilhaGravada(lado, k, [&](int, const QString&, const TConfiguracaoTrilha& c) {
     const QString erro = FuncErroConfiguracaoTrilha(c);
-    if (!erro.isEmpty())
-      erros << QStringLiteral("TARJA MAGNÉTICA !\r\rERRO: %1\rIMPRESSORA: %2\rLADO: %3\rRECURSO: %4")
-                   .arg(FuncMaiusculas(erro), FuncMaiusculas(impressora))
-                   .arg(lado)
-                   .arg(FuncMaiusculas(c.Secao));
+    if (!erro.isEmpty()) erros << TextoErro(erro, lado, impressora, c.Secao);
   });
   return erros;
 }
 
 bool ProcImprimirTarjaComponente(Tela& tela, int lado, int k, int posicao) {
-  const bool ok = Verificar({{lado, k}});
-  Escrever(tela, lado, k, posicao);
+  bool ok = true;
+  const TPosicaoEtiqueta& frente = Projeto.Lados[1].Posicoes[posicao];
+  const QString impressora = Projeto.Lados[lado].Componentes[k].TarMag.TarMagImp;
+  // Each track whole before the next one: its check (a wrong setting shows
+  // its box, and the track is written all the same), its text on the page,
+  // its diagnostic.
+  ParaCadaTrilhaGravada(lado, k, [&](int trilha, const QString& arquivo, const TConfiguracaoTrilha& c) {
+    if (const QString erro = FuncErroConfiguracaoTrilha(c); !erro.isEmpty()) {
+      ProcErro(TextoErro(erro, lado, impressora, c.Secao));
+      ok = false;
+    }
+    const QString texto = c.MagIni + FuncConteudoTrilha(lado, k, trilha) + c.MagFim;
+    FonteTela fonte;
+    fonte.Nome = FuncFonteTrilha(c);
+    fonte.Tamanho = TamanhoFonteTarja;
+    fonte.Cor = 0;
+    tela.DefinirFonte(fonte);
+    tela.DefinirPincel(PincelTela{0xFFFFFF, EstiloPincelNenhum});
+    tela.Texto(Pontos(frente.X + MargemTarja, FuncImpressoraPixelsMmX()),
+               Pontos(frente.Y + MargemTarja * trilha, FuncImpressoraPixelsMmY()), texto);
+    FuncChaveDiagnostico(QStringLiteral("MAG"),
+                         QStringLiteral("IMPRESSORA: %1\r\rSEÇÃO: %2\r\rFONTE: %3\r\rTEXTO: \"%4\"")
+                             .arg(arquivo, c.Secao, fonte.Nome, texto));
+  });
   return ok;
 }
 

@@ -79,6 +79,10 @@ TEST_F(CondicoesLinhasTest, LinhasComErro) {
       {"E <IDADE> = 1", 0, "FALTA \"SE\" NO INÍCIO"},
       {"SE <IDADE> = 1^^SE <VIP> = 1", 1, "COMANDO \"SE\" NO MEIO"},  // the empty line is no condition
       {"SE = 1", 0, "FALTA ELEMENTO 1"},
+      // A quoted element that is only its quotes is missing too: an empty
+      // field is no element, not a text found in every list.
+      {"SE <IDADE> = 20^E \"<VAZIO>\" >> \"SP RJ MG\"", 1, "FALTA ELEMENTO 1"},
+      {"SE \"<UF>\" = \"<VAZIO>\"", 0, "FALTA ELEMENTO 2"},
   };
   Registro("20", "SP", "1");
   for (const auto& c : casos) {

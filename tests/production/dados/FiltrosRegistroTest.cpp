@@ -75,6 +75,22 @@ TEST_F(FiltrosRegistroTest, UnicoObrigatorioEQuantidade) {
   EXPECT_EQ(motivos, "QTDSIM(QTD=4)");
 }
 
+// A condition over an empty field fails with the condition's reason beside
+// the empty field's.
+TEST_F(FiltrosRegistroTest, CondicaoSobreCampoVazioRejeitaComOsDoisMotivos) {
+  Projeto.Conexao.FiltroCondicoesAtv = true;
+  Projeto.Conexao.FiltroCondicoesTxt = "SE 1 = 1^E \"<Nome>\" >> \"ANA BIA\"";
+  Projeto.PreenchidoExe = true;
+  Projeto.Campos[1].Preenchido = true;
+  TFiltrosRegistro filtros;
+  QString motivos;
+  Registro("Ana", "1", "1");
+  EXPECT_TRUE(filtros.Aceitar(motivos)) << motivos.toStdString();
+  Registro("", "2", "1");
+  EXPECT_FALSE(filtros.Aceitar(motivos));
+  EXPECT_EQ(motivos, "CNDLOG + CPOVAZ(NOME)");
+}
+
 TEST_F(FiltrosRegistroTest, TrilhasEImagensDasFontesInstaladas) {
   Projeto.Conexao.FiltroTrilhas = 1;
   Projeto.Conexao.FiltroImagem = 1;

@@ -113,3 +113,30 @@ TEST_F(SelecaoImprimirTest, MoverPorCriterio) {
   EXPECT_TRUE(ProcMoverCriterio(sel.Selecionados, sel.Disponiveis, QStringLiteral("<<")));
   EXPECT_EQ(sel.Selecionados.Entradas, Entradas({2, 3})) << "only Bia's entry begins with b";
 }
+
+// "Filtro Único" moves, of the range it found, the entries its filter
+// matches by the filter's own rule: patterns split at commas, a plain text
+// contained anywhere, "*X" against the text before the line number.
+TEST_F(SelecaoImprimirTest, FiltroUnicoMoveOQueOFiltroCombina) {
+  struct {
+    const char* filtro;
+    std::initializer_list<int> movidos;
+  } casos[] = {
+      {"*a,caio*", {0, 1, 2, 4}},  // Ana, Bia and Eva end with A; Caio starts with it
+      {"AV", {3}},                 // inside Davi
+      {"*vi", {3}},
+      {"b*, *eva*", {1, 4}},
+  };
+  Projeto.MoverFaixaFunIni = 3;
+  Projeto.MoverFaixaLinIni = 1;
+  Projeto.MoverFaixaLinFim = 5;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.filtro);
+    ProcMoverTodos(sel.Selecionados, sel.Disponiveis, false);
+    Projeto.MoverFaixaMskIni = QString::fromUtf8(c.filtro);
+    EXPECT_TRUE(ProcMoverCriterio(sel.Disponiveis, sel.Selecionados, QStringLiteral(">>")));
+    EXPECT_EQ(sel.Selecionados.Entradas, Entradas(c.movidos));
+    EXPECT_EQ(sel.Selecionados.QuantidadeMarcados(), int(c.movidos.size())) << "the moved entries are marked";
+  }
+  EXPECT_TRUE(roteiro.Textos().isEmpty()) << roteiro.Textos().join(" | ").toStdString();
+}

@@ -24,12 +24,19 @@ void TMarcasTrabalho::IniciarImpressao() {
   contadores_.reset();
 }
 
-void TMarcasTrabalho::IniciarTrabalho() {
+bool TMarcasTrabalho::IniciarContadores() { return reserva_.IniciarExecucao(); }
+
+void TMarcasTrabalho::TerminarContadores() { reserva_.TerminarExecucao(); }
+
+bool TMarcasTrabalho::IniciarTrabalho(const TEventosTrabalho& eventos) {
+  // The values reserved may be another instance's end, not this run's.
+  const bool reservado = reserva_.IniciarTrabalho(eventos);
   TContadores c;
   for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i)
     c.Variaveis.append(Projeto.VarPrj[i].ConteudoAtual);
   c.Paginas = Projeto.Imprimir.PaginasImps;
   contadores_ = std::move(c);
+  return reservado;
 }
 
 void TMarcasTrabalho::AnotarRegistroImpresso(bool atualizarSql) {
@@ -75,6 +82,7 @@ bool TMarcasTrabalho::ConfirmarTrabalho() {
   const std::vector<TDocumentoPendente> trabalho = std::exchange(documentos_, {});
   const qsizetype pendentes = std::exchange(pendentes_, 0);
   contadores_.reset();
+  reserva_.TrabalhoEntregue();
   // The database first, the job's commands committed together; the
   // print-control marks, kept last, then tell that everything of the job
   // is done.

@@ -387,6 +387,106 @@ TEST_F(EntregaImpressao, InstanciasLadoALadoSomamPaginasEContadores) {
   EXPECT_EQ(contadores(), std::pair(paginas * (1 + Instancias), 100 + passos * (1 + Instancias)));
 }
 
+TEST_F(EntregaImpressao, InstanciasAoMesmoTempoNuncaImprimemOMesmoNumeroDeSerie) {
+  // Four instances print one project at once, 200 badges each, a serial
+  // number stepped at every badge and printed on it, from 100: every serial
+  // is on one badge, and the companion file ends after the largest printed.
+  constexpr int Instancias = 4, Pessoas = 200;
+  QByteArray dados = "NOME,CARGO,MATRICULA,FOTO\r\n";
+  for (int n = 1; n <= Pessoas; ++n)
+    dados += QStringLiteral("Pessoa %1,Cargo,%2,foto1.jpg\r\n").arg(n).arg(20000000 + n).toUtf8();
+  ASSERT_TRUE(GravarArquivo(exemplo_ + "/funcionarios.txt", dados));
+  {
+    IniFile projeto(Projeto());
+    projeto.WriteInteger("Geral", "VarPrjFinal", 1);
+    projeto.WriteString("VarPrj1", "Nome", "Serie");
+    projeto.WriteInteger("VarPrj1", "TipoClasse", 1);
+    projeto.WriteInteger("VarPrj1", "PrcsIncremento", 3);  // after every document
+    projeto.WriteInteger("VarPrj1", "ConteudoIncremento", 1);
+    projeto.WriteString("Lado1Componente2", "Texto", "SERIE =Serie=");
+    ASSERT_TRUE(projeto.UpdateFile());
+    IniFile companheiro(Companheiro());
+    companheiro.WriteString("VarPrj1", "ConteudoAtual", "100");
+    ASSERT_TRUE(companheiro.UpdateFile());
+  }
+  std::vector<std::unique_ptr<QProcess>> instancias;
+  for (int n = 1; n <= Instancias; ++n)
+    instancias.push_back(inst_.Iniciar({"/C:IE2", "/P:" + Projeto(), QStringLiteral("/T:%1").arg(n)}, n,
+                                       {QStringLiteral("DRAVELT_PDF=") + Pdf(QStringLiteral("saida%1.pdf").arg(n))}));
+  QMap<qint64, int> vezes;  // serial -> badges that show it
+  static const QRegularExpression serie(QStringLiteral("SERIE (\\d+)"));
+  for (int n = 1; n <= Instancias; ++n) {
+    ASSERT_TRUE(instancias[n - 1]->waitForFinished(300000)) << n;
+    EXPECT_EQ(instancias[n - 1]->exitCode(), 0) << n << ": " << inst_.Textos(n).join(" | ").toStdString();
+    const QString texto = Saida("pdftotext", {"-enc", "UTF-8", Pdf(QStringLiteral("saida%1.pdf").arg(n)), "-"});
+    int deste = 0;
+    for (const QRegularExpressionMatch& m : serie.globalMatch(texto)) {
+      ++vezes[m.captured(1).toLongLong()];
+      ++deste;
+    }
+    EXPECT_EQ(deste, Pessoas) << n;
+  }
+  ASSERT_FALSE(vezes.isEmpty());
+  for (auto i = vezes.cbegin(); i != vezes.cend(); ++i) EXPECT_EQ(i.value(), 1) << "serial " << i.key();
+  EXPECT_EQ(vezes.size(), Instancias * Pessoas);
+  EXPECT_EQ(vezes.firstKey(), 100);
+  EXPECT_EQ(vezes.lastKey(), 100 + Instancias * Pessoas - 1);  // no gap
+  EXPECT_EQ(IniFile(Companheiro()).ReadInt64("VarPrj1", "ConteudoAtual", -1), vezes.lastKey() + 1);
+}
+
+TEST_F(EntregaImpressao, ContadoresQueNaoSeReservamImprimemUmaInstanciaPorVez) {
+  // A run that steps counters holds the project file while it prints: shared
+  // by the runs that reserve their values in the companion file, alone by a
+  // run whose counters cannot be reserved (a limit folds the value back).
+  // Another instance's run that holds it the other way (the test's lock
+  // here) makes this one print nothing, say why and end with 1.
+  const struct {
+    const char* caso;
+    qint64 limite;
+    int trava;
+  } casos[] = {
+      {"counter with a limit while another run reserves", 1000, LOCK_SH},
+      {"reserved counter while another run steps alone", 0, LOCK_EX},
+  };
+  for (const auto& c : casos) {
+    CopiarExemplo();
+    {
+      IniFile projeto(Projeto());
+      projeto.WriteInteger("Geral", "VarPrjFinal", 1);
+      projeto.WriteString("VarPrj1", "Nome", "Serie");
+      projeto.WriteInteger("VarPrj1", "TipoClasse", 1);
+      projeto.WriteInteger("VarPrj1", "PrcsIncremento", 3);
+      projeto.WriteInteger("VarPrj1", "ConteudoIncremento", 1);
+      projeto.WriteInt64("VarPrj1", "ConteudoLimite", c.limite);
+      projeto.WriteString("Lado1Componente2", "Texto", "SERIE =Serie=");
+      ASSERT_TRUE(projeto.UpdateFile());
+      IniFile companheiro(Companheiro());
+      companheiro.WriteString("VarPrj1", "ConteudoAtual", "100");
+      ASSERT_TRUE(companheiro.UpdateFile());
+    }
+    const QString pdf = Pdf(QStringLiteral("recusado.pdf"));
+    QFile::remove(pdf);
+    const int fd = ::open(QFile::encodeName(Projeto()).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, c.trava | LOCK_NB), 0);
+    EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), {}, {QStringLiteral("DRAVELT_PDF=") + pdf}), 1) << c.caso;
+    ::close(fd);
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << c.caso;
+    const QStringList erros = Erros();
+    EXPECT_TRUE(std::any_of(erros.cbegin(), erros.cend(),
+                            [](const QString& e) {
+                              return e.startsWith(
+                                  QStringLiteral("VARIÁVEIS DO PROJETO EM USO POR OUTRA TAREFA ! (SERIE)"));
+                            }))
+        << c.caso << ": " << erros.join(" | ").toStdString();
+    EXPECT_EQ(IniFile(Companheiro()).ReadInt64("VarPrj1", "ConteudoAtual", -1), 100) << c.caso;
+    // Once the other run is gone, it prints.
+    EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), {}, {QStringLiteral("DRAVELT_PDF=") + pdf}), 0) << c.caso;
+    EXPECT_TRUE(QFileInfo::exists(pdf)) << c.caso;
+    EXPECT_EQ(IniFile(Companheiro()).ReadInt64("VarPrj1", "ConteudoAtual", -1), 112) << c.caso;
+  }
+}
+
 TEST_F(EntregaImpressao, DraveltPdfRelativoEDaPastaOndeOProgramaComecou) {
   const QString inicio = inst_.Pasta("inicio");
   ASSERT_TRUE(QDir().mkpath(inicio + "/pdfs"));

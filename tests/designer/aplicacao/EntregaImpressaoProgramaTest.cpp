@@ -427,7 +427,10 @@ TEST_F(EntregaImpressao, InstanciasAoMesmoTempoNuncaImprimemOMesmoNumeroDeSerie)
     EXPECT_EQ(deste, Pessoas) << n;
   }
   ASSERT_FALSE(vezes.isEmpty());
-  for (auto i = vezes.cbegin(); i != vezes.cend(); ++i) EXPECT_EQ(i.value(), 1) << "serial " << i.key();
+  QStringList repetidos;  // "serial x badges"
+  for (auto i = vezes.cbegin(); i != vezes.cend(); ++i)
+    if (i.value() != 1) repetidos << QStringLiteral("%1 x%2").arg(i.key()).arg(i.value());
+  EXPECT_EQ(repetidos.size(), 0) << repetidos.mid(0, 10).join(", ").toStdString();
   EXPECT_EQ(vezes.size(), Instancias * Pessoas);
   EXPECT_EQ(vezes.firstKey(), 100);
   EXPECT_EQ(vezes.lastKey(), 100 + Instancias * Pessoas - 1);  // no gap

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include "engine/ambiente/InformacoesSistema.h"
 #include "engine/arquivo/ArquivoProjeto.h"
@@ -88,8 +89,13 @@ bool TReservaVarPrj::IniciarExecucao() {
   const QString companheiro = FuncArquivoIniProjeto();
   // Without a companion file nothing is shared with another instance.
   if (variaveis_.empty() || companheiro.isEmpty()) return true;
+  // The file, or the folder that is to take it, may be written.
+  const QFileInfo info(companheiro);
+  const QString pasta = info.absolutePath();
   const bool gravavel =
-      QFileInfo(QFileInfo(companheiro).absolutePath()).isDir() && !FuncArquivoSomenteLeitura(companheiro);
+      QFileInfo(pasta).isDir() && (info.exists() ? !FuncArquivoSomenteLeitura(companheiro) &&
+                                                       ::access(QFile::encodeName(companheiro).constData(), W_OK) == 0
+                                                 : ::access(QFile::encodeName(pasta).constData(), W_OK | X_OK) == 0);
   modo_ = reservaveis && gravavel ? Modo::Reserva : Modo::Exclusivo;
 
   // Runs that reserve share the project file; a run that steps its counters
@@ -121,7 +127,7 @@ void TReservaVarPrj::Sincronizar() {
   QString erro;
   std::vector<std::pair<int, QString>> valores;
   // Told by the save as the program ends, should it fail there too.
-  FuncAtualizarVarPrjIniProjeto(
+  const bool gravado = FuncAtualizarVarPrjIniProjeto(
       [&](IniFile& ini) {
         for (int n : variaveis_) {
           const QString valor =
@@ -132,7 +138,7 @@ void TReservaVarPrj::Sincronizar() {
         return true;
       },
       erro);
-  if (!erro.isEmpty()) return;
+  if (!gravado) return;
   for (const auto& [n, valor] : valores) {
     TVarPrj& v = Projeto.VarPrj[n];
     if (v.ConteudoAtual != valor) {
@@ -245,7 +251,7 @@ void TReservaVarPrj::TrabalhoEntregue() {
 
 void TReservaVarPrj::TerminarExecucao() {
   const Modo modo = std::exchange(modo_, Modo::Nenhum);
-  if (modo == Modo::Exclusivo && !FuncArquivoSomenteLeitura(FuncArquivoIniProjeto())) Sincronizar();
+  if (modo == Modo::Exclusivo) Sincronizar();
   if (modo == Modo::Reserva && !faixas_.empty()) {
     // The next value: after the last one delivered, and after the steps
     // taken once the last job was out (the end of a pass); a job that did

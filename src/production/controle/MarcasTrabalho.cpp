@@ -29,7 +29,8 @@ bool TMarcasTrabalho::IniciarContadores() { return reserva_.IniciarExecucao(); }
 void TMarcasTrabalho::TerminarContadores() { reserva_.TerminarExecucao(); }
 
 bool TMarcasTrabalho::IniciarTrabalho(const TEventosTrabalho& eventos) {
-  // The values reserved may be another instance's end, not this run's.
+  // Reserved first: the job may begin where another instance's values end,
+  // and that is what it goes back to should it not come out.
   const bool reservado = reserva_.IniciarTrabalho(eventos);
   TContadores c;
   for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i)

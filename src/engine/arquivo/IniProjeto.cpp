@@ -456,23 +456,63 @@ void SomarContadoresDoArquivo(const IniFile& ini) {
   if (!lidos || lidos->Arquivo != ini.FileName()) return;
   const qint64 passos = Projeto.Imprimir.PaginasImps - lidos->Paginas;
   Projeto.Imprimir.PaginasImps = SomaLimitada(ContadorLido(ini, QStringLiteral("Imprimir.PaginasImps"), 0), passos);
-  for (int n = 1; n <= std::min<int>(QuantidadeVarPrj(), int(lidos->Variaveis.size())); ++n) {
-    TVarPrj& v = Projeto.VarPrj[n];
-    if (v.ConteudoDefinido) continue;
-    const QString& antes = lidos->Variaveis.at(n - 1);
-    const QString agora = ini.ReadString(SecaoVarPrj(n), QStringLiteral("ConteudoAtual"), QString());
-    if (v.ConteudoAtual == antes) {
-      v.ConteudoAtual = agora;
-      continue;
-    }
-    const std::optional<qint64> atual = ValorInteiro(v.ConteudoAtual), base = ValorInteiro(antes),
-                                arquivo = ValorInteiro(agora);
-    qint64 passos = 0, soma = 0;
-    if (v.TipoClasse == TipoVarPrjInteiro && atual && base && arquivo &&
-        !__builtin_sub_overflow(*atual, *base, &passos) && !__builtin_add_overflow(*arquivo, passos, &soma))
-      v.ConteudoAtual = QString::number(soma);
-  }
+  for (int n = 1; n <= std::min<int>(QuantidadeVarPrj(), int(lidos->Variaveis.size())); ++n)
+    Projeto.VarPrj[n].ConteudoAtual =
+        FuncVarPrjMesclada(n, ini.ReadString(SecaoVarPrj(n), QStringLiteral("ConteudoAtual"), QString()));
 }
+
+}  // namespace
+
+QString FuncVarPrjMesclada(int n, const QString& agora) {
+  if (n < 1 || n > QuantidadeVarPrj()) return agora;
+  const TVarPrj& v = Projeto.VarPrj[n];
+  const std::optional<TContadoresLidos>& lidos = ContadoresLidos();
+  if (v.ConteudoDefinido || !lidos || lidos->Arquivo != FuncArquivoIniProjeto() || n < 1 ||
+      n > int(lidos->Variaveis.size()))
+    return v.ConteudoAtual;
+  const QString& antes = lidos->Variaveis.at(n - 1);
+  if (v.ConteudoAtual == antes) return agora;
+  const std::optional<qint64> atual = ValorInteiro(v.ConteudoAtual), base = ValorInteiro(antes),
+                              arquivo = ValorInteiro(agora);
+  qint64 passos = 0, soma = 0;
+  if (v.TipoClasse == TipoVarPrjInteiro && atual && base && arquivo &&
+      !__builtin_sub_overflow(*atual, *base, &passos) && !__builtin_add_overflow(*arquivo, passos, &soma))
+    return QString::number(soma);
+  return v.ConteudoAtual;
+}
+
+void ProcBaseVarPrjIniProjeto(int n, const QString& valor) {
+  std::optional<TContadoresLidos>& lidos = ContadoresLidos();
+  if (n < 1 || n > QuantidadeVarPrj()) return;
+  Projeto.VarPrj[n].ConteudoDefinido = false;
+  if (!lidos || lidos->Arquivo != FuncArquivoIniProjeto()) return;
+  while (lidos->Variaveis.size() < n) lidos->Variaveis.append(QString());
+  lidos->Variaveis[n - 1] = valor;
+}
+
+bool FuncAtualizarVarPrjIniProjeto(const std::function<bool(IniFile& ini)>& mudar, QString& erro) {
+  const QString arquivo = FuncArquivoIniProjeto();
+  if (arquivo.isEmpty() || !QFileInfo(QFileInfo(arquivo).absolutePath()).isDir()) {
+    erro = FuncCaminhoMensagem(arquivo);
+    return false;
+  }
+  if (FuncArquivoSomenteLeitura(arquivo)) {
+    erro = QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r%1").arg(FuncCaminhoMensagem(arquivo));
+    return false;
+  }
+  Descritor trava;
+  QString motivo;
+  if (!FuncTravarArquivo(arquivo, O_RDWR | O_CREAT, LOCK_EX, trava, motivo)) {
+    erro = QStringLiteral("%1\r\r%2").arg(FuncCaminhoMensagem(arquivo), motivo);
+    return false;
+  }
+  IniFile ini;
+  if (!ini.Load(arquivo, &erro)) return false;
+  if (!mudar(ini)) return true;
+  return ini.UpdateFile(&erro);
+}
+
+namespace {
 
 void LeituraFalhou(const QString& erro) {
   ProcRegistrarFalhaExecucao();

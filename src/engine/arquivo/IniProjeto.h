@@ -52,6 +52,23 @@ Descritor FuncTravarIniProjeto(const QString& arquivo);
 // set replaces, only steps add up.
 bool FuncSalvarIniProjeto(bool salvando);
 
+// The project variables' values shared with the other instances of the
+// project while a print run steps them (production/controle/ReservaVarPrj.h).
+// Under the companion file's lock the file is read as it is now and given to
+// mudar, which reads and sets keys of it; when mudar returns true the file is
+// saved. False with the reason (its text not yet upper-cased) when the file
+// is read-only or could not be locked, read or saved.
+bool FuncAtualizarVarPrjIniProjeto(const std::function<bool(IniFile& ini)>& mudar, QString& erro);
+// Variable n's value as the next save would write it, given the value the
+// file holds now (the rule above: a value set in this run as it is,
+// otherwise the file's value plus this run's steps since it last read or
+// wrote it).
+QString FuncVarPrjMesclada(int n, const QString& noArquivo);
+// What this run last read of variable n from the file or wrote there, the
+// base the next save adds this run's steps to, becomes valor; the variable's
+// value then counts as stepped, not set, in this run.
+void ProcBaseVarPrjIniProjeto(int n, const QString& valor);
+
 // Reads the companion file into the project record, then selects the
 // project's printer. A missing file leaves every key at its default; a file
 // that cannot be read is reported and changes nothing. The same failure to

@@ -1,6 +1,7 @@
 #include "production/controle/ContadoresVarPrj.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -79,6 +80,23 @@ void Passo(TVarPrj& v) {
   AplicarLimite(v);
 }
 
+// The farthest values the steps took each variable to, both ways.
+struct TAlcance {
+  std::optional<qint64> Maior, Menor;
+};
+std::array<TAlcance, MaxVarPrj + 1>& Alcances() {
+  static std::array<TAlcance, MaxVarPrj + 1> alcances;
+  return alcances;
+}
+
+void Alcancar(int i) {
+  const std::optional<qint64> valor = Inteiro(Projeto.VarPrj[i].ConteudoAtual);
+  if (!valor) return;
+  TAlcance& a = Alcances()[i];
+  a.Maior = std::max(a.Maior.value_or(*valor), *valor);
+  a.Menor = std::min(a.Menor.value_or(*valor), *valor);
+}
+
 void Grupo(int todos, int frente, int verso, int lado) {
   ProcIncrementarVarPrjEvento(todos);
   if (lado == 1) ProcIncrementarVarPrjEvento(frente);
@@ -120,7 +138,17 @@ void ProcSomarVarPrj(TVarPrj& v, const QString& rotulo, qint64 passo) {
 void ProcIncrementarVarPrjEvento(int evento) {
   if (Projeto.OffIncVar || evento == 0) return;
   for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i)
-    if (Projeto.VarPrj[i].PrcsIncremento == evento) Passo(Projeto.VarPrj[i]);
+    if (Projeto.VarPrj[i].PrcsIncremento == evento) {
+      Passo(Projeto.VarPrj[i]);
+      Alcancar(i);
+    }
+}
+
+void ProcIniciarAlcanceVarPrj() { Alcances().fill({}); }
+
+std::optional<qint64> FuncAlcanceVarPrj(int i, bool crescente) {
+  if (i < 1 || i > MaxVarPrj) return std::nullopt;
+  return crescente ? Alcances()[i].Maior : Alcances()[i].Menor;
 }
 
 void ProcIncrementarVarPrjDocumento(int lado) {

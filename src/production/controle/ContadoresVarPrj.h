@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "engine/projeto/RegistrosProjeto.h"
 
 // Increment events, by number.
@@ -29,6 +31,14 @@ constexpr int IncrementoSaltoPagina = 12;
 // never raised); nothing while "Não incrementar as variáveis do projeto"
 // (OffIncVar) is on.
 void ProcIncrementarVarPrjEvento(int evento);
+
+// The farthest values the steps of the events above took each INTEIRO
+// variable to since ProcIniciarAlcanceVarPrj (the largest with crescente,
+// else the smallest value a step left); nothing when none was stepped. A
+// print run that puts a value back (the back of a sheet shows its front's
+// values) may end behind what it printed: this tells how far it went.
+void ProcIniciarAlcanceVarPrj();
+std::optional<qint64> FuncAlcanceVarPrj(int variavel, bool crescente);
 
 // The event groups the print run raises, the "FRENTE+VERSO" event first and
 // then the side's (1 front, 2 back; any other side raises only the first):

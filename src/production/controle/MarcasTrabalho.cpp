@@ -24,12 +24,20 @@ void TMarcasTrabalho::IniciarImpressao() {
   contadores_.reset();
 }
 
-void TMarcasTrabalho::IniciarTrabalho() {
+bool TMarcasTrabalho::IniciarContadores() { return reserva_.IniciarExecucao(); }
+
+void TMarcasTrabalho::TerminarContadores() { reserva_.TerminarExecucao(); }
+
+bool TMarcasTrabalho::IniciarTrabalho(const TEventosTrabalho& eventos) {
+  // Reserved first: the job may begin where another instance's values end,
+  // and that is what it goes back to should it not come out.
+  const bool reservado = reserva_.IniciarTrabalho(eventos);
   TContadores c;
   for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i)
     c.Variaveis.append(Projeto.VarPrj[i].ConteudoAtual);
   c.Paginas = Projeto.Imprimir.PaginasImps;
   contadores_ = std::move(c);
+  return reservado;
 }
 
 void TMarcasTrabalho::AnotarRegistroImpresso(bool atualizarSql) {
@@ -75,6 +83,7 @@ bool TMarcasTrabalho::ConfirmarTrabalho() {
   const std::vector<TDocumentoPendente> trabalho = std::exchange(documentos_, {});
   const qsizetype pendentes = std::exchange(pendentes_, 0);
   contadores_.reset();
+  reserva_.TrabalhoEntregue();
   // The database first, the job's commands committed together; the
   // print-control marks, kept last, then tell that everything of the job
   // is done.

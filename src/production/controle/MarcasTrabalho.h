@@ -9,9 +9,15 @@
 //
 //   IniciarImpressao             when it starts: nothing is owed, and the
 //                                last printed record is the one it found;
-//   IniciarTrabalho              as each printer job begins: the project
-//                                variables' values and the pages printed
-//                                (Imprimir.PaginasImps) as they are then;
+//   IniciarContadores            as the run begins, before its passes: the
+//                                counters it steps are shared with the
+//                                other instances of the project
+//                                (ReservaVarPrj.h), or it is refused;
+//   IniciarTrabalho              as each printer job begins, before it
+//                                draws: the values it may print reserved,
+//                                then the project variables' values and
+//                                the pages printed (Imprimir.PaginasImps)
+//                                as they are then;
 //   AnotarRegistroImpresso       after each normal document, with the
 //                                record still current;
 //   AnotacaoAntesDeEntregar      as the job ends: what journals its keys
@@ -32,7 +38,11 @@
 //                                last one delivered, and the variables and
 //                                the pages printed to what they were as
 //                                the job began, so the next run counts on
-//                                from what came out.
+//                                from what came out;
+//   TerminarContadores           as the run ends, whatever it printed: the
+//                                reserved values it did not deliver are
+//                                given back where no other instance
+//                                reserved after them.
 
 #include <QString>
 #include <QStringList>
@@ -44,12 +54,19 @@
 #include "engine/projeto/Projeto.h"
 #include "platform/TrabalhoImpressao.h"
 #include "production/controle/AtualizacaoSql.h"
+#include "production/controle/ReservaVarPrj.h"
 
 class TMarcasTrabalho {
  public:
   void IniciarImpressao();
   TrabalhoImpressao::AntesDeEntregar AnotacaoAntesDeEntregar() const;
-  void IniciarTrabalho();
+  // False, after its box, when the run may not step the project's
+  // counters: another instance steps them in a way this one cannot share.
+  bool IniciarContadores();
+  void TerminarContadores();
+  // False, after its box, when the job's values could not be reserved: the
+  // job is not begun.
+  bool IniciarTrabalho(const TEventosTrabalho& eventos);
   // Notes the current record's print-control key, the record as the last
   // printed one (Projeto.UltRegImp) and, with atualizarSql (a front
   // document), its write-back command made now, with the record's and the
@@ -83,4 +100,5 @@ class TMarcasTrabalho {
   // UltRegImp as the last delivered job left it.
   QString ultimoEntregue_;
   std::optional<TContadores> contadores_;
+  TReservaVarPrj reserva_;
 };

@@ -1,5 +1,7 @@
 #include "production/impressao/ExecucaoImpressao.h"
 
+#include <algorithm>
+
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/FalhaExecucao.h"
@@ -189,6 +191,24 @@ void TExecucaoImpressao::Terminar() {
 
 bool FuncImpressaoFalhou() { return UltimaFalhou; }
 
+TEventosTrabalho TExecucaoImpressao::EventosRestantes() const {
+  // The document that begins the job is counted already.
+  const qint64 previstos = std::max<qint64>(qint64(previsaoPassagem_) - documentos_ + 1, 0);
+  TEventosTrabalho e;
+  e.Todos = previstos + 1;
+  e.Documentos = previstos;
+  // Without a quantity field each entry left gives its copies (a sheet of
+  // them for the driver's copies), on both sides when one pass prints both.
+  if (!FuncCampoQuantidadeAtivo()) {
+    const qint64 entradas = std::max<qint64>(qint64(entradas_.size()) - ctl_[lado_].IndiceSelecao, 0);
+    const qint64 folha = Projeto.CopDrvPrn ? Projeto.Lados[lado_].QtdEtiquetas : 0;
+    const qint64 vezes = std::max<qint64>({qint64(Projeto.Imprimir.VezesPerfil), folha, 1});
+    const qint64 lados = !ladoOposto_ && FuncVersoTemComponentes() ? 2 : 1;
+    e.Documentos = std::min(e.Documentos, entradas * vezes * lados);
+  }
+  return e;
+}
+
 void TExecucaoImpressao::Executar() {
   const ExecucaoEmCurso emCurso(*this);
   if (!Preparar()) return;
@@ -196,9 +216,17 @@ void TExecucaoImpressao::Executar() {
     const Desfecho d = DialogoEVerificacoes();
     if (d == Desfecho::Terminar) return;
     if (d == Desfecho::Voltar) continue;
+    // Another instance steps the same counters in a way this run cannot
+    // share: nothing is printed (the box said so).
+    if (!marcas_.IniciarContadores()) {
+      falhou_ = true;
+      ProcRegistrarFalhaExecucao();
+      return;
+    }
     Passagens();
     // The jobs journaled their marks; the file takes them all at once.
     ProcConsolidarControleImpressao();
+    marcas_.TerminarContadores();
     Projeto.MPosAtual = 1;
     imprimindo_ = false;
     ProcAtualizarJanelas(true);

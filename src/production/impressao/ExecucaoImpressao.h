@@ -124,6 +124,9 @@ class TExecucaoImpressao final : public TImpressaoEmCurso {
   // A failure that stops the run (its box has been shown).
   void Falhar();
   void IniciarDocumentoImpressora();
+  // The most events the rest of the pass may raise from the document that
+  // begins a job (ExecucaoImpressao.cpp).
+  TEventosTrabalho EventosRestantes() const;
   void GuardarVariaveis();
   void RestaurarVariaveis();
 

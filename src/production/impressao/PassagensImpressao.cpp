@@ -433,8 +433,12 @@ void TExecucaoImpressao::IniciarDocumentoImpressora() {
   const int copias = Projeto.CopDrvPrn ? std::max(ctl_[lado_].Vezes / folha, 1) : 1;
   const bool paisagem = Projeto.Lados[lado_].Orientacao == 1;
   ProcPrepararImpressoraLado(lado_);
-  // What the job's documents step is given back should it not come out.
-  marcas_.IniciarTrabalho();
+  // The values the job may print are reserved before it draws; what its
+  // documents step is given back should it not come out.
+  if (!marcas_.IniciarTrabalho(EventosRestantes())) {
+    Falhar();
+    return;
+  }
   std::unique_ptr<TrabalhoImpressao> t = FuncCriarTrabalhoImpressao(FuncImpressoraAtual());
   if (!t) {
     ProcErro(FuncMaiusculas(QStringLiteral("IMPRESSORA NÃO ENCONTRADA ! (%1)").arg(FuncImpressoraAtual())));

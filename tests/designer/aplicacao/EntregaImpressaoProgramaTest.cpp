@@ -387,6 +387,135 @@ TEST_F(EntregaImpressao, InstanciasLadoALadoSomamPaginasEContadores) {
   EXPECT_EQ(contadores(), std::pair(paginas * (1 + Instancias), 100 + passos * (1 + Instancias)));
 }
 
+TEST_F(EntregaImpressao, InstanciasAoMesmoTempoNuncaImprimemOMesmoNumeroDeSerie) {
+  // Four instances print one project at once, 200 badges each, a serial
+  // number stepped at every badge and printed on it, from 100: every serial
+  // is on one badge, and the companion file ends after the largest printed.
+  // One instance whose job cannot come out (its PDF's folder is missing)
+  // leaves at most its own range unprinted, a gap of 200 where another
+  // instance took values after it, none where it was the last.
+  constexpr int Instancias = 4, Pessoas = 200;
+  const struct {
+    const char* caso;
+    int falha;  // the instance whose job fails; 0 none
+  } casos[] = {{"all delivered", 0}, {"the second one's job fails", 2}};
+  for (const auto& c : casos) {
+    CopiarExemplo();
+    QByteArray dados = "NOME,CARGO,MATRICULA,FOTO\r\n";
+    for (int n = 1; n <= Pessoas; ++n)
+      dados += QStringLiteral("Pessoa %1,Cargo,%2,foto1.jpg\r\n").arg(n).arg(20000000 + n).toUtf8();
+    ASSERT_TRUE(GravarArquivo(exemplo_ + "/funcionarios.txt", dados));
+    {
+      IniFile projeto(Projeto());
+      projeto.WriteInteger("Geral", "VarPrjFinal", 1);
+      projeto.WriteString("VarPrj1", "Nome", "Serie");
+      projeto.WriteInteger("VarPrj1", "TipoClasse", 1);
+      projeto.WriteInteger("VarPrj1", "PrcsIncremento", 3);  // after every document
+      projeto.WriteInteger("VarPrj1", "ConteudoIncremento", 1);
+      projeto.WriteString("Lado1Componente2", "Texto", "SERIE =Serie=");
+      ASSERT_TRUE(projeto.UpdateFile());
+      IniFile companheiro(Companheiro());
+      companheiro.WriteString("VarPrj1", "ConteudoAtual", "100");
+      ASSERT_TRUE(companheiro.UpdateFile());
+    }
+    auto pdf = [&](int n) {
+      return n == c.falha ? Pdf(QStringLiteral("falta/saida.pdf")) : Pdf(QStringLiteral("saida%1-%2.pdf").arg(n).arg(c.falha));
+    };
+    std::vector<std::unique_ptr<QProcess>> instancias;
+    for (int n = 1; n <= Instancias; ++n)
+      instancias.push_back(inst_.Iniciar({"/C:IE2", "/P:" + Projeto(), QStringLiteral("/T:%1").arg(n)}, n,
+                                         {QStringLiteral("DRAVELT_PDF=") + pdf(n)}));
+    QMap<qint64, int> vezes;  // serial -> badges that show it
+    static const QRegularExpression serie(QStringLiteral("SERIE (\\d+)"));
+    for (int n = 1; n <= Instancias; ++n) {
+      ASSERT_TRUE(instancias[n - 1]->waitForFinished(300000)) << c.caso << ": " << n;
+      EXPECT_EQ(instancias[n - 1]->exitCode(), n == c.falha ? 1 : 0)
+          << c.caso << ": " << n << ": " << inst_.Textos(n).join(" | ").toStdString();
+      if (n == c.falha) {
+        EXPECT_FALSE(QFileInfo::exists(pdf(n))) << c.caso;
+        continue;
+      }
+      const QString texto = Saida("pdftotext", {"-enc", "UTF-8", pdf(n), "-"});
+      int deste = 0;
+      for (const QRegularExpressionMatch& m : serie.globalMatch(texto)) {
+        ++vezes[m.captured(1).toLongLong()];
+        ++deste;
+      }
+      EXPECT_EQ(deste, Pessoas) << c.caso << ": " << n;
+    }
+    ASSERT_FALSE(vezes.isEmpty()) << c.caso;
+    QStringList repetidos;  // "serial xbadges"
+    for (auto i = vezes.cbegin(); i != vezes.cend(); ++i)
+      if (i.value() != 1) repetidos << QStringLiteral("%1 x%2").arg(i.key()).arg(i.value());
+    EXPECT_EQ(repetidos.size(), 0) << c.caso << ": " << repetidos.mid(0, 10).join(", ").toStdString();
+    const int entregues = (c.falha ? Instancias - 1 : Instancias) * Pessoas;
+    EXPECT_EQ(vezes.size(), entregues) << c.caso;
+    // What was never printed between 100 and the largest serial: nothing,
+    // or the failed instance's range, in one piece.
+    QList<qint64> faltam;
+    for (qint64 v = 100; v < vezes.lastKey(); ++v)
+      if (!vezes.contains(v)) faltam << v;
+    if (c.falha == 0 || !faltam.isEmpty()) {
+      EXPECT_EQ(faltam.size(), c.falha ? Pessoas : 0) << c.caso;
+      if (!faltam.isEmpty()) EXPECT_EQ(faltam.last() - faltam.first() + 1, faltam.size()) << c.caso;
+    }
+    EXPECT_EQ(IniFile(Companheiro()).ReadInt64("VarPrj1", "ConteudoAtual", -1), vezes.lastKey() + 1) << c.caso;
+  }
+}
+
+TEST_F(EntregaImpressao, ContadoresQueNaoSeReservamImprimemUmaInstanciaPorVez) {
+  // A run that steps counters holds the project file while it prints: shared
+  // by the runs that reserve their values in the companion file, alone by a
+  // run whose counters cannot be reserved (a limit folds the value back).
+  // Another instance's run that holds it the other way (the test's lock
+  // here) makes this one print nothing, say why and end with 1.
+  const struct {
+    const char* caso;
+    qint64 limite;
+    int trava;
+  } casos[] = {
+      {"counter with a limit while another run reserves", 1000, LOCK_SH},
+      {"reserved counter while another run steps alone", 0, LOCK_EX},
+  };
+  for (const auto& c : casos) {
+    CopiarExemplo();
+    {
+      IniFile projeto(Projeto());
+      projeto.WriteInteger("Geral", "VarPrjFinal", 1);
+      projeto.WriteString("VarPrj1", "Nome", "Serie");
+      projeto.WriteInteger("VarPrj1", "TipoClasse", 1);
+      projeto.WriteInteger("VarPrj1", "PrcsIncremento", 3);
+      projeto.WriteInteger("VarPrj1", "ConteudoIncremento", 1);
+      projeto.WriteInt64("VarPrj1", "ConteudoLimite", c.limite);
+      projeto.WriteString("Lado1Componente2", "Texto", "SERIE =Serie=");
+      ASSERT_TRUE(projeto.UpdateFile());
+      IniFile companheiro(Companheiro());
+      companheiro.WriteString("VarPrj1", "ConteudoAtual", "100");
+      ASSERT_TRUE(companheiro.UpdateFile());
+    }
+    const QString pdf = Pdf(QStringLiteral("recusado.pdf"));
+    QFile::remove(pdf);
+    const int fd = ::open(QFile::encodeName(Projeto()).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, c.trava | LOCK_NB), 0);
+    EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), {}, {QStringLiteral("DRAVELT_PDF=") + pdf}), 1) << c.caso;
+    ::close(fd);
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << c.caso;
+    const QStringList erros = Erros();
+    EXPECT_TRUE(std::any_of(erros.cbegin(), erros.cend(),
+                            [](const QString& e) {
+                              return e.startsWith(
+                                  QStringLiteral("VARIÁVEIS DO PROJETO EM USO POR OUTRA TAREFA ! (SERIE)"));
+                            }))
+        << c.caso << ": " << erros.join(" | ").toStdString();
+    EXPECT_EQ(IniFile(Companheiro()).ReadInt64("VarPrj1", "ConteudoAtual", -1), 100) << c.caso;
+    // Once the other run is gone, it prints.
+    EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), {}, {QStringLiteral("DRAVELT_PDF=") + pdf}), 0) << c.caso;
+    EXPECT_TRUE(QFileInfo::exists(pdf)) << c.caso;
+    EXPECT_EQ(IniFile(Companheiro()).ReadInt64("VarPrj1", "ConteudoAtual", -1), 112) << c.caso;
+  }
+}
+
 TEST_F(EntregaImpressao, DraveltPdfRelativoEDaPastaOndeOProgramaComecou) {
   const QString inicio = inst_.Pasta("inicio");
   ASSERT_TRUE(QDir().mkpath(inicio + "/pdfs"));

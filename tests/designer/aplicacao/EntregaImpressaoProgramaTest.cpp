@@ -1035,4 +1035,46 @@ TEST_F(EntregaImpressao, CompanheiroQueLeriaVazioNaoEGravadoPorCima) {
   EXPECT_EQ(LerArquivo(Companheiro()), forjado);
 }
 
+TEST_F(EntregaImpressao, TemporarioDeixadoPorUmaMorteSaiNaLeituraSeguinte) {
+  // Hidden temporaries beside the control file, as a run killed while it
+  // rewrote the file leaves them. The next run's load removes those of the
+  // pattern that are this user's regular files and that no live instance
+  // holds locked, and leaves every other file.
+  ComControle();
+  const QString controle = exemplo_ + "/" + Controle;
+  ASSERT_TRUE(GravarArquivo(controle, "MATRICULA\r\n"));
+  const QByteArray lista = "MATRICULA\r\n00000001\r\n00000002\r\n";
+  auto caminho = [this](const char* nome) { return exemplo_ + "/" + nome; };
+  const char* const removidos[] = {".controle-impressao-Ab12Cd", ".controle-impressao-Vz0000"};
+  ASSERT_TRUE(GravarArquivo(caminho(removidos[0]), lista));
+  ASSERT_TRUE(GravarArquivo(caminho(removidos[1]), ""));
+  const timeval velho[2] = {{::time(nullptr) - 600, 0}, {::time(nullptr) - 600, 0}};
+  ASSERT_EQ(::utimes(QFile::encodeName(caminho(removidos[1])).constData(), velho), 0);
+  std::vector<const char*> mantidos = {".controle-impressao-Em9Uso", ".controle-impressao-Nv0000",
+                                       ".controle-impressao-abc", ".controle-impressao-Ab12Cde",
+                                       ".controle-impressao-Lg0000"};
+  ASSERT_TRUE(GravarArquivo(caminho(mantidos[0]), lista));  // another instance's, locked
+  ASSERT_TRUE(GravarArquivo(caminho(mantidos[1]), ""));     // just made, not yet locked
+  ASSERT_TRUE(GravarArquivo(caminho(mantidos[2]), lista));
+  ASSERT_TRUE(GravarArquivo(caminho(mantidos[3]), lista));
+  ASSERT_TRUE(GravarArquivo(caminho("alvo.txt"), lista));
+  ASSERT_EQ(::symlink("alvo.txt", QFile::encodeName(caminho(mantidos[4])).constData()), 0);
+  if (::geteuid() == 0) {
+    mantidos.push_back(".controle-impressao-Ou0000");  // another user's
+    ASSERT_TRUE(GravarArquivo(caminho(mantidos.back()), lista));
+    ASSERT_EQ(::chown(QFile::encodeName(caminho(mantidos.back())).constData(), 65534, 65534), 0);
+  }
+  const int emUso = ::open(QFile::encodeName(caminho(mantidos[0])).constData(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(emUso, 0);
+  ASSERT_EQ(::flock(emUso, LOCK_EX), 0);
+
+  EXPECT_EQ(Imprimir(), 0) << inst_.Textos().join(" | ").toStdString();
+  ::close(emUso);
+  for (const char* nome : removidos) EXPECT_FALSE(QFileInfo::exists(caminho(nome))) << nome;
+  for (const char* nome : mantidos)
+    EXPECT_TRUE(QFileInfo(caminho(nome)).isSymLink() || QFileInfo::exists(caminho(nome))) << nome;
+  EXPECT_EQ(LerArquivo(caminho(mantidos[0])), lista);
+  EXPECT_EQ(Marcas(controle).size(), 12);
+}
+
 }  // namespace

@@ -1028,11 +1028,11 @@ TEST_F(EntregaImpressao, CompanheiroQueLeriaVazioNaoEGravadoPorCima) {
   const QByteArray forjado = ";<<gravacao-no-lugar>>\r\n" + LerArquivo(Companheiro());
   ASSERT_TRUE(GravarArquivo(Companheiro(), forjado));
   EXPECT_NE(Imprimir(), 0);
+  EXPECT_EQ(LerArquivo(Companheiro()), forjado);
   const QStringList erros = Erros();
   ASSERT_FALSE(erros.isEmpty()) << inst_.Textos().join(" | ").toStdString();
   EXPECT_TRUE(erros[0].contains(QStringLiteral("FALHA AO LER ARQUIVO"))) << erros[0].toStdString();
   EXPECT_TRUE(erros[0].contains(Companheiro())) << erros[0].toStdString();
-  EXPECT_EQ(LerArquivo(Companheiro()), forjado);
 }
 
 TEST_F(EntregaImpressao, TemporarioDeixadoPorUmaMorteSaiNaLeituraSeguinte) {

@@ -256,6 +256,10 @@ QByteArray FuncTextoGravadoNoLugar(const QByteArray& dados) {
 bool FuncGravarNoLugar(const QString& caminho, const QByteArray& novo, QString& motivo) {
   errno = 0;
   const ArquivoNoLugar f(caminho);
+  // The file's lock, when nobody holds it, keeps a load from rewriting the
+  // file meanwhile (FuncRefazerGravacaoInterrompida); a caller that holds it
+  // already (the companion file's save) is not waited for.
+  if (f.fd >= 0) ::flock(f.fd, LOCK_EX | LOCK_NB);
   const bool ok = f.fd >= 0 && Regravar(f.fd, f.s.st_size, novo);
   if (!ok) motivo = FuncErroSistema(errno ? errno : EIO);
   return ok;

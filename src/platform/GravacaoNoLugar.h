@@ -51,8 +51,8 @@ QByteArray FuncTextoGravadoNoLugar(const QByteArray& dados);
 // first (a full disk fails before anything is written), each step is flushed
 // to the disk before the next. The kill points "no-lugar-anotado" (the block
 // whole after the old text) and "no-lugar-gravado" (the head written, before
-// the cut) stop the program there for the tests. False with the system's
-// reason.
+// the cut) stop the program there for the tests. The file's lock (flock) is
+// taken meanwhile when nobody holds it. False with the system's reason.
 bool FuncGravarNoLugar(const QString& caminho, const QByteArray& novo, QString& motivo);
 
 // A file a rewrite in place left mid-way (its bytes dados, as just read, are

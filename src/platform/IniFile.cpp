@@ -274,11 +274,36 @@ bool IniFile::Load(const QString& caminho, QString* erro) {
     return false;
   }
   // A rewrite in place that was cut short reads as the text it left whole.
-  IniFile lido = FromBytes(FuncTextoGravadoNoLugar(dados));
+  const QByteArray texto = FuncTextoGravadoNoLugar(dados);
+  IniFile lido = FromBytes(texto);
+  if (texto != dados) {
+    // A text that holds nothing where the file's own lines hold sections or
+    // keys is no save of this program's (which never writes an empty
+    // document in place): taking it would let the next save put defaults
+    // over what the file holds.
+    if (!lido.TemConteudo() && FromBytes(dados).TemConteudo()) {
+      arquivoNaoLido_ = caminho;
+      Falhar(QStringLiteral("FALHA AO LER ARQUIVO !\r\r%1\r\rGRAVAÇÃO INTERROMPIDA QUE O DEIXARIA VAZIO")
+                 .arg(FuncCaminhoMensagem(caminho)),
+             erro);
+      return false;
+    }
+    // Left so by a run that was killed: the file is written as its text now,
+    // so that other readers take it too.
+    FuncRefazerGravacaoInterrompida(caminho, dados);
+  }
   blocos_ = std::move(lido.blocos_);
   secoes_ = std::move(lido.secoes_);
   codificacao_ = lido.codificacao_;
   return true;
+}
+
+bool IniFile::TemConteudo() const {
+  if (std::any_of(blocos_.begin() + std::min<std::size_t>(1, blocos_.size()), blocos_.end(),
+                  [](const Bloco& b) { return !b.removido; }))
+    return true;
+  return !blocos_.empty() &&
+         std::any_of(blocos_[0].linhas.begin(), blocos_[0].linhas.end(), [](const Linha& l) { return l.EhChave(); });
 }
 
 IniFile IniFile::FromBytes(const QByteArray& dados) {

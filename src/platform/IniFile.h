@@ -80,7 +80,10 @@ class IniFile {
   // name. A missing file gives an empty document and returns true; a file that
   // exists but cannot be read returns false with the message. After a failed
   // load UpdateFile() refuses to write over that file, so content that could
-  // not be read is never replaced by an empty document.
+  // not be read is never replaced by an empty document. A file that a
+  // rewrite in place left mid-way is rewritten as the text it reads as
+  // (platform/GravacaoNoLugar.h), unless that text holds no section and no
+  // key while the file's own lines do: such a file fails to load.
   bool Load(const QString& caminho, QString* erro = nullptr);
   static IniFile FromBytes(const QByteArray& dados);
   QByteArray ToBytes() const;
@@ -155,6 +158,8 @@ class IniFile {
   };
 
   static Linha LinhaAnalisada(QString texto);
+  // A section or a key line anywhere.
+  bool TemConteudo() const;
   void Analisar(const QString& texto);
   void Limpar();
   void Indexar(int bloco);

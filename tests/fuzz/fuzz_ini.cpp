@@ -1,9 +1,14 @@
 // libFuzzer target for the INI reader and writer: any bytes parse, reads and
 // writes never crash, and once a document has been written, reading and
-// writing it again gives the same bytes.
+// writing it again gives the same bytes. The reader of a rewrite in place
+// takes any bytes too, and a rewrite of the input's first half by its
+// second, at each of its steps, reads as the new text, while another reader
+// sees the old text's lines until the head is written.
+#include "platform/GravacaoNoLugar.h"
 #include "platform/IniFile.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,10 +31,38 @@ QString ComoLido(QString v) {
   return v.mid(ini, fim - ini);
 }
 
+bool EhQuebraFuzz(char c) { return c == '\r' || c == '\n'; }
+
+// The lines neither blank nor comments, split at any line end.
+QList<QByteArray> LinhasDeOutroLeitor(QByteArray t) {
+  t.replace("\r\n", "\n").replace('\r', '\n');
+  QList<QByteArray> linhas;
+  for (const QByteArray& l : t.split('\n'))
+    if (!l.trimmed().isEmpty() && !l.trimmed().startsWith(';')) linhas << l.trimmed();
+  return linhas;
+}
+
+void ConferirNoLugar(const QByteArray& bytes) {
+  const QByteArray lido = FuncTextoGravadoNoLugar(bytes);
+  Conferir(lido.size() <= bytes.size());
+  const QByteArray antigo = bytes.left(bytes.size() / 2), novo = bytes.mid(bytes.size() / 2);
+  if (novo.isEmpty()) return;
+  const TEtapasNoLugar etapas = FuncEtapasNoLugar(antigo.size(), antigo.isEmpty() || EhQuebraFuzz(antigo.back()), novo);
+  QByteArray arquivo = antigo + etapas.bloco;
+  Conferir(FuncTextoGravadoNoLugar(arquivo) == novo);
+  Conferir(LinhasDeOutroLeitor(arquivo) == LinhasDeOutroLeitor(antigo));
+  // A cut inside the block (a kill while it was written).
+  FuncTextoGravadoNoLugar(antigo + etapas.bloco.left(qsizetype(bytes.size()) % etapas.bloco.size()));
+  arquivo.replace(0, etapas.cabeca.size(), etapas.cabeca);
+  Conferir(FuncTextoGravadoNoLugar(arquivo) == novo);
+  Conferir(LinhasDeOutroLeitor(arquivo) == LinhasDeOutroLeitor(novo));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   const QByteArray bytes(reinterpret_cast<const char*>(dados), static_cast<qsizetype>(tamanho));
+  ConferirNoLugar(bytes);
   IniFile ini = IniFile::FromBytes(bytes);
 
   const QStringList secoes = ini.ReadSections();

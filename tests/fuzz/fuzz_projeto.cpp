@@ -1,5 +1,6 @@
 // libFuzzer target for the project file: any bytes read into the project
-// record and written back without a crash, and once written, reading and
+// record as a load reads them (a rewrite in place cut short included) and
+// written back without a crash, and once written, reading and
 // writing the document again gives the same bytes. Then what a run does with
 // what was read: every project variable is stepped by every increment event
 // and expanded, and every component's content is expanded, each within the
@@ -17,6 +18,7 @@
 #include "engine/pintura/ConteudoComponente.h"
 #include "engine/projeto/Projeto.h"
 #include "production/controle/ContadoresVarPrj.h"
+#include "platform/GravacaoNoLugar.h"
 #include "platform/IniFile.h"
 #include "platform/Mensagens.h"
 #include "platform/Protecao.h"
@@ -79,7 +81,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   const QByteArray bytes(reinterpret_cast<const char*>(dados), static_cast<qsizetype>(tamanho));
-  Ler(IniFile::FromBytes(bytes));
+  // As a load reads the file: a rewrite in place cut short reads as the
+  // text it left whole.
+  Ler(IniFile::FromBytes(FuncTextoGravadoNoLugar(bytes)));
   const QByteArray primeira = Documento();
 
   Ler(IniFile::FromBytes(primeira));

@@ -20,6 +20,7 @@
 #include "production/controle/AtualizacoesPendentes.h"
 #include "production/controle/DiarioControle.h"
 #include "production/controle/ListaControle.h"
+#include "production/controle/TemporariosControle.h"
 #include "engine/comum/TravaArquivo.h"
 
 namespace {
@@ -83,10 +84,11 @@ enum class Substituicao { Feita, Falhou, SemTemporario };
 // Writes the bytes beside the file and renames them over it, keeping its
 // permissions, so a reader sees the old file or the new one, whole. The
 // temporary name is hidden, so the clean-up of empty control files never
-// meets it; it is removed when anything fails.
+// meets it; it is removed when anything fails, and by the next load when a
+// kill left it (TemporariosControle.h).
 Substituicao PorTemporario(const QString& caminho, mode_t modo, const QByteArray& dados, QString& erro) {
-  QByteArray temporario = QFile::encodeName(QFileInfo(caminho).absolutePath() + QStringLiteral("/.controle-impressao-XXXXXX"));
-  const Descritor fd(::mkostemp(temporario.data(), O_CLOEXEC));
+  QByteArray temporario;
+  const Descritor fd(FuncCriarTemporarioControle(QFileInfo(caminho).absolutePath(), temporario));
   if (!fd.Valido()) {
     erro = FuncErroSistema();
     return Substituicao::SemTemporario;
@@ -179,6 +181,9 @@ bool FuncLerArquivoControle(const QString& caminho, QStringList& linhas, QString
   // one that merges the journal holds it until the journal is gone.
   Descritor fd;
   if (!FuncTravarArquivo(caminho, O_RDONLY, LOCK_SH, fd, erro)) return false;
+  // No save of this file is writing now: a temporary of one that was
+  // killed goes.
+  ProcRemoverTemporariosControle(QFileInfo(caminho).absolutePath());
   QByteArray dados;
   const bool lido = FuncLerTudo(fd.fd(), dados, erro);
   linhas = Linhas(dados);  // what came before a failure stays, as a partial list

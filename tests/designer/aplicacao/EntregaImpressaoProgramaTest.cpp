@@ -28,6 +28,7 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,10 +36,12 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "designer/support/InstalacaoPrograma.h"
+#include "platform/GravacaoNoLugar.h"
 #include "platform/IniFile.h"
 #include "platform/Cp1252.h"
 #include "production/controle/DiarioControle.h"
@@ -105,6 +108,28 @@ void Trocar(const QString& arquivo, const QByteArray& antes, const QByteArray& d
   QByteArray dados = LerArquivo(arquivo);
   ASSERT_TRUE(dados.contains(antes)) << antes.constData();
   ASSERT_TRUE(GravarArquivo(arquivo, dados.replace(antes, depois)));
+}
+
+// The sections and keys that Python's configparser, strict (two sections or
+// keys of one name are an error), reads in an INI file, one "[section]" or
+// "key=value" a line; empty when it refuses the file.
+QString LidoPorConfigParser(const QString& arquivo) {
+  static const char* const script =
+      "import configparser, sys\n"
+      "c = configparser.ConfigParser(strict=True, interpolation=None, delimiters=('=',))\n"
+      "c.optionxform = str\n"
+      "c.read_string(open(sys.argv[1], 'rb').read().decode('latin-1'))\n"
+      "for s in c.sections():\n"
+      "    print('[' + s + ']')\n"
+      "    for k, v in c.items(s, raw=True):\n"
+      "        print(k + '=' + v)\n";
+  QProcess python;
+  python.start(QStringLiteral(DRAVELT_PYTHON_EXE), {QStringLiteral("-c"), QString::fromLatin1(script), arquivo});
+  if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+    ADD_FAILURE() << arquivo.toStdString() << ": " << python.readAllStandardError().right(400).toStdString();
+    return {};
+  }
+  return QString::fromLatin1(python.readAllStandardOutput());
 }
 
 class EntregaImpressao : public ::testing::Test {
@@ -343,10 +368,24 @@ TEST_F(EntregaImpressao, CompanheiroRegravadoNoLugarMortoEmCadaPassoLeTextoIntei
   for (const char* passo : {"no-lugar-anotado", "no-lugar-gravado"}) {
     SCOPED_TRACE(passo);
     preparar(modificar, extras);
+    const QByteArray antes = LerArquivo(Companheiro());
     auto morta = imprimir(modificar, extras + QStringList{QStringLiteral("DRAVELT_TESTE_PARAR_EM=") + passo});
     ASSERT_EQ(morta->exitStatus(), QProcess::CrashExit) << "killed at the step";
-    EXPECT_NE(LerArquivo(Companheiro()), novo) << "the rewrite was cut short";
-    EXPECT_EQ(IniFile(Companheiro()).ToBytes(), novo);
+    const QByteArray cortado = LerArquivo(Companheiro());
+    EXPECT_NE(cortado, novo) << "the rewrite was cut short";
+    EXPECT_EQ(IniFile::FromBytes(FuncTextoGravadoNoLugar(cortado)).ToBytes(), novo);
+    // A strict reader of its own takes the file, and sees the old text until
+    // the new one went over the start.
+    const QString comum = inst_.Pasta("comum.ini");
+    ASSERT_TRUE(GravarArquivo(comum, std::string_view(passo) == "no-lugar-anotado" ? antes : novo));
+    const QString lidoAntes = LidoPorConfigParser(comum), lido = LidoPorConfigParser(Companheiro());
+    ASSERT_FALSE(lidoAntes.isEmpty());
+    EXPECT_EQ(lido, lidoAntes);
+    // The next run's load writes the file as its text, before it gets to
+    // its save (killed as its first document is written).
+    auto seguinte = imprimir(modificar, extras + QStringList{QStringLiteral("DRAVELT_TESTE_PARAR_EM=pdf-gravado")});
+    ASSERT_EQ(seguinte->exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(LerArquivo(Companheiro()), novo) << "rewritten by the load";
     EXPECT_EQ(imprimir(modificar, extras)->exitCode(), 0);
     ::chmod(QFile::encodeName(exemplo_).constData(), 0755);
     const QByteArray depois = LerArquivo(Companheiro());
@@ -1079,6 +1118,92 @@ TEST_F(EntregaImpressao, SigtermTerminaOProgramaPresoNumaEspera) {
   EXPECT_EQ(p->exitCode(), 1);
   EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
   EXPECT_EQ(Saidas(), QStringList{});
+}
+
+TEST_F(EntregaImpressao, CompanheiroComBlocoForjadoOuMilharesDeIniciosLeOQueTem) {
+  // Lines after the companion's text that no rewrite leaves whole: a block
+  // of an empty text with the empty text's digest (in both forms of the
+  // block's last line), and 40,000 lines that open a block. The run reads
+  // the text before them, counts on from it and leaves the file clean.
+  const QByteArray vazio = "da39a3ee5e6b4b0d3255bfef95601890afd80709";
+  QByteArray inicios;
+  for (int i = 0; i < 40000; ++i) inicios += ";<<gravacao-no-lugar>>\r\n";
+  const struct {
+    const char* caso;
+    QByteArray depois;
+  } casos[] = {
+      {"block of an empty text", ";<<gravacao-no-lugar>>\r\n\r\n;<<gravacao-no-lugar 0 " + vazio + ">>\r\n"},
+      {"the same, commented", ";<<gravacao-no-lugar>>\r\n;<<gravacao-no-lugar 0 0 " + vazio + ">>\r\n"},
+      {"40,000 lines that open a block", inicios},
+  };
+  for (const auto& c : casos) {
+    CopiarExemplo();
+    Acrescentar(Companheiro(), "Geral", "Imprimir.PaginasImps=7\r\n");
+    ASSERT_TRUE(GravarArquivo(Companheiro(), LerArquivo(Companheiro()) + c.depois));
+    EXPECT_EQ(Imprimir(), 0) << c.caso << ": " << inst_.Textos().join(" | ").toStdString();
+    const QStringList linhas = Linhas(Companheiro());
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Imprimir.PaginasImps=9")))
+        << c.caso << ": " << linhas.join(" | ").toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Conexao.Arquivo=[PP]/funcionarios.txt"))) << c.caso;
+    EXPECT_FALSE(LerArquivo(Companheiro()).contains("gravacao-no-lugar")) << c.caso;
+  }
+}
+
+TEST_F(EntregaImpressao, CompanheiroQueLeriaVazioNaoEGravadoPorCima) {
+  // A line that opens a block before the companion's text: its text reads
+  // as nothing, while its lines hold the data file and the counters. The
+  // run says it could not read the file and writes nothing over it.
+  Acrescentar(Companheiro(), "Geral", "Imprimir.PaginasImps=7\r\n");
+  const QByteArray forjado = ";<<gravacao-no-lugar>>\r\n" + LerArquivo(Companheiro());
+  ASSERT_TRUE(GravarArquivo(Companheiro(), forjado));
+  EXPECT_NE(Imprimir(), 0);
+  EXPECT_EQ(LerArquivo(Companheiro()), forjado);
+  const QStringList erros = Erros();
+  ASSERT_FALSE(erros.isEmpty()) << inst_.Textos().join(" | ").toStdString();
+  EXPECT_TRUE(erros[0].contains(QStringLiteral("FALHA AO LER ARQUIVO"))) << erros[0].toStdString();
+  EXPECT_TRUE(erros[0].contains(Companheiro())) << erros[0].toStdString();
+}
+
+TEST_F(EntregaImpressao, TemporarioDeixadoPorUmaMorteSaiNaLeituraSeguinte) {
+  // Hidden temporaries beside the control file, as a run killed while it
+  // rewrote the file leaves them. The next run's load removes those of the
+  // pattern that are this user's regular files and that no live instance
+  // holds locked, and leaves every other file.
+  ComControle();
+  const QString controle = exemplo_ + "/" + Controle;
+  ASSERT_TRUE(GravarArquivo(controle, "MATRICULA\r\n"));
+  const QByteArray lista = "MATRICULA\r\n00000001\r\n00000002\r\n";
+  auto caminho = [this](const char* nome) { return exemplo_ + "/" + nome; };
+  const char* const removidos[] = {".controle-impressao-Ab12Cd", ".controle-impressao-Vz0000"};
+  ASSERT_TRUE(GravarArquivo(caminho(removidos[0]), lista));
+  ASSERT_TRUE(GravarArquivo(caminho(removidos[1]), ""));
+  const timeval velho[2] = {{::time(nullptr) - 600, 0}, {::time(nullptr) - 600, 0}};
+  ASSERT_EQ(::utimes(QFile::encodeName(caminho(removidos[1])).constData(), velho), 0);
+  std::vector<const char*> mantidos = {".controle-impressao-Em9Uso", ".controle-impressao-Nv0000",
+                                       ".controle-impressao-abc", ".controle-impressao-Ab12Cde",
+                                       ".controle-impressao-Lg0000"};
+  ASSERT_TRUE(GravarArquivo(caminho(mantidos[0]), lista));  // another instance's, locked
+  ASSERT_TRUE(GravarArquivo(caminho(mantidos[1]), ""));     // just made, not yet locked
+  ASSERT_TRUE(GravarArquivo(caminho(mantidos[2]), lista));
+  ASSERT_TRUE(GravarArquivo(caminho(mantidos[3]), lista));
+  ASSERT_TRUE(GravarArquivo(caminho("alvo.txt"), lista));
+  ASSERT_EQ(::symlink("alvo.txt", QFile::encodeName(caminho(mantidos[4])).constData()), 0);
+  if (::geteuid() == 0) {
+    mantidos.push_back(".controle-impressao-Ou0000");  // another user's
+    ASSERT_TRUE(GravarArquivo(caminho(mantidos.back()), lista));
+    ASSERT_EQ(::chown(QFile::encodeName(caminho(mantidos.back())).constData(), 65534, 65534), 0);
+  }
+  const int emUso = ::open(QFile::encodeName(caminho(mantidos[0])).constData(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(emUso, 0);
+  ASSERT_EQ(::flock(emUso, LOCK_EX), 0);
+
+  EXPECT_EQ(Imprimir(), 0) << inst_.Textos().join(" | ").toStdString();
+  ::close(emUso);
+  for (const char* nome : removidos) EXPECT_FALSE(QFileInfo::exists(caminho(nome))) << nome;
+  for (const char* nome : mantidos)
+    EXPECT_TRUE(QFileInfo(caminho(nome)).isSymLink() || QFileInfo::exists(caminho(nome))) << nome;
+  EXPECT_EQ(LerArquivo(caminho(mantidos[0])), lista);
+  EXPECT_EQ(Marcas(controle).size(), 12);
 }
 
 }  // namespace

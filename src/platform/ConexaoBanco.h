@@ -46,7 +46,8 @@
 // into an in-memory SQLite database the first time one does, with its columns'
 // kinds (dates, times and logical fields come back as such), so the command
 // runs as written; the copy is read only, and a command that would write fails
-// rather than change nothing. ODBC drivers and data sources are registered
+// rather than change nothing (a write-back command is not even run there:
+// FuncExecutarComando). ODBC drivers and data sources are registered
 // only in the user's own files (~/.odbcinst.ini, $ODBCINI or ~/.odbc.ini)
 // through unixODBC's odbcinst, never by copying libraries, and only for a
 // library the system installed (root-owned, in folders only root can change).

@@ -398,6 +398,7 @@ TEST_F(ImpressaoBancoPrograma, ComandoDeUmArquivoSqliteNaoAlcancaOutroArquivo) {
       {QStringLiteral("ATTACH 'anexo.db' AS anexo"), "COMANDO RECUSADO"},
       {QStringLiteral("PRAGMA query_only = 0"), "COMANDO RECUSADO"},
       {QStringLiteral("SELECT load_extension('anexo')"), "COMANDO RECUSADO"},
+      {QStringLiteral("VACUUM INTO '%1/copia.db'").arg(pasta), "CANNOT VACUUM FROM WITHIN A TRANSACTION"},
       {QStringLiteral("DELETE FROM pessoas RETURNING nome, cargo"), "ATTEMPT TO WRITE A READONLY DATABASE"},
       {QStringLiteral("SELECT * FROM pessoas; DELETE FROM pessoas"), "COMANDO COM MAIS DE UMA INSTRUÇÃO"},
   };

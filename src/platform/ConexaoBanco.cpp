@@ -470,6 +470,25 @@ QString SistemaOdbc(const QSqlDatabase& db) {
   return QString::fromLatin1(reinterpret_cast<const char*>(nome));
 }
 
+// An SQLite file reached through ODBC: its handle is the driver's, so no
+// authorizer can be set on it.
+bool SqliteOdbc(const QSqlDatabase& db) {
+  return db.driverName() == QLatin1String("QODBC") && SistemaOdbc(db).startsWith(QLatin1String("SQLite"));
+}
+
+// What the authorizer of an SQLite connection refuses, for an SQLite file
+// reached through ODBC: the command's words that would reach another file
+// or lift its read-only state (empty when none).
+QString RecusaSqliteOdbc(const QString& comando) {
+  static const char* const Recusadas[] = {"ATTACH", "DETACH", "VACUUM", "PRAGMA", "load_extension"};
+  for (const QString& palavra : FuncPalavrasSql(comando, DialetoSql::Sqlite))
+    for (const char* recusada : Recusadas)
+      if (palavra.compare(QLatin1String(recusada), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Comando recusado: a importação só consulta o banco de dados (%1)")
+            .arg(palavra.toUpper());
+  return {};
+}
+
 bool PostgreSql(const QSqlDatabase& db) {
   return db.driverName() == QLatin1String("QPSQL") ||
          (db.driverName() == QLatin1String("QODBC") && SistemaOdbc(db).startsWith(QLatin1String("PostgreSQL")));
@@ -487,7 +506,9 @@ bool ExecutarLeitura(const QSqlDatabase& db, const QString& comando, QString& er
 // SQLite file gets the guard of a folder's copy (no other file attached or
 // created, no pragma that sets something, query_only); through ODBC the
 // driver is told the connection reads only (SQL_ATTR_ACCESS_MODE, which a
-// driver may take as a hint only). A folder's copy is guarded already.
+// driver may take as a hint only), and an SQLite file behind it is set
+// query_only (its commands kept from other files by RecusaSqliteOdbc). A
+// folder's copy is guarded already.
 bool SessaoSomenteLeitura(QSqlDatabase& db, const QString& pasta, QString& erro) {
   if (!pasta.isEmpty()) return true;
   if (db.driverName() == QLatin1String("QSQLITE")) return FuncGuardarLeituraSqlite(db, erro);
@@ -499,6 +520,7 @@ bool SessaoSomenteLeitura(QSqlDatabase& db, const QString& pasta, QString& erro)
   }
   if (PostgreSql(db))
     return ExecutarLeitura(db, QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"), erro);
+  if (SqliteOdbc(db)) return ExecutarLeitura(db, QStringLiteral("PRAGMA query_only = 1"), erro);
   return true;
 }
 
@@ -573,6 +595,11 @@ bool LeituraConsulta::Executar(const QString& comando, const QVariantList& valor
       e_->erro = TextoVariasInstrucoes;
       return false;
     }
+    if (SqliteOdbc(db))
+      if (const QString recusa = RecusaSqliteOdbc(comando); !recusa.isEmpty()) {
+        e_->erro = recusa;
+        return false;
+      }
     if (e_->uso.Propria() && !e_->sessaoLeitura) {
       if (!SessaoSomenteLeitura(db, e_->uso.Pasta(), e_->erro)) {
         e_->erro = e_->uso.Limpo(e_->erro);

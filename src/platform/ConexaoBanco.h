@@ -58,7 +58,8 @@
 // import's own that reads only (PostgreSQL: every transaction of the
 // session read-only; an SQLite file: the folder copy's authorizer and
 // query_only; ODBC: SQL_ATTR_ACCESS_MODE read-only, and PostgreSQL's
-// setting when the data source is one), in a transaction that the server
+// setting when the data source is one, or query_only and the authorizer's
+// refusals by word when it is an SQLite file), in a transaction that the server
 // holds read-only (PostgreSQL: SET TRANSACTION READ ONLY) and that is
 // rolled back.
 

@@ -73,7 +73,9 @@ QString MarcaCifrao(const QString& t, qsizetype i) {
   return t.mid(i, j - i + 1);
 }
 
-int Contar(const QString& t, const Leitura& l) {
+// The statements of the text by one reading; the bare words outside
+// literals, quoted names and comments go into palavras when it is given.
+int Contar(const QString& t, const Leitura& l, QStringList* palavras = nullptr) {
   const qsizetype n = t.size();
   int instrucoes = 0;
   bool conteudo = false;
@@ -118,6 +120,11 @@ int Contar(const QString& t, const Leitura& l) {
     } else if (const QString marca = c == u'$' && l.cifrao ? MarcaCifrao(t, i) : QString(); !marca.isEmpty()) {
       const qsizetype fim = t.indexOf(marca, i + marca.size());
       i = fim < 0 ? n : fim + marca.size();
+    } else if (palavras && (c.isLetter() || c == u'_') && (i == 0 || !CaractereNome(t.at(i - 1)))) {
+      qsizetype fim = i + 1;
+      while (fim < n && CaractereNome(t.at(fim))) ++fim;
+      palavras->append(t.mid(i, fim - i));
+      i = fim;
     } else {
       ++i;
     }
@@ -155,4 +162,15 @@ int FuncQuantidadeInstrucoesSql(const QString& texto, DialetoSql dialeto) {
   int maior = 0;
   for (const Leitura& l : Leituras(dialeto)) maior = std::max(maior, Contar(texto, l));
   return maior;
+}
+
+QStringList FuncPalavrasSql(const QString& texto, DialetoSql dialeto) {
+  QStringList palavras;
+  for (const Leitura& l : Leituras(dialeto)) {
+    QStringList destas;
+    Contar(texto, l, &destas);
+    for (const QString& p : destas)
+      if (!palavras.contains(p, Qt::CaseInsensitive)) palavras << p;
+  }
+  return palavras;
 }

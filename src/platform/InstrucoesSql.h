@@ -13,6 +13,7 @@
 // database would run as several statements is never counted as one.
 
 #include <QString>
+#include <QStringList>
 
 enum class DialetoSql {
   PostgreSql,  // '...' (E'...' with backslashes), "...", $tag$...$tag$, nested /* */
@@ -24,3 +25,8 @@ enum class DialetoSql {
 DialetoSql FuncDialetoSqlDriver(const QString& driver);
 
 int FuncQuantidadeInstrucoesSql(const QString& texto, DialetoSql dialeto);
+
+// The bare words of the text (keywords, names, functions: letters, digits,
+// "_" and "$", begun by a letter or "_"), outside literals, quoted names and
+// comments, by every reading of the dialect, each once (case ignored).
+QStringList FuncPalavrasSql(const QString& texto, DialetoSql dialeto);

@@ -61,4 +61,13 @@ TEST(InstrucoesSql, ContadasComoOBancoAsSepara) {
   EXPECT_EQ(FuncDialetoSqlDriver("QODBC"), DialetoSql::Outro);
 }
 
+// The words a command says, outside literals, quoted names and comments.
+TEST(InstrucoesSql, PalavrasForaDeLiteraisEComentarios) {
+  EXPECT_EQ(FuncPalavrasSql("SELECT nome FROM t WHERE x = 'ATTACH' -- PRAGMA\n/* VACUUM */", DialetoSql::Sqlite),
+            QStringList({"SELECT", "nome", "FROM", "t", "WHERE", "x"}));
+  EXPECT_EQ(FuncPalavrasSql("attach 'a.db' as \"pragma\"", DialetoSql::Sqlite), QStringList({"attach", "as"}));
+  EXPECT_EQ(FuncPalavrasSql("SELECT a$b, x2, _y FROM [vacuum] WHERE e = E'x'", DialetoSql::Sqlite),
+            QStringList({"SELECT", "a$b", "x2", "_y", "FROM", "WHERE", "e"}));  // "E" is "e" again
+}
+
 }  // namespace

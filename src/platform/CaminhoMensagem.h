@@ -16,5 +16,10 @@ constexpr char16_t FimCaminhoMensagem = 0xE001;
 
 QString FuncCaminhoMensagem(const QString& caminho);
 QString FuncSemMarcasCaminho(const QString& texto);
+// Another's text (a driver's, a library's) with the paths it names marked:
+// each word that begins with "/" (after a blank, a quote or a bracket, up to
+// the next blank or quote, a final full stop or comma left out) whose file
+// or folder exists, or whose folder does.
+QString FuncMarcarCaminhosNoTexto(const QString& texto);
 // One of those marks (FuncMaiusculas drops it, so it changes the length).
 bool FuncMarcaCaminho(QChar c);

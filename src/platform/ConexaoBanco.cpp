@@ -18,6 +18,7 @@
 
 #include <libpq-fe.h>
 #include <sql.h>
+#include <sqlext.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -27,7 +28,9 @@
 #include <optional>
 
 #include "platform/AliasesBanco.h"
+#include "platform/CaminhoMensagem.h"
 #include "platform/Caminhos.h"
+#include "platform/InstrucoesSql.h"
 #include "platform/Odbc.h"
 #include "platform/tabelas/PastaTabelas.h"
 
@@ -133,7 +136,7 @@ QString NovaCopia(const QString& conexao, QString& erro) {
   QTemporaryFile arquivo(pasta + QStringLiteral("/Tabelas copiadas-XXXXXX.sqlite"));
   arquivo.setAutoRemove(false);
   if (!arquivo.open()) {
-    erro = QStringLiteral("%1: %2").arg(arquivo.fileTemplate(), arquivo.errorString());
+    erro = QStringLiteral("%1: %2").arg(FuncCaminhoMensagem(arquivo.fileTemplate()), arquivo.errorString());
     return {};
   }
   c.arquivos.insert(conexao, arquivo.fileName());
@@ -179,7 +182,9 @@ bool Conectar(const Destino& d, const QString& conexao, QString& erro) {
     if (!d.senha.isEmpty()) db.setPassword(d.senha);
     if (!d.opcoes.isEmpty()) db.setConnectOptions(d.opcoes);
     aberto = db.open();
-    if (!aberto) erro = FuncSemSenha(db.lastError().text(), d.senha);
+    // A socket or a database file that the driver names in its message
+    // keeps its letters in the box.
+    if (!aberto) erro = FuncMarcarCaminhosNoTexto(FuncSemSenha(db.lastError().text(), d.senha));
     if (aberto && !d.pasta.isEmpty()) aberto = FuncPrepararCopiaTabelas(db, erro);
   }
   if (!aberto) Remover(conexao);
@@ -258,6 +263,8 @@ class UsoBanco {
   QString Limpo(const QString& texto) const { return FuncSemSenha(texto, senha_); }
   // The folder of dBase and Paradox tables behind the connection, if it is one.
   const QString& Pasta() const { return pasta_; }
+  // A connection of this use's own, removed when it ends.
+  bool Propria() const { return propria_; }
   // Copies in the folder's tables that the command names: false, with the
   // reason in erro, when one cannot be read.
   bool Preparar(const QString& comando, QString& erro) const {
@@ -265,11 +272,11 @@ class UsoBanco {
     QSqlDatabase db = Db();
     return FuncCarregarTabelasPasta(db, pasta_, comando, senha_, erro);
   }
-  // The message of a command that failed: on a folder of tables, the
-  // authorizer's reason when it refused the command.
+  // The message of a command that failed: on a guarded SQLite database (a
+  // folder's copy, a file the import reads), the authorizer's reason when it
+  // refused the command.
   QString ErroComando(const QSqlQuery& q) const {
-    if (!pasta_.isEmpty())
-      if (QString recusa = FuncRecusaCopiaTabelas(Db()); !recusa.isEmpty()) return recusa;
+    if (QString recusa = FuncRecusaCopiaTabelas(Db()); !recusa.isEmpty()) return recusa;
     return Limpo(q.lastError().text());
   }
 
@@ -448,6 +455,82 @@ std::function<void()> ParadaComando(const QSqlQuery& q) {
   return [comando] { SQLCancel(comando); };
 }
 
+const QString TextoVariasInstrucoes =
+    QStringLiteral("Comando com mais de uma instrução: a importação executa um só comando, sem \";\" entre outros");
+
+// The DBMS behind an ODBC connection, as its driver names it.
+QString SistemaOdbc(const QSqlDatabase& db) {
+  const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+  if (!h.isValid() || (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0)) return {};
+  SQLHANDLE conexao = *static_cast<const SQLHANDLE*>(h.constData());
+  if (!conexao) return {};
+  SQLCHAR nome[128] = {};
+  SQLSMALLINT tamanho = 0;
+  if (!SQL_SUCCEEDED(SQLGetInfo(conexao, SQL_DBMS_NAME, nome, SQLSMALLINT(sizeof nome), &tamanho))) return {};
+  return QString::fromLatin1(reinterpret_cast<const char*>(nome));
+}
+
+// An SQLite file reached through ODBC: its handle is the driver's, so no
+// authorizer can be set on it.
+bool SqliteOdbc(const QSqlDatabase& db) {
+  return db.driverName() == QLatin1String("QODBC") && SistemaOdbc(db).startsWith(QLatin1String("SQLite"));
+}
+
+// What the authorizer of an SQLite connection refuses, for an SQLite file
+// reached through ODBC: the command's words that would reach another file
+// or lift its read-only state (empty when none).
+QString RecusaSqliteOdbc(const QString& comando) {
+  static const char* const Recusadas[] = {"ATTACH", "DETACH", "VACUUM", "PRAGMA", "load_extension"};
+  for (const QString& palavra : FuncPalavrasSql(comando, DialetoSql::Sqlite))
+    for (const char* recusada : Recusadas)
+      if (palavra.compare(QLatin1String(recusada), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Comando recusado: a importação só consulta o banco de dados (%1)")
+            .arg(palavra.toUpper());
+  return {};
+}
+
+bool PostgreSql(const QSqlDatabase& db) {
+  return db.driverName() == QLatin1String("QPSQL") ||
+         (db.driverName() == QLatin1String("QODBC") && SistemaOdbc(db).startsWith(QLatin1String("PostgreSQL")));
+}
+
+bool ExecutarLeitura(const QSqlDatabase& db, const QString& comando, QString& erro) {
+  QSqlQuery q(db);
+  if (q.exec(comando)) return true;
+  erro = q.lastError().text();
+  return false;
+}
+
+// The import's own connection reads only, whatever its commands ask: on
+// PostgreSQL every transaction of the session is read-only by default; an
+// SQLite file gets the guard of a folder's copy (no other file attached or
+// created, no pragma that sets something, query_only); through ODBC the
+// driver is told the connection reads only (SQL_ATTR_ACCESS_MODE, which a
+// driver may take as a hint only), and an SQLite file behind it is set
+// query_only (its commands kept from other files by RecusaSqliteOdbc). A
+// folder's copy is guarded already.
+bool SessaoSomenteLeitura(QSqlDatabase& db, const QString& pasta, QString& erro) {
+  if (!pasta.isEmpty()) return true;
+  if (db.driverName() == QLatin1String("QSQLITE")) return FuncGuardarLeituraSqlite(db, erro);
+  if (db.driverName() == QLatin1String("QODBC")) {
+    const QVariant h = db.driver()->handle();
+    if (h.isValid() && (qstrcmp(h.typeName(), "SQLHANDLE") == 0 || qstrcmp(h.typeName(), "void*") == 0))
+      if (SQLHANDLE conexao = *static_cast<const SQLHANDLE*>(h.constData()))
+        SQLSetConnectAttr(conexao, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
+  }
+  if (PostgreSql(db))
+    return ExecutarLeitura(db, QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"), erro);
+  if (SqliteOdbc(db)) return ExecutarLeitura(db, QStringLiteral("PRAGMA query_only = 1"), erro);
+  return true;
+}
+
+// Right after the transaction began: on PostgreSQL the server refuses any
+// write of it ("cannot execute DELETE in a read-only transaction").
+bool TransacaoSomenteLeitura(const QSqlDatabase& db, QString& erro) {
+  if (!PostgreSql(db)) return true;
+  return ExecutarLeitura(db, QStringLiteral("SET TRANSACTION READ ONLY"), erro);
+}
+
 }  // namespace
 
 struct LeituraConsulta::Estado {
@@ -456,6 +539,7 @@ struct LeituraConsulta::Estado {
   std::optional<QSqlQuery> consulta;
   QList<TipoColunaNativa> tipos;  // the columns' kinds, on a folder of tables
   bool transacao = false;
+  bool sessaoLeitura = false;  // the own connection's reads are held read-only
   QString erro;
   // The stop of another thread: the flag, and what stops the running
   // command, both under the lock.
@@ -501,15 +585,43 @@ const QString& LeituraConsulta::Erro() const { return e_->erro; }
 
 bool LeituraConsulta::Executar(const QString& comando, const QVariantList& valores, bool somenteLeitura) {
   if (!Aberto() || e_->Parou()) return false;
+  QSqlDatabase db = e_->uso.Db();
+  // A text of several statements is never run: libpq and ODBC would run
+  // them one by one, and a COMMIT among them would end the transaction that
+  // holds the others to reading.
+  if (somenteLeitura) {
+    const DialetoSql dialeto = e_->uso.Pasta().isEmpty() ? FuncDialetoSqlDriver(db.driverName()) : DialetoSql::Sqlite;
+    if (FuncQuantidadeInstrucoesSql(comando, dialeto) > 1) {
+      e_->erro = TextoVariasInstrucoes;
+      return false;
+    }
+    if (SqliteOdbc(db))
+      if (const QString recusa = RecusaSqliteOdbc(comando); !recusa.isEmpty()) {
+        e_->erro = recusa;
+        return false;
+      }
+    if (e_->uso.Propria() && !e_->sessaoLeitura) {
+      if (!SessaoSomenteLeitura(db, e_->uso.Pasta(), e_->erro)) {
+        e_->erro = e_->uso.Limpo(e_->erro);
+        return false;
+      }
+      e_->sessaoLeitura = true;
+    }
+  }
   // A folder's tables are copied in before the transaction, which would
   // otherwise take the copies back with it.
   if (!e_->uso.Preparar(comando, e_->erro)) {
     e_->Parou();
     return false;
   }
-  QSqlDatabase db = e_->uso.Db();
-  if (somenteLeitura && !e_->transacao && db.driver()->hasFeature(QSqlDriver::Transactions))
+  if (somenteLeitura && !e_->transacao && db.driver()->hasFeature(QSqlDriver::Transactions)) {
     e_->transacao = db.transaction();
+    // The server itself holds the transaction to reading.
+    if (e_->transacao && !TransacaoSomenteLeitura(db, e_->erro)) {
+      e_->erro = e_->uso.Limpo(e_->erro);
+      return false;
+    }
+  }
   if (e_->consulta) {
     e_->DefinirParada(ParadaConexao(db));
     e_->consulta->finish();
@@ -572,8 +684,25 @@ static ResultadoConsulta ResultadoComando(ResultadoConsulta r) {
   return r;
 }
 
+// A folder's tables are copies that nothing writes back to their files.
+static ResultadoConsulta PastaSomenteLeitura(const UsoBanco& uso) {
+  ResultadoConsulta r;
+  r.aberto = true;
+  r.somenteLeitura = true;
+  r.erro = QStringLiteral("As tabelas da pasta %1 são somente para leitura: nenhum comando as altera")
+               .arg(FuncCaminhoMensagem(uso.Pasta()));
+  return r;
+}
+
 ResultadoConsulta FuncExecutarComando(const QString& banco, const QString& comando, const QVariantList& valores) {
-  return ResultadoComando(Consultar(TAcessoBanco{banco, {}, {}}, comando, &valores));
+  const UsoBanco uso(TAcessoBanco{banco, {}, {}});
+  if (!uso.Aberto()) {
+    ResultadoConsulta r;
+    r.erro = uso.Erro();
+    return r;
+  }
+  if (!uso.Pasta().isEmpty()) return PastaSomenteLeitura(uso);
+  return ResultadoComando(Executar(uso, comando, &valores));
 }
 
 static bool ExecutarSimples(const QSqlDatabase& db, const QString& comando) {
@@ -589,6 +718,10 @@ QList<ResultadoConsulta> FuncExecutarComandos(const QString& banco, const QList<
     ResultadoConsulta r;
     r.erro = uso.Erro();
     for (qsizetype i = 0; i < comandos.size(); ++i) resultados << r;
+    return resultados;
+  }
+  if (!uso.Pasta().isEmpty()) {
+    for (qsizetype i = 0; i < comandos.size(); ++i) resultados << PastaSomenteLeitura(uso);
     return resultados;
   }
   QSqlDatabase db = uso.Db();

@@ -46,13 +46,22 @@
 // into an in-memory SQLite database the first time one does, with its columns'
 // kinds (dates, times and logical fields come back as such), so the command
 // runs as written; the copy is read only, and a command that would write fails
-// rather than change nothing. ODBC drivers and data sources are registered
+// rather than change nothing (a write-back command is not even run there:
+// FuncExecutarComando). ODBC drivers and data sources are registered
 // only in the user's own files (~/.odbcinst.ini, $ODBCINI or ~/.odbc.ini)
 // through unixODBC's odbcinst, never by copying libraries, and only for a
 // library the system installed (root-owned, in folders only root can change).
 // A database source is imported once per preparation into "Dados
-// Importados.txt" (production/banco/): one read-only run of the command, in a
-// transaction that is rolled back, its values bound.
+// Importados.txt" (production/banco/): one run of one statement (a text of
+// several, split as its database splits them, is refused before anything
+// runs: platform/InstrucoesSql.h), its values bound, on a connection of the
+// import's own that reads only (PostgreSQL: every transaction of the
+// session read-only; an SQLite file: the folder copy's authorizer and
+// query_only; ODBC: SQL_ATTR_ACCESS_MODE read-only, and PostgreSQL's
+// setting when the data source is one, or query_only and the authorizer's
+// refusals by word when it is an SQLite file), in a transaction that the server
+// holds read-only (PostgreSQL: SET TRANSACTION READ ONLY) and that is
+// rolled back.
 
 #include <QList>
 #include <QString>
@@ -74,6 +83,7 @@ struct ResultadoConsulta {
   QString erro;         // the database's message when not ok
   QList<QStringList> linhas;  // each row's column values as text (NULL as empty)
   int afetadas = -1;    // rows a command without a result set changed (-1: it gave rows, or did not run)
+  bool somenteLeitura = false;  // the database takes no writes (a folder of tables): the command never ran
 };
 
 ResultadoConsulta FuncExecutarConsulta(const TAcessoBanco& acesso, const QString& comando);
@@ -86,6 +96,8 @@ ResultadoConsulta FuncExecutarConsulta(const QString& banco, const QString& coma
 
 // A command that changes data (UPDATE, INSERT, DELETE) run once with its "?"
 // placeholders bound: ok when it ran, with the rows it changed in afetadas.
+// On a folder of tables, which are read only, it never runs: not ok, with
+// somenteLeitura and the reason (the same for FuncExecutarComandos).
 ResultadoConsulta FuncExecutarComando(const QString& banco, const QString& comando, const QVariantList& valores);
 
 struct ComandoBanco {
@@ -122,9 +134,13 @@ void ProcFecharConexoesBanco();
 QString FuncSemSenha(const QString& texto, const QString& senha);
 
 // One command's result read row by row, for results too large to hold as
-// text. With somenteLeitura the command runs inside a transaction that is
-// rolled back when the reading ends, so nothing it might change stays changed
-// (on drivers without transactions the command runs as it is).
+// text. With somenteLeitura a text of more than one statement fails before
+// it runs ("Comando com mais de uma instrução"), and the command runs inside
+// a transaction that is rolled back when the reading ends, so nothing it
+// might change stays changed (on drivers without transactions the command
+// runs as it is); on PostgreSQL the server holds that transaction read-only.
+// On a connection of the reading's own (propria) the connection itself
+// reads only as well (see above), so a write meets the server's refusal.
 //
 // A reading may be stopped from another thread (Interromper) while its
 // command runs or its rows are read: SQLite's sqlite3_interrupt, libpq's

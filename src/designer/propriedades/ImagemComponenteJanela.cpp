@@ -87,7 +87,8 @@ std::optional<ImagemGuardada> ImagemForaDasPastas(const QString& arquivo, bool s
     QFile::remove(destino);
     QFile origem(arquivo);
     if (!origem.copy(destino)) {
-      ProcErroEntradaSaida(QStringLiteral("%1 -> %2: %3").arg(arquivo, destino, origem.errorString()));
+      ProcErroEntradaSaida(QStringLiteral("%1 -> %2: %3")
+                               .arg(FuncCaminhoMensagem(arquivo), FuncCaminhoMensagem(destino), origem.errorString()));
       return std::nullopt;
     }
   }

@@ -58,7 +58,10 @@ bool DeveAvisarFalha(const QString& carregado) {
 }
 
 void AvisarFalha(const QString& nome, const QString& carregado) {
-  const QString motivo = FuncMensagemImagem(carregado);
+  const QString motivo =
+      FuncNomeImagemForaDaPasta(nome) && carregado == FuncArquivoImagemSubstituta(TImagemSubstituta::Nomes)
+          ? FuncMensagemImagemForaDaPasta()
+          : FuncMensagemImagem(carregado);
   if (motivo.isEmpty()) return;
   ProcAvisarUmaVez(FuncMaiusculas(
       QStringLiteral("FALHA IMAGEM !\r\rARQUIVO: \"%1\"\r\rMENSAGEM: %2\r\rMENU \"PROJETO / CAMINHOS DAS PASTAS\" "
@@ -78,7 +81,9 @@ QString FuncImagemParaCarregar(const QString& caminho) {
   if (nome.trimmed().isEmpty()) return FuncArquivoImagemSubstituta(TImagemSubstituta::Vazia);
   if (ComecaComReferencia(nome)) return FuncArquivoImagemSubstituta(TImagemSubstituta::Campo);
   if (!FuncNomeArquivoValido(c)) return FuncArquivoImagemSubstituta(TImagemSubstituta::Nomes);
-  if (!QFileInfo(c).isFile()) return FuncArquivoImagemSubstituta(TImagemSubstituta::Falta);
+  if (!QFileInfo(c).isFile())
+    return FuncArquivoImagemSubstituta(FuncNomeImagemForaDaPasta(c) ? TImagemSubstituta::Nomes
+                                                                    : TImagemSubstituta::Falta);
   return c;
 }
 

@@ -61,5 +61,17 @@ QString FuncMensagemImagem(const QString& caminho) {
   return s ? QString::fromUtf8(s->motivo) : QString();
 }
 
+bool FuncNomeImagemForaDaPasta(const QString& nome) {
+  QString n = nome;
+  n.replace(u'\\', u'/');
+  for (const QString& parte : n.split(u'/'))
+    if (parte.trimmed() == QLatin1String("..")) return true;
+  return false;
+}
+
+QString FuncMensagemImagemForaDaPasta() {
+  return QStringLiteral("NOME DA IMAGEM FORA DA PASTA DAS IMAGENS (\"..\") !");
+}
+
 QString FuncExtensaoBmp(const QString& nome, bool forcar) { return ComExtensao(nome, forcar, QStringLiteral(".bmp")); }
 QString FuncExtensaoJpg(const QString& nome, bool forcar) { return ComExtensao(nome, forcar, QStringLiteral(".jpg")); }

@@ -28,6 +28,12 @@ bool FuncNomeImagemReal(const QString& caminho);
 // that is not a placeholder.
 QString FuncMensagemImagem(const QString& caminho);
 
+// A name with a ".." part ("../fotos/ana", "a\..\b"): looked up in a
+// picture folder it would reach outside it, so it is looked up in none.
+bool FuncNomeImagemForaDaPasta(const QString& nome);
+// The reason told for such a name.
+QString FuncMensagemImagemForaDaPasta();
+
 // The name as it is when it already ends in ".bmp" or ".jpg" (any case,
 // blanks around ignored) and forcar is off; otherwise the trimmed name with
 // a final ".bmp" or ".jpg" removed and the wanted extension appended.

@@ -152,6 +152,11 @@ QString FuncRastrearImagem(const QString& nome, TCaixaRastreio* caixa, bool some
 
   QString achado;
   if (TemPastas(n)) achado = TentarLugar(rastreio, QStringLiteral("CAMINHO ESPECÍFICO"), FuncExpandirMacrosPasta(n, FuncProjetoAberto()));
+  // Only a path of its own may hold "..": inside a folder it would lead out of it.
+  if (achado.isEmpty() && FuncNomeImagemForaDaPasta(n)) {
+    rastreio.Grupo(QStringLiteral("ABORTANDO RASTREAMENTO -> ") + FuncMensagemImagemForaDaPasta());
+    return resultado(n, false);
+  }
   if (achado.isEmpty() && n.left(7).compare(QStringLiteral("EXEMPLO"), Qt::CaseInsensitive) == 0)
     achado = TentarLugar(rastreio, QStringLiteral("PASTA EXEMPLOS PROGRAMA"), NaPasta(FuncPastaExemplos(), n));
   if (achado.isEmpty() && FuncDadosConectados()) {

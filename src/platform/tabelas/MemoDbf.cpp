@@ -1,6 +1,7 @@
 #include "platform/tabelas/MemoDbf.h"
 
 #include "platform/BytesBinarios.h"
+#include "platform/CaminhoMensagem.h"
 #include "platform/Caminhos.h"
 
 #include <QDir>
@@ -29,17 +30,17 @@ bool MemoDbf::Abrir(const QString& tabela, QString& erro) {
   }
   if (caminho.isEmpty()) {
     erro = QStringLiteral("Arquivo de memorandos não encontrado: %1")
-               .arg(QFileInfo(tabela).completeBaseName() + QStringLiteral(".dbt"));
+               .arg(FuncCaminhoMensagem(QFileInfo(tabela).completeBaseName() + QStringLiteral(".dbt")));
     return false;
   }
   arquivo_.setFileName(caminho);
   if (!arquivo_.open(QIODevice::ReadOnly)) {
-    erro = QStringLiteral("%1: %2").arg(caminho, arquivo_.errorString());
+    erro = QStringLiteral("%1: %2").arg(FuncCaminhoMensagem(caminho), arquivo_.errorString());
     return false;
   }
   const QByteArray cabecalho = arquivo_.read(512);
   if (cabecalho.size() < 22) {
-    erro = QStringLiteral("Arquivo de memorandos danificado: %1").arg(caminho);
+    erro = QStringLiteral("Arquivo de memorandos danificado: %1").arg(FuncCaminhoMensagem(caminho));
     return false;
   }
   if (formato_ == Formato::FoxPro) {
@@ -58,7 +59,7 @@ bool MemoDbf::Abrir(const QString& tabela, QString& erro) {
 bool MemoDbf::Ler(quint64 bloco, QByteArray& texto, QString& erro) {
   texto.clear();
   auto danificado = [&] {
-    erro = QStringLiteral("Memorando %1 danificado em %2").arg(bloco).arg(arquivo_.fileName());
+    erro = QStringLiteral("Memorando %1 danificado em %2").arg(bloco).arg(FuncCaminhoMensagem(arquivo_.fileName()));
     return false;
   };
   // The block must start inside the file: the blocks the file holds, the

@@ -1,6 +1,7 @@
 #include "platform/tabelas/MemoParadox.h"
 
 #include "platform/BytesBinarios.h"
+#include "platform/CaminhoMensagem.h"
 #include "platform/Caminhos.h"
 
 #include <QDir>
@@ -25,10 +26,11 @@ bool MemoParadox::Abrir(QString& erro) {
       QFileInfo(caminho).isFile()) {
     arquivo_.setFileName(caminho);
     if (arquivo_.open(QIODevice::ReadOnly)) return true;
-    erro = QStringLiteral("%1: %2").arg(caminho, arquivo_.errorString());
+    erro = QStringLiteral("%1: %2").arg(FuncCaminhoMensagem(caminho), arquivo_.errorString());
     return false;
   }
-  erro = QStringLiteral("Arquivo de memorandos não encontrado: %1").arg(info.completeBaseName() + QStringLiteral(".mb"));
+  erro = QStringLiteral("Arquivo de memorandos não encontrado: %1")
+             .arg(FuncCaminhoMensagem(info.completeBaseName() + QStringLiteral(".mb")));
   return false;
 }
 
@@ -44,7 +46,7 @@ bool MemoParadox::Ler(const char* campo, int tamanho, QByteArray& texto, QString
     return true;
   }
   if (!arquivo_.isOpen()) {
-    QString motivo = QStringLiteral("Arquivo de memorandos não encontrado: %1").arg(tabela_);
+    QString motivo = QStringLiteral("Arquivo de memorandos não encontrado: %1").arg(FuncCaminhoMensagem(tabela_));
     if (tentado_ || !Abrir(motivo)) {
       erro = motivo;
       return false;
@@ -52,7 +54,7 @@ bool MemoParadox::Ler(const char* campo, int tamanho, QByteArray& texto, QString
   }
   const quint32 endereco = FuncLe32(ponteiro);
   if (comprimento > MemoMaximo || !Bloco(endereco & 0xFFFFFF00u, endereco & 0xFFu, comprimento, texto)) {
-    erro = QStringLiteral("Memorando danificado em %1").arg(arquivo_.fileName());
+    erro = QStringLiteral("Memorando danificado em %1").arg(FuncCaminhoMensagem(arquivo_.fileName()));
     return false;
   }
   return true;

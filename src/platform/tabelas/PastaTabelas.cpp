@@ -1,3 +1,4 @@
+#include "platform/CaminhoMensagem.h"
 #include "platform/tabelas/PastaTabelas.h"
 
 #include <QDate>
@@ -140,7 +141,7 @@ class CopiaTabela : public ReceptorTabela {
     for (const QVariant& v : valores) total_ += TamanhoValor(v);
     if (total_ > Limite()) {
       erro = QStringLiteral("Tabelas grandes demais: a cópia de %1 passaria de %2 bytes, o limite do arquivo de dados")
-                 .arg(arquivo_)
+                 .arg(FuncCaminhoMensagem(arquivo_))
                  .arg(Limite());
       return false;
     }
@@ -184,13 +185,14 @@ class GuardaCopia : public QObject {
 
   bool carregando = false;
   QString recusa;
+  // The refusal's text, %1 the action refused.
+  QString textoRecusa = QStringLiteral("Comando recusado: as tabelas de uma pasta só podem ser consultadas (%1)");
 
   static int Autorizar(void* dados, int acao, const char* a, const char* b, const char*, const char*) {
     auto* g = static_cast<GuardaCopia*>(dados);
     const QString motivo = g->Motivo(acao, a, b);
     if (motivo.isEmpty()) return SQLITE_OK;
-    if (g->recusa.isEmpty())
-      g->recusa = QStringLiteral("Comando recusado: as tabelas de uma pasta só podem ser consultadas (%1)").arg(motivo);
+    if (g->recusa.isEmpty()) g->recusa = g->textoRecusa.arg(motivo);
     return SQLITE_DENY;
   }
 
@@ -329,33 +331,52 @@ bool FuncCarregarTabelasPasta(QSqlDatabase& db, const QString& pasta, const QStr
 
 void DefinirLimiteCopiasTabelasTeste(qint64 limite) { LimiteTeste() = limite; }
 
-bool FuncPrepararCopiaTabelas(QSqlDatabase& db, QString& erro) {
+namespace {
+
+// The guard on the database, SQLITE_LIMIT_ATTACHED 0 and the authorizer,
+// refusals told with textoRecusa (empty: a copy's text). Its pragmas still
+// run until SomenteLeitura switches the database to reading.
+bool Guardar(QSqlDatabase& db, const QString& textoRecusa, QString& erro) {
   sqlite3* handle = HandleSqlite(db);
   if (!handle) {
-    erro = QStringLiteral("A cópia das tabelas não é um banco SQLite");
+    erro = QStringLiteral("O banco de dados não é um banco SQLite");
     return false;
   }
-  // No database can be attached to the copy, whatever the authorizer says.
+  // No database can be attached, whatever the authorizer says.
   sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
   if (sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, -1) != 0) {
-    erro = QStringLiteral("A cópia das tabelas não pôde recusar outros bancos");
+    erro = QStringLiteral("O banco de dados não pôde recusar outros bancos");
     return false;
   }
   if (!Guarda(db)) {
     auto* guarda = new GuardaCopia(db.driver());
     guarda->carregando = true;
+    if (!textoRecusa.isEmpty()) guarda->textoRecusa = textoRecusa;
     if (sqlite3_set_authorizer(handle, GuardaCopia::Autorizar, guarda) != SQLITE_OK) {
       delete guarda;
-      erro = QStringLiteral("A cópia das tabelas não pôde ficar somente para leitura");
+      erro = QStringLiteral("O banco de dados não pôde ficar somente para leitura");
       return false;
     }
   }
+  return true;
+}
+
+}  // namespace
+
+bool FuncPrepararCopiaTabelas(QSqlDatabase& db, QString& erro) {
+  if (!Guardar(db, {}, erro)) return false;
   QSqlQuery q(db);
   if (!q.exec(QStringLiteral("PRAGMA synchronous = OFF"))) {
     erro = q.lastError().text();
     return false;
   }
   return SomenteLeitura(db, true, erro);
+}
+
+bool FuncGuardarLeituraSqlite(QSqlDatabase& db, QString& erro) {
+  if (Guarda(db)) return true;
+  return Guardar(db, QStringLiteral("Comando recusado: a importação só consulta o banco de dados (%1)"), erro) &&
+         SomenteLeitura(db, true, erro);
 }
 
 QString FuncRecusaCopiaTabelas(const QSqlDatabase& db) {

@@ -54,8 +54,15 @@ void DefinirLimiteCopiasTabelasTeste(qint64 limite);
 // with its connection), its commands kept to reading it: false, with the
 // reason, when a setting does not take.
 bool FuncPrepararCopiaTabelas(QSqlDatabase& db, QString& erro);
-// Why the authorizer refused the last command on such a database (empty
-// when it refused none since); taken once.
+// An SQLite file that the import reads, on a connection of the import's
+// own: the same guard (no ATTACH, so no other file created or reached; no
+// DETACH, VACUUM, pragma that sets something or load_extension; no
+// database attached at all) and PRAGMA query_only. A database guarded
+// already is left as it is. false, with the reason, when a setting does not
+// take.
+bool FuncGuardarLeituraSqlite(QSqlDatabase& db, QString& erro);
+// Why the authorizer refused the last command on a guarded database (empty
+// when it refused none since, or when it has no guard); taken once.
 QString FuncRecusaCopiaTabelas(const QSqlDatabase& db);
 
 // The kinds of a query's columns on such a database, by the types the

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/CaminhoMensagem.h"
 #include "platform/BytesBinarios.h"
 #include "platform/tabelas/MemoDbf.h"
 #include "platform/tabelas/PaginaCodigo.h"
@@ -167,7 +168,7 @@ class LeitorDbf {
     for (int r = 0; r < DBFGetRecordCount(h_); ++r) {
       const char* registro = DBFReadTuple(h_, r);
       if (!registro) {
-        erro = QStringLiteral("Registro %1 danificado em %2").arg(r + 1).arg(arquivo_);
+        erro = QStringLiteral("Registro %1 danificado em %2").arg(r + 1).arg(FuncCaminhoMensagem(arquivo_));
         return false;
       }
       if (registro[0] == '*') continue;  // deleted
@@ -185,7 +186,7 @@ class LeitorDbf {
 
  private:
   bool Danificada(const QString& motivo, QString& erro) const {
-    erro = QStringLiteral("Tabela dBase danificada: %1 (%2)").arg(arquivo_, motivo);
+    erro = QStringLiteral("Tabela dBase danificada: %1 (%2)").arg(FuncCaminhoMensagem(arquivo_), motivo);
     return false;
   }
 
@@ -293,12 +294,12 @@ class LeitorDbf {
 
 bool FuncLerTabelaDbf(const QString& arquivo, ReceptorTabela& receptor, QString& erro) {
   if (!QFileInfo(arquivo).isFile()) {
-    erro = QStringLiteral("Tabela não encontrada: %1").arg(arquivo);
+    erro = QStringLiteral("Tabela não encontrada: %1").arg(FuncCaminhoMensagem(arquivo));
     return false;
   }
   CabecalhoDbf cabecalho;
   if (!LerCabecalho(arquivo, cabecalho)) {
-    erro = QStringLiteral("Tabela dBase danificada ou ilegível: %1").arg(arquivo);
+    erro = QStringLiteral("Tabela dBase danificada ou ilegível: %1").arg(FuncCaminhoMensagem(arquivo));
     return false;
   }
   SAHooks ganchos;
@@ -311,7 +312,7 @@ bool FuncLerTabelaDbf(const QString& arquivo, ReceptorTabela& receptor, QString&
   const std::unique_ptr<DBFInfo, FecharDbf> h(DBFOpenLL(ArquivoPedido.constData(), "rb", &ganchos));
   ArquivoPedido.clear();
   if (!h) {
-    erro = QStringLiteral("Tabela dBase danificada ou ilegível: %1").arg(arquivo);
+    erro = QStringLiteral("Tabela dBase danificada ou ilegível: %1").arg(FuncCaminhoMensagem(arquivo));
     if (!UltimoErroShapelib.isEmpty()) erro += QStringLiteral(" (%1)").arg(UltimoErroShapelib);
     return false;
   }

@@ -33,6 +33,7 @@ long px_passwd_checksum(const char* senha);
 #include <memory>
 #include <vector>
 
+#include "platform/CaminhoMensagem.h"
 #include "platform/tabelas/MemoParadox.h"
 #include "platform/ArquivoSistema.h"
 #include "platform/tabelas/PaginaCodigo.h"
@@ -166,7 +167,7 @@ class LeitorParadox {
     QVariantList valores;
     for (int r = 0; r < PX_get_num_records(px_); ++r) {
       if (!PX_get_record(px_, r, registro.data())) {
-        erro = QStringLiteral("Registro %1 danificado em %2").arg(r + 1).arg(arquivo_);
+        erro = QStringLiteral("Registro %1 danificado em %2").arg(r + 1).arg(FuncCaminhoMensagem(arquivo_));
         if (!erroBiblioteca_.isEmpty()) erro += QStringLiteral(" (%1)").arg(erroBiblioteca_);
         return false;
       }
@@ -188,7 +189,7 @@ class LeitorParadox {
   };
 
   bool Danificada(QString& erro) const {
-    erro = QStringLiteral("Tabela Paradox danificada: %1").arg(arquivo_);
+    erro = QStringLiteral("Tabela Paradox danificada: %1").arg(FuncCaminhoMensagem(arquivo_));
     return false;
   }
 
@@ -271,21 +272,21 @@ bool FuncLerTabelaParadox(const QString& arquivo, ReceptorTabela& receptor, QStr
 
 bool FuncLerTabelaParadox(const QString& arquivo, const QString& senha, ReceptorTabela& receptor, QString& erro) {
   if (!QFileInfo(arquivo).isFile()) {
-    erro = QStringLiteral("Tabela não encontrada: %1").arg(arquivo);
+    erro = QStringLiteral("Tabela não encontrada: %1").arg(FuncCaminhoMensagem(arquivo));
     return false;
   }
   QString erroBiblioteca;
   LeituraLimitada leitura;
   leitura.fd = ::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC);
   if (leitura.fd < 0) {
-    erro = QStringLiteral("%1: %2").arg(arquivo, FuncErroSistema());
+    erro = QStringLiteral("%1: %2").arg(FuncCaminhoMensagem(arquivo), FuncErroSistema());
     return false;
   }
   const std::unique_ptr<FILE, FecharArquivo> fp(
       fopencookie(&leitura, "rb", cookie_io_functions_t{LerLimitado, nullptr, PosicionarLimitado, FecharLimitado}));
   if (!fp) {
     ::close(leitura.fd);
-    erro = QStringLiteral("Sem memória para ler %1").arg(arquivo);
+    erro = QStringLiteral("Sem memória para ler %1").arg(FuncCaminhoMensagem(arquivo));
     return false;
   }
   // Unbuffered, so that each read and move of the library reaches the count.
@@ -294,7 +295,7 @@ bool FuncLerTabelaParadox(const QString& arquivo, const QString& senha, Receptor
   // Declared after the file, so the table is closed before the file is.
   const std::unique_ptr<pxdoc_t, FecharParadox> px(PX_new3(GuardarErro, nullptr, nullptr, nullptr, &erroBiblioteca));
   if (!px) {
-    erro = QStringLiteral("Sem memória para ler %1").arg(arquivo);
+    erro = QStringLiteral("Sem memória para ler %1").arg(FuncCaminhoMensagem(arquivo));
     return false;
   }
   if (PX_open_fp(px.get(), fp.get()) < 0) {
@@ -303,7 +304,7 @@ bool FuncLerTabelaParadox(const QString& arquivo, const QString& senha, Receptor
     // it never points to anything of use.
     px->px_indexdata = nullptr;
     px->px_indexdatalen = 0;
-    erro = QStringLiteral("Tabela Paradox danificada ou ilegível: %1").arg(arquivo);
+    erro = QStringLiteral("Tabela Paradox danificada ou ilegível: %1").arg(FuncCaminhoMensagem(arquivo));
     if (!erroBiblioteca.isEmpty()) erro += QStringLiteral(" (%1)").arg(erroBiblioteca);
     return false;
   }
@@ -312,7 +313,7 @@ bool FuncLerTabelaParadox(const QString& arquivo, const QString& senha, Receptor
   if (cifra != 0 && !SenhaConfere(px.get(), cifra, senha)) {
     erro = (senha.isEmpty() ? QStringLiteral("Tabela Paradox protegida por senha, sem senha no login da conexão: %1")
                             : QStringLiteral("Senha incorreta para a tabela Paradox %1"))
-               .arg(arquivo);
+               .arg(FuncCaminhoMensagem(arquivo));
     return false;
   }
   LeitorParadox leitor(px.get(), arquivo, erroBiblioteca, cifra);

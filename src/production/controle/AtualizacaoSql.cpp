@@ -1,5 +1,7 @@
 #include "production/controle/AtualizacaoSql.h"
 
+#include <utility>
+
 #include "engine/comum/ComandoSql.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/FalhaExecucao.h"
@@ -46,8 +48,25 @@ std::optional<TAtualizacaoSql> FuncPrepararAtualizacaoSql(int aba) {
   return a;
 }
 
+namespace {
+
+// A database that takes no writes is told once in a print run, not once for
+// each record.
+bool SomenteLeituraDito = false;
+
+}  // namespace
+
+void ProcIniciarAtualizacoesSql() { SomenteLeituraDito = false; }
+
 static void Dizer(const TAtualizacaoSql& a, const ResultadoConsulta& r) {
   if (r.ok) return;
+  if (r.somenteLeitura) {
+    if (!std::exchange(SomenteLeituraDito, true))
+      ProcErro(FuncMaiusculas(
+          QStringLiteral("FALHA ATUALIZAR DADOS ! (%1)\r\r%2").arg(FuncLegendaAtualizacaoSql(a.Aba), r.erro)));
+    ProcRegistrarFalhaExecucao();
+    return;
+  }
   const QString erro = r.erro.isEmpty() ? QStringLiteral("BANCO DE DADOS INDISPONÍVEL") : r.erro;
   ProcErro(FuncMaiusculas(QStringLiteral("FALHA ATUALIZAR DADOS ! (%1)\r\r%2\r\r%3")
                               .arg(FuncLegendaAtualizacaoSql(a.Aba), erro, a.Texto)));

@@ -37,12 +37,17 @@ bool FuncComandoSqlPermitido(const QString& comando);
 // the command has another start.
 std::optional<TAtualizacaoSql> FuncPrepararAtualizacaoSql(int aba);
 // Runs a prepared command; a database error is shown with the tab, the
-// database's message and the command, and the caller goes on.
+// database's message and the command, and the caller goes on. A database
+// that takes no writes (a folder of tables) is told once in a print run.
 void ProcExecutarAtualizacaoSql(const TAtualizacaoSql& atualizacao);
 // Runs the commands of one printer job as one unit (ConexaoBanco.h's
 // FuncExecutarComandos): each failing command is shown as above and undone
 // alone; the others are committed together.
 void ProcExecutarAtualizacoesSql(const std::vector<TAtualizacaoSql>& atualizacoes);
+
+// A print run begins: its first refusal by a database that takes no writes
+// is told again.
+void ProcIniciarAtualizacoesSql();
 
 // Both at once, for the current record.
 void ProcAtualizarDadosSql(int aba);

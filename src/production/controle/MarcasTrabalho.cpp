@@ -18,6 +18,7 @@
 #include "production/controle/GravacaoControle.h"
 
 void TMarcasTrabalho::IniciarImpressao() {
+  ProcIniciarAtualizacoesSql();
   documentos_.clear();
   pendentes_ = 0;
   ultimoEntregue_ = Projeto.UltRegImp;

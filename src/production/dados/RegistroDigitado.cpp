@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/edicao/FuncoesEdicaoTexto.h"
+#include "platform/CaminhoMensagem.h"
 #include "platform/Cp1252.h"
 
 QString FuncValorDigitadoFormatado(const QString& valor, int formato, int tamanho) {
@@ -61,7 +62,7 @@ bool LerBytes(const QString& arquivo, QByteArray& bytes, QString& erro) {
   QFile f(arquivo);
   if (!f.exists()) return true;
   if (!f.open(QIODevice::ReadOnly)) {
-    erro = QStringLiteral("%1: %2").arg(arquivo, f.errorString());
+    erro = QStringLiteral("%1: %2").arg(FuncCaminhoMensagem(arquivo), f.errorString());
     return false;
   }
   bytes = f.readAll();
@@ -95,13 +96,14 @@ bool FuncAcrescentarLinhasDados(const QString& arquivo, const QStringList& linha
     bool completo = true;
     bytes = CodificarCp1252(texto, &completo);
     if (!completo) {
-      erro = QStringLiteral("%1: CARACTER FORA DA CODIFICAÇÃO DO ARQUIVO (WINDOWS-1252)").arg(arquivo);
+      erro = QStringLiteral("%1: CARACTER FORA DA CODIFICAÇÃO DO ARQUIVO (WINDOWS-1252)")
+                 .arg(FuncCaminhoMensagem(arquivo));
       return false;
     }
   }
   QFile f(arquivo);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(bytes) != bytes.size() || !f.flush()) {
-    erro = QStringLiteral("%1: %2").arg(arquivo, f.errorString());
+    erro = QStringLiteral("%1: %2").arg(FuncCaminhoMensagem(arquivo), f.errorString());
     return false;
   }
   return true;

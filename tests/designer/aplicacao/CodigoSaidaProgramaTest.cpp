@@ -397,4 +397,31 @@ TEST_F(CodigoSaida, OQueSaiuComCaixaTerminaComDoisEContaComoImpresso) {
   }
 }
 
+// A photo name of a record with a ".." part is looked up in no picture
+// folder, where it would lead out of it: its box says so, not that the file
+// is missing, whether a file stands where it leads or not.
+TEST_F(CodigoSaida, FotoComPontoPontoDizQueSaiDaPasta) {
+  const char* nomes[] = {"../Fotos/foto1.jpg", "sub/../foto1.jpg", "..\\..\\fora.jpg"};
+  for (const char* nome : nomes) {
+    SCOPED_TRACE(nome);
+    CopiarExemplo();
+    ASSERT_TRUE(QFile::copy(Exemplo("Fotos/foto2.jpg"), inst_.Pasta("fora.jpg")) ||
+                QFile::exists(inst_.Pasta("fora.jpg")));
+    QByteArray dados = LerArquivo(Exemplo("funcionarios.txt"));
+    // The first record's photo.
+    const qsizetype i = dados.indexOf(",foto1.jpg\n");
+    ASSERT_GE(i, 0);
+    dados.replace(i + 1, 9, nome);
+    ASSERT_TRUE(GravarArquivo(Exemplo("funcionarios.txt"), dados));
+    EXPECT_EQ(Imprimir("/C:IE2", Exemplo("Crachá.vqp")), 2) << inst_.Textos().join(" | ").toStdString();
+    const QStringList falhas = inst_.Textos().filter("FALHA IMAGEM !");
+    ASSERT_EQ(falhas.size(), 1) << inst_.Textos().join(" | ").toStdString();
+    EXPECT_TRUE(falhas[0].contains("MENSAGEM: NOME DA IMAGEM FORA DA PASTA DAS IMAGENS")) << falhas[0].toStdString();
+    // The name as the record holds it (the log doubles a backslash).
+    EXPECT_TRUE(falhas[0].contains(QString::fromUtf8(nome).replace("\\", "\\\\"))) << falhas[0].toStdString();
+    EXPECT_FALSE(falhas[0].contains("AUSENTE")) << falhas[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(inst_.Pasta("saida.pdf")));
+  }
+}
+
 }  // namespace

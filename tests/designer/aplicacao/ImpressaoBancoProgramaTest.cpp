@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
 
@@ -312,6 +313,194 @@ TEST_F(ImpressaoBancoPrograma, SigtermTerminaOProgramaPresoNumaConsultaDoBanco) 
   EXPECT_EQ(codigo, 1);
   EXPECT_FALSE(QFileInfo::exists(inst_.PastaTarefa(1)));
   EXPECT_FALSE(QFile::exists(Pdf()));
+}
+
+// The companion file of the PostgreSQL project with a typed command ("^"
+// for a line break).
+void GravarComandoPostgres(const QString& pasta, const QString& comando) {
+  Gravar(pasta + "/pg.ini", "[Geral]\r\nConexao.BancoNome=PG\r\nConexao.BancoUsuario=" + ServidorPostgres::Usuario() +
+                                "\r\nConexao.BancoLogin=0\r\nConexao.BancoSqlEstilo=1\r\nConexao.BancoSqlComandoInf=" +
+                                comando + "\r\n" + Pastas);
+}
+
+TEST_F(ImpressaoBancoPrograma, ImportacaoNuncaAlteraOPostgres) {
+  const QString senha = "Senha-Da-Leitura-5";
+  ServidorPostgres servidor(senha);
+  if (!servidor.Ativo()) GTEST_SKIP() << "PostgreSQL não pôde iniciar: " << servidor.Erro().toStdString();
+  ASSERT_TRUE(servidor.Executar("postgres", {"CREATE DATABASE dados"})) << servidor.Erro().toStdString();
+  ASSERT_TRUE(servidor.Executar(
+      "dados", {"CREATE TABLE pessoas (nome TEXT, cargo TEXT)",
+                "INSERT INTO pessoas SELECT 'Pessoa ' || g, 'Cargo ' || g FROM generate_series(1, 30) g",
+                "CREATE FUNCTION apagar() RETURNS integer LANGUAGE sql AS 'DELETE FROM pessoas RETURNING 1'"}))
+      << servidor.Erro().toStdString();
+  QStringList ambiente;
+  const QString projeto = ProjetoPostgres(servidor, ambiente);
+  const QString pasta = Pasta("pg");
+  // A text of several statements never runs; one statement that writes,
+  // itself or through a function, meets the server's read-only transaction.
+  // A ";" inside a literal, a dollar quote or a comment separates nothing.
+  const struct {
+    const char* comando;
+    int codigo;
+    const char* erro;  // nullptr: the 30 badges are printed
+  } casos[] = {
+      {"SELECT * FROM pessoas; COMMIT; DELETE FROM pessoas", 1, "COMANDO COM MAIS DE UMA INSTRUÇÃO"},
+      {"COMMIT; DELETE FROM pessoas; SELECT * FROM pessoas", 1, "COMANDO COM MAIS DE UMA INSTRUÇÃO"},
+      {"SELECT * FROM pessoas;^COMMIT;^DELETE FROM pessoas;", 1, "COMANDO COM MAIS DE UMA INSTRUÇÃO"},
+      {"DELETE FROM pessoas RETURNING nome, cargo", 1, "CANNOT EXECUTE DELETE IN A READ-ONLY TRANSACTION"},
+      {"SELECT nome, cargo FROM pessoas, apagar()", 1, "CANNOT EXECUTE DELETE IN A READ-ONLY TRANSACTION"},
+      {"SELECT nome, cargo FROM pessoas WHERE nome <> 'a;b' AND cargo <> $$; DELETE FROM pessoas;$$ -- x; y^;", 0,
+       nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.comando);
+    QFile::remove(Pdf());
+    QFile::remove(inst_.Log());
+    GravarComandoPostgres(pasta, QString::fromUtf8(c.comando));
+    Gravar(Respostas(), "OK:" + senha + "\n");
+    EXPECT_EQ(Imprimir(projeto, ambiente), c.codigo);
+    const QStringList falhas = inst_.Textos().filter("FALHA CONECTAR DADOS !");
+    if (c.erro) {
+      EXPECT_EQ(falhas.size(), 1) << inst_.Textos().join('|').toStdString();
+      EXPECT_TRUE(falhas.value(0).contains(QString::fromUtf8(c.erro))) << falhas.join('|').toStdString();
+      EXPECT_FALSE(QFile::exists(Pdf()));
+    } else {
+      EXPECT_EQ(falhas, QStringList());
+      const QString texto = Texto(Pdf());
+      for (const char* esperado : {"Pessoa 1", "Pessoa 17", "Pessoa 30", "Cargo 30"})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
+    }
+    EXPECT_EQ(servidor.Valor("dados", "SELECT count(*) FROM pessoas"), "30");
+  }
+}
+
+TEST_F(ImpressaoBancoPrograma, ComandoDeUmArquivoSqliteNaoAlcancaOutroArquivo) {
+  const QString pasta = Pasta("sqlite");
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "teste_sqlite");
+    db.setDatabaseName(pasta + "/pessoas.db");
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("CREATE TABLE pessoas (nome TEXT, cargo TEXT)"));
+    ASSERT_TRUE(q.exec("INSERT INTO pessoas VALUES ('Júlia Prado', 'Gerente'), ('Otávio Reis', 'Auxiliar')"));
+  }
+  QSqlDatabase::removeDatabase("teste_sqlite");
+  const QString projeto = pasta + "/sqlite.vqp";
+  Gravar(projeto, ProjetoBanco("pessoas", {"NOME", "CARGO"}));
+  const QString fora = Pasta("fora.db");
+  const struct {
+    QString comando;
+    const char* motivo;
+  } casos[] = {
+      {QStringLiteral("ATTACH DATABASE '%1/anexo.db' AS a").arg(pasta), "COMANDO RECUSADO"},
+      {QStringLiteral("ATTACH DATABASE '%1' AS fora").arg(fora), "COMANDO RECUSADO"},
+      {QStringLiteral("ATTACH 'anexo.db' AS anexo"), "COMANDO RECUSADO"},
+      {QStringLiteral("PRAGMA query_only = 0"), "COMANDO RECUSADO"},
+      {QStringLiteral("SELECT load_extension('anexo')"), "COMANDO RECUSADO"},
+      {QStringLiteral("VACUUM INTO '%1/copia.db'").arg(pasta), "CANNOT VACUUM FROM WITHIN A TRANSACTION"},
+      {QStringLiteral("DELETE FROM pessoas RETURNING nome, cargo"), "ATTEMPT TO WRITE A READONLY DATABASE"},
+      {QStringLiteral("SELECT * FROM pessoas; DELETE FROM pessoas"), "COMANDO COM MAIS DE UMA INSTRUÇÃO"},
+  };
+  for (const auto& [comando, motivo] : casos) {
+    SCOPED_TRACE(comando.toStdString());
+    QFile::remove(inst_.Log());
+    Gravar(pasta + "/sqlite.ini",
+           "[Geral]\r\nConexao.BancoNome=[PP]/pessoas.db\r\nConexao.BancoSqlEstilo=1\r\n"
+           "Conexao.BancoSqlComandoInf=" +
+               comando + "\r\n" + Pastas);
+    // Run from the project's folder, where a relative name would land.
+    auto p = inst_.Iniciar({"/C:IE2", "/P:" + projeto}, 0, {},
+                           [&](QProcess& processo) { processo.setWorkingDirectory(pasta); });
+    ASSERT_TRUE(p->waitForFinished(60000));
+    EXPECT_EQ(p->exitCode(), 1);
+    const QStringList falhas = inst_.Textos().filter("FALHA CONECTAR DADOS !");
+    EXPECT_EQ(falhas.size(), 1) << inst_.Textos().join('|').toStdString();
+    EXPECT_TRUE(falhas.value(0).contains(motivo)) << falhas.join('|').toStdString();
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList({"pessoas.db", "sqlite.ini", "sqlite.vqp"}));
+    EXPECT_FALSE(QFile::exists(fora));
+    EXPECT_FALSE(QFile::exists(Pdf()));
+  }
+  // The table as it was.
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "teste_sqlite");
+    db.setDatabaseName(pasta + "/pessoas.db");
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("SELECT count(*) FROM pessoas") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+  }
+  QSqlDatabase::removeDatabase("teste_sqlite");
+}
+
+TEST_F(ImpressaoBancoPrograma, CaminhoNaCaixaGuardaSuasLetras) {
+  // A damaged dBase table and an encrypted Paradox table with a wrong
+  // password, in a folder whose name has small letters; and a PostgreSQL
+  // server that is gone, named by its socket folder.
+  const QString pasta = Pasta("Caixa Mista");
+  ASSERT_TRUE(QDir().mkpath(pasta + "/Tabelas"));
+  ASSERT_TRUE(GravarArquivo(pasta + "/Tabelas/Pessoas.dbf", QByteArray("isto não é uma tabela dBase")));
+  ASSERT_TRUE(GravarTabelaParadoxTeste(pasta + "/Tabelas/Cifrada.db", "segredo"));
+  const struct {
+    const char* tabela;
+    const char* erro;
+    const char* arquivo;
+  } casos[] = {
+      {"Pessoas", "TABELA DBASE DANIFICADA OU ILEGÍVEL: ", "/Tabelas/Pessoas.dbf"},
+      {"Cifrada", "SENHA INCORRETA PARA A TABELA PARADOX ", "/Tabelas/Cifrada.db"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tabela);
+    QFile::remove(inst_.Log());
+    const QString projeto = pasta + "/" + c.tabela + ".vqp";
+    Gravar(projeto, ProjetoBanco(c.tabela, {"NOME", "CARGO"}));
+    Gravar(pasta + "/" + c.tabela + ".ini",
+           "[Geral]\r\nConexao.SuporteDBF=1\r\nConexao.BancoNome=[PP]/Tabelas\r\nConexao.BancoLogin=1\r\n"
+           "Conexao.BancoSenha=errada\r\n" +
+               Pastas);
+    EXPECT_EQ(Imprimir(projeto), 1);
+    const QStringList falhas = inst_.Textos().filter("FALHA CONECTAR DADOS !");
+    ASSERT_EQ(falhas.size(), 1) << inst_.Textos().join('|').toStdString();
+    EXPECT_TRUE(falhas.value(0).contains(QString::fromUtf8(c.erro) + pasta + QString::fromUtf8(c.arquivo)))
+        << falhas.value(0).toStdString();
+  }
+
+  ServidorPostgres servidor("Senha-Do-Socket-9");
+  if (!servidor.Ativo()) GTEST_SKIP() << "PostgreSQL não pôde iniciar: " << servidor.Erro().toStdString();
+  QStringList ambiente;
+  const QString projeto = ProjetoPostgres(servidor, ambiente);
+  ASSERT_TRUE(servidor.Parar()) << servidor.Erro().toStdString();
+  QFile::remove(inst_.Log());
+  Gravar(Respostas(), "OK:Senha-Do-Socket-9\n");
+  EXPECT_EQ(Imprimir(projeto, ambiente), 1);
+  const QStringList falhas = inst_.Textos().filter("FALHA CONECTAR DADOS !");
+  ASSERT_EQ(falhas.size(), 1) << inst_.Textos().join('|').toStdString();
+  EXPECT_TRUE(falhas.value(0).contains(servidor.PastaSocket() + "/.s.PGSQL.5432")) << falhas.value(0).toStdString();
+}
+
+TEST_F(ImpressaoBancoPrograma, AtualizacaoNaPastaDeTabelasDizUmaVezQueSaoSomenteLeitura) {
+  const QString pasta = Pasta("atualizar");
+  ASSERT_TRUE(QDir().mkpath(pasta + "/tabelas"));
+  ASSERT_TRUE(GravarTabelaParadoxTeste(pasta + "/tabelas/PESSOAS.DB"));
+  const QString projeto = pasta + "/atualizar.vqp";
+  QString texto = ProjetoBanco("PESSOAS", {"NOME", "CARGO"});
+  // Print control by name and a write-back after each printed record.
+  texto.replace("[Geral]\r\n", "[Geral]\r\nCtlImpExe=1\r\nCtlImpCpo=NOME\r\n");
+  texto += "[AtuDad1]\r\nAtuDadExe=1\r\nAtuDadSql=UPDATE PESSOAS SET CARGO = 'Impresso' WHERE NOME = <NOME>\r\n";
+  Gravar(projeto, texto);
+  Gravar(pasta + "/atualizar.ini", "[Geral]\r\nConexao.SuporteDBF=1\r\nConexao.BancoNome=[PP]/tabelas\r\n" + Pastas);
+  const QByteArray antes = LerArquivo(pasta + "/tabelas/PESSOAS.DB");
+  EXPECT_EQ(Imprimir(projeto), 1);
+  // The three badges are printed; the write-back is told once, with why.
+  const QString pdf = Texto(Pdf());
+  for (const char* esperado : {"José Conceição", "Ângela Müller", "Ênio Çarvalho"})
+    EXPECT_TRUE(pdf.contains(QString::fromUtf8(esperado))) << esperado << "\n" << pdf.toStdString();
+  const QStringList falhas = inst_.Textos().filter("FALHA ATUALIZAR DADOS !");
+  ASSERT_EQ(falhas.size(), 1) << inst_.Textos().join('|').toStdString();
+  EXPECT_TRUE(falhas.value(0).contains("SÃO SOMENTE PARA LEITURA")) << falhas.value(0).toStdString();
+  EXPECT_TRUE(falhas.value(0).contains(pasta + "/tabelas")) << falhas.value(0).toStdString();
+  EXPECT_FALSE(falhas.value(0).contains("TRANSACTION")) << falhas.value(0).toStdString();
+  EXPECT_EQ(LerArquivo(pasta + "/tabelas/PESSOAS.DB"), antes);
 }
 
 }  // namespace

@@ -66,6 +66,29 @@ TEST(Ferramentas, CaminhoNaMensagemMantemAsLetras) {
   EXPECT_EQ(roteiro->caixas[0].texto, QStringLiteral("ERRO ") + caminho);
 }
 
+// A driver's text: the paths it names keep their letters, the words around
+// them do not; a word that is no path of this system is upper-cased.
+TEST(Ferramentas, CaminhosNoTextoDeOutroMantemAsLetras) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("Soquete")));
+  const QString soquete = dir.filePath("Soquete/.s.PGSQL.5432");  // gone: its folder is there
+  const struct {
+    QString texto, esperado;
+  } casos[] = {
+      {QStringLiteral("connection to server on socket \"%1\" failed").arg(soquete),
+       QStringLiteral("CONNECTION TO SERVER ON SOCKET \"%1\" FAILED").arg(soquete)},
+      {QStringLiteral("could not open %1, or (%2).").arg(dir.path(), dir.filePath("Soquete")),
+       QStringLiteral("COULD NOT OPEN %1, OR (%2).").arg(dir.path(), dir.filePath("Soquete"))},
+      {QStringLiteral("no file /nada/Aqui/x and read/write"), QStringLiteral("NO FILE /NADA/AQUI/X AND READ/WRITE")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto.toStdString());
+    const QString marcado = FuncMarcarCaminhosNoTexto(c.texto);
+    EXPECT_EQ(FuncMaiusculas(marcado), c.esperado);
+    EXPECT_EQ(FuncMarcarCaminhosNoTexto(marcado), marcado);  // marked once
+  }
+}
+
 TEST(Ferramentas, ComparacoesDeTexto) {
   EXPECT_TRUE(FuncTextosIguais(QStringLiteral("  ação "), QStringLiteral("AÇÃO")));
   EXPECT_FALSE(FuncTextosIguais(QStringLiteral("acao"), QStringLiteral("AÇÃO")));

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/CaminhoMensagem.h"
 #include "platform/ConexaoBanco.h"
 #include "platform/tabelas/PaginaCodigo.h"
 #include "platform/tabelas/PastaTabelas.h"
@@ -55,10 +56,11 @@ class PastaTabelas : public ::testing::Test {
     EXPECT_EQ(leitura.Erro(), QString());
     return linhas;
   }
+  // The reason as a box shows it: its paths are marked to keep their letters.
   QString Erro(const QString& comando) {
     QString erro;
     Linhas(comando, &erro);
-    return erro;
+    return FuncSemMarcasCaminho(erro);
   }
 
   QTemporaryDir dir_;
@@ -121,15 +123,22 @@ TEST_F(PastaTabelas, ACopiaNaoSeAltera) {
   const QByteArray antes = LerArquivo(dir_.filePath("PESSOAS.DBF"));
   // The first command of a connection, one that names no table, meets a
   // copy that is read only already.
-  const ResultadoConsulta criar = FuncExecutarComando(dir_.path(), "CREATE TABLE NOVA (A INTEGER)", {});
+  const ResultadoConsulta criar = FuncExecutarConsulta(dir_.path(), "CREATE TABLE NOVA (A INTEGER)");
   EXPECT_FALSE(criar.ok);
   EXPECT_TRUE(criar.erro.contains("readonly", Qt::CaseInsensitive)) << criar.erro.toStdString();
   ASSERT_EQ(Linhas("SELECT COUNT(*) FROM PESSOAS").size(), 1);
+  EXPECT_TRUE(FuncExecutarConsulta(dir_.path(), "DELETE FROM PESSOAS").erro.contains("readonly", Qt::CaseInsensitive));
+  // A write-back command never runs there, and says why.
   for (const char* comando : {"UPDATE PESSOAS SET NOME = ?", "DELETE FROM PESSOAS WHERE NOME = ?"}) {
     const ResultadoConsulta r = FuncExecutarComando(dir_.path(), comando, {QStringLiteral("X")});
     EXPECT_FALSE(r.ok) << comando;
-    EXPECT_TRUE(r.erro.contains("readonly", Qt::CaseInsensitive)) << r.erro.toStdString();
+    EXPECT_TRUE(r.somenteLeitura) << comando;
+    EXPECT_TRUE(r.erro.contains("são somente para leitura")) << r.erro.toStdString();
+    EXPECT_TRUE(r.erro.contains(dir_.path())) << r.erro.toStdString();
   }
+  for (const ResultadoConsulta& r :
+       FuncExecutarComandos(dir_.path(), {{"DELETE FROM PESSOAS", {}}, {"DELETE FROM PESSOAS", {}}}))
+    EXPECT_TRUE(r.somenteLeitura && !r.ok);
   EXPECT_EQ(LerArquivo(dir_.filePath("PESSOAS.DBF")), antes);
   EXPECT_EQ(Linhas("SELECT NOME FROM PESSOAS").size(), 3);
 }
@@ -210,8 +219,7 @@ TEST_F(PastaTabelas, ComandoNaoAlcancaOutroArquivo) {
     EXPECT_TRUE(erro.endsWith(QString::fromLatin1(c.motivo))) << erro.toStdString();
     EXPECT_FALSE(QFile::exists(anexo));
   }
-  EXPECT_TRUE(
-      FuncExecutarComando(dir_.path(), "DELETE FROM PESSOAS", {}).erro.contains("readonly", Qt::CaseInsensitive));
+  EXPECT_TRUE(FuncExecutarConsulta(dir_.path(), "DELETE FROM PESSOAS").erro.contains("readonly", Qt::CaseInsensitive));
   // What a query may ask still runs.
   EXPECT_EQ(Linhas("PRAGMA table_info(PESSOAS)").size(), 7);
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PESSOAS"), QList<QVariantList>({{qlonglong(3)}}));

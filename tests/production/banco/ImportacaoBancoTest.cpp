@@ -184,8 +184,10 @@ TEST_F(ImportacaoBancoTest, FalhasApagamOsDadosAnteriores) {
   } const casos[] = {
       {banco_, "SELECT * FROM nada", "NO SUCH TABLE: NADA"},
       {odbcNome_, "SELECT * FROM nada", "NO SUCH TABLE: NADA"},
-      {banco_, "UPDATE pessoas SET nome = 'X'", "COMANDO SEM RESULTADO"},
-      {odbcNome_, "DELETE FROM pessoas", "COMANDO SEM RESULTADO"},
+      // The import reads only: a write meets the database's refusal.
+      {banco_, "UPDATE pessoas SET nome = 'X'", "ATTEMPT TO WRITE A READONLY DATABASE"},
+      {banco_, "SAVEPOINT ponto", "COMANDO SEM RESULTADO"},
+      {odbcNome_, "DELETE FROM pessoas", "ATTEMPT TO WRITE A READONLY DATABASE"},
       {Pasta() + "/sumido.db", "SELECT 1",
        "BANCO DE DADOS NÃO ENCONTRADO: " + Pasta() + "/sumido.db"},  // the path keeps its case
       {"FonteSumida", "SELECT 1", "BANCO DE DADOS NÃO ENCONTRADO: FonteSumida"},

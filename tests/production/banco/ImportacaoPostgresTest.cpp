@@ -109,8 +109,15 @@ TEST_F(ImportacaoPostgresTest, PorDriverQtEPorOdbc) {
     Projeto.Conexao.BancoNome = nome;
     Projeto.Conexao.BancoSqlComandoInf = "SELECT * FROM nada";
     EXPECT_TRUE(Falha().contains("RELATION \"NADA\" DOES NOT EXIST")) << nome;
+    // The import reads only: the server refuses a write.
     Projeto.Conexao.BancoSqlComandoInf = "UPDATE pessoas SET nome = 'X'";
+    EXPECT_TRUE(Falha().contains("CANNOT EXECUTE UPDATE IN A READ-ONLY TRANSACTION")) << nome;
+    Projeto.Conexao.BancoSqlComandoInf = "SET search_path TO public";
     EXPECT_TRUE(Falha().contains("COMANDO SEM RESULTADO")) << nome;
+    // Several statements never run: a COMMIT among them would end the
+    // read-only transaction.
+    Projeto.Conexao.BancoSqlComandoInf = "SELECT * FROM pessoas; COMMIT; DELETE FROM pessoas";
+    EXPECT_TRUE(Falha().contains("COMANDO COM MAIS DE UMA INSTRUÇÃO")) << nome;
   }
   EXPECT_EQ(servidor.Valor("dados", "SELECT string_agg(nome, '|' ORDER BY id) FROM pessoas"), "Ana|Bruno;Silva|Carla");
 
@@ -120,7 +127,8 @@ TEST_F(ImportacaoPostgresTest, PorDriverQtEPorOdbc) {
   for (const char* nome : {"PG", "PgOdbc"}) {
     Projeto.Conexao.BancoNome = nome;
     const QString texto = Falha();
-    EXPECT_TRUE(texto.contains(servidor.PastaSocket().toUpper())) << texto.toStdString();
+    // The socket's path as it is, in a box upper-cased whole.
+    EXPECT_TRUE(texto.contains(servidor.PastaSocket())) << texto.toStdString();
     EXPECT_TRUE(texto.contains("NO SUCH FILE OR DIRECTORY")) << texto.toStdString();
   }
   SemSenhas();

@@ -128,4 +128,43 @@ TEST_F(OdbcImportacaoTest, BibliotecaDoProjetoNaoERegistrada) {
   EXPECT_FALSE(QFile::exists(FuncArquivoDadosImportados()));
 }
 
+// An SQLite file reached through an ODBC data source: its commands reach
+// no other file and change nothing, as on an SQLite file opened directly,
+// and a query still imports.
+TEST_F(OdbcImportacaoTest, SqlitePorOdbcSoConsulta) {
+  odbc_.Driver("SQLite3", sqlite_);
+  // A name of its own: unixODBC keeps what it read of another test's file.
+  odbc_.FonteDados("SoConsulta", "SQLite3", {"Database=" + banco_}, false);
+  Projeto.Conexao.BancoNome = "SoConsulta";
+  Projeto.Conexao.BancoSqlEstilo = 1;
+  const QString anexo = Pasta() + "/anexo.db";
+  const struct {
+    QString comando;
+    const char* erro;
+  } casos[] = {
+      {QStringLiteral("ATTACH DATABASE '%1' AS a").arg(anexo),
+       "COMANDO RECUSADO: A IMPORTAÇÃO SÓ CONSULTA O BANCO DE DADOS (ATTACH)"},
+      {QStringLiteral("VACUUM INTO '%1'").arg(anexo), "COMANDO RECUSADO"},
+      {QStringLiteral("PRAGMA query_only = 0"), "COMANDO RECUSADO"},
+      {QStringLiteral("DELETE FROM pessoas"), "READONLY DATABASE"},
+      {QStringLiteral("SELECT * FROM pessoas; DELETE FROM pessoas"), "COMANDO COM MAIS DE UMA INSTRUÇÃO"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.comando.toStdString());
+    Projeto.Conexao.BancoSqlComandoInf = c.comando;
+    ProcImportarBancoDados();
+    const QStringList caixas = Caixas();
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_TRUE(caixas[0].startsWith("FALHA CONECTAR DADOS !\r\r")) << caixas[0].toStdString();
+    EXPECT_TRUE(caixas[0].contains(QString::fromUtf8(c.erro))) << caixas[0].toStdString();
+    EXPECT_FALSE(QFile::exists(anexo));
+    EXPECT_FALSE(QFile::exists(FuncArquivoDadosImportados()));
+  }
+  // A name in quotes or a word inside a literal is no command.
+  Projeto.Conexao.BancoSqlComandoInf = "SELECT * FROM pessoas WHERE nome <> 'ATTACH' -- PRAGMA";
+  ProcImportarBancoDados();
+  EXPECT_EQ(Caixas(), QStringList());
+  EXPECT_EQ(Importado(), Esperado());
+}
+
 }  // namespace

@@ -25,9 +25,8 @@ bool FuncConfigurarImpressora(int lado, bool exibirConfiguracao, bool exibirImpr
     // out of reach) prints on the start-up default, and keeps the name of
     // its own printer for the runs after, when it may be back; only a
     // printer the operator chose in a dialog takes its place.
-    const QString propria = Projeto.Imprimir.NomeImpressora.trimmed();
-    const bool propriaAusente = !propria.isEmpty() && propria.compare(oferecida, Qt::CaseInsensitive) != 0;
-    if (!propriaAusente || impressora.compare(oferecida, Qt::CaseInsensitive) != 0)
+    if (!FuncImpressoraAusente(Projeto.Imprimir.NomeImpressora) ||
+        impressora.compare(oferecida, Qt::CaseInsensitive) != 0)
       Projeto.Imprimir.NomeImpressora = FuncImpressoraAtual();
     ImpressoraEscolhida = true;
   }

@@ -459,7 +459,7 @@ void TExecucaoImpressao::IniciarDocumentoImpressora() {
 void TExecucaoImpressao::AvisarImpressoraAusente() {
   const QString propria = Projeto.Imprimir.NomeImpressora.trimmed();
   const QString atual = FuncImpressoraAtual();
-  if (impressoraAvisada_ || propria.isEmpty() || propria.compare(atual, Qt::CaseInsensitive) == 0) return;
+  if (impressoraAvisada_ || !FuncImpressoraAusente(propria) || propria.compare(atual, Qt::CaseInsensitive) == 0) return;
   impressoraAvisada_ = true;
   ProcAviso(FuncMaiusculas(
       QStringLiteral("IMPRESSORA DO PROJETO AUSENTE ! (%1)\r\rIMPRESSO NA IMPRESSORA: %2").arg(propria, atual)));

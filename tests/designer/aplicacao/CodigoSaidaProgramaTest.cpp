@@ -479,9 +479,9 @@ TEST_F(CodigoSaida, SoOQueAconteceuAUmDocumentoTerminaComDois) {
 }
 
 // A project whose printer is missing (no such queue is installed) prints on
-// the start-up default, the built-in "PDF": a box names both, the run ends
-// with 2, and the companion file keeps the project's own printer for the
-// runs after, when the queue may be back.
+// the start-up default, the built-in "PDF", with that printer's margins: a
+// box names both, the run ends with 2, and the companion file keeps the
+// project's own printer for the runs after, when the queue may be back.
 TEST_F(CodigoSaida, ImpressoraAusenteImprimeNaPadraoAvisaETerminaComDois) {
   for (int vez = 1; vez <= 2; ++vez) {
     SCOPED_TRACE(vez);
@@ -489,6 +489,9 @@ TEST_F(CodigoSaida, ImpressoraAusenteImprimeNaPadraoAvisaETerminaComDois) {
       CopiarExemplo();
       QByteArray companheiro = LerArquivo(Exemplo("Crachá.ini"));
       companheiro.replace("Imprimir.NomeImpressora=PDF", "Imprimir.NomeImpressora=Fila Ausente");
+      // The missing printer's margins, which would put the sheet's last row
+      // beyond the page of the printer that prints.
+      companheiro += "[Fila Ausente]\r\nCbrFreTop=99000\r\n";
       ASSERT_TRUE(GravarArquivo(Exemplo("Crachá.ini"), companheiro));
     }
     EXPECT_EQ(Imprimir("/C:IE2", Exemplo("Crachá.vqp")), 2) << inst_.Textos().join(" | ").toStdString();
@@ -497,6 +500,8 @@ TEST_F(CodigoSaida, ImpressoraAusenteImprimeNaPadraoAvisaETerminaComDois) {
     ASSERT_EQ(textos.size(), 1) << inst_.Textos().join(" | ").toStdString();
     EXPECT_TRUE(textos[0].contains(QStringLiteral("(FILA AUSENTE)"))) << textos[0].toStdString();
     EXPECT_TRUE(textos[0].contains(QStringLiteral("IMPRESSO NA IMPRESSORA: PDF"))) << textos[0].toStdString();
+    EXPECT_TRUE(inst_.Textos().filter(QStringLiteral("EXCEDE TAMANHO DA PÁGINA")).isEmpty())
+        << inst_.Textos().join(" | ").toStdString();
     EXPECT_TRUE(LerArquivo(Exemplo("Crachá.ini")).contains("Imprimir.NomeImpressora=Fila Ausente\r\n"))
         << LerArquivo(Exemplo("Crachá.ini")).constData();
   }

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "designer/support/InstalacaoPrograma.h"
+#include "platform/CupsdPrivado.h"
 #include "production/controle/DiarioControle.h"
 #include "support/TestSupport.h"
 
@@ -505,6 +506,43 @@ TEST_F(CodigoSaida, ImpressoraAusenteImprimeNaPadraoAvisaETerminaComDois) {
     EXPECT_TRUE(LerArquivo(Exemplo("Crachá.ini")).contains("Imprimir.NomeImpressora=Fila Ausente\r\n"))
         << LerArquivo(Exemplo("Crachá.ini")).constData();
   }
+}
+
+// A project that prints on a CUPS queue: while the queue is no longer
+// installed, its runs print on the start-up default and say so, ending with
+// 2; once the queue is back they print on it again, the project having kept
+// its name.
+TEST_F(CodigoSaida, FilaDoCupsRemovidaEDeVoltaRecebeOsTrabalhosDeNovo) {
+  CupsdPrivado cups;
+  if (!cups.Iniciar()) GTEST_SKIP() << "cupsd cannot run here: " << qPrintable(cups.Motivo());
+  const QString fila = QStringLiteral("Crachas");
+  QString erro;
+  if (!cups.CriarFila(fila, cups.Caminho(QStringLiteral("saida/fila.out")), erro)) GTEST_SKIP() << qPrintable(erro);
+  CopiarExemplo();
+  QByteArray companheiro = LerArquivo(Exemplo("Crachá.ini"));
+  companheiro.replace("Imprimir.NomeImpressora=PDF", "Imprimir.NomeImpressora=" + fila.toUtf8());
+  ASSERT_TRUE(GravarArquivo(Exemplo("Crachá.ini"), companheiro));
+  const QStringList extras = {QStringLiteral("CUPS_SERVER=") + cups.Servidor()};
+  const auto ausente = [&] { return inst_.Textos().filter(QStringLiteral("IMPRESSORA DO PROJETO AUSENTE !")); };
+
+  EXPECT_EQ(Imprimir("/C:IE2", Exemplo("Crachá.vqp"), extras), 0) << inst_.Textos().join(" | ").toStdString();
+  EXPECT_FALSE(QFileInfo::exists(inst_.Pasta("saida.pdf")));
+  ASSERT_TRUE(cups.AguardarConcluidos(fila, 1, erro)) << qPrintable(erro);
+
+  QProcess lpadmin;
+  lpadmin.start(QStringLiteral("lpadmin"), {QStringLiteral("-h"), cups.Servidor(), QStringLiteral("-x"), fila});
+  ASSERT_TRUE(lpadmin.waitForFinished(30000) && lpadmin.exitCode() == 0) << lpadmin.readAllStandardError().constData();
+  EXPECT_EQ(Imprimir("/C:IE2", Exemplo("Crachá.vqp"), extras), 2) << inst_.Textos().join(" | ").toStdString();
+  EXPECT_EQ(PaginasPdf(inst_.Pasta("saida.pdf")), 2);
+  ASSERT_EQ(ausente().size(), 1) << inst_.Textos().join(" | ").toStdString();
+  EXPECT_TRUE(ausente()[0].contains("(" + fila.toUpper() + ")")) << ausente()[0].toStdString();
+  EXPECT_TRUE(LerArquivo(Exemplo("Crachá.ini")).contains("Imprimir.NomeImpressora=" + fila.toUtf8() + "\r\n"));
+
+  ASSERT_TRUE(cups.CriarFila(fila, cups.Caminho(QStringLiteral("saida/fila.out")), erro)) << qPrintable(erro);
+  EXPECT_EQ(Imprimir("/C:IE2", Exemplo("Crachá.vqp"), extras), 0) << inst_.Textos().join(" | ").toStdString();
+  EXPECT_FALSE(QFileInfo::exists(inst_.Pasta("saida.pdf")));
+  EXPECT_TRUE(ausente().isEmpty());
+  ASSERT_TRUE(cups.AguardarConcluidos(fila, 1, erro)) << qPrintable(erro);
 }
 
 // Driver copies on the built-in "PDF" printer: a job per sheet of one

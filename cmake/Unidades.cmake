@@ -62,6 +62,7 @@ set(DRAVELT_FORA_DAS_UNIDADES
   tests/engine/pintura/ImpressaoPdfTest.cpp
   tests/engine/pintura/MobiliaPaginaTest.cpp
   tests/engine/pintura/TextoComponenteTest.cpp
+  tests/platform/CupsdPrivado.cpp
   tests/production/impressao/ImagensAdianteTest.cpp
   tests/x11/DesignerXTest.cpp
   tests/x11/JanelasProducaoXTest.cpp

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <vector>
 
 #include "platform/PaginaGravada.h"
 
@@ -77,7 +79,8 @@ class FioDesenho {
 
 class TrabalhoParalelo : public TrabalhoImpressao {
  public:
-  explicit TrabalhoParalelo(std::unique_ptr<TrabalhoImpressao> real) : real_(std::move(real)) {}
+  TrabalhoParalelo(std::unique_ptr<TrabalhoImpressao> real, bool copiasProprias)
+      : real_(std::move(real)), copiasProprias_(copiasProprias) {}
   ~TrabalhoParalelo() override {
     if (Aberto()) Abortar();
   }
@@ -90,7 +93,9 @@ class TrabalhoParalelo : public TrabalhoImpressao {
       return false;
     }
     erro_.clear();
-    if (!real_->Iniciar(titulo, copias, paisagem)) return false;
+    copias_ = copiasProprias_ ? std::max(copias, 1) : 1;
+    paginas_.clear();
+    if (!real_->Iniciar(titulo, copiasProprias_ ? 1 : copias, paisagem)) return false;
     gravador_ = std::make_unique<TGravadorPagina>(*real_->Painter()->device());
     if (!painter_.begin(gravador_.get())) {
       gravador_.reset();
@@ -98,13 +103,14 @@ class TrabalhoParalelo : public TrabalhoImpressao {
       return false;
     }
     paisagem_ = paisagem;
+    paisagemPagina_ = paisagem;
     falhou_ = abortado_ = terminou_ = false;
     return true;
   }
 
   bool NovaPagina(bool paisagem) override {
     if (!Aberto()) return real_->NovaPagina(paisagem);
-    Enfileirar({gravador_->Retirar(), Fim::NovaPagina, paisagem});
+    Enfileirar({Guardar(gravador_->Retirar(), paisagem), Fim::NovaPagina, paisagem});
     if (paisagem != paisagem_) {
       Esperar();
       paisagem_ = paisagem;
@@ -117,7 +123,21 @@ class TrabalhoParalelo : public TrabalhoImpressao {
 
   bool Terminar() override {
     if (!Aberto()) return real_->Terminar();
-    Enfileirar({gravador_->Retirar(), Fim::Terminar, false});
+    std::shared_ptr<const TPaginaGravada> ultima = Guardar(gravador_->Retirar(), false);
+    if (copias_ > 1) {
+      // After the first copy's last page, the pages again for each copy
+      // left; the last page of the last copy ends the job.
+      const size_t n = paginas_.size();
+      Enfileirar({std::move(ultima), Fim::NovaPagina, paginas_.front().paisagem});
+      for (int copia = 2; copia <= copias_ && !falhou_; ++copia)
+        for (size_t i = 0; i < n && !falhou_; ++i) {
+          const bool fim = copia == copias_ && i + 1 == n;
+          Enfileirar({paginas_[i].pagina, fim ? Fim::Terminar : Fim::NovaPagina, paginas_[(i + 1) % n].paisagem});
+        }
+      paginas_.clear();
+    } else {
+      Enfileirar({std::move(ultima), Fim::Terminar, false});
+    }
     Encerrar();
     // A failed page has ended the real job with its reason.
     return terminou_;
@@ -127,6 +147,7 @@ class TrabalhoParalelo : public TrabalhoImpressao {
     if (!Aberto()) return real_->Abortar();
     // The pages still waiting are dropped.
     abortado_ = true;
+    paginas_.clear();
     Enfileirar({nullptr, Fim::Abortar, false});
     Encerrar();
   }
@@ -164,6 +185,14 @@ class TrabalhoParalelo : public TrabalhoImpressao {
       --pendentes_;
       livre_.notify_all();
     });
+  }
+
+  // A page taken from the recording, kept with its orientation when the job
+  // makes copies; paisagem is the next page's.
+  std::shared_ptr<const TPaginaGravada> Guardar(std::shared_ptr<const TPaginaGravada> pagina, bool paisagem) {
+    if (copias_ > 1) paginas_.push_back({pagina, paisagemPagina_});
+    paisagemPagina_ = paisagem;
+    return pagina;
   }
 
   // Until every page given is on the device.
@@ -218,9 +247,19 @@ class TrabalhoParalelo : public TrabalhoImpressao {
   }
 
   std::unique_ptr<TrabalhoImpressao> real_;
+  const bool copiasProprias_;
   std::unique_ptr<TGravadorPagina> gravador_;
   QPainter painter_;
   bool paisagem_ = false;
+  // The copies this job makes, and for them the job's pages as drawn, each
+  // with its orientation (that of the page being recorded, too).
+  int copias_ = 1;
+  struct PaginaGuardada {
+    std::shared_ptr<const TPaginaGravada> pagina;
+    bool paisagem = false;
+  };
+  std::vector<PaginaGuardada> paginas_;
+  bool paisagemPagina_ = false;
 
   std::mutex mutex_;
   std::condition_variable livre_;
@@ -236,8 +275,8 @@ class TrabalhoParalelo : public TrabalhoImpressao {
 
 }  // namespace
 
-std::unique_ptr<TrabalhoImpressao> FuncTrabalhoParalelo(std::unique_ptr<TrabalhoImpressao> real) {
-  return std::make_unique<TrabalhoParalelo>(std::move(real));
+std::unique_ptr<TrabalhoImpressao> FuncTrabalhoParalelo(std::unique_ptr<TrabalhoImpressao> real, bool copiasProprias) {
+  return std::make_unique<TrabalhoParalelo>(std::move(real), copiasProprias);
 }
 
 void ProcEncerrarFioDesenho() { FioDesenho::Unica().Encerrar(); }

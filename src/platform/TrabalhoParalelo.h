@@ -22,7 +22,14 @@
 
 #include "platform/TrabalhoImpressao.h"
 
-std::unique_ptr<TrabalhoImpressao> FuncTrabalhoParalelo(std::unique_ptr<TrabalhoImpressao> real);
+//
+// A real job that makes no copies of its own (the "PDF" printer's file) is
+// given its copies here, with copiasProprias: it is started for one copy,
+// and the job's pages, kept as drawn, go on its device again once per copy
+// asked, collated (the pages in order, then the pages again). Only a job of
+// copies keeps its pages: a job of driver copies holds a sheet or two.
+std::unique_ptr<TrabalhoImpressao> FuncTrabalhoParalelo(std::unique_ptr<TrabalhoImpressao> real,
+                                                        bool copiasProprias = false);
 
 // Ends the pages' thread (it starts again with the next job). The program
 // calls it before its application object goes, with the fonts the thread

@@ -63,6 +63,8 @@ class TrabalhoPdf : public TrabalhoImpressao {
     if (escritor_) Abortar();
   }
 
+  // One copy: the job's copies are its pages drawn again
+  // (CriarTrabalhoPdf).
   bool Iniciar(const QString& titulo, int /*copias*/, bool paisagem) override {
     if (Aberto())
       return Falhou(QStringLiteral("Já há um trabalho aberto em \"%1\"").arg(FuncCaminhoMensagem(arquivo_)));
@@ -220,5 +222,8 @@ class TrabalhoPdf : public TrabalhoImpressao {
 }  // namespace
 
 // The PDF engine's work (fonts, images, compression) is on the job's own
-// thread, beside the print run.
-std::unique_ptr<TrabalhoImpressao> CriarTrabalhoPdf() { return FuncTrabalhoParalelo(std::make_unique<TrabalhoPdf>()); }
+// thread, beside the print run, which also makes the copies asked for: the
+// file has each page once per copy, collated.
+std::unique_ptr<TrabalhoImpressao> CriarTrabalhoPdf() {
+  return FuncTrabalhoParalelo(std::make_unique<TrabalhoPdf>(), true);
+}

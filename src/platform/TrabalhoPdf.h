@@ -2,7 +2,8 @@
 // The built-in "PDF" printer's job: a PDF file through QPdfWriter, each page
 // the printer's sheet in its orientation (FuncPaginaPdf: the paper being
 // printed, no margin, at ResolucaoPdf), written to ArquivoSaidaPdf(title).
-// The file has one copy of each page whatever the copies asked for.
+// The copies asked for are in the file: each page once per copy, collated
+// (the job's pages in order, then again for the next copy).
 //
 // The job is written to a temporary file in the output's folder and takes
 // the asked name only when it ended whole: every page's writing is checked

@@ -117,7 +117,7 @@ TEST_F(TrabalhoPdfTest, PaginasNaOrientacaoDeCadaUmaComTituloEEscalaDasMetricas)
   for (qsizetype i = 0; i < paginas.size(); ++i) {
     const bool paisagem = paginas[i];
     if (i == 0)
-      ASSERT_TRUE(trabalho->Iniciar(QStringLiteral("Crachás – Lote 7"), 3, paisagem)) << qPrintable(trabalho->Erro());
+      ASSERT_TRUE(trabalho->Iniciar(QStringLiteral("Crachás – Lote 7"), 1, paisagem)) << qPrintable(trabalho->Erro());
     else
       ASSERT_TRUE(trabalho->NovaPagina(paisagem)) << qPrintable(trabalho->Erro());
     EXPECT_TRUE(trabalho->Aberto());
@@ -138,6 +138,39 @@ TEST_F(TrabalhoPdfTest, PaginasNaOrientacaoDeCadaUmaComTituloEEscalaDasMetricas)
   EXPECT_EQ(info.paginas, 3);
   EXPECT_EQ(info.titulo, QStringLiteral("Crachás – Lote 7"));
   EXPECT_EQ(info.tamanhos, (QList<QSize>{A4Retrato, A4Paisagem, A4Retrato}));
+}
+
+// The copies a job is started with are in its file, collated: the job's
+// pages in order, each in its orientation, then again for each copy; a
+// photo drawn on every copy is in the file once.
+TEST_F(TrabalhoPdfTest, CopiasSaemNoArquivoAgrupadas) {
+  QImage foto(32, 24, QImage::Format_RGB32);
+  foto.fill(qRgb(220, 30, 30));
+  const QByteArray jpeg = Jpeg(foto);
+  auto trabalho = FuncCriarTrabalhoImpressao(QStringLiteral("PDF"));
+  ASSERT_TRUE(trabalho->Iniciar(QStringLiteral("Cópias"), 3, false)) << qPrintable(trabalho->Erro());
+  trabalho->Painter()->drawImage(QRect(100, 100, 320, 240), ComArquivo(jpeg, false));
+  trabalho->Painter()->drawText(300, 600, QStringLiteral("Frente"));
+  ASSERT_TRUE(trabalho->NovaPagina(true)) << qPrintable(trabalho->Erro());
+  trabalho->Painter()->drawText(300, 600, QStringLiteral("Verso"));
+  ASSERT_TRUE(trabalho->Terminar()) << qPrintable(trabalho->Erro());
+
+  const QString pdf = pasta_.filePath(QStringLiteral("saida.pdf"));
+  const InfoPdf info = LerInfoPdf(pdf);
+  ASSERT_TRUE(info.lido) << qPrintable(info.erro);
+  EXPECT_EQ(info.paginas, 6);
+  EXPECT_EQ(info.tamanhos, (QList<QSize>{A4Retrato, A4Paisagem, A4Retrato, A4Paisagem, A4Retrato, A4Paisagem}));
+  const QString texto = Executar(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  EXPECT_EQ(texto.split(u'\f', Qt::SkipEmptyParts).replaceInStrings(QStringLiteral("\n"), QString()),
+            QStringList({"Frente", "Verso", "Frente", "Verso", "Frente", "Verso"}));
+  const QByteArray bytes = LerArquivo(pdf);
+  EXPECT_TRUE(TabelaNoLugar(bytes));
+  EXPECT_EQ(Ocorrencias(bytes, jpeg), 1);
+
+  // One copy asked: the pages once.
+  VariavelAmbiente outra("DRAVELT_PDF", pasta_.filePath(QStringLiteral("uma.pdf")).toUtf8());
+  ASSERT_TRUE(Imprimir(QStringLiteral("Uma"), {false, true}));
+  EXPECT_EQ(LerInfoPdf(pasta_.filePath(QStringLiteral("uma.pdf"))).paginas, 2);
 }
 
 TEST_F(TrabalhoPdfTest, CadaTrabalhoDaExecucaoTemArquivoProprio) {

@@ -1,5 +1,7 @@
 #include "engine/comum/FalhaExecucao.h"
 
+#include "engine/comum/EstadoExecucao.h"
+
 namespace {
 bool Falhou = false;
 bool ComAvisos = false;
@@ -12,6 +14,10 @@ bool FuncExecucaoFalhou() { return Falhou; }
 void ProcRestaurarFalhaExecucao(bool falhou) { Falhou = falhou; }
 
 void ProcRegistrarAvisoExecucao() { ComAvisos = true; }
+
+void ProcAvisarDocumento() {
+  if (FuncImprimindoPagina()) ComAvisos = true;
+}
 
 bool FuncExecucaoComAvisos() { return ComAvisos; }
 

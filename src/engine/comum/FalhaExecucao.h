@@ -20,5 +20,12 @@ void ProcRestaurarFalhaExecucao(bool falhou);
 // beyond the printable page): those documents count as printed, and a print
 // mode without a failure ends with exit code 2, "done, but look".
 void ProcRegistrarAvisoExecucao();
+// The document the print run is drawing has a problem of its own (a photo
+// missing or damaged, a bar code value its standard refuses): called by the
+// step that tells it, whether or not its box is shown again (a notice is
+// shown once), and counted only while a document is drawn for the printer.
+// A box that is no document's (a question answered, a diagnostic, a notice
+// of the project) never counts.
+void ProcAvisarDocumento();
 bool FuncExecucaoComAvisos();
 void ProcRestaurarAvisoExecucao(bool comAvisos);

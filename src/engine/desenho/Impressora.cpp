@@ -38,6 +38,11 @@ bool FuncSelecionarImpressora(const QString& nome) {
   return false;
 }
 
+bool FuncImpressoraAusente(const QString& nome) {
+  const QString n = nome.trimmed();
+  return !n.isEmpty() && !ServicoImpressorasAtual().Lista().contains(n, Qt::CaseInsensitive);
+}
+
 QString FuncImpressoraAtual() {
   const EstadoImpressora& e = Estado();
   return e.selecionada ? e.atual : ImpressoraPadraoInicial();

@@ -13,6 +13,9 @@
 // ignored); otherwise the printer that was the default at start-up. True when
 // the name was found.
 bool FuncSelecionarImpressora(const QString& nome);
+// A name given (the project's printer) that the printer list lacks: a queue
+// no longer installed, or out of reach.
+bool FuncImpressoraAusente(const QString& nome);
 // The current printer; the start-up default until one is selected.
 QString FuncImpressoraAtual();
 // Installs the selection above as the project's printer selection, so that

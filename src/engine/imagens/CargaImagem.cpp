@@ -103,7 +103,7 @@ QString FuncForcarImagem(TBitmap& bitmap, const QString& caminho, QSize alvo, bo
     AvisarFalha(caminho.trimmed(), carregado);
     // A printed document with a placeholder for its photo is printed with
     // a box of its own, told once however many documents show it.
-    if (SituacaoImagens.ImprimindoPagina) ProcRegistrarAvisoExecucao();
+    ProcAvisarDocumento();
   }
   if (bitmap.Vazio()) ProcErroInterno(QStringLiteral("FuncForcarImagem:WBitMap.Empty"));
   return carregado;

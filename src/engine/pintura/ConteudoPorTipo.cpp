@@ -1,5 +1,6 @@
 #include "engine/pintura/ConteudoPorTipo.h"
 
+#include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/desenho/Escalas.h"
 #include "engine/desenho/Geometria.h"
@@ -58,8 +59,12 @@ void CodigoBarras(TContextoPintura& ctx, TPropriedadesComponente& c, TConteudoPr
     natural = r.bitmap.size();
   }
   // A content the standard cannot hold is told once; the drawing goes on
-  // without the symbol.
-  if (!erro.isEmpty()) ProcAvisarUmaVez(QStringLiteral("%1\r\r%2").arg(c.Nome, erro));
+  // without the symbol, and a printed document without it is one to look
+  // at, told or not.
+  if (!erro.isEmpty()) {
+    ProcAvisarUmaVez(QStringLiteral("%1\r\r%2").arg(c.Nome, erro));
+    ProcAvisarDocumento();
+  }
   c.LarguraNatural = r.larguraNatural = natural.width();
   c.AlturaNatural = r.alturaNatural = natural.height();
 }

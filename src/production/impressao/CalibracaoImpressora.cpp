@@ -6,6 +6,8 @@
 
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/EstadoExecucao.h"
+#include "engine/desenho/Impressora.h"
 #include "engine/desenho/Escalas.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/IniFile.h"
@@ -25,10 +27,12 @@ constexpr TChaveCalibracao ChavesCalibracao[] = {
     {"CbrVerTop", &TProjeto::CalibracaoVersoY},
 };
 
-// The companion file and the printer's section, or empty when either is missing.
+// The companion file and the printer's section, or empty when either is
+// missing. A run prints with the margins of the printer that prints: the
+// start-up default's, while the project's own printer is missing.
 bool ArquivoSecao(QString& arquivo, QString& secao) {
   arquivo = FuncArquivoIniProjeto();
-  secao = Projeto.Imprimir.NomeImpressora.trimmed();
+  secao = (FuncImprimindo() ? FuncImpressoraAtual() : Projeto.Imprimir.NomeImpressora).trimmed();
   return !arquivo.isEmpty() && !secao.isEmpty() && QFileInfo(arquivo).isFile();
 }
 

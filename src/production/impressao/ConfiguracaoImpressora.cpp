@@ -15,12 +15,19 @@ bool FuncImpressoraEscolhida() { return ImpressoraEscolhida; }
 bool FuncConfigurarImpressora(int lado, bool exibirConfiguracao, bool exibirImpressao) {
   ProcPrepararImpressoraLado(lado);
   QString impressora = FuncImpressoraAtual();
+  const QString oferecida = impressora;
   bool ok = !exibirConfiguracao || FuncDialogoConfigurarImpressora(impressora);
   // The driver's copies are set by the run, so the print dialog is not shown.
   if (ok && exibirImpressao && !Projeto.CopDrvPrn) ok = FuncDialogoImprimir(impressora);
   if (ok) {
     FuncSelecionarImpressora(impressora);
-    Projeto.Imprimir.NomeImpressora = FuncImpressoraAtual();
+    // A project whose printer is missing (a queue no longer installed, or
+    // out of reach) prints on the start-up default, and keeps the name of
+    // its own printer for the runs after, when it may be back; only a
+    // printer the operator chose in a dialog takes its place.
+    if (!FuncImpressoraAusente(Projeto.Imprimir.NomeImpressora) ||
+        impressora.compare(oferecida, Qt::CaseInsensitive) != 0)
+      Projeto.Imprimir.NomeImpressora = FuncImpressoraAtual();
     ImpressoraEscolhida = true;
   }
   ProcAtualizarJanelas(false);

@@ -127,6 +127,7 @@ class TExecucaoImpressao final : public TImpressaoEmCurso {
   // The most events the rest of the pass may raise from the document that
   // begins a job (ExecucaoImpressao.cpp).
   TEventosTrabalho EventosRestantes() const;
+  void AvisarImpressoraAusente();
   void GuardarVariaveis();
   void RestaurarVariaveis();
 
@@ -146,6 +147,7 @@ class TExecucaoImpressao final : public TImpressaoEmCurso {
   const bool somenteAtual_;
   const bool controleCartao_;
   bool falhou_ = false;
+  bool impressoraAvisada_ = false;  // the missing printer was told this run
   bool imprimindo_ = false;        // the passes are being worked through
   bool imprimindoPagina_ = false;  // a document is being drawn on the printer
   bool cancelado_ = false;  // cancelled, or stopped by a failure: nothing more is printed
@@ -162,7 +164,6 @@ class TExecucaoImpressao final : public TImpressaoEmCurso {
   int documentos_ = 0;
   // The document in progress is the first of a printer page (of a job).
   bool novaPagina_ = false;
-  qint64 caixasAntes_ = 0;  // boxes shown before the document in progress, and by its page
   bool ladoOposto_ = false;
   int metodo_ = 0;
   // The entries the pass goes through: the selected ones, or the one fixed

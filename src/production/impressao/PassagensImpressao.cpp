@@ -203,9 +203,6 @@ bool TExecucaoImpressao::UltimoDaPagina(const TCtl& c, bool quebra) const {
 
 bool TExecucaoImpressao::Documento() {
   if (cancelado_) return false;
-  // The boxes of this document: its record's and its photos', also those the
-  // look ahead or the renewal showed for it, not those of its page or job.
-  caixasAntes_ = FuncMensagensMostradas();
   TCtl& c = ctl_[lado_];
   if (lado_ == Frente && !ladoOposto_ && c.Posicao == 1) GuardarVariaveis();
   if (lado_ == Verso && ((!ladoOposto_ && c.Posicao == 1) || (ladoOposto_ && c.Documentos == 0))) RestaurarVariaveis();
@@ -245,9 +242,7 @@ bool TExecucaoImpressao::Documento() {
   const bool ultimo = UltimoDaPagina(c, quebra);
   Projeto.PosicaoAtual = c.Posicao;
   Projeto.LadoDesenho = lado_;
-  const qint64 antesDaPagina = FuncMensagensMostradas();
   PaginaETrabalho(c, salto);
-  caixasAntes_ += FuncMensagensMostradas() - antesDaPagina;
   if (cancelado_ || !trabalho_) return false;
   if (novaPagina_) {
     if (Projeto.Imprimir.PaginasImps < std::numeric_limits<qint64>::max()) ++Projeto.Imprimir.PaginasImps;
@@ -336,10 +331,13 @@ void TExecucaoImpressao::ImprimirNormal(TCtl& c, bool ultimo) {
     return;
   }
   // A document is counted one way: marked printed, written back and stepped
-  // together. One drawn with a box of its own (a missing or damaged photo),
-  // one whose corner lies beyond the printable page, one whose stripe
-  // settings were wrong: each is told, counts as printed, and the run ends
-  // as done with something to look at.
+  // together. One drawn with a problem of its own (a missing or damaged
+  // photo, a bar code value refused: the drawing said so,
+  // ProcAvisarDocumento), one whose corner lies beyond the printable page,
+  // one whose stripe settings were wrong: each is told, counts as printed,
+  // and the run ends as done with something to look at. Other boxes shown
+  // meanwhile (the operator's answer to Cancel, a diagnostic) are no
+  // document's.
   const bool foraDaPagina = pedido.OrigemX > FuncImpressoraPhysicalWidth() - FuncImpressoraPhysicalOffsetX() ||
                             pedido.OrigemY > FuncImpressoraPhysicalHeight() - FuncImpressoraPhysicalOffsetY();
   if (foraDaPagina)
@@ -348,7 +346,7 @@ void TExecucaoImpressao::ImprimirNormal(TCtl& c, bool ultimo) {
                                 .arg(c.Posicao)));
   const bool tarja = !(FuncTarjaValida() && FuncTarjaGravaLado(lado_)) || ProcImprimirTarja(tela, c.Posicao);
   marcas_.AnotarRegistroImpresso(lado_ == Frente);
-  if (foraDaPagina || !tarja || FuncMensagensMostradas() != caixasAntes_) ProcRegistrarAvisoExecucao();
+  if (foraDaPagina || !tarja) ProcRegistrarAvisoExecucao();
   if (lado_ == Frente) ProcInicializarVarPrjEvento(EventoDepoisImprimirFrente);
   if (ultimo) ProcIncrementarVarPrjPagina(lado_);
   ProcIncrementarVarPrjDocumento(lado_);
@@ -429,8 +427,13 @@ void TExecucaoImpressao::IniciarDocumentoImpressora() {
     cancelado_ = true;
     return;
   }
-  const int folha = std::max(Posicoes(lado_), 1);
-  const int copias = Projeto.CopDrvPrn ? std::max(ctl_[lado_].Vezes / folha, 1) : 1;
+  // The driver's copies of a sheet of one record: as many as make its
+  // quantity, the last one filled out, so that no fewer badges come out
+  // than the run counts (a sheet holds half its positions of the record
+  // side by side with its back).
+  const int folha = std::max(metodo_ == MetodoLadoALado ? Posicoes(lado_) / 2 : Posicoes(lado_), 1);
+  const int vezes = ctl_[lado_].Vezes;
+  const int copias = Projeto.CopDrvPrn ? std::max(vezes / folha + (vezes % folha != 0 ? 1 : 0), 1) : 1;
   const bool paisagem = Projeto.Lados[lado_].Orientacao == 1;
   ProcPrepararImpressoraLado(lado_);
   // The values the job may print are reserved before it draws; what its
@@ -451,6 +454,20 @@ void TExecucaoImpressao::IniciarDocumentoImpressora() {
     return;
   }
   trabalho_ = std::move(t);
+  AvisarImpressoraAusente();
+}
+
+// The project's printer is missing (a queue no longer installed, or out of
+// reach): the run prints on the start-up default instead, and says so once,
+// at its first job, naming both; what came out is to be looked at.
+void TExecucaoImpressao::AvisarImpressoraAusente() {
+  const QString propria = Projeto.Imprimir.NomeImpressora.trimmed();
+  const QString atual = FuncImpressoraAtual();
+  if (impressoraAvisada_ || !FuncImpressoraAusente(propria) || propria.compare(atual, Qt::CaseInsensitive) == 0) return;
+  impressoraAvisada_ = true;
+  ProcAviso(FuncMaiusculas(
+      QStringLiteral("IMPRESSORA DO PROJETO AUSENTE ! (%1)\r\rIMPRESSO NA IMPRESSORA: %2").arg(propria, atual)));
+  ProcRegistrarAvisoExecucao();
 }
 
 DesenhoDocumento DefinirDesenhoDocumentoImpressao(DesenhoDocumento desenho) {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include "designer/support/InstalacaoPrograma.h"
+#include "platform/CupsdPrivado.h"
 #include "production/controle/DiarioControle.h"
 #include "support/TestSupport.h"
 
@@ -82,6 +84,18 @@ void CriarProjetoBanco(const QString& pasta, int pessoas, const QByteArray& atua
 
 const QByteArray Contar = "UPDATE pessoas SET impresso = impresso + 1 WHERE id = <ID>";
 
+// The pages of a PDF file as pdfinfo gives them; -1 when it cannot tell.
+int PaginasPdf(const QString& pdf) {
+  if (!QFileInfo::exists(pdf)) return -1;
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {pdf});
+  if (!p.waitForFinished(60000)) return -1;
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+          .match(QString::fromUtf8(p.readAllStandardOutput()));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
 class CodigoSaida : public ::testing::Test {
  public:  // the cases' preparations reach the copy
   // A fresh copy of the shipped example, in place of what a case left.
@@ -98,11 +112,14 @@ class CodigoSaida : public ::testing::Test {
 
   QString Exemplo(const QString& nome) const { return exemplo_ + "/" + nome; }
 
-  // The exit code of a run to its end; -1 when it did not end.
-  int Imprimir(const QString& modo, const QString& projeto, const QStringList& extras = {}) {
+  // The exit code of a run to its end; -1 when it did not end. argumentos
+  // follow the project on the command line (a diagnostic switch).
+  int Imprimir(const QString& modo, const QString& projeto, const QStringList& extras = {},
+               const QStringList& argumentos = {}) {
     QFile::remove(inst_.Log());
-    QFile::remove(inst_.Pasta("saida.pdf"));
-    auto p = inst_.Iniciar({modo, "/P:" + projeto}, 0, extras);
+    for (const QString& pdf : QDir(inst_.Pasta(".")).entryList({"saida*.pdf"}, QDir::Files))
+      QFile::remove(inst_.Pasta(pdf));
+    auto p = inst_.Iniciar(QStringList{modo, "/P:" + projeto} + argumentos, 0, extras);
     if (!p->waitForFinished(120000)) {
       p->kill();
       p->waitForFinished();
@@ -421,6 +438,182 @@ TEST_F(CodigoSaida, FotoComPontoPontoDizQueSaiDaPasta) {
     EXPECT_TRUE(falhas[0].contains(QString::fromUtf8(nome).replace("\\", "\\\\"))) << falhas[0].toStdString();
     EXPECT_FALSE(falhas[0].contains("AUSENTE")) << falhas[0].toStdString();
     EXPECT_TRUE(QFileInfo::exists(inst_.Pasta("saida.pdf")));
+  }
+}
+
+// "Done, but look" comes only from what happened to a document: a bar
+// code value its standard refuses ends with 2 on whichever record it is,
+// also the one the project showed as it opened (its box was shown then,
+// and not again); the boxes of a diagnostic switch are no document's, and
+// a clean run with them ends with 0.
+TEST_F(CodigoSaida, SoOQueAconteceuAUmDocumentoTerminaComDois) {
+  // Three records listed in the order of the file, the first shown as the
+  // project opens.
+  const auto dados = [](const QByteArray& matricula1, const QByteArray& matricula2) {
+    return [=](CodigoSaida& t) {
+      ASSERT_TRUE(
+          GravarArquivo(t.Exemplo("funcionarios.txt"), "NOME,CARGO,MATRICULA,FOTO\r\nA Pessoa,Cargo," + matricula1 +
+                                                           ",foto1.jpg\r\nB Pessoa,Cargo," + matricula2 +
+                                                           ",foto2.jpg\r\nC Pessoa,Cargo,10234595,foto3.jpg\r\n"));
+    };
+  };
+  // The front's stripe writes track 2 through the example settings that
+  // come with the program.
+  const auto tarja = [](CodigoSaida& t) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DRAVELT_TREE_DIR "/Impressoras/Exemplo PDF.ini"),
+                            t.inst_.Pasta("Dravelt/Impressoras/Exemplo PDF.ini")));
+    QFile f(t.Exemplo("Crachá.vqp"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(
+        "\r\n[Lado1Componente7]\r\nTipo=6\r\nNome=Tarja\r\nTarMagImp=Exemplo PDF\r\n"
+        "TarMagGrv2=1\r\nTarMagTpo2=1\r\nTarMagCpo2=MATRICULA\r\n");
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void(CodigoSaida&)> preparar;
+    QStringList argumentos;
+    int codigo;
+    const char* caixa;  // a box the log must hold; "" none
+  };
+  const std::vector<Caso> casos = {
+      {"tudo certo", dados("10234571", "10234588"), {}, 0, ""},
+      {"código 39 recusado no primeiro registro", dados("1023#4571", "10234588"), {}, 2, "Code39 bad Data <#>"},
+      {"código 39 recusado no segundo registro", dados("10234571", "1023#4588"), {}, 2, "Code39 bad Data <#>"},
+      {"diagnóstico das imagens", dados("10234571", "10234588"), {"/D:IMG"}, 0, "GUARDOU NO CACHE"},
+      {"diagnóstico da tarja",
+       [&](CodigoSaida& t) {
+         dados("10234571", "10234588")(t);
+         tarja(t);
+       },
+       {"/D:MAG"},
+       0,
+       "SEÇÃO: Trilha2"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    CopiarExemplo();
+    QFile::remove(inst_.Pasta("Dravelt/Impressoras/Exemplo PDF.ini"));
+    c.preparar(*this);
+    EXPECT_EQ(Imprimir("/C:IE2", Exemplo("Crachá.vqp"), {}, c.argumentos), c.codigo)
+        << inst_.Textos().join(" | ").toStdString();
+    EXPECT_EQ(PaginasPdf(inst_.Pasta("saida.pdf")), 1);
+    if (*c.caixa) {
+      const QStringList textos = inst_.Textos();
+      EXPECT_TRUE(std::any_of(textos.cbegin(), textos.cend(), [&](const QString& t) {
+        return t.contains(QString::fromUtf8(c.caixa));
+      })) << textos.join(" | ").toStdString();
+    }
+  }
+}
+
+// A project whose printer is missing (no such queue is installed) prints on
+// the start-up default, the built-in "PDF", with that printer's margins: a
+// box names both, the run ends with 2, and the companion file keeps the
+// project's own printer for the runs after, when the queue may be back.
+TEST_F(CodigoSaida, ImpressoraAusenteImprimeNaPadraoAvisaETerminaComDois) {
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    if (vez == 1) {
+      CopiarExemplo();
+      QByteArray companheiro = LerArquivo(Exemplo("Crachá.ini"));
+      companheiro.replace("Imprimir.NomeImpressora=PDF", "Imprimir.NomeImpressora=Fila Ausente");
+      // The missing printer's margins, which would put the sheet's last row
+      // beyond the page of the printer that prints.
+      companheiro += "[Fila Ausente]\r\nCbrFreTop=99000\r\n";
+      ASSERT_TRUE(GravarArquivo(Exemplo("Crachá.ini"), companheiro));
+    }
+    EXPECT_EQ(Imprimir("/C:IE2", Exemplo("Crachá.vqp")), 2) << inst_.Textos().join(" | ").toStdString();
+    EXPECT_EQ(PaginasPdf(inst_.Pasta("saida.pdf")), 2);
+    const QStringList textos = inst_.Textos().filter(QStringLiteral("IMPRESSORA DO PROJETO AUSENTE !"));
+    ASSERT_EQ(textos.size(), 1) << inst_.Textos().join(" | ").toStdString();
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("(FILA AUSENTE)"))) << textos[0].toStdString();
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("IMPRESSO NA IMPRESSORA: PDF"))) << textos[0].toStdString();
+    EXPECT_TRUE(inst_.Textos().filter(QStringLiteral("EXCEDE TAMANHO DA PÁGINA")).isEmpty())
+        << inst_.Textos().join(" | ").toStdString();
+    EXPECT_TRUE(LerArquivo(Exemplo("Crachá.ini")).contains("Imprimir.NomeImpressora=Fila Ausente\r\n"))
+        << LerArquivo(Exemplo("Crachá.ini")).constData();
+  }
+}
+
+// A project that prints on a CUPS queue: while the queue is no longer
+// installed, its runs print on the start-up default and say so, ending with
+// 2; once the queue is back they print on it again, the project having kept
+// its name.
+TEST_F(CodigoSaida, FilaDoCupsRemovidaEDeVoltaRecebeOsTrabalhosDeNovo) {
+  CupsdPrivado cups;
+  if (!cups.Iniciar()) GTEST_SKIP() << "cupsd cannot run here: " << qPrintable(cups.Motivo());
+  const QString fila = QStringLiteral("Crachas");
+  QString erro;
+  if (!cups.CriarFila(fila, cups.Caminho(QStringLiteral("saida/fila.out")), erro)) GTEST_SKIP() << qPrintable(erro);
+  CopiarExemplo();
+  QByteArray companheiro = LerArquivo(Exemplo("Crachá.ini"));
+  companheiro.replace("Imprimir.NomeImpressora=PDF", "Imprimir.NomeImpressora=" + fila.toUtf8());
+  ASSERT_TRUE(GravarArquivo(Exemplo("Crachá.ini"), companheiro));
+  const QStringList extras = {QStringLiteral("CUPS_SERVER=") + cups.Servidor()};
+  const auto ausente = [&] { return inst_.Textos().filter(QStringLiteral("IMPRESSORA DO PROJETO AUSENTE !")); };
+
+  EXPECT_EQ(Imprimir("/C:IE2", Exemplo("Crachá.vqp"), extras), 0) << inst_.Textos().join(" | ").toStdString();
+  EXPECT_FALSE(QFileInfo::exists(inst_.Pasta("saida.pdf")));
+  ASSERT_TRUE(cups.AguardarConcluidos(fila, 1, erro)) << qPrintable(erro);
+
+  QProcess lpadmin;
+  lpadmin.start(QStringLiteral("lpadmin"), {QStringLiteral("-h"), cups.Servidor(), QStringLiteral("-x"), fila});
+  ASSERT_TRUE(lpadmin.waitForFinished(30000) && lpadmin.exitCode() == 0) << lpadmin.readAllStandardError().constData();
+  EXPECT_EQ(Imprimir("/C:IE2", Exemplo("Crachá.vqp"), extras), 2) << inst_.Textos().join(" | ").toStdString();
+  EXPECT_EQ(PaginasPdf(inst_.Pasta("saida.pdf")), 2);
+  ASSERT_EQ(ausente().size(), 1) << inst_.Textos().join(" | ").toStdString();
+  EXPECT_TRUE(ausente()[0].contains("(" + fila.toUpper() + ")")) << ausente()[0].toStdString();
+  EXPECT_TRUE(LerArquivo(Exemplo("Crachá.ini")).contains("Imprimir.NomeImpressora=" + fila.toUtf8() + "\r\n"));
+
+  ASSERT_TRUE(cups.CriarFila(fila, cups.Caminho(QStringLiteral("saida/fila.out")), erro)) << qPrintable(erro);
+  EXPECT_EQ(Imprimir("/C:IE2", Exemplo("Crachá.vqp"), extras), 0) << inst_.Textos().join(" | ").toStdString();
+  EXPECT_FALSE(QFileInfo::exists(inst_.Pasta("saida.pdf")));
+  EXPECT_TRUE(ausente().isEmpty());
+  ASSERT_TRUE(cups.AguardarConcluidos(fila, 1, erro)) << qPrintable(erro);
+}
+
+// Driver copies on the built-in "PDF" printer: a job per sheet of one
+// record, and the sheet as many times in its file as the record's quantity
+// needs, never fewer badges than the run counts. The quantity field's 20 and
+// 15 (made 20, whole sheets) on sheets of ten give two pages each; copies
+// per record of 15 without the field give two sheets as well.
+TEST_F(CodigoSaida, CopiasDoDriverSaemTodasNoPdf) {
+  struct Caso {
+    const char* nome;
+    QByteArray projeto, companheiro;  // added to [Geral]
+    QByteArray dados;
+    QList<int> paginas;  // of each job's file, in order
+  };
+  const std::vector<Caso> casos = {
+      {"campo de quantidade",
+       "Conexao.CampoPerfil=QTD\r\n",
+       "CopDrvPrn=1\r\n",
+       "NOME,CARGO,MATRICULA,FOTO,QTD\r\nA Pessoa,Cargo,10234571,foto1.jpg,20\r\n"
+       "B Pessoa,Cargo,10234588,foto2.jpg,15\r\n",
+       {2, 2}},
+      {"cópias por registro",
+       "Imprimir.SalvarVezes=1\r\n",
+       "CopDrvPrn=1\r\nImprimir.VezesPerfil=15\r\n",
+       "NOME,CARGO,MATRICULA,FOTO\r\nA Pessoa,Cargo,10234571,foto1.jpg\r\n",
+       {2}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    CopiarExemplo();
+    QByteArray projeto = LerArquivo(Exemplo("Crachá.vqp"));
+    projeto.replace("CampoFinal=4\r\n", "CampoFinal=5\r\n");
+    projeto.replace("[Campo4]\r\nNome=FOTO\r\n", "[Campo4]\r\nNome=FOTO\r\n[Campo5]\r\nNome=QTD\r\n");
+    ASSERT_TRUE(GravarArquivo(Exemplo("Crachá.vqp"), projeto));
+    Acrescentar(Exemplo("Crachá.vqp"), "Geral", c.projeto);
+    Acrescentar(Exemplo("Crachá.ini"), "Geral", c.companheiro);
+    ASSERT_TRUE(GravarArquivo(Exemplo("funcionarios.txt"), c.dados));
+    EXPECT_EQ(Imprimir("/C:IE2", Exemplo("Crachá.vqp")), 0) << inst_.Textos().join(" | ").toStdString();
+    QList<int> paginas;
+    for (int n = 1; n <= c.paginas.size() + 1; ++n) {
+      const QString pdf = inst_.Pasta(n == 1 ? QStringLiteral("saida.pdf") : QStringLiteral("saida (%1).pdf").arg(n));
+      if (QFileInfo::exists(pdf)) paginas << PaginasPdf(pdf);
+    }
+    EXPECT_EQ(paginas, c.paginas);
   }
 }
 

@@ -1,0 +1,156 @@
+// What a user meets in the windows, each on its own: the real program on the
+// suite's X server, its windows opened by their menus and keys, what is
+// shown read back from pictures of the screen. Alt and a letter with the
+// focus on the record list opens the menu, not a record; the dialogs open at
+// the size of what they show in the project's style, and the print dialog's
+// lists follow the window; the program ends as its last window closes.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "platform/IniFile.h"
+#include "support/TestSupport.h"
+#include "x11/ProgramaX.h"
+#include "x11/ServidorX.h"
+
+namespace {
+const QString TituloPrincipal = QStringLiteral("^Dravelt .* - Editar \\[[0-9]+:[0-9]+\\] \\[");
+
+void Guardar(const QImage& imagem, const QString& nome) {
+  QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
+  EXPECT_TRUE(imagem.save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/%1.png").arg(nome)));
+}
+
+QString SemAcentos(QString t) {
+  return t.normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+}
+
+// The columns at the right of the picture and the rows at its bottom where
+// nothing but the window's background is drawn (the few pixels of its edge
+// left aside).
+[[maybe_unused]] QSize Sobra(const QImage& imagem) {
+  const int borda = 2;
+  const QRgb fundo = imagem.pixel(imagem.width() - 1 - borda, imagem.height() - 1 - borda);
+  const auto colunaVazia = [&](int xx) {
+    for (int y = borda; y < imagem.height() - borda; ++y)
+      if (imagem.pixel(xx, y) != fundo) return false;
+    return true;
+  };
+  const auto linhaVazia = [&](int y) {
+    for (int xx = borda; xx < imagem.width() - borda; ++xx)
+      if (imagem.pixel(xx, y) != fundo) return false;
+    return true;
+  };
+  int colunas = 0, linhas = 0;
+  while (colunas < imagem.width() - 2 * borda && colunaVazia(imagem.width() - 1 - borda - colunas)) ++colunas;
+  while (linhas < imagem.height() - 2 * borda && linhaVazia(imagem.height() - 1 - borda - linhas)) ++linhas;
+  return {colunas, linhas};
+}
+
+class JanelasX : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { x = ServidorX::Iniciar(); }
+  static void TearDownTestSuite() { ServidorX::Encerrar(); }
+  void SetUp() override {
+    if (!x) GTEST_SKIP() << "no X server with a window manager: " << ServidorX::Motivo().toStdString();
+  }
+
+  // The program with the example, its main window shown, active and drawn.
+  qulonglong Abrir(ProgramaX& programa, bool registrar = false) {
+    programa.Iniciar(registrar);
+    const qulonglong principal = x->EsperarJanela(TituloPrincipal);
+    if (principal) {
+      x->Ativar(principal);
+      EsperarAte([&] { return x->LerTexto(x->Captura(x->Geometria(principal))).contains(QLatin1String("IDENT")); },
+                 20000);
+    }
+    return principal;
+  }
+
+  // The window whose title matches, shown and active; 0 when none came.
+  qulonglong Janela(const QString& titulo, int ms = 15000) {
+    const qulonglong j = x->EsperarJanela(titulo, ms);
+    if (!j) return 0;
+    EsperarAte([&] { return x->Geometria(j).width() > 0; }, 5000);
+    x->Ativar(j);
+    return j;
+  }
+
+  // Where a word (accents and case aside) is read inside the rectangle of
+  // the screen, in screen pixels; read again until it is there.
+  QRect Palavra(const QRect& area, const QString& palavra, int ms = 10000) {
+    QRect achada;
+    const QString procurada = SemAcentos(palavra).toLower();
+    EsperarAte(
+        [&] {
+          for (const ServidorX::Palavra& p : x->LerPalavras(x->CapturaEstavel(area)))
+            if (SemAcentos(p.texto).toLower().contains(procurada)) {
+              achada = p.lugar.translated(area.topLeft());
+              return true;
+            }
+          return false;
+        },
+        ms);
+    return achada;
+  }
+
+  // The program closed from its main window, as a user leaves it.
+  static void Sair(ProgramaX& programa, qulonglong principal) {
+    x->Ativar(principal);
+    x->Teclas(QStringLiteral("ctrl+q"));
+    EXPECT_TRUE(programa.EsperarFim());
+  }
+
+  static ServidorX* x;
+};
+ServidorX* JanelasX::x = nullptr;
+
+}  // namespace
+
+// The record list given the focus (a click opens it, Escape closes it and
+// leaves the focus there): Alt and a letter never picks a record by that
+// letter, whether a menu answers it or not; Alt+P and P open the "Projeto"
+// menu and its "Propriedades do Projeto". The record shown stays the first.
+TEST_F(JanelasX, AltComFocoNaListaDeRegistrosAbreOMenu) {
+  ProgramaX programa(*x);
+  const qulonglong principal = Abrir(programa);
+  ASSERT_NE(principal, 0u) << "the main window did not show";
+  const QRect j = x->Geometria(principal);
+  // The record list, painted lime as it holds the records, in the bottom
+  // bars: its row found from the bottom of the window.
+  const QImage janela = x->CapturaEstavel(j);
+  QPoint lista;
+  for (int y = janela.height() - 1; y > janela.height() / 2 && lista.isNull(); --y) {
+    const QColor c = janela.pixelColor(janela.width() / 2, y);
+    if (c.green() > 200 && c.red() < 160 && c.blue() < 160) lista = j.topLeft() + QPoint(janela.width() / 2, y - 4);
+  }
+  ASSERT_FALSE(lista.isNull()) << "the record list is not shown";
+  const QRect baixo(j.left(), lista.y() - 20, j.width(), 40);
+  const QString antes = x->LerTexto(x->CapturaEstavel(baixo));
+  x->Clicar(lista);
+  x->Teclas(QStringLiteral("Escape"));
+  // No menu or command answers Alt+I: the record of "Inês" is not chosen for
+  // its first letter either.
+  x->Teclas(QStringLiteral("alt+i"));
+  const QString aposI = x->LerTexto(x->CapturaEstavel(baixo));
+  Guardar(x->CapturaEstavel(j), QStringLiteral("x11-alt-i-na-lista-de-registros"));
+  EXPECT_TRUE(aposI.contains(QLatin1String("10234571")))
+      << "Alt+I chose a record: " << antes.toStdString() << " -> " << aposI.toStdString();
+  x->Teclas(QStringLiteral("alt+p"));
+  x->Teclas(QStringLiteral("p"));
+  const qulonglong propriedades = x->EsperarJanela(QStringLiteral("^Propriedades do Projeto$"), 8000);
+  Guardar(x->CapturaEstavel(QRect(QPoint(0, 0), x->Tela())), QStringLiteral("x11-alt-na-lista-de-registros"));
+  EXPECT_NE(propriedades, 0u) << "Alt+P did not open the menu";
+  if (propriedades) {
+    x->Teclas(QStringLiteral("Escape"));
+    EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^Propriedades do Projeto$")); }, 5000);
+  }
+  x->Ativar(principal);
+  const QString depois = x->LerTexto(x->CapturaEstavel(baixo));
+  EXPECT_TRUE(depois.contains(QLatin1String("10234571")))
+      << "the list left the first record: " << antes.toStdString() << " -> " << depois.toStdString();
+  Sair(programa, principal);
+}

@@ -154,3 +154,79 @@ TEST_F(JanelasX, AltComFocoNaListaDeRegistrosAbreOMenu) {
       << "the list left the first record: " << antes.toStdString() << " -> " << depois.toStdString();
   Sair(programa, principal);
 }
+
+// A dialog opened in one run in a project of one style, then in the next run
+// in a project of another style (the same project file, its style changed
+// between the runs): the second time it opens at the size of what it shows,
+// no empty band at its right or its bottom where the other style's pages
+// were wider or taller.
+TEST_F(JanelasX, DialogosAbremNoTamanhoDoEstiloDoProjeto) {
+  struct Caso {
+    const char* nome;
+    const char* teclas;
+    const char* titulo;
+    const char* chave;  // the style changed between the runs
+    int antes, depois;
+  } casos[] = {
+      {"dados", "alt+d p", "^Propriedades dos Dados", "EstiloProjetoDados", 1, 2},
+      {"papel", "alt+t p", "^Propriedades d", "EstiloProjetoForma", 0, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ProgramaX programa(*x);
+    QRect primeira, segunda;
+    for (int vez = 0; vez < 2; ++vez) {
+      IniFile ini(programa.Projeto());
+      ini.WriteInteger(QStringLiteral("Geral"), QLatin1String(c.chave), vez == 0 ? c.antes : c.depois);
+      ini.UpdateFile();
+      const qulonglong principal = Abrir(programa, true);
+      ASSERT_NE(principal, 0u) << "the main window did not show";
+      x->Teclas(QLatin1String(c.teclas));
+      const qulonglong dialogo = Janela(QLatin1String(c.titulo));
+      ASSERT_NE(dialogo, 0u) << c.teclas << " did not open the dialog";
+      QRect& r = vez == 0 ? primeira : segunda;
+      const QImage imagem = x->CapturaEstavel(r = x->Geometria(dialogo));
+      Guardar(imagem, QStringLiteral("x11-%1-estilo-%2").arg(QLatin1String(c.nome)).arg(vez + 1));
+      const QSize sobra = Sobra(imagem);
+      EXPECT_LT(sobra.width(), 40) << "an empty band at the right: " << r.width() << " wide";
+      EXPECT_LT(sobra.height(), 40) << "an empty band at the bottom: " << r.height() << " high";
+      x->Teclas(QStringLiteral("Escape"));
+      EsperarAte([&] { return !x->JanelaExiste(QLatin1String(c.titulo)); }, 5000);
+      Sair(programa, principal);
+    }
+  }
+}
+
+// The print dialog made larger: its pages and their lists of records take
+// the room (no empty band at the right or the bottom), so the long entries
+// can be read in full.
+TEST_F(JanelasX, ListasDoDialogoDeImpressaoAcompanhamAJanela) {
+  ProgramaX programa(*x);
+  const qulonglong principal = Abrir(programa);
+  ASSERT_NE(principal, 0u) << "the main window did not show";
+  x->Teclas(QStringLiteral("ctrl+p"));
+  const qulonglong imprimir = Janela(QStringLiteral("^Imprimir$"));
+  ASSERT_NE(imprimir, 0u) << "Ctrl+P did not open the print dialog";
+  const QSize grande(1500, 950);
+  ASSERT_TRUE(x->Redimensionar(imprimir, grande));
+  QRect r;
+  QSize sobra;
+  EsperarAte(
+      [&] {
+        r = x->Geometria(imprimir);
+        sobra = Sobra(x->CapturaEstavel(r));
+        return r.width() >= grande.width() - 8 && sobra.width() < 40 && sobra.height() < 40;
+      },
+      10000);
+  const QImage imagem = x->CapturaEstavel(r);
+  Guardar(imagem, QStringLiteral("x11-imprimir-ampliado"));
+  EXPECT_GE(r.width(), grande.width() - 8);
+  EXPECT_LT(sobra.width(), 40) << "an empty band at the right of " << r.width() << " pixels";
+  EXPECT_LT(sobra.height(), 40) << "an empty band at the bottom of " << r.height() << " pixels";
+  // The record list reaches past the middle of the window: the first
+  // record's entry is read there whole.
+  EXPECT_TRUE(x->LerTexto(imagem).contains(QLatin1String("10234571"))) << x->LerTexto(imagem).toStdString();
+  x->Teclas(QStringLiteral("Escape"));
+  EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^Imprimir$")); }, 5000);
+  Sair(programa, principal);
+}

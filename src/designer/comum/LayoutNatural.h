@@ -30,3 +30,10 @@ bool FuncLayoutCresce(const QWidget* janela);
 // done. The window's
 // natural size (its size hint) stays what it was.
 void ProcConteudoNatural(QWidget* janela);
+
+// A window whose contents were put into that panel, taken back to the size
+// the panel asks for now: a long-lived dialog whose pages show and hide with
+// the project's style opens at the size of what it shows, never at the size
+// another style needed (an empty band beside the controls). Nothing for any
+// other window, nor for one maximised.
+void ProcAjustarAoConteudoNatural(QWidget* janela);

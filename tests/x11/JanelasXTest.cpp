@@ -230,3 +230,26 @@ TEST_F(JanelasX, ListasDoDialogoDeImpressaoAcompanhamAJanela) {
   EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^Imprimir$")); }, 5000);
   Sair(programa, principal);
 }
+
+// The main window closed by the user (Ctrl+Q, nothing to save): the program
+// is gone as the window goes, not seconds after, and ends with success. The
+// program runs with its own settings for the checks of its build (none of
+// the suite's), as a user starts it.
+TEST_F(JanelasX, ProgramaTerminaAoFecharAUltimaJanela) {
+  ProgramaX programa(*x);
+  const QByteArray opcoes = qgetenv("LSAN_OPTIONS");
+  qunsetenv("LSAN_OPTIONS");
+  const qulonglong principal = Abrir(programa);
+  if (!opcoes.isEmpty()) qputenv("LSAN_OPTIONS", opcoes);
+  ASSERT_NE(principal, 0u) << "the main window did not show";
+  x->Ativar(principal);
+  x->Teclas(QStringLiteral("ctrl+q"));
+  ASSERT_TRUE(EsperarAte([&] { return !x->JanelaExiste(TituloPrincipal); }, 10000)) << "the main window stayed";
+  QElapsedTimer t;
+  t.start();
+  ASSERT_TRUE(programa.EsperarFim(10000));
+  const qint64 ms = t.elapsed();
+  Guardar(x->CapturaEstavel(QRect(QPoint(0, 0), x->Tela())), QStringLiteral("x11-depois-de-sair"));
+  EXPECT_LT(ms, 1000) << "the program lived on after its last window closed";
+  EXPECT_EQ(programa.CodigoSaida(), 0) << programa.Erros().toStdString();
+}

@@ -253,3 +253,29 @@ TEST_F(JanelasX, ProgramaTerminaAoFecharAUltimaJanela) {
   EXPECT_LT(ms, 1000) << "the program lived on after its last window closed";
   EXPECT_EQ(programa.CodigoSaida(), 0) << programa.Erros().toStdString();
 }
+
+// "Abrir Projeto" (Ctrl+A) in the example's folder: the list's size, kind
+// and date are Portuguese ("kB" or "bytes", the kind in words of its own,
+// the date as "dd/MM/yyyy"), never the system's English ("KiB",
+// "plain text", "Dec"), and the date's caption is read whole.
+TEST_F(JanelasX, EscolhaDeArquivoEmPortugues) {
+  ProgramaX programa(*x);
+  const qulonglong principal = Abrir(programa);
+  ASSERT_NE(principal, 0u) << "the main window did not show";
+  x->Teclas(QStringLiteral("ctrl+a"));
+  const qulonglong escolha = Janela(QStringLiteral("^Abrir Projeto"));
+  ASSERT_NE(escolha, 0u) << "Ctrl+A did not open the chooser";
+  const QRect r = x->Geometria(escolha);
+  ASSERT_FALSE(Palavra(r, QStringLiteral("Crach")).isNull()) << "the project is not listed";
+  const QImage imagem = x->CapturaEstavel(r);
+  Guardar(imagem, QStringLiteral("x11-abrir-projeto-colunas"));
+  const QString lido = SemAcentos(x->LerTexto(imagem));
+  EXPECT_TRUE(lido.contains(QLatin1String("Data de modificacao"), Qt::CaseInsensitive)) << lido.toStdString();
+  EXPECT_TRUE(lido.contains(QRegularExpression(QStringLiteral("[0-9]{2}/[0-9]{2}/[0-9]{4}")))) << lido.toStdString();
+  EXPECT_TRUE(lido.contains(QRegularExpression(QStringLiteral("[0-9] (kB|KB|bytes)")))) << lido.toStdString();
+  for (const char* ingles : {"KiB", "plain text", "Dec ", "Modified"})
+    EXPECT_FALSE(lido.contains(QLatin1String(ingles))) << ingles << ": " << lido.toStdString();
+  x->Teclas(QStringLiteral("Escape"));
+  EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^Abrir Projeto")); }, 5000);
+  Sair(programa, principal);
+}

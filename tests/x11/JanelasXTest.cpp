@@ -279,3 +279,29 @@ TEST_F(JanelasX, EscolhaDeArquivoEmPortugues) {
   EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^Abrir Projeto")); }, 5000);
   Sair(programa, principal);
 }
+
+// "Incluir Componente" (Ctrl+Insert): the window is wide enough for the
+// window manager to show its whole caption, "Incluir Componente - Frente".
+TEST_F(JanelasX, LegendaDeIncluirComponenteInteira) {
+  ProgramaX programa(*x);
+  const qulonglong principal = Abrir(programa);
+  ASSERT_NE(principal, 0u) << "the main window did not show";
+  x->Teclas(QStringLiteral("ctrl+Insert"));
+  const qulonglong incluir = Janela(QStringLiteral("^Incluir Componente"));
+  ASSERT_NE(incluir, 0u) << "Ctrl+Insert did not open the dialog";
+  // The window with its frame: the title bar above its inside.
+  const QRect r = x->Geometria(incluir).adjusted(-8, -40, 8, 8);
+  const QImage imagem = x->CapturaEstavel(r);
+  Guardar(imagem, QStringLiteral("x11-incluir-componente-legenda"));
+  // The title bar's light letters on its dark gradient, turned dark on light
+  // for the reading.
+  const int barra = x->Geometria(incluir).top() - r.top();
+  QImage titulo = imagem.copy(0, 0, imagem.width(), barra).convertToFormat(QImage::Format_Grayscale8);
+  titulo.invertPixels();
+  const QString lido = SemAcentos(x->LerTexto(titulo));
+  // The middle of the caption is where a narrow window cut it.
+  EXPECT_TRUE(lido.contains(QLatin1String("Componente - Frente"))) << lido.toStdString();
+  x->Teclas(QStringLiteral("Escape"));
+  EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^Incluir Componente")); }, 5000);
+  Sair(programa, principal);
+}

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 
 #include "platform/IniFile.h"
 #include "support/TestSupport.h"
@@ -303,5 +304,41 @@ TEST_F(JanelasX, LegendaDeIncluirComponenteInteira) {
   EXPECT_TRUE(lido.contains(QLatin1String("Componente - Frente"))) << lido.toStdString();
   x->Teclas(QStringLiteral("Escape"));
   EsperarAte([&] { return !x->JanelaExiste(QStringLiteral("^Incluir Componente")); }, 5000);
+  Sair(programa, principal);
+}
+
+// The example has a photo field without "Executar Captura de Imagens":
+// "Capturar Imagens" is greyed, and its button's hint in the bar of the
+// data commands says why (no field captures pictures) and where that is set.
+TEST_F(JanelasX, CapturarImagensDesabilitadoDizPorque) {
+  ProgramaX programa(*x);
+  const qulonglong principal = Abrir(programa);
+  ASSERT_NE(principal, 0u) << "the main window did not show";
+  const QRect j = x->Geometria(principal);
+  // The bar of the data commands lies just above the record list, painted
+  // lime, found from the bottom of the window.
+  const QImage janela = x->CapturaEstavel(j);
+  int linhaLista = -1;
+  for (int y = janela.height() - 1; y > janela.height() / 2 && linhaLista < 0; --y) {
+    const QColor c = janela.pixelColor(janela.width() / 2, y);
+    if (c.green() > 200 && c.red() < 160 && c.blue() < 160) linhaLista = y;
+  }
+  ASSERT_GE(linhaLista, 0) << "the record list is not shown";
+  // The list's row spans about 20 pixels; the bar's buttons are the row
+  // above it.
+  const int y = j.top() + linhaLista - 20 - 16;
+  QString dica;
+  QImage tela;
+  for (int xx = j.left() + 12; xx < j.left() + 700 && !dica.contains(QLatin1String("Capturar")); xx += 22) {
+    x->Xdotool({"mousemove", QString::number(xx), QString::number(y)});
+    QThread::msleep(1300);
+    tela = x->Captura(QRect(j.left(), y - 90, 1200, 180));
+    dica = SemAcentos(x->LerTexto(tela));
+  }
+  Guardar(tela, QStringLiteral("x11-capturar-imagens-dica"));
+  ASSERT_TRUE(dica.contains(QLatin1String("Capturar"))) << "no hint of \"Capturar Imagens\" was read";
+  EXPECT_TRUE(dica.contains(QLatin1String("nenhum campo"))) << dica.toStdString();
+  EXPECT_TRUE(dica.contains(QLatin1String("Captura de Imagens"))) << dica.toStdString();
+  x->Xdotool({"mousemove", QString::number(j.center().x()), QString::number(j.center().y())});
   Sair(programa, principal);
 }

@@ -342,3 +342,47 @@ TEST_F(JanelasX, CapturarImagensDesabilitadoDizPorque) {
   x->Xdotool({"mousemove", QString::number(j.center().x()), QString::number(j.center().y())});
   Sair(programa, principal);
 }
+
+// No navigation field chosen: every record of the list reads the red
+// "CONFIGURE MENU -> ..." text, and the hint of the navigation panel beside
+// it says why, in words of its own, instead of repeating that text.
+TEST_F(JanelasX, PainelDeNavegacaoDizPorqueSemCampoDeNavegacao) {
+  ProgramaX programa(*x);
+  IniFile ini(programa.Projeto());
+  ini.WriteString(QStringLiteral("Geral"), QStringLiteral("Conexao.Selecao"), QString());
+  ini.UpdateFile();
+  programa.Iniciar(true);
+  const qulonglong principal = x->EsperarJanela(TituloPrincipal);
+  ASSERT_NE(principal, 0u) << "the main window did not show";
+  x->Ativar(principal);
+  const QRect j = x->Geometria(principal);
+  // The panel, lime as the list holds records, at the left of the list's row.
+  QPoint painel;
+  EsperarAte(
+      [&] {
+        const QImage janela = x->Captura(j);
+        for (int y = janela.height() - 1; y > janela.height() / 2 && painel.isNull(); --y) {
+          const QColor c = janela.pixelColor(30, y);
+          if (c.green() > 200 && c.red() < 160 && c.blue() < 160) painel = j.topLeft() + QPoint(30, y - 6);
+        }
+        return !painel.isNull();
+      },
+      20000);
+  ASSERT_FALSE(painel.isNull()) << "the navigation panel is not shown";
+  x->Xdotool({"mousemove", QString::number(painel.x()), QString::number(painel.y())});
+  QString dica;
+  QImage tela;
+  EsperarAte(
+      [&] {
+        tela = x->CapturaEstavel(QRect(j.left(), painel.y() - 90, 1400, 180));
+        dica = SemAcentos(x->LerTexto(tela));
+        return dica.contains(QLatin1String("Ordem de Navegacao"));
+      },
+      10000);
+  Guardar(tela, QStringLiteral("x11-painel-navegacao-dica"));
+  EXPECT_TRUE(dica.contains(QLatin1String("Nenhum campo de navegacao escolhido"))) << dica.toStdString();
+  // The list's entry shows the red text, once; the hint does not again.
+  EXPECT_EQ(dica.count(QLatin1String("CONFIGURE MENU")), 1) << dica.toStdString();
+  x->Xdotool({"mousemove", QString::number(j.center().x()), QString::number(j.center().y())});
+  Sair(programa, principal);
+}

@@ -3,6 +3,7 @@
 #include "designer/aplicacao/AplicacaoDravelt.h"
 #include "designer/aplicacao/Inicializacao.h"
 #include "platform/CaminhosAmbiente.h"
+#include "platform/Odbc.h"
 #include "platform_ui/MensagensJanela.h"
 
 // A build with the address sanitizer checks for leaks as the process ends.
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
   mallopt(M_TOP_PAD, 16 * 1024 * 1024);
   ProcFixarCaminhosAmbiente();
+  ProcFixarArquivosOdbcUsuario();
   TAplicacaoDravelt app(argc, argv);
   InstalarServicoMensagensPrograma();
   return ExecutarDravelt();

@@ -44,7 +44,7 @@ class TiposArquivoPortugues : public QTranslator {
 QLocale Portugues() { return QLocale(QLocale::Portuguese, QLocale::Brazil); }
 
 // The columns of the file system model: name, size, kind, date.
-enum ColunaArquivos { Nome, Tamanho, Tipo, Data };
+enum ColunaArquivos { ColunaNome, ColunaTamanho, ColunaTipo, ColunaData };
 
 // The kind of a file as the MIME database words it in Portuguese: its
 // comments are chosen by the default locale, which the program leaves as
@@ -73,16 +73,16 @@ class ColunasPortugues : public QIdentityProxyModel {
   using QIdentityProxyModel::QIdentityProxyModel;
   QVariant data(const QModelIndex& indice, int papel) const override {
     const auto* arquivos = qobject_cast<const QFileSystemModel*>(sourceModel());
-    if (papel != Qt::DisplayRole || !arquivos || indice.column() == Nome)
+    if (papel != Qt::DisplayRole || !arquivos || indice.column() == ColunaNome)
       return QIdentityProxyModel::data(indice, papel);
     const QModelIndex origem = mapToSource(indice);
     const QFileInfo arquivo = arquivos->fileInfo(origem);
     switch (indice.column()) {
-      case Tamanho: return arquivo.isDir() ? QString() : TamanhoPortugues(arquivo.size());
-      case Tipo:
+      case ColunaTamanho: return arquivo.isDir() ? QString() : TamanhoPortugues(arquivo.size());
+      case ColunaTipo:
         // A folder or a drive: the translated words of Qt's own catalogue.
         return arquivo.isDir() ? QIdentityProxyModel::data(indice, papel) : QVariant(TipoPortugues(arquivo));
-      case Data: return DataPortugues(arquivos->lastModified(origem));
+      case ColunaData: return DataPortugues(arquivos->lastModified(origem));
       default: return QIdentityProxyModel::data(indice, papel);
     }
   }
@@ -108,7 +108,7 @@ class LarguraColunas : public QObject {
     // Each column at least as wide as its caption and its longest usual text.
     const QString exemplos[] = {QString(), QStringLiteral("1023 bytes"), QStringLiteral("documento de texto simples"),
                                 QStringLiteral("00/00/0000 00:00")};
-    for (int coluna = Tamanho; coluna <= Data; ++coluna) {
+    for (int coluna = ColunaTamanho; coluna <= ColunaData; ++coluna) {
       const QString legenda = lista->model()->headerData(coluna, Qt::Horizontal).toString();
       const int largura =
           qMax(cabecalho->fontMetrics().horizontalAdvance(legenda), medida.horizontalAdvance(exemplos[coluna])) + folga;

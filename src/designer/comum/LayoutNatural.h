@@ -13,7 +13,9 @@
 // its form's layout is moved into one panel held at its size hint in the top
 // left corner, so a maximised or enlarged dialog leaves the extra room empty;
 // a form that gives a part a stretch factor (the template preview's paper)
-// keeps it growing, and a fixed-size dialog keeps its layout. By default only
+// keeps it growing, and a fixed-size dialog keeps its layout. A dialog held at
+// its natural size opens at that size each time it is shown, whatever size a
+// project of another style left it at. By default only
 // the main window and the sizeable windows whose form grows are maximised;
 // every other dialog opens centred at its own size. The long-lived windows are
 // placed when first shown, once their forms are laid out; the component

@@ -97,8 +97,6 @@ class LarguraColunas : public QObject {
     if (objeto == dialogo_ && evento->type() == QEvent::Show) Ajustar(dialogo_);
     return false;
   }
-
- private:
   static void Ajustar(QFileDialog* dialogo) {
     auto* lista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!lista) return;
@@ -123,6 +121,8 @@ class LarguraColunas : public QObject {
     if (const QScreen* tela = dialogo->screen()) largura = qMin(largura, tela->availableGeometry().width() * 9 / 10);
     if (dialogo->width() < largura) dialogo->resize(largura, dialogo->height());
   }
+
+ private:
   QFileDialog* dialogo_;
 };
 
@@ -132,8 +132,9 @@ void ProcColunasPortuguesDialogoArquivo(QFileDialog& dialogo) {
   // The list is the widgets' own, never a desktop's chooser.
   dialogo.setOption(QFileDialog::DontUseNativeDialog);
   dialogo.setProxyModel(new ColunasPortugues(&dialogo));
-  // Measured as the window shows, once the chooser has taken the sizes it
-  // keeps from its last use.
+  // Measured now, so the window is mapped at its width, and again as it
+  // shows, once the chooser has taken the sizes it keeps from its last use.
+  LarguraColunas::Ajustar(&dialogo);
   dialogo.installEventFilter(new LarguraColunas(&dialogo));
 }
 

@@ -5,8 +5,34 @@
 #include "designer/aplicacao/AplicacaoDravelt.h"
 #include "designer/aplicacao/Inicializacao.h"
 #include "platform/CaminhosAmbiente.h"
+#include "platform/Odbc.h"
 #include "platform_ui/MensagensJanela.h"
 #include "platform_ui/SemDisplay.h"
+
+// A build with the address sanitizer checks for leaks as the process ends.
+// The libraries below keep allocations for the life of the process by design
+// (the bus connection of Qt's X11 platform, the ODBC driver manager and its
+// drivers, the printing system's page-size cache, the scanner backends): told
+// as leaks, each report was symbolised for seconds after the last window had
+// closed, and the run ended with a failure code.
+#if defined(__SANITIZE_ADDRESS__)
+#define DRAVELT_VERIFICA_VAZAMENTOS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define DRAVELT_VERIFICA_VAZAMENTOS 1
+#endif
+#endif
+#ifdef DRAVELT_VERIFICA_VAZAMENTOS
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n"
+         "leak:libodbc.so\n"
+         "leak:libodbcinst.so\n"
+         "leak:libsqlite3odbc.so\n"
+         "leak:psqlodbcw.so\n"
+         "leak:_ppdCacheCreateWithPPD\n"
+         "leak:libsane-test.so\n";
+}
+#endif
 
 int main(int argc, char** argv) {
   // A print run builds each page's content (hundreds of kilobytes) and each
@@ -18,6 +44,7 @@ int main(int argc, char** argv) {
   mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
   mallopt(M_TOP_PAD, 16 * 1024 * 1024);
   ProcFixarCaminhosAmbiente();
+  ProcFixarArquivosOdbcUsuario();
   // Without a display the program says so and ends with 1.
   auto vigia = std::make_unique<TVigiaDisplay>("dravelt");
   TAplicacaoDravelt app(argc, argv);

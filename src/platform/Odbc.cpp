@@ -133,6 +133,13 @@ QString FuncArquivoDriversOdbcSistema() {
 
 QString FuncArquivoDriversOdbcUsuario() { return QDir::homePath() + QStringLiteral("/.odbcinst.ini"); }
 
+void ProcFixarArquivosOdbcUsuario() {
+  if (!qEnvironmentVariableIsEmpty("ODBCINI")) return;
+  const QByteArray casa = qgetenv("HOME");
+  if (casa.isEmpty()) return;
+  qputenv("ODBCINI", casa + "/.odbc.ini");
+}
+
 QString FuncArquivoFontesDadosOdbcUsuario() {
   const QString ini = qEnvironmentVariable("ODBCINI");
   return !ini.isEmpty() ? ini : PastaUsuarioSistema() + QStringLiteral("/.odbc.ini");

@@ -27,6 +27,14 @@ bool FuncFonteDadosOdbcExiste(const QString& nome);
 // The installed drivers' names: the machine's, then the user's.
 QStringList FuncDriversOdbc();
 
+// The user's files in one home, the one the program runs in: the manager
+// reads the user's drivers from $HOME but the user's data sources from the
+// account's home folder; with ODBCINI unset it is pointed at
+// $HOME/.odbc.ini, so both come from $HOME (the programs started by this one,
+// the ODBC administrator among them, inherit it). Call first thing in main,
+// before the manager is used.
+void ProcFixarArquivosOdbcUsuario();
+
 // The files the manager reads.
 QString FuncArquivoDriversOdbcSistema();
 QString FuncArquivoDriversOdbcUsuario();

@@ -12,3 +12,12 @@
 // Installs the translations on the running application; false when Qt's
 // catalogue is not installed (the texts then stay in English).
 bool ProcInstalarTraducoesQt();
+
+class QFileDialog;
+
+// The chooser's list of files in Portuguese where Qt takes the system's
+// locale or the MIME database's English (the size, "1,5 KB"; the kind,
+// "documento de texto simples"; the date, "18/12/2026 14:05"), and its
+// columns wide enough for their captions ("Data de modificação") and their
+// texts.
+void ProcColunasPortuguesDialogoArquivo(QFileDialog& dialogo);

@@ -268,10 +268,17 @@ TEST_F(DesignerX, DialogosPequenosEEscolhaDeArquivoEmPortugues) {
   ASSERT_NE(escolha, 0u);
   EsperarAte([&] { return (r = x->Geometria(escolha)).width() > 0; }, 5000);
   QString texto;
-  // Its bottom: the file name and type lines and the two buttons.
+  // Its bottom: the file name and type lines and the two buttons, the
+  // buttons read apart (the lines' long boxes keep the reader from the
+  // buttons of a wide chooser).
   const QRect rodape(r.left(), r.bottom() - 90, r.width(), 90);
-  EsperarAte([&] { return (texto = x->LerTexto(x->CapturaEstavel(rodape))).contains(QLatin1String("Cancelar")); },
-             8000);
+  const auto ler = [&] {
+    const QImage imagem = x->CapturaEstavel(rodape);
+    const int botoes = imagem.width() - 130;
+    return x->LerTexto(imagem.copy(0, 0, botoes, imagem.height())) + QLatin1Char('\n') +
+           x->LerTexto(imagem.copy(botoes, 0, imagem.width() - botoes, imagem.height()));
+  };
+  EsperarAte([&] { return (texto = ler()).contains(QLatin1String("Cancelar")); }, 8000);
   Guardar(x->CapturaEstavel(r), QStringLiteral("escolha-arquivo"));
   EXPECT_TRUE(texto.contains(QLatin1String("Cancelar"))) << texto.toStdString();
   EXPECT_FALSE(texto.contains(QLatin1String("Look in"))) << texto.toStdString();

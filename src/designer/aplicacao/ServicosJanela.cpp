@@ -11,6 +11,7 @@
 #include "engine/ambiente/DialogoArquivo.h"
 #include "platform/Mensagens.h"
 #include "platform_ui/MensagensJanela.h"
+#include "platform_ui/TraducoesQt.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void ProcInstalarServicosJanela() {
   DefinirDialogoAbrirArquivo([](const PedidoArquivo& p) -> std::optional<QString> {
     QFileDialog dialogo(FuncJanelaUsuario(), DoArquivo(p).titulo, p.pasta, FuncFiltroQt(p.filtro));
     dialogo.setFileMode(QFileDialog::ExistingFile);
+    ProcColunasPortuguesDialogoArquivo(dialogo);
     dialogo.setDefaultSuffix(p.extensaoPadrao);
     if (!p.nome.isEmpty()) dialogo.selectFile(p.nome);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
@@ -69,6 +71,7 @@ void ProcInstalarServicosJanela() {
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     // The Save As commands ask before replacing a file themselves.
     dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    ProcColunasPortuguesDialogoArquivo(dialogo);
     dialogo.setDefaultSuffix(p.extensaoPadrao);
     if (!p.nome.isEmpty()) dialogo.selectFile(p.nome);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
@@ -83,7 +86,11 @@ void ProcInstalarServicosJanela() {
           QInputDialog::getText(FuncJanelaUsuario(), a.titulo, a.texto, QLineEdit::Normal, p.inicial, &ok);
       return ok ? std::optional<QString>(t) : std::nullopt;
     }
-    const QString pasta = QFileDialog::getExistingDirectory(FuncJanelaUsuario(), a.titulo, p.inicial);
-    return pasta.isEmpty() ? std::nullopt : std::optional<QString>(pasta);
+    QFileDialog dialogo(FuncJanelaUsuario(), a.titulo, p.inicial);
+    dialogo.setFileMode(QFileDialog::Directory);
+    dialogo.setOption(QFileDialog::ShowDirsOnly);
+    ProcColunasPortuguesDialogoArquivo(dialogo);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+    return std::optional<QString>(dialogo.selectedFiles().first());
   });
 }

@@ -13,6 +13,7 @@
 #include "engine/ambiente/AbrirArquivoComando.h"
 #include "engine/ambiente/DialogoArquivo.h"
 #include "platform/Mensagens.h"
+#include "platform_ui/TraducoesQt.h"
 #include "production/captura/ArquivosCaptura.h"
 #include "production/captura/JanelasCaptura.h"
 #include "platform_ui/MensagensJanela.h"
@@ -41,6 +42,7 @@ QString EscolherImagem(const QString& inicio) {
                       FuncFiltroQt(QStringLiteral("Imagem (*.bmp;*.jpg)|*.bmp;*.jpg|Todos Arquivos (*.*)|*.*")));
   dialogo.setDefaultSuffix(QStringLiteral("jpg"));
   dialogo.setFileMode(QFileDialog::ExistingFile);
+  ProcColunasPortuguesDialogoArquivo(dialogo);
   if (QFileInfo(inicio).isFile()) dialogo.selectFile(inicio);
   return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -39,6 +40,10 @@ constexpr int QtdTipos = int(std::size(TiposInclusao));
 
 // The kind chosen last in this run of the program.
 int IndiceLembrado = 0;
+
+// What a window manager's title bar takes beside the caption: the window's
+// icon, its three buttons and the margins.
+constexpr int LarguraBotoesTitulo = 140;
 
 }  // namespace
 
@@ -99,6 +104,12 @@ TFormIncluirComponente::TFormIncluirComponente(QWidget* pai) : QDialog(pai) {
   connect(ComboBoxComPaiLnk, &QComboBox::currentIndexChanged, this, [this] { RadioGroupSelTpoIncClick(); });
 
   ProcIncluirBotoesOkCancelar(this, coluna);
+  // Its controls are narrower than its caption: the window is made wide
+  // enough for the window manager's title bar to show the caption whole
+  // beside its icon and buttons, instead of cutting it in the middle.
+  QFont titulo = font();
+  titulo.setBold(true);
+  setMinimumWidth(QFontMetrics(titulo).horizontalAdvance(windowTitle()) + LarguraBotoesTitulo);
   RadioGroupSelTpoInc[std::clamp(IndiceLembrado, 0, QtdTipos - 1)]->setChecked(true);
   RadioGroupSelTpoIncClick();
 }

@@ -170,3 +170,15 @@ void ProcConteudoNatural(QWidget* janela) {
   externo->addWidget(painel, 0, 0, Qt::AlignLeft | Qt::AlignTop);
   janela->resize(tamanho);
 }
+
+void ProcAjustarAoConteudoNatural(QWidget* janela) {
+  QWidget* painel =
+      janela ? janela->findChild<QWidget*>(QLatin1String(PainelNatural), Qt::FindDirectChildrenOnly) : nullptr;
+  if (!painel || !janela->layout() || (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+  // The pages shown or hidden while the window was away are measured anew.
+  if (QLayout* l = painel->layout()) l->activate();
+  janela->layout()->invalidate();
+  janela->layout()->activate();
+  const QSize tamanho = janela->sizeHint().expandedTo(janela->minimumSizeHint());
+  if (tamanho.isValid() && tamanho != janela->size()) janela->resize(tamanho);
+}

@@ -13,7 +13,9 @@
 // its form's layout is moved into one panel held at its size hint in the top
 // left corner, so a maximised or enlarged dialog leaves the extra room empty;
 // a form that gives a part a stretch factor (the template preview's paper)
-// keeps it growing, and a fixed-size dialog keeps its layout. By default only
+// keeps it growing, and a fixed-size dialog keeps its layout. A dialog held at
+// its natural size opens at that size each time it is shown, whatever size a
+// project of another style left it at. By default only
 // the main window and the sizeable windows whose form grows are maximised;
 // every other dialog opens centred at its own size. The long-lived windows are
 // placed when first shown, once their forms are laid out; the component
@@ -30,3 +32,10 @@ bool FuncLayoutCresce(const QWidget* janela);
 // done. The window's
 // natural size (its size hint) stays what it was.
 void ProcConteudoNatural(QWidget* janela);
+
+// A window whose contents were put into that panel, taken back to the size
+// the panel asks for now: a long-lived dialog whose pages show and hide with
+// the project's style opens at the size of what it shows, never at the size
+// another style needed (an empty band beside the controls). Nothing for any
+// other window, nor for one maximised.
+void ProcAjustarAoConteudoNatural(QWidget* janela);

@@ -157,6 +157,10 @@ void ProcRestaurarPosicaoJanela(QWidget* janela) {
   }
   janela->move(p.esquerda, p.topo);
   if (FuncJanelaDimensionavel(janela)) janela->resize(p.largura, p.altura);
+  // A dialog whose controls keep their natural size has nothing to show in
+  // more room: it opens at the size of what it shows now, whatever size
+  // another project's style gave it when it was closed.
+  ProcAjustarAoConteudoNatural(janela);
 }
 
 void ProcGravarPosicaoJanela(const QWidget* janela) {

@@ -87,8 +87,10 @@ TFormImprimir::TFormImprimir(QWidget* pai) : QDialog(pai) {
     botoes->addWidget(b);
   }
   ButtonImprimir->setDefault(true);
+  // The pages take the room the window is given: the lists of records widen
+  // and lengthen with it, so their long entries can be read in full.
   auto* coluna = new QVBoxLayout(this);
-  coluna->addWidget(PageControlImprimir);
+  coluna->addWidget(PageControlImprimir, 1);
   coluna->addLayout(botoes);
   coluna->addWidget(StatusBarImprimir);
   resize(760, 520);

@@ -89,6 +89,7 @@ QWidget* TFormImprimir::CriarPaginaRegistros() {
   grade->addWidget(ListBoxSel, 1, 2);
   grade->setColumnStretch(0, 1);
   grade->setColumnStretch(2, 1);
+  grade->setRowStretch(1, 1);
   LabelEstiloVerso[3] = CriarEstiloVerso(pagina, 4);
   grade->addWidget(LabelEstiloVerso[3], 2, 0, 1, 3);
   return pagina;

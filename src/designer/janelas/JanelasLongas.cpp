@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "designer/comum/LayoutNatural.h"
 #include "designer/comum/PosicaoJanela.h"
 #include "engine/comum/Gancho.h"
 
@@ -50,6 +51,10 @@ void TJanelaLonga::setVisible(bool visivel) {
     const bool gravada = FuncPosicaoJanelaGravada(this);
     ProcRestaurarPosicaoJanela(this);
     if (!gravada) PosicaoInicial();
+  } else if (visivel && !isVisible()) {
+    // Shown again, maybe in a project of another style: at the size of the
+    // pages it shows for this one.
+    ProcAjustarAoConteudoNatural(this);
   }
   QDialog::setVisible(visivel);
 }

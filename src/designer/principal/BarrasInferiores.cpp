@@ -70,6 +70,7 @@ void TFormPrincipal::CriarBarrasInferiores() {
   ComboBoxFiltroDados = new QComboBox(ToolBarFiltrosDados);
   ComboBoxFiltroDados->setObjectName(QStringLiteral("ComboBoxFiltroDados"));
   ComboBoxFiltroDados->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  ComboBoxFiltroDados->installEventFilter(this);
   ToolBarFiltrosDados->addWidget(ComboBoxFiltroDados);
   connect(ComboBoxFiltroDados, &QComboBox::activated, this, [this] {
     Projeto.Conexao.FiltrosDadosOpcao = ComboBoxFiltroDados->currentText();
@@ -126,6 +127,7 @@ void TFormPrincipal::CriarBarrasInferiores() {
   // "»" overflow once the window is made narrower.
   ComboBoxNavegaDados->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   ToolBarDetalheDados->addWidget(ComboBoxNavegaDados);
+  ComboBoxNavegaDados->installEventFilter(this);
   connect(ComboBoxNavegaDados, &QComboBox::activated, this, [](int i) {
     ListaNavegacao.Selecionada = i;
     ProcNavegarDados();

@@ -127,6 +127,14 @@ void Habilitacao(Regras& r) {
   r.habilitar("ActionPosicionarDados", r.registros());
   r.habilitar("ActionLocalizarDados", r.registros());
   r.habilitar("ActionCapturarImagens", r.registros() && r.visivel("ActionCapturarImagens") && s.camposCaptura);
+  // Greyed, its hint says why and where that is set.
+  TEstadoAcao& capturar = r.acao("ActionCapturarImagens");
+  if (!capturar.habilitada && capturar.visivel)
+    capturar.dica = !s.camposCaptura
+                        ? QStringLiteral(
+                              "Capturar Imagens: nenhum campo de dados com \"Executar Captura de Imagens\" "
+                              "(Propriedades dos Campos)")
+                        : QStringLiteral("Capturar Imagens: nenhum registro de dados");
   r.habilitar("ActionAbrirArquivoDados", r.texto() && r.visivel("ActionAbrirArquivoDados") && s.arquivoDadosExiste);
   r.habilitar("ActionAbrirBancoDados", r.banco() && r.visivel("ActionAbrirBancoDados") && s.bancoArquivoExiste);
   r.habilitar("ActionAjustarImagens", r.visivel("ActionAjustarImagens") && FuncLadoTemAjusteImagem(p));

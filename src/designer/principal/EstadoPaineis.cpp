@@ -40,12 +40,10 @@ void Navegacao(const TSituacaoPrincipal& s, const TProjeto& p, TEstadoPrincipal&
   TEstadoPainel& ordem = e.paineis[QStringLiteral("PanelNavegaDadosOrd")] = dados;
   ordem.dica = QStringLiteral("Ordem de Navegação");
   // Every entry then reads where the field is chosen, in red: the panel
-  // says why, once.
+  // says why they do, without repeating them.
   if (!s.navegacao.isEmpty() && !SemDados(s, p) && p.CampoFinal > 0 && FuncTextoVazio(p.Conexao.Selecao))
-    ordem.dica = QStringLiteral(
-                     "Ordem de Navegação - Nenhum campo de navegação escolhido: os registros mostram \"%1\" "
-                     "até que um seja escolhido")
-                     .arg(FuncDicaMenuNavegacao());
+    ordem.dica =
+        QStringLiteral("Ordem de Navegação - Nenhum campo de navegação escolhido (%1)").arg(FuncCaminhoMenuNavegacao());
   TEstadoPainel& linha = e.paineis[QStringLiteral("PanelNavegaDadosLin")] = dados;
   linha.dica = QStringLiteral("Linha de Dados");
   const int sel = s.navegacaoSelecionada;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -169,6 +170,14 @@ void TFormPrincipal::ProcAtualizarAcaoSalvar() {
 // Double clicks on the tool bar and the empty work area open a project (Ctrl:
 // start a new one); clicks on the status panels open what they tell about.
 bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
+  // Alt and a letter that no menu or command takes never picks a record (or
+  // a query) by that letter: a list picks by the letters typed alone.
+  if (evento->type() == QEvent::KeyPress && (objeto == ComboBoxNavegaDados || objeto == ComboBoxFiltroDados)) {
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    if ((tecla->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) == Qt::AltModifier &&
+        !tecla->text().isEmpty() && tecla->text().at(0).isPrint())
+      return true;
+  }
   if (evento->type() == QEvent::MouseButtonDblClick) {
     if (objeto == ToolBarPrincipal || objeto == PanelPrincipal || objeto == ImageFundoDesktop) {
       const bool ctrl = static_cast<QMouseEvent*>(evento)->modifiers() & Qt::ControlModifier;

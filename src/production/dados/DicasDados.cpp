@@ -19,7 +19,17 @@ QString FuncDicaMenuCampos() {
   return Dica({QStringLiteral("Camp&os"), QStringLiteral("&Propriedades dos Campos de Dados ...")});
 }
 
-QString FuncDicaMenuNavegacao() {
-  return Dica({QStringLiteral("&Dados"), QStringLiteral("&Propriedades dos Dados ..."),
-               QStringLiteral("&Barra de Navegação"), QStringLiteral("Campos de Navegação")});
+namespace {
+QStringList LegendasNavegacao() {
+  return {QStringLiteral("&Dados"), QStringLiteral("&Propriedades dos Dados ..."),
+          QStringLiteral("&Barra de Navegação"), QStringLiteral("Campos de Navegação")};
+}
+}  // namespace
+
+QString FuncDicaMenuNavegacao() { return Dica(LegendasNavegacao()); }
+
+QString FuncCaminhoMenuNavegacao() {
+  QStringList partes;
+  for (const QString& c : LegendasNavegacao()) partes.append(FuncTextoCaption(c));
+  return partes.join(QStringLiteral(" / "));
 }

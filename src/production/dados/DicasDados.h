@@ -11,3 +11,6 @@ QString FuncDicaMenuCampos();
 // "CONFIGURE MENU -> DADOS / PROPRIEDADES DOS DADOS / BARRA DE NAVEGAÇÃO /
 // CAMPOS DE NAVEGAÇÃO": no navigation field is chosen.
 QString FuncDicaMenuNavegacao();
+// "Dados / Propriedades dos Dados / Barra de Navegação / Campos de
+// Navegação": where the navigation field is chosen, in the menus' own words.
+QString FuncCaminhoMenuNavegacao();

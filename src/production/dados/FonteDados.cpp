@@ -79,6 +79,14 @@ QStringList Argumentos(const QString& arquivo) {
 
 }  // namespace
 
+bool FuncArquivoDadosFaltando() {
+  if (!FuncArquivoDadosConectado() || FuncTextoVazio(FuncArquivoDados())) return false;
+  // Nothing at all stands there (a named pipe or a folder is told apart).
+  TipoCaminho tipo = TipoCaminho::Nenhum;
+  FuncCaminhoReal(FuncArquivoDados(), &tipo);
+  return tipo == TipoCaminho::Nenhum;
+}
+
 void FuncValidarDadosConectados() {
   const std::optional<Faltando> f = ProcurarFaltando();
   if (!f) return;

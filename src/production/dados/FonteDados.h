@@ -6,6 +6,9 @@
 
 // Warns (once per text) when the connected source lacks its file or folder.
 void FuncValidarDadosConectados();
+// True when nothing stands where the connected text data file is named (what
+// the check above tells the operator as "DADOS DESCONECTADOS").
+bool FuncArquivoDadosFaltando();
 // Runs the import command and the database import when the source has not
 // been prepared since the last reset. True when a text file or a database
 // is connected.

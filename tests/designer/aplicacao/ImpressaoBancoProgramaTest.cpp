@@ -136,6 +136,51 @@ TEST_F(ImpressaoBancoPrograma, TabelasDBaseEParadoxDeUmaPasta) {
   }
 }
 
+// A data source that the user defined in the .odbc.ini of the home the
+// program runs in ($HOME, not the account's home folder), with ODBCINI
+// unset: the program finds it and prints its rows, the drivers and the data
+// sources of one home.
+TEST_F(ImpressaoBancoPrograma, FonteOdbcDoHomeEmUsoSemOdbcini) {
+  const QString casa = Pasta("casa");
+  const QString pasta = Pasta("odbc");
+  ASSERT_TRUE(QDir().mkpath(casa) && QDir().mkpath(pasta));
+  QString driver;
+  for (const char* d : {"/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so",
+                        "/usr/lib/aarch64-linux-gnu/odbc/libsqlite3odbc.so", "/usr/lib/odbc/libsqlite3odbc.so"})
+    if (QFile::exists(QString::fromLatin1(d))) driver = QString::fromLatin1(d);
+  if (driver.isEmpty()) GTEST_SKIP() << "no SQLite ODBC driver";
+  const QString banco = pasta + "/pessoas.db";
+  QProcess py;
+  py.start(DRAVELT_PYTHON_EXE,
+           {"-c",
+            "import sqlite3,sys\nc=sqlite3.connect(sys.argv[1])\n"
+            "c.execute('create table pessoas (NOME text, CARGO text)')\n"
+            "c.executemany('insert into pessoas values (?,?)',[('Ana Odbc','Gerente'),('Rui Casa','Analista')])\n"
+            "c.commit()",
+            banco});
+  ASSERT_TRUE(py.waitForFinished(60000));
+  ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+  Gravar(casa + "/.odbc.ini", QStringLiteral("[DSNCASA]\nDriver=%1\nDatabase=%2\n").arg(driver, banco));
+  const QString projeto = pasta + "/casa.vqp";
+  Gravar(projeto, ProjetoBanco("pessoas", {"NOME", "CARGO"}));
+  Gravar(pasta + "/casa.ini", "[Geral]\r\nConexao.BancoNome=DSNCASA\r\n" + Pastas);
+  auto p = inst_.Iniciar({"/C:IE2", "/P:" + projeto}, 0, {}, [&](QProcess& processo) {
+    QProcessEnvironment env = processo.processEnvironment();
+    env.remove("ODBCINI");
+    env.insert("HOME", casa);
+    processo.setProcessEnvironment(env);
+  });
+  ASSERT_TRUE(p->waitForFinished(60000));
+  // (The driver is unloaded when its connection closes: the leak checker of
+  // a sanitizer build cannot tell its allocations apart then, so the exit
+  // code is not the point here.)
+  EXPECT_TRUE(inst_.Textos().isEmpty()) << inst_.Textos().join(" | ").toStdString();
+  const QString texto = Texto(Pdf());
+  for (const char* esperado : {"Ana Odbc", "Rui Casa"})
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n"
+                                                             << inst_.Textos().join(" | ").toStdString();
+}
+
 TEST_F(ImpressaoBancoPrograma, TabelaParadoxCifradaSoComASenhaDoLogin) {
   // PESSOAS.DB encrypted with the password "segredo", its memo file too.
   const QString pasta = Pasta("cifrada");

@@ -321,6 +321,28 @@ TEST_F(ImpressaoPrograma, ArquivoDeDadosVazioOuBinarioTerminaComAviso) {
   }
 }
 
+// The data file gone from its folder: one box says so, with the remedy
+// that fits (select another file), in the operator's words; none blames a
+// concurrent program or a read-only attribute, none in the system's English.
+TEST_F(ImpressaoPrograma, ArquivoDeDadosAusenteTemUmaSoCaixaComOMotivo) {
+  ASSERT_TRUE(QFile::remove(exemplo_ + "/funcionarios.txt"));
+  const Execucao e = Imprimir();
+  ASSERT_TRUE(e.terminou);
+  EXPECT_TRUE(e.normal);
+  const QStringList textos = inst_.Textos();
+  QStringList doArquivo;
+  for (const QString& t : textos)
+    if (t.contains(QLatin1String("funcionarios.txt"), Qt::CaseInsensitive)) doArquivo << t;
+  ASSERT_EQ(doArquivo.size(), 1) << textos.join(" | ").toStdString();
+  EXPECT_TRUE(doArquivo[0].startsWith(QLatin1String("DADOS DESCONECTADOS !"))) << doArquivo[0].toStdString();
+  EXPECT_TRUE(doArquivo[0].contains(QLatin1String("SELECIONAR ARQUIVO DE DADOS"))) << doArquivo[0].toStdString();
+  for (const QString& t : textos) {
+    EXPECT_FALSE(t.contains(QLatin1String("SOMENTE LEITURA"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QLatin1String("NO SUCH FILE"))) << t.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(Pdf()));
+}
+
 // A photo file of 4 KB whose header claims 65000 x 65000 pixels (16 GB as a
 // picture) and a real scan of 12000 x 16000 pixels, printed by a program
 // held to 1 GB of address space: the lying one is refused from its header

@@ -291,11 +291,13 @@ TEST_F(RenovacaoDadosTest, ArquivoQueSomeOuBinario) {
   QFile::remove(arquivo);
   ProcRenovarDados("b : 00002", false);
   EXPECT_EQ(FuncExpandirConteudo("<ID>"), "");
-  ASSERT_EQ(r->caixas.size(), 2);
-  EXPECT_EQ(r->caixas[0].texto, "DADOS DESCONECTADOS !\r\rCONFIGURE MENU -> DADOS / SELECIONAR "
-                                               "ARQUIVO DE DADOS\r\rARQUIVO: \"" + arquivo + "\"");
-  EXPECT_TRUE(r->caixas[1].texto.startsWith("FALHA RENOVAR DADOS !\r\rARQUIVO: \"" + arquivo + "\"\r\rERRO: "))
-      << r->caixas[1].texto.toStdString();
+  // One box, with the remedy for a file that is gone: no second one blaming
+  // a concurrent program or a read-only attribute.
+  ASSERT_EQ(r->caixas.size(), 1) << r->caixas.value(1).texto.toStdString();
+  EXPECT_EQ(r->caixas[0].texto,
+            "DADOS DESCONECTADOS !\r\rCONFIGURE MENU -> DADOS / SELECIONAR "
+            "ARQUIVO DE DADOS\r\rARQUIVO: \"" +
+                arquivo + "\"");
 
   // A binary file is indexed and listed like any other, with its messages.
   GravarArquivo(arquivo, LerArquivo(CaminhoFixture("dados/binario.bin")));

@@ -66,6 +66,7 @@ set(DRAVELT_FORA_DAS_UNIDADES
   tests/production/impressao/ImagensAdianteTest.cpp
   tests/x11/DesignerXTest.cpp
   tests/x11/JanelasProducaoXTest.cpp
+  tests/x11/JanelasXTest.cpp
   tests/x11/NovoUsuarioXTest.cpp
   tests/x11/TerminoXTest.cpp
 )

@@ -32,6 +32,8 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:_ppdCacheCreateWithPPD\n"
          "leak:libsane-test.so\n";
 }
+// Those suppressions are the build's own: they are not listed at every exit.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 int main(int argc, char** argv) {

@@ -168,12 +168,15 @@ TEST_F(ImpressaoBancoPrograma, FonteOdbcDoHomeEmUsoSemOdbcini) {
     QProcessEnvironment env = processo.processEnvironment();
     env.remove("ODBCINI");
     env.insert("HOME", casa);
+    // The driver and its manager are unloaded as the program ends: the
+    // leak checker of a sanitizer build can no longer name their library,
+    // so its suppressions cannot apply, and this run is not checked for
+    // leaks (the other runs of the program are).
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
     processo.setProcessEnvironment(env);
   });
   ASSERT_TRUE(p->waitForFinished(60000));
-  // (The driver is unloaded when its connection closes: the leak checker of
-  // a sanitizer build cannot tell its allocations apart then, so the exit
-  // code is not the point here.)
+  EXPECT_EQ(p->exitCode(), 0);
   EXPECT_TRUE(inst_.Textos().isEmpty()) << inst_.Textos().join(" | ").toStdString();
   const QString texto = Texto(Pdf());
   for (const char* esperado : {"Ana Odbc", "Rui Casa"})

@@ -111,12 +111,17 @@ TEST_F(AcoesPrincipalTest, MenusComoRevisados) {
   GravarArquivo(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/menus.txt"), despejo.toUtf8() + '\n');
   EXPECT_EQ(despejo.toStdString(), MenusRevisados().toStdString());
 
-  // The hint of every command is its caption without "&" and " ...".
+  // The hint of every command is its caption without "&" and " ...";
+  // "Capturar Imagens" greyed adds after it why it is.
   for (const TDefinicaoAcao& d : TabelaAcoes()) {
     SCOPED_TRACE(d.nome);
     const QAction* a = Acao(d.nome);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->toolTip(), QString(a->text()).remove(QStringLiteral(" ...")).remove(u'&'));
+    const QString legenda = QString(a->text()).remove(QStringLiteral(" ...")).remove(u'&');
+    if (QLatin1String(d.nome) == QLatin1String("ActionCapturarImagens") && !a->isEnabled())
+      EXPECT_TRUE(a->toolTip().startsWith(legenda + QStringLiteral(": "))) << a->toolTip().toStdString();
+    else
+      EXPECT_EQ(a->toolTip(), legenda);
   }
   // The PCL spool command's entries are there but hidden; the command
   // itself is live, for its shortcut.

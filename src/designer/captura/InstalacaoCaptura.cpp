@@ -95,4 +95,3 @@ void ProcLiberarJanelasCaptura() {
 
 TFormCapturarImagens* JanelaCapturarImagens() { return Criadas().capturar.get(); }
 TFormTratarImagem* JanelaTratarImagem() { return Criadas().tratar.get(); }
-TFormAjustarImagens* JanelaAjustarImagens() { return Criadas().ajustar.get(); }

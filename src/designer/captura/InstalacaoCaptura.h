@@ -11,4 +11,3 @@ void ProcLiberarJanelasCaptura();
 
 TFormCapturarImagens* JanelaCapturarImagens();
 TFormTratarImagem* JanelaTratarImagem();
-TFormAjustarImagens* JanelaAjustarImagens();

@@ -14,40 +14,12 @@
 #include "engine/sessao/ProtocoloDialogo.h"
 
 namespace {
-void Habilitar(QWidget* w, bool sim) {
-  if (w) w->setEnabled(sim);
-}
-void Exibir(QWidget* w, bool sim) {
-  if (w) w->setVisible(sim);
-}
 void Selecionar(QComboBox* c, int indice) {
   if (!c) return;
   const QSignalBlocker quieto(c);
   c->setCurrentIndex(indice);
 }
 }  // namespace
-
-void ProcHabilitarEditUpDown(QLineEdit* edit, QSpinBox* upDown, bool habilitado) {
-  Habilitar(edit, habilitado);
-  Habilitar(upDown, habilitado);
-}
-
-void ProcHabilitarComboControle(QComboBox* combo, QWidget* controle, bool habilitado) {
-  Habilitar(combo, habilitado);
-  Habilitar(controle, habilitado);
-}
-
-void ProcExibirLabelEditUpDown(QLabel* label, QLineEdit* edit, QSpinBox* upDown, bool visivel) {
-  Exibir(label, visivel);
-  Exibir(edit, visivel);
-  Exibir(upDown, visivel);
-}
-
-void ProcExibirLabelCombo(QLabel* label, QComboBox* combo, QWidget* controle, bool visivel) {
-  Exibir(label, visivel);
-  Exibir(combo, visivel);
-  Exibir(controle, visivel);
-}
 
 void ProcAjustarEditUpDown(QLineEdit* edit, QSpinBox* upDown, int& variavel) {
   bool numero = false;

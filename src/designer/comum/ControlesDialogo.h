@@ -16,10 +16,6 @@ class QSpinBox;
 class QTabWidget;
 class QWidget;
 
-void ProcHabilitarEditUpDown(QLineEdit* edit, QSpinBox* upDown, bool habilitado);
-void ProcHabilitarComboControle(QComboBox* combo, QWidget* controle, bool habilitado);
-void ProcExibirLabelEditUpDown(QLabel* label, QLineEdit* edit, QSpinBox* upDown, bool visivel);
-void ProcExibirLabelCombo(QLabel* label, QComboBox* combo, QWidget* controle, bool visivel);
 
 // The edit's number below the up-down's minimum becomes its absolute value,
 // then it is clamped to the up-down's range; the edit shows it and the

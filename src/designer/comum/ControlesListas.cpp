@@ -93,17 +93,6 @@ void ProcListarCamposCombo(QComboBox* combo, QString& nome, bool somenteSemCopia
   else ProcPintarControle(combo, marcado ? CorEstado::Amarelo : CorEstado::Janela);
 }
 
-void ProcMensagemBarraStatus(QWidget* barra, const QString& texto) {
-  QLabel* painel = barra ? barra->findChild<QLabel*>() : nullptr;
-  if (!painel) return;
-  painel->setText(texto);
-  QFont f = painel->font();
-  f.setBold(true);
-  painel->setFont(f);
-  painel->setFrameShadow(texto.isEmpty() ? QFrame::Sunken : QFrame::Plain);
-  ProcPintarControle(painel, texto.isEmpty() ? CorEstado::FaceBotao : CorEstado::Vermelho);
-}
-
 bool FuncFocar(QWidget* janela, QWidget* controle) {
   if (!janela || !controle || !janela->isVisible() || !controle->isVisible() || !controle->isEnabled() ||
       controle->focusPolicy() == Qt::NoFocus)

@@ -37,9 +37,6 @@ enum class TipoListaCampos {
 void ProcListarCamposCombo(QComboBox* combo, QString& nome, bool somenteSemCopia, bool marcado, TipoListaCampos tipo,
                            int campoEditado = 0);
 
-// The first panel of a status bar (its first label) shows the text in
-// bold: red and flat with a text, the button face and lowered without.
-void ProcMensagemBarraStatus(QWidget* barra, const QString& texto);
 // Focuses the control when its window is visible and it can take the
 // focus; true when done.
 bool FuncFocar(QWidget* janela, QWidget* controle);

@@ -196,12 +196,6 @@ bool MostraCampo(const TPropriedadesComponente& c, const QString& campo) {
 }
 }  // namespace
 
-int FuncQtdComponentesCampo(const QString& campo) {
-  int n = 0;
-  ParaCadaComponente([&](const TPropriedadesComponente& c) { n += MostraCampo(c, campo) ? 1 : 0; });
-  return n;
-}
-
 bool FuncCamposComImagens() {
   bool achou = false;
   ParaCadaComponente([&](const TPropriedadesComponente& c) {

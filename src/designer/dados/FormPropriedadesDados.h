@@ -184,10 +184,8 @@ class TFormPropriedadesDados : public TJanelaLonga {
   int atualizarDados_ = 1;  // the write-back the memo shows (1 after printing, 2 after a smart card)
 };
 
-// How many components of the sides in use show a data field; whether any
-// data field feeds an image component (bound to it, or naming it in its
-// picture's name).
-int FuncQtdComponentesCampo(const QString& campo);
+// Whether any data field feeds an image component (bound to it, or naming
+// it in its picture's name).
 bool FuncCamposComImagens();
 // The automatic connection's sub-pages "Criar Conexão ODBC" and "Instalar
 // Driver ODBC" are shown: a database source read without the native

@@ -48,6 +48,3 @@ void ProcPosicionarNavegacao(int n) {
   if (mudou) ProcAtualizarImprimir();
 }
 
-void ProcCarregarFiltrosSelecao() {
-  if (FormMoverSelecao) FormMoverSelecao->CarregarFiltros();
-}

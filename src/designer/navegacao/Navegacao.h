@@ -13,6 +13,3 @@ void ProcNavegarRegistro(int n);
 // Selects entry n in the record list and the same entry in the print
 // dialog's available and selected lists, where they hold it.
 void ProcPosicionarNavegacao(int n);
-// Reloads the move-selection window's filter lists from their files, when
-// that window exists.
-void ProcCarregarFiltrosSelecao();

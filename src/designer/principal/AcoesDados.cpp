@@ -28,8 +28,6 @@ void UltimoImpresso() {
 
 void ProcNavegarRelativo(int n) { ProcNavegarRegistro(ListaNavegacao.Selecionada + n); }
 
-bool FuncNavegacaoTemRegistros() { return !ListaNavegacao.Entradas.isEmpty(); }
-
 void ProcRegistrarAcoesDados(TabelaExecutores& t) {
   t["ActionPrimeiroRegistro"] = [] { ProcNavegarRegistro(0); };
   t["ActionRegistroAnterior"] = [] { ProcNavegarRelativo(-1); };

@@ -22,8 +22,6 @@ using TabelaExecutores = QHash<QString, ExecutorAcao>;
 // A print run or a page drawing is active, or the main window is hidden.
 bool FuncProgramaOcupado();
 
-// The record list has entries.
-bool FuncNavegacaoTemRegistros();
 // Navigates to the record list's selected entry + n.
 void ProcNavegarRelativo(int n);
 

@@ -30,7 +30,6 @@ bool FlagFinalizarPrograma = true;
 static const QStringList ModosInterativos = {"/C:EDT", "/C:PRC", "/C:VSL", "/C:INI"};
 static const QStringList ModosImprimir = {"/C:IE1", "/C:IE2", "/C:IE3"};
 
-bool FuncModoImprimirIE1() { return ModoLinhaComando == QLatin1String("/C:IE1"); }
 bool FuncModoImprimirIE23() {
   return ModoLinhaComando == QLatin1String("/C:IE2") || ModoLinhaComando == QLatin1String("/C:IE3");
 }

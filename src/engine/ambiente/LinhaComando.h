@@ -33,7 +33,6 @@ extern bool FlagModoEditar;        // only in /C:EDT
 extern bool FlagModoOperar;        // in /C:EDT and /C:PRC
 extern bool FlagFinalizarPrograma; // cleared only by a successful interactive start-up
 
-bool FuncModoImprimirIE1();
 bool FuncModoImprimirIE23();
 bool FuncModoImprimir();
 bool FuncModoInterativo();

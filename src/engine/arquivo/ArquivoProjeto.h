@@ -106,10 +106,6 @@ void ProcLerProjeto(const IniFile& ini, ProgressoLeitura* progresso = nullptr);
 
 // "Estilo", "Separador", "Delimitador" and the [Campo<n>] sections.
 void ProcLerCamposDados(const IniFile& ini);
-// The parts of the reading that other readers use on their own.
-void ProcLerVarPrj(const IniFile& ini);
-void ProcLerVarTexto(const IniFile& ini);
-void ProcLerCoresPersonalizadas(const IniFile& ini);
 
 // Section and key names.
 QString FuncSecaoCampo(int n);                // "Campo1"

@@ -75,18 +75,6 @@ void LerMacrosEAtualizacoes(LeituraChaves& l) {
 
 }  // namespace
 
-void ProcLerVarPrj(const IniFile& ini) {
-  LeituraChaves l(ini);
-  LerVarPrj(l);
-}
-
-void ProcLerVarTexto(const IniFile& ini) {
-  LeituraChaves l(ini);
-  LerVarTexto(l);
-}
-
-void ProcLerCoresPersonalizadas(const IniFile& ini) { LeituraChaves(ini).Ler(Geral, ChavesCores(), Projeto); }
-
 void ProcLerProjeto(const IniFile& ini, ProgressoLeitura* progresso) {
   TProjeto& p = Projeto;
   LeituraChaves l(ini);

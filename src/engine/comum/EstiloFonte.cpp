@@ -9,6 +9,3 @@ void EstiloFonte::AplicarEm(QFont& fonte) const {
   fonte.setStrikeOut(riscado);
 }
 
-EstiloFonte FuncEstiloFonte(bool negrito, bool italico, bool sublinhado, bool riscado) {
-  return {negrito, italico, sublinhado, riscado};
-}

@@ -11,4 +11,3 @@ struct EstiloFonte {
   void AplicarEm(QFont& fonte) const;
   bool operator==(const EstiloFonte&) const = default;
 };
-EstiloFonte FuncEstiloFonte(bool negrito, bool italico, bool sublinhado, bool riscado);

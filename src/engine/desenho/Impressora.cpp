@@ -79,7 +79,6 @@ const MetricasImpressora& FuncMetricasImpressora() {
   return e.metricas;
 }
 
-int FuncImpressoraBitsPixel() { return FuncMetricasImpressora().BitsPixel; }
 int FuncImpressoraLogPixelsX() { return FuncMetricasImpressora().LogPixelsX; }
 int FuncImpressoraLogPixelsY() { return FuncMetricasImpressora().LogPixelsY; }
 int FuncImpressoraPhysicalOffsetX() { return FuncMetricasImpressora().PhysicalOffsetX; }

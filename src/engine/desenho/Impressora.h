@@ -32,7 +32,6 @@ int FuncOrientacaoImpressora();
 void ProcPrepararImpressoraLado(int lado);
 
 const MetricasImpressora& FuncMetricasImpressora();
-int FuncImpressoraBitsPixel();
 int FuncImpressoraLogPixelsX();
 int FuncImpressoraLogPixelsY();
 int FuncImpressoraPhysicalOffsetX();

@@ -87,6 +87,3 @@ QImage FuncBitmapPlanoCodigoBarras(const TPropriedadesComponente& c, const Plano
   return bitmap;
 }
 
-QImage FuncBitmapCodigoBarras(const TPropriedadesComponente& c, QString& erro) {
-  return FuncBitmapPlanoCodigoBarras(c, FuncPlanoCodigoBarras(c), erro);
-}

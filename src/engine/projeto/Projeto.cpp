@@ -72,18 +72,6 @@ QString FuncSubstituirParametro(const QString& comando, const QString& valor) {
   return r.replace(QLatin1String("%1"), QLatin1Char('"') + valor + QLatin1Char('"'));
 }
 
-static Vetor<QString, 1, MaxVarPrj> VarPrjSalvas;
-
-void ProcSalvarVarPrj() {
-  for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i)
-    VarPrjSalvas[i] = Projeto.VarPrj[i].ConteudoAtual;
-}
-
-void ProcRestaurarVarPrj() {
-  for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i)
-    Projeto.VarPrj[i].ConteudoAtual = VarPrjSalvas[i];
-}
-
 bool FuncDadosArquivoTexto() { return Projeto.EstiloProjetoDados == 1; }
 bool FuncDadosBancoDados() { return Projeto.EstiloProjetoDados == 2; }
 bool FuncArquivoDadosConectado() { return FuncDadosArquivoTexto() && Projeto.Conexao.Conectar; }

@@ -338,8 +338,6 @@ QString FuncNomeMidiaArtigo();
 QString FuncTituloPropriedadesMidia();
 
 QString FuncSubstituirParametro(const QString& comando, const QString& valor);
-void ProcSalvarVarPrj();
-void ProcRestaurarVarPrj();
 
 bool FuncDadosArquivoTexto();
 bool FuncDadosBancoDados();

@@ -105,11 +105,6 @@ bool ValidarUtf8(const QString& arquivo, bool& utf8, bool& misto) {
 
 }  // namespace
 
-TRegistroIndice FuncCabecalhoIndice(const QString& arquivoDados) {
-  const qint64 tamanho = FuncTamanhoArquivo(arquivoDados);
-  return {qint32(quint32(FuncDataArquivo(arquivoDados))), qint32(std::max<qint64>(tamanho, 0))};
-}
-
 void TIndiceDados::Limpar() {
   registros_ = {};
   carimbo_ = {};

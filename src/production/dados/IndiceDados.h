@@ -75,5 +75,3 @@ class TIndiceDados {
   bool valido_ = false;
 };
 
-// The header record of the index of a data file: (MS-DOS date stamp, size).
-TRegistroIndice FuncCabecalhoIndice(const QString& arquivoDados);

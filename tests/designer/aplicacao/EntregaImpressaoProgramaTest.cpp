@@ -46,6 +46,7 @@
 #include "platform/Cp1252.h"
 #include "production/controle/DiarioControle.h"
 #include "production/controle/GravacaoControle.h"
+#include "designer/support/ProjetoCartoesBanco.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -624,42 +625,10 @@ TEST_F(EntregaImpressao, PaginasDoPdfTemOPapelDoProjetoNaOrientacaoDoLado) {
   }
 }
 
-// A SQLite database of n people (id, nome, impresso 0) and a card project
-// over it: print control by id, and a write-back that counts each printed
-// row. One card per page, so many pages per spool job make each job.
+// A SQLite database of n people and a card project over it, one card a
+// page, its print-control file begun: many pages per spool job make each job.
 void CriarProjetoBanco(const QString& pasta, int pessoas, int paginasPorTrabalho) {
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "entrega_criar");
-    db.setDatabaseName(pasta + "/pessoas.db");
-    ASSERT_TRUE(db.open());
-    QSqlQuery q(db);
-    ASSERT_TRUE(q.exec("CREATE TABLE pessoas (id INTEGER PRIMARY KEY, nome TEXT, impresso INTEGER DEFAULT 0)"));
-    ASSERT_TRUE(db.transaction());
-    q.prepare("INSERT INTO pessoas (id, nome) VALUES (?, ?)");
-    for (int i = 1; i <= pessoas; ++i) {
-      q.addBindValue(i);
-      q.addBindValue(QStringLiteral("Pessoa %1").arg(i, 5, 10, QLatin1Char('0')));
-      ASSERT_TRUE(q.exec());
-    }
-    ASSERT_TRUE(db.commit());
-  }
-  QSqlDatabase::removeDatabase("entrega_criar");
-  ASSERT_TRUE(GravarArquivo(pasta + "/cartoes.vqp",
-                            "[Geral]\r\nEstiloProjetoMidia=1\r\nEstiloProjetoForma=1\r\nEstiloProjetoLados=0\r\n"
-                            "EstiloProjetoDados=2\r\nConexao.BancoConectar=1\r\nConexao.Selecao=NOME\r\n"
-                            "CampoFinal=2\r\nPapel.TamanhoPerfil.X=86000\r\nPapel.TamanhoPerfil.Y=54000\r\n"
-                            "CtlImpExe=1\r\nCtlImpCpo=ID\r\n"
-                            "[Campo1]\r\nNome=ID\r\n[Campo2]\r\nNome=NOME\r\n"
-                            "[AtuDad1]\r\nAtuDadExe=1\r\nAtuDadSql=UPDATE pessoas SET impresso = impresso + 1 "
-                            "WHERE id = <ID>\r\n"
-                            "[Lado1]\r\nComponenteFinal=2\r\n[Lado1Componente1]\r\nTipo=0\r\nNome=Cart\xE3o\r\n"
-                            "[Lado1Componente2]\r\nTipo=2\r\nNome=Nome\r\nAlinhamentoX.Componente=Cart\xE3o\r\n"
-                            "AlinhamentoX.Valor=5000\r\nAlinhamentoY.Componente=Cart\xE3o\r\nAlinhamentoY.Valor=5000\r\n"
-                            "Fonte.Nome=DejaVu Sans\r\nFonte.TamanhoInformado=10\r\nTipoDados=1\r\nCampo=NOME\r\n"));
-  ASSERT_TRUE(GravarArquivo(pasta + "/cartoes.ini", "[Geral]\r\nConexao.BancoNome=[PP]/pessoas.db\r\n"
-                                                    "Conexao.BancoTabela=pessoas\r\nImprimir.NomeImpressora=PDF\r\n"
-                                                    "QuebraSpool=" +
-                                                        QByteArray::number(paginasPorTrabalho) + "\r\n"));
+  ProcCriarProjetoCartoesBanco(pasta, {.pessoas = pessoas, .paginasPorTrabalho = paginasPorTrabalho, .digitosNome = 5});
   ASSERT_TRUE(GravarArquivo(pasta + "/cartoes (Controle de Impressão).csv", "ID\r\n"));
 }
 

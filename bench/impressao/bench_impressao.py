@@ -3,7 +3,7 @@
 
   python3 bench/impressao/bench_impressao.py [--dravelt PATH] [--tamanhos 1000 10000]
       [--corridas compartilhadas proprias] [--glabels-ate N] [--pasta DIR] [--vezes R]
-      [--primeira] [--controle K]
+      [--primeira] [--controle K] [--memoria [folha|cartao ...]] [--so-ligado]
 
 Two runs for each size N, on the same badge records (glabels/gen.py: name
 with accents, job title, 8-digit registration number, a photo):
@@ -43,6 +43,15 @@ older (the next runs): the goal is that the first costs at most 10% more.
 With --controle K the smallest size is printed again with print control on
 and a job per sheet, once over an empty control file and once over one that
 already holds K keys: the goal is that the second costs at most 10% more.
+
+With --memoria only the memory runs are made: each size (--tamanhos 10000
+100000 1000000) with shared photos in one printer job, with print control
+off and on (by MATRICULA, over a control file holding its heading alone),
+on the A4 sheet of ten badges (folha) and on pages of one card (cartao), or
+on the pages named; --so-ligado leaves out the runs with print control off.
+It reports the time and the peak memory of each run and checks the pages and
+the control file the run left (each distinct key once); the goal is the
+peak memory below 300 MB at every size.
 """
 import argparse
 import math
@@ -170,7 +179,7 @@ def imagens(pdf):
     return len(fotos), usos, len(outras)
 
 
-def rodar_dravelt(dravelt, pasta, projeto, vezes=None):
+def rodar_dravelt(dravelt, pasta, projeto, vezes=None, antes=None):
     runtime = tempfile.mkdtemp(prefix="runtime-", dir=pasta)
     os.chmod(runtime, 0o700)
     pdf = os.path.join(pasta, "dravelt.pdf")
@@ -190,6 +199,8 @@ def rodar_dravelt(dravelt, pasta, projeto, vezes=None):
         for f in antigos + [mensagens]:
             if os.path.exists(f):
                 os.remove(f)
+        if antes:
+            antes()
         c, segundos, memoria, _ = medir([dravelt, "/C:IE2", "/P:" + projeto], ambiente, pasta)
         codigo = codigo or c
         tempos.append(segundos)
@@ -263,6 +274,85 @@ def medir_controle(dravelt, base, n, chaves):
     if razao > META_CONTROLE:
         return "N=%d: %d control keys cost x %.2f > %.2f" % (n, chaves, razao, META_CONTROLE)
     return None
+
+
+def definir(arquivo, linhas):
+    """Sets keys of the [Geral] section of a project or companion file
+    (Windows-1252, CR LF): each "key=value" of linhas replaces the key's line,
+    or goes in right after the section's heading."""
+    with open(arquivo, "rb") as f:
+        texto = f.read().decode("cp1252")
+    for linha in linhas:
+        chave = linha.split("=", 1)[0]
+        padrao = re.compile(r"(?m)^" + re.escape(chave) + r"=.*?\r$")
+        if padrao.search(texto):
+            texto = padrao.sub(lambda _: linha + "\r", texto, count=1)
+        else:
+            texto = texto.replace("[Geral]\r\n", "[Geral]\r\n" + linha + "\r\n", 1)
+    with open(arquivo, "wb") as f:
+        f.write(texto.encode("cp1252"))
+
+
+# The pages of the memory runs: the example's A4 sheet of ten badges, and a
+# page of one card (a card printer's), the card's own size without margins.
+PAGINAS = {
+    "folha": (POR_FOLHA, []),
+    "cartao": (1, ["Papel.Carreiras.X=1", "Papel.Carreiras.Y=1", "Papel.TamanhoPapel.X=85000",
+                   "Papel.TamanhoPapel.Y=54000", "Papel.MargensPapel.X=0", "Papel.MargensPapel.Y=0",
+                   "Papel.MargensPerfil.X=0", "Papel.MargensPerfil.Y=0"]),
+}
+
+
+def medir_memoria(dravelt, base, n, paginas_pedidas, controles, falhas):
+    """The shared-photo run of n records with print control off and on (by
+    MATRICULA, over a control file holding its heading alone, in one printer
+    job), on each kind of page: the peak memory, the time, and with print
+    control on the control file as the run left it (every distinct key of
+    the records once, after the heading). Returns the rows of the table."""
+    distintas = len({m for _, _, m, _ in gen.records(n)})
+    linhas = []
+    for pagina in paginas_pedidas:
+        por_pagina, papel = PAGINAS[pagina]
+        pasta = os.path.join(base, "memoria-%s-%d" % (pagina, n))
+        os.makedirs(pasta, exist_ok=True)
+        projeto, _, _ = preparar(pasta, n, "compartilhadas", None)
+        definir(projeto, papel)
+        controle = os.path.join(pasta, "Crachá (Controle de Impressão).csv")
+        diario = os.path.join(pasta, ".Crachá (Controle de Impressão).csv.diario")
+
+        def vazio():
+            with open(controle, "wb") as f:
+                f.write(b"MATRICULA\r\n")
+            if os.path.exists(diario):
+                os.remove(diario)
+            os.sync()
+
+        for ligado in controles:
+            definir(projeto, ["CtlImpExe=1", "CtlImpCpo=MATRICULA"] if ligado else ["CtlImpExe=0"])
+            codigo, segundos, memoria, pdf, caixas = rodar_dravelt(dravelt, pasta, projeto, antes=vazio)
+            pags = paginas(pdf) if os.path.exists(pdf) else 0
+            nome = "%s, print control %s" % ("sheets of ten" if pagina == "folha" else "one-card pages",
+                                             "on" if ligado else "off")
+            chaves = -1
+            if ligado and os.path.exists(controle):
+                with open(controle, "rb") as f:
+                    chaves = len(f.read().splitlines()) - 1
+            print("memory   %-36s N=%-7d %8.2f s  %8.0f badges/s  peak %6.1f MB  %d pages%s  (exit code %d)"
+                  % (nome, n, segundos, n / segundos, memoria, pags,
+                     "  %d keys in the control file" % chaves if ligado else "", codigo), flush=True)
+            for c in caixas[:5]:
+                print("         box: %s" % c)
+            onde = "memory %s N=%d" % (nome, n)
+            if codigo != 0:
+                falhas.append("%s: exit code %d" % (onde, codigo))
+            if pags != math.ceil(n / por_pagina):
+                falhas.append("%s: %d pages, %d expected" % (onde, pags, math.ceil(n / por_pagina)))
+            if ligado and chaves != distintas:
+                falhas.append("%s: %d keys in the control file, %d expected" % (onde, chaves, distintas))
+            if memoria >= META_MEMORIA_MB:
+                falhas.append("%s: peak memory %.1f MB >= %d" % (onde, memoria, META_MEMORIA_MB))
+            linhas.append((nome, n, segundos, memoria))
+    return linhas
 
 
 def mb(caminho):
@@ -355,6 +445,10 @@ def main():
     a.add_argument("--pasta", help="work folder, kept (default: a temporary folder, removed)")
     a.add_argument("--controle", type=int, metavar="K",
                    help="also print the smallest size over an empty control file and one of K keys")
+    a.add_argument("--memoria", nargs="*", choices=sorted(PAGINAS), metavar="PAGE",
+                   help="only the memory runs: each size with print control off and on, on sheets of ten"
+                        " (folha) and one-card pages (cartao), or on the pages named")
+    a.add_argument("--so-ligado", action="store_true", help="the memory runs with print control on only")
     a.add_argument("--primeira", action="store_true",
                    help="also print the smallest size right after copying the 10,000 photos, and again")
     a.add_argument("--vezes", type=int, default=VEZES, metavar="R",
@@ -369,6 +463,22 @@ def main():
     base = os.path.abspath(args.pasta or tempfile.mkdtemp(prefix="bench-impressao-"))
     falhas = []
     resultados = []
+    if args.memoria is not None:
+        try:
+            linhas = []
+            for n in args.tamanhos:
+                linhas += medir_memoria(dravelt, base, n, args.memoria or ["folha", "cartao"],
+                                        [True] if args.so_ligado else [False, True], falhas)
+            print("\n| run | N | time | peak |\n|---|---|---|---|")
+            for nome, n, segundos, memoria in linhas:
+                print("| %s | %s | %.1f s, %.0f badges/s | %.0f MB |" % (nome, format(n, ","), segundos, n / segundos,
+                                                                       memoria))
+        finally:
+            if not args.pasta:
+                shutil.rmtree(base, ignore_errors=True)
+        for f in falhas:
+            print("GOAL MISSED: " + f)
+        return 1 if falhas else 0
     try:
         proprias = fotos_proprias(base) if "proprias" in args.corridas or args.primeira else None
         for n in args.tamanhos:

@@ -43,7 +43,7 @@ QString Funcao(int tipo, const QString& valor, int indice = 0) {
 bool TemChave(const QString& chave) { return !chave.trimmed().isEmpty(); }
 
 void Carregar(const QString& arquivo) {
-  QStringList linhas;
+  TChavesControle linhas;
   QString erro;
   const bool lido = FuncLerArquivoControle(arquivo, linhas, erro);
   Lista.Definir(linhas);
@@ -107,7 +107,10 @@ void ProcDesmarcarRegistroImpresso() {
   if (!removida) return;
   // A key marked since the last save never reached the file: forgetting it
   // is enough.
-  if (!Alteracoes.Marcados.removeOne(*removida)) Alteracoes.Desmarcados.append(*removida);
+  if (const qsizetype i = Alteracoes.Marcados.indexOf(*removida); i >= 0)
+    Alteracoes.Marcados.removeAt(i);
+  else
+    Alteracoes.Desmarcados.append(*removida);
 }
 
 namespace {
@@ -133,7 +136,7 @@ void CarregarLista() {
   // the file is read anyway. Should the merge fail, the list still gets the
   // journal's keys, and the next save merges them.
   if (FuncDiarioControlePendente(arquivo)) {
-    QStringList gravada;
+    TChavesControle gravada;
     QString erro;
     bool falhaPendentes = false;
     if (!FuncGravarArquivoControle(arquivo, Projeto.CtlImpCpo, {}, gravada, erro, &falhaPendentes) && falhaPendentes)
@@ -154,7 +157,7 @@ bool FuncGravarControleImpressao() {
   if (!Projeto.CtlImpExe) return true;
   const QString arquivo = FuncArquivoControleImpressao();
   if (arquivo.isEmpty()) return true;
-  QStringList gravada;
+  TChavesControle gravada;
   QString erro;
   bool falhaPendentes = false;
   if (!FuncGravarArquivoControle(arquivo, Projeto.CtlImpCpo, Alteracoes, gravada, erro, &falhaPendentes)) {
@@ -191,7 +194,10 @@ void ProcConsolidarControleImpressao() {
   if (!Projeto.CtlImpExe) return;
   const QString arquivo = FuncArquivoControleImpressao();
   if (arquivo.isEmpty() || (Alteracoes.Vazio() && !FuncDiarioControlePendente(arquivo))) return;
-  QStringList gravada;
+  // The merge holds the whole list while it sorts it: the table of the
+  // list's lookups goes meanwhile (the next lookup makes it again).
+  Lista.SoltarTabela();
+  TChavesControle gravada;
   QString erro;
   bool falhaPendentes = false;
   if (!FuncGravarArquivoControle(arquivo, Projeto.CtlImpCpo, Alteracoes, gravada, erro, &falhaPendentes)) {
@@ -207,4 +213,4 @@ bool FuncControleImpressaoRecusado() { return Projeto.CtlImpExe && Recusado; }
 
 bool FuncControleImpressaoPendente() { return Projeto.CtlImpExe && !Alteracoes.Vazio(); }
 
-const QStringList& FuncListaControleImpressao() { return Lista.Entradas(); }
+QStringList FuncListaControleImpressao() { return Lista.Entradas(); }

@@ -105,4 +105,4 @@ bool FuncControleImpressaoPendente();
 bool FuncControleImpressaoRecusado();
 
 // The list as it is in memory (the header line too, after a save).
-const QStringList& FuncListaControleImpressao();
+QStringList FuncListaControleImpressao();

@@ -75,49 +75,61 @@ bool FuncDiarioControlePendente(const QString& arquivo) {
   return ::stat(QFile::encodeName(FuncCaminhoDiarioControle(arquivo)).constData(), &s) == 0 && s.st_size > 0;
 }
 
-bool FuncLerDiarioControle(int fd, QStringList& chaves, QString& erro, TRestoDiario* resto) {
+bool FuncLerDiarioControle(int fd, const std::function<void(QStringView)>& chave, QString& erro, TRestoDiario* resto) {
   QByteArray dados;
   if (!FuncLerTudo(fd, dados, erro)) return false;
   dados.truncate(Inteiros(dados));
-  QList<QByteArray> blocos;
+  // The blocks as views of the data: a journal of a million keys is read
+  // without a copy of each.
+  QList<QByteArrayView> blocos;
   for (qsizetype inicio = 0; inicio < dados.size();) {
     qsizetype fim = dados.indexOf(FimBloco, inicio);
     if (fim < 0) fim = dados.size();
-    blocos.append(dados.mid(inicio, fim - inicio));
+    blocos.append(QByteArrayView(dados).sliced(inicio, fim - inicio));
     inicio = fim + FimBloco.size();
   }
   // The jobs whose write-backs were committed; their blocks come after the
   // job's own.
   QSet<QByteArray> confirmados;
-  for (const QByteArray& bloco : blocos)
-    if (bloco.startsWith(Confirmacao)) confirmados.insert(bloco.mid(Confirmacao.size()).trimmed());
+  for (const QByteArrayView bloco : std::as_const(blocos))
+    if (bloco.startsWith(Confirmacao)) confirmados.insert(bloco.sliced(Confirmacao.size()).trimmed().toByteArray());
   const qint64 agora = QDateTime::currentSecsSinceEpoch();
-  for (const QByteArray& bloco : blocos) {
+  QString texto;
+  for (const QByteArrayView bloco : std::as_const(blocos)) {
     if (bloco.startsWith(Confirmacao)) continue;
-    QList<QByteArray> linhas = bloco.split('\n');
+    // The block's lines; a job's block gives its first line to its output.
+    QByteArrayView linhas = bloco;
+    bool semLinhas = false;
     // A job's block counts once its output is there, whole.
     qint64 escrito = 0;
     TIdentidadeArquivo saida;
-    if (!linhas.isEmpty() && linhas.first().startsWith(Entrega)) {
-      const QByteArray cabeca = linhas.takeFirst().mid(Entrega.size());
+    if (bloco.startsWith(Entrega)) {
+      const qsizetype fimCabeca = bloco.indexOf('\n');
+      const QByteArrayView cabeca = (fimCabeca < 0 ? bloco : bloco.first(fimCabeca)).sliced(Entrega.size());
+      semLinhas = fimCabeca < 0;
+      if (!semLinhas) linhas = bloco.sliced(fimCabeca + 1);
       const qsizetype espaco = cabeca.indexOf(' ');
       bool comHora = false;
-      escrito = cabeca.left(espaco).toLongLong(&comHora);
-      if (!comHora || !FuncLerIdentidadeArquivo(QString::fromUtf8(cabeca.mid(espaco + 1)), saida)) continue;
+      escrito = (espaco < 0 ? cabeca : cabeca.first(espaco)).toLongLong(&comHora);
+      if (!comHora || !FuncLerIdentidadeArquivo(QString::fromUtf8(cabeca.sliced(espaco + 1)), saida)) continue;
       if (!FuncArquivoEntregue(saida)) {
-        if (resto && agora - escrito < EsperaEntregaSegundos) resto->EmEspera += bloco + FimBloco;
+        if (resto && agora - escrito < EsperaEntregaSegundos) resto->EmEspera += bloco.toByteArray() + FimBloco;
         continue;
       }
     }
     QByteArray marca, dono;
     std::vector<TAtualizacaoDevida> devidas;
-    for (const QByteArray& linha : std::as_const(linhas)) {
+    for (qsizetype de = 0; !semLinhas;) {
+      const qsizetype fim = linhas.indexOf('\n', de);
+      const QByteArrayView linha = fim < 0 ? linhas.sliced(de) : linhas.sliced(de, fim - de);
+      semLinhas = fim < 0;
+      de = fim + 1;
       if (linha.startsWith(Devedor)) {
-        const QList<QByteArray> partes = linha.mid(Devedor.size()).split(' ');
+        const QList<QByteArray> partes = linha.sliced(Devedor.size()).toByteArray().split(' ');
         marca = partes.value(0);
         dono = partes.value(1);
       } else if (linha.startsWith(Devida)) {
-        const QList<QByteArray> partes = linha.mid(Devida.size()).split(' ');
+        const QList<QByteArray> partes = linha.sliced(Devida.size()).toByteArray().split(' ');
         TAtualizacaoDevida d;
         d.Chave = Decodificar(partes.value(0));
         d.Registro = Decodificar(partes.value(1));
@@ -126,7 +138,8 @@ bool FuncLerDiarioControle(int fd, QStringList& chaves, QString& erro, TRestoDia
         d.Saida = saida.Pasta.isEmpty() ? saida.Nome : saida.Pasta + u'/' + saida.Nome;
         devidas.push_back(std::move(d));
       } else if (!linha.isEmpty() && !linha.contains('\0')) {
-        chaves.append(QString::fromUtf8(linha));
+        texto = QString::fromUtf8(linha);
+        chave(texto);
       }
     }
     if (!resto || devidas.empty() || confirmados.contains(marca)) continue;
@@ -134,16 +147,21 @@ bool FuncLerDiarioControle(int fd, QStringList& chaves, QString& erro, TRestoDia
     // be while their process runs; when it is gone, nobody will.
     const VidaProcesso vida = FuncVidaProcesso(QString::fromLatin1(dono));
     if (vida == VidaProcesso::Vivo || (vida == VidaProcesso::Incerto && agora - escrito < EsperaEntregaSegundos)) {
-      resto->EmEspera += bloco + FimBloco;
+      resto->EmEspera += bloco.toByteArray() + FimBloco;
     } else {
-      resto->BlocosDevidos += bloco + FimBloco;
+      resto->BlocosDevidos += bloco.toByteArray() + FimBloco;
       for (TAtualizacaoDevida& d : devidas) resto->Devidas.push_back(std::move(d));
     }
   }
   return true;
 }
 
-bool FuncAcrescentarDiarioControle(int fd, const QStringList& chaves, QString& erro, const QString& saida,
+bool FuncLerDiarioControle(int fd, TChavesControle& chaves, QString& erro, TRestoDiario* resto) {
+  return FuncLerDiarioControle(
+      fd, [&chaves](QStringView c) { chaves.append(c); }, erro, resto);
+}
+
+bool FuncAcrescentarDiarioControle(int fd, const TChavesControle& chaves, QString& erro, const QString& saida,
                                    const TAtualizacoesTrabalho& atualizacoes) {
   if (chaves.isEmpty() && atualizacoes.Atualizacoes.empty()) return true;
   off_t fim = 0;
@@ -156,7 +174,10 @@ bool FuncAcrescentarDiarioControle(int fd, const QStringList& chaves, QString& e
     for (const TAtualizacaoDevida& a : atualizacoes.Atualizacoes)
       bloco += Devida + Codificar(a.Chave) + ' ' + Codificar(a.Registro) + ' ' + Codificar(a.Comando) + '\n';
   }
-  for (const QString& c : chaves) bloco += c.toUtf8() + '\n';
+  for (qsizetype i = 0; i < chaves.size(); ++i) {
+    bloco += chaves.at(i).toUtf8();
+    bloco += '\n';
+  }
   bloco += '\n';
   // A block cut short goes first; on any failure the journal ends again
   // where its whole blocks end.

@@ -38,8 +38,12 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
+#include <functional>
 #include <vector>
+
+#include "production/controle/ChavesControle.h"
 
 // A write-back a job owes: the record (its print-control key and its entry
 // of the record list) and the command with its values written in. Read
@@ -79,14 +83,18 @@ bool FuncDiarioControlePendente(const QString& arquivo);
 // The keys of the journal's whole blocks, in the order they were written,
 // a job's block only when its output was delivered; resto (for a merge)
 // gets what the merge must keep or hand on (TRestoDiario). False with the
-// system's message when it cannot be read whole.
-bool FuncLerDiarioControle(int fd, QStringList& chaves, QString& erro, TRestoDiario* resto = nullptr);
+// system's message when it cannot be read whole. The first form hands each
+// key on as it is read (a merge keeps only those new to it), and then may
+// have handed on some before a failure.
+bool FuncLerDiarioControle(int fd, const std::function<void(QStringView)>& chave, QString& erro,
+                           TRestoDiario* resto = nullptr);
+bool FuncLerDiarioControle(int fd, TChavesControle& chaves, QString& erro, TRestoDiario* resto = nullptr);
 
 // Appends one block of keys and flushes it to the disk; with saida, the
 // block of a job whose output is that file, and with atualizacoes the
 // write-backs it owes. A failure leaves the journal as it was and gives the
 // system's message.
-bool FuncAcrescentarDiarioControle(int fd, const QStringList& chaves, QString& erro, const QString& saida = {},
+bool FuncAcrescentarDiarioControle(int fd, const TChavesControle& chaves, QString& erro, const QString& saida = {},
                                    const TAtualizacoesTrabalho& atualizacoes = {});
 
 // Appends the block that says the job of the mark owes nothing any more.

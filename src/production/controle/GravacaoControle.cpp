@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -25,30 +26,45 @@
 
 namespace {
 
-QStringList Linhas(const QByteArray& dados) {
+TChavesControle Linhas(const QByteArray& dados) {
   const QString texto = DecodificarTextoDados(dados);
-  QStringList linhas;
-  linhas.reserve(texto.count(u'\n') + 1);
+  TChavesControle linhas;
+  linhas.reserve(texto.count(u'\n') + 1, texto.size());
   for (QStringView linha : QStringView(texto).split(u'\n')) {
     if (linha.endsWith(u'\r')) linha.chop(1);
-    if (!linha.trimmed().isEmpty()) linhas.append(linha.toString());
+    if (!linha.trimmed().isEmpty()) linhas.append(linha);
   }
+  linhas.squeeze();
   return linhas;
 }
 
-QByteArray Codificar(const QStringList& linhas) {
-  qsizetype tamanho = 0;
-  for (const QString& l : linhas) tamanho += l.size() + 2;
-  QString texto;
-  texto.reserve(tamanho);
-  for (const QString& l : linhas) {
-    texto += l;
-    texto += QLatin1String("\r\n");
-  }
-  bool completo = true;
-  const QByteArray cp1252 = CodificarCp1252(texto, &completo);
-  if (completo) return cp1252;
-  return QByteArray("\xEF\xBB\xBF", 3) + texto.toUtf8();
+// The lines ended by CR LF, in Windows-1252 when every character has a byte
+// there, else in UTF-8 after a byte-order mark; made a stretch at a time, so
+// the whole file's text is never held twice over.
+QByteArray Codificar(const TChavesControle& linhas) {
+  const auto codificar = [&linhas](bool utf8, QByteArray& dados) {
+    QString trecho;
+    for (qsizetype i = 0; i < linhas.size();) {
+      trecho.clear();
+      for (; i < linhas.size() && trecho.size() < 65536; ++i) {
+        trecho += linhas.at(i);
+        trecho += QLatin1String("\r\n");
+      }
+      if (utf8) {
+        dados += trecho.toUtf8();
+        continue;
+      }
+      bool completo = true;
+      dados += CodificarCp1252(trecho, &completo);
+      if (!completo) return false;
+    }
+    return true;
+  };
+  QByteArray dados;
+  if (codificar(false, dados)) return dados;
+  dados = QByteArray("\xEF\xBB\xBF", 3);
+  codificar(true, dados);
+  return dados;
 }
 
 // The file opened (created when missing) and locked exclusively.
@@ -144,7 +160,7 @@ bool Substituir(const QString& caminho, int fdAtual, const QByteArray& dados, QS
 struct LeituraGuardada {
   QString caminho;
   struct stat arquivo {};
-  QStringList linhas;
+  TChavesControle linhas;
 };
 
 LeituraGuardada& Guardada() {
@@ -160,7 +176,7 @@ bool MesmoArquivo(const struct stat& a, const struct stat& b) {
 
 // The lines of the locked file, from what was read of it when it is the
 // same file.
-bool LinhasDoArquivo(const QString& caminho, int fd, QStringList& linhas, QString& erro) {
+bool LinhasDoArquivo(const QString& caminho, int fd, TChavesControle& linhas, QString& erro) {
   LeituraGuardada guardada = std::exchange(Guardada(), {});
   struct stat arquivo {};
   if (guardada.caminho == caminho && ::fstat(fd, &arquivo) == 0 && MesmoArquivo(arquivo, guardada.arquivo)) {
@@ -175,7 +191,7 @@ bool LinhasDoArquivo(const QString& caminho, int fd, QStringList& linhas, QStrin
 
 }  // namespace
 
-bool FuncLerArquivoControle(const QString& caminho, QStringList& linhas, QString& erro) {
+bool FuncLerArquivoControle(const QString& caminho, TChavesControle& linhas, QString& erro) {
   linhas.clear();
   // A save that rewrites the file in place holds the lock meanwhile; the
   // one that merges the journal holds it until the journal is gone.
@@ -196,35 +212,57 @@ bool FuncLerArquivoControle(const QString& caminho, QStringList& linhas, QString
   return !presente || FuncLerDiarioControle(diario.fd(), linhas, erro);
 }
 
-void ProcNormalizarListaControle(QStringList& entradas, const QString& campo, qsizetype ordenadas) {
+bool FuncLerArquivoControle(const QString& caminho, QStringList& linhas, QString& erro) {
+  TChavesControle chaves;
+  const bool lido = FuncLerArquivoControle(caminho, chaves, erro);
+  linhas = chaves.Lista();
+  return lido;
+}
+
+void ProcNormalizarListaControle(TChavesControle& entradas, const QString& campo, qsizetype ordenadas) {
   const QString nome = campo.trimmed();
-  const auto cabecalho = [&](const QString& e) { return FuncCompararSemCaixa(e, nome) == 0; };
-  ordenadas = std::clamp<qsizetype>(ordenadas, 0, entradas.size());
-  ordenadas -= std::count_if(entradas.cbegin(), entradas.cbegin() + ordenadas, cabecalho);
-  entradas.removeIf(cabecalho);
-  ProcOrdenarSemDuplicatas(entradas, ordenadas);
-  entradas.prepend(FuncMaiusculas(nome));
+  ProcOrdenarSobCabecalho(entradas, nome, FuncMaiusculas(nome), ordenadas);
 }
 
 bool FuncGravarArquivoControle(const QString& caminho, const QString& campo, const TAlteracoesControle& alteracoes,
-                               QStringList& resultado, QString& erro, bool* falhaPendentes) {
+                               TChavesControle& resultado, QString& erro, bool* falhaPendentes) {
   if (falhaPendentes) *falhaPendentes = false;
   Descritor fd, diario;
   bool comDiario = false;
   if (!Travar(caminho, fd, erro) || !TravarDiario(caminho, O_RDONLY, LOCK_EX, diario, erro, comDiario)) return false;
-  QStringList entradas, novas;
+  TChavesControle entradas;
   if (!LinhasDoArquivo(caminho, fd.fd(), entradas, erro)) return false;
-  TRestoDiario resto;
-  if (comDiario && !FuncLerDiarioControle(diario.fd(), novas, erro, &resto)) return false;
-  for (const QString& d : alteracoes.Desmarcados) {
-    entradas.removeAll(d);
-    novas.removeAll(d);
+  // What this instance unmarked goes, from the file and from the journal.
+  const QSet<QString> desmarcados(alteracoes.Desmarcados.cbegin(), alteracoes.Desmarcados.cend());
+  const auto desmarcado = [&desmarcados](QStringView e) {
+    return !desmarcados.isEmpty() && desmarcados.contains(e.toString());
+  };
+  if (!desmarcados.isEmpty()) {
+    TChavesControle ficam;
+    for (qsizetype i = 0; i < entradas.size(); ++i)
+      if (!desmarcado(entradas.at(i))) ficam.append(entradas.at(i));
+    entradas = std::move(ficam);
   }
-  novas += alteracoes.Marcados;
   // The file as saved is in order: only what is new to it is sorted. A
-  // key the file holds in another case is no new key.
+  // key the file holds in another case is no new key, nor is one the
+  // journal holds twice (a job's keys go in before its delivery and again
+  // after it).
   const qsizetype doArquivo = entradas.size();
-  ProcAcrescentarSemRepetir(entradas, novas);
+  TListaControle lista;
+  lista.Definir(std::move(entradas));
+  TRestoDiario resto;
+  const auto nova = [&lista](QStringView chave) {
+    if (!lista.Contem(chave)) lista.Adicionar(chave);
+  };
+  if (comDiario && !FuncLerDiarioControle(
+                       diario.fd(),
+                       [&](QStringView chave) {
+                         if (!desmarcado(chave)) nova(chave);
+                       },
+                       erro, &resto))
+    return false;
+  for (qsizetype i = 0; i < alteracoes.Marcados.size(); ++i) nova(alteracoes.Marcados.at(i));
+  entradas = lista.Levar();
   ProcNormalizarListaControle(entradas, campo, doArquivo);
   if (!Substituir(caminho, fd.fd(), Codificar(entradas), erro)) return false;
   // The write-backs owed by jobs whose process is gone go to the file of
@@ -242,7 +280,16 @@ bool FuncGravarArquivoControle(const QString& caminho, const QString& campo, con
   return pendentesGravadas;
 }
 
-bool FuncAnotarArquivoControle(const QString& caminho, const QStringList& chaves, QString& erro, bool& semDiario,
+bool FuncGravarArquivoControle(const QString& caminho, const QString& campo, const TAlteracoesControle& alteracoes,
+                               QStringList& resultado, QString& erro, bool* falhaPendentes) {
+  TChavesControle chaves;
+  const bool gravado = FuncGravarArquivoControle(caminho, campo, alteracoes, chaves, erro, falhaPendentes);
+  // A list written has its heading at least; none, nothing was written.
+  if (!chaves.isEmpty()) resultado = chaves.Lista();
+  return gravado;
+}
+
+bool FuncAnotarArquivoControle(const QString& caminho, const TChavesControle& chaves, QString& erro, bool& semDiario,
                                const QString& saida, const TAtualizacoesTrabalho& atualizacoes) {
   semDiario = false;
   Descritor fd, diario;

@@ -27,11 +27,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "production/controle/ChavesControle.h"
 #include "production/controle/DiarioControle.h"
 
 // What this instance changed in the list since it last loaded or saved it.
 struct TAlteracoesControle {
-  QStringList Marcados;     // keys added
+  TChavesControle Marcados;  // keys added
   QStringList Desmarcados;  // entries removed, as they were written
   bool Vazio() const { return Marcados.isEmpty() && Desmarcados.isEmpty(); }
 };
@@ -39,13 +40,14 @@ struct TAlteracoesControle {
 // The file's lines without their line ends, blank lines left out, then the
 // keys of its journal; false with the system's message when either cannot
 // be read whole.
+bool FuncLerArquivoControle(const QString& caminho, TChavesControle& linhas, QString& erro);
 bool FuncLerArquivoControle(const QString& caminho, QStringList& linhas, QString& erro);
 
 // The saving rule for a list: entries equal to the control field's name
 // (case ignored) removed, sorted, equal entries dropped, and the name
 // upper-cased put first. The first ordenadas entries may be the file as it
 // was saved, in order already (ProcOrdenarSemDuplicatas).
-void ProcNormalizarListaControle(QStringList& entradas, const QString& campo, qsizetype ordenadas = 0);
+void ProcNormalizarListaControle(TChavesControle& entradas, const QString& campo, qsizetype ordenadas = 0);
 
 // Saves the changes into the file as described above, the journal merged
 // in; resultado gets the list as written (the header first). False with
@@ -54,7 +56,11 @@ void ProcNormalizarListaControle(QStringList& entradas, const QString& campo, qs
 // whose process is gone (DiarioControle.h) are appended to the file of
 // pending write-backs (AtualizacoesPendentes.h); when that fails, the file
 // is saved all the same, their blocks stay in the journal, and the result
-// is false with falhaPendentes set and the reason.
+// is false with falhaPendentes set and the reason. The journal's keys are
+// taken as they are read, and the list is sorted by its entries' places, so
+// a merge of a million new keys holds little beyond the list it writes.
+bool FuncGravarArquivoControle(const QString& caminho, const QString& campo, const TAlteracoesControle& alteracoes,
+                               TChavesControle& resultado, QString& erro, bool* falhaPendentes = nullptr);
 bool FuncGravarArquivoControle(const QString& caminho, const QString& campo, const TAlteracoesControle& alteracoes,
                                QStringList& resultado, QString& erro, bool* falhaPendentes = nullptr);
 
@@ -65,7 +71,7 @@ bool FuncGravarArquivoControle(const QString& caminho, const QString& campo, con
 // a job about to be delivered, counted once that output is there
 // (DiarioControle.h), and with atualizacoes the write-backs it owes until
 // FuncConfirmarArquivoControle says they were committed.
-bool FuncAnotarArquivoControle(const QString& caminho, const QStringList& chaves, QString& erro, bool& semDiario,
+bool FuncAnotarArquivoControle(const QString& caminho, const TChavesControle& chaves, QString& erro, bool& semDiario,
                                const QString& saida = {}, const TAtualizacoesTrabalho& atualizacoes = {});
 bool FuncConfirmarArquivoControle(const QString& caminho, const QString& marca, QString& erro);
 

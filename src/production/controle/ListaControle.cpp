@@ -1,12 +1,26 @@
 #include "production/controle/ListaControle.h"
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <utility>
 
 #include "engine/comum/Maiusculas.h"
 
 namespace {
-bool AntesSemCaixa(const QString& a, const QString& b) { return FuncCompararSemCaixa(a, b) < 0; }
+
+constexpr quint32 Vazia = std::numeric_limits<quint32>::max();
+
+// FNV-1a over the case-folded code units: entries equal without regard to
+// case have the same hash.
+size_t Espalhar(QStringView texto) {
+  quint64 h = 0xcbf29ce484222325ull;
+  for (const QChar c : texto) h = (h ^ FuncMaiuscula(c).unicode()) * 0x100000001b3ull;
+  return size_t(h ^ (h >> 31));
+}
+
+bool IguaisSemCaixa(QStringView a, QStringView b) { return a.size() == b.size() && FuncCompararSemCaixa(a, b) == 0; }
+
 }  // namespace
 
 int FuncCompararSemCaixa(QStringView a, QStringView b) {
@@ -28,27 +42,81 @@ QString FuncChaveSemCaixa(const QString& texto) {
 void TListaControle::Limpar() {
   entradas_.clear();
   inicio_ = fim_ = 0;
-  contagem_.clear();
+  tabela_ = {};
+  tabeladas_ = 0;
   contada_ = true;
 }
 
-void TListaControle::Definir(QStringList entradas) {
+void TListaControle::Definir(TChavesControle entradas) {
   entradas_ = std::move(entradas);
   inicio_ = fim_ = 0;
-  contagem_.clear();
+  tabela_ = {};
+  tabeladas_ = 0;
   contada_ = false;
 }
 
-QStringList TListaControle::Levar() {
-  QStringList entradas = std::exchange(entradas_, {});
+TChavesControle TListaControle::Levar() {
+  TChavesControle entradas = std::exchange(entradas_, {});
   Limpar();
   return entradas;
+}
+
+void TListaControle::Tabelar(qsizetype indice) const {
+  // Half full at most, so a probe meets an empty slot soon.
+  if ((tabeladas_ + 1) * 2 > qsizetype(tabela_.size())) {
+    std::vector<quint32> antiga =
+        std::exchange(tabela_, std::vector<quint32>(std::max<size_t>(16, tabela_.size() * 2), Vazia));
+    tabeladas_ = 0;
+    for (const quint32 i : antiga)
+      if (i != Vazia) Tabelar(qsizetype(i));
+  }
+  const size_t mascara = tabela_.size() - 1;
+  size_t s = Espalhar(entradas_.at(indice)) & mascara;
+  while (tabela_[s] != Vazia) s = (s + 1) & mascara;
+  tabela_[s] = quint32(indice);
+  ++tabeladas_;
+}
+
+qsizetype TListaControle::MenorTabelada(QStringView chave) const {
+  if (tabeladas_ == 0) return -1;
+  const size_t mascara = tabela_.size() - 1;
+  qsizetype menor = -1;
+  for (size_t s = Espalhar(chave) & mascara; tabela_[s] != Vazia; s = (s + 1) & mascara) {
+    const qsizetype i = tabela_[s];
+    if ((menor < 0 || i < menor) && IguaisSemCaixa(entradas_.at(i), chave)) menor = i;
+  }
+  return menor;
+}
+
+void TListaControle::Retirar(qsizetype i) {
+  if (tabeladas_ > 0) {
+    const size_t mascara = tabela_.size() - 1;
+    size_t s = Espalhar(entradas_.at(i)) & mascara;
+    while (tabela_[s] != Vazia && tabela_[s] != quint32(i)) s = (s + 1) & mascara;
+    if (tabela_[s] != Vazia) {
+      // The slots after it that probed past it move back into it.
+      for (size_t j = (s + 1) & mascara; tabela_[j] != Vazia; j = (j + 1) & mascara) {
+        const size_t k = Espalhar(entradas_.at(tabela_[j])) & mascara;
+        const bool entre = s <= j ? (s < k && k <= j) : (s < k || k <= j);
+        if (entre) continue;
+        tabela_[s] = tabela_[j];
+        s = j;
+      }
+      tabela_[s] = Vazia;
+      --tabeladas_;
+    }
+    for (quint32& t : tabela_)
+      if (t != Vazia && t > quint32(i)) --t;
+  }
+  entradas_.removeAt(i);
 }
 
 void TListaControle::Contar() const {
   if (contada_) return;
   const auto corrida = [this](qsizetype de) {
-    return std::is_sorted_until(entradas_.cbegin() + de, entradas_.cend(), AntesSemCaixa) - entradas_.cbegin();
+    qsizetype i = de + 1;
+    while (i < entradas_.size() && FuncCompararSemCaixa(entradas_.at(i), entradas_.at(i - 1)) >= 0) ++i;
+    return std::min(i, entradas_.size());
   };
   inicio_ = 0;
   fim_ = corrida(0);
@@ -58,79 +126,123 @@ void TListaControle::Contar() const {
     fim_ = corrida(1);
   }
   // Equal without regard to case is equal once case-folded, so the halves
-  // and the count agree on what a key matches.
-  contagem_.reserve(inicio_ + entradas_.size() - fim_);
-  for (qsizetype i = 0; i < inicio_; ++i) ++contagem_[FuncChaveSemCaixa(entradas_.at(i))];
-  for (qsizetype i = fim_; i < entradas_.size(); ++i) ++contagem_[FuncChaveSemCaixa(entradas_.at(i))];
+  // and the table agree on what a key matches.
+  for (qsizetype i = 0; i < inicio_; ++i) Tabelar(i);
+  for (qsizetype i = fim_; i < entradas_.size(); ++i) Tabelar(i);
   contada_ = true;
 }
 
-qsizetype TListaControle::Buscar(const QString& chave) const {
-  const auto inicio = entradas_.cbegin() + inicio_, fim = entradas_.cbegin() + fim_;
-  const auto it = std::lower_bound(inicio, fim, chave, AntesSemCaixa);
-  return it != fim && FuncCompararSemCaixa(*it, chave) == 0 ? it - entradas_.cbegin() : -1;
+qsizetype TListaControle::Buscar(QStringView chave) const {
+  qsizetype de = inicio_, ate = fim_;
+  while (de < ate) {
+    const qsizetype meio = de + (ate - de) / 2;
+    if (FuncCompararSemCaixa(entradas_.at(meio), chave) < 0)
+      de = meio + 1;
+    else
+      ate = meio;
+  }
+  return de < fim_ && FuncCompararSemCaixa(entradas_.at(de), chave) == 0 ? de : -1;
 }
 
-bool TListaControle::Contem(const QString& chave) const {
+bool TListaControle::Contem(QStringView chave) const {
   Contar();
-  if (Buscar(chave) >= 0) return true;
-  return !contagem_.isEmpty() && contagem_.value(FuncChaveSemCaixa(chave)) > 0;
+  return Buscar(chave) >= 0 || MenorTabelada(chave) >= 0;
 }
 
-void TListaControle::Adicionar(const QString& chave) {
+void TListaControle::Adicionar(QStringView chave) {
   entradas_.append(chave);
-  if (contada_) ++contagem_[FuncChaveSemCaixa(chave)];
+  if (contada_) Tabelar(entradas_.size() - 1);
 }
 
-std::optional<QString> TListaControle::RemoverPrimeira(const QString& chave) {
+std::optional<QString> TListaControle::RemoverPrimeira(QStringView chave) {
   Contar();
-  const QString dobrada = FuncChaveSemCaixa(chave);
-  const auto descontar = [this, &dobrada] {
-    auto c = contagem_.find(dobrada);
-    if (--*c == 0) contagem_.erase(c);
-  };
   // In the list's order: what stands before the ordered entries, those, the
   // rest.
   for (qsizetype i = 0; i < inicio_; ++i) {
-    if (FuncChaveSemCaixa(entradas_.at(i)) != dobrada) continue;
-    descontar();
+    if (!IguaisSemCaixa(entradas_.at(i), chave)) continue;
+    QString removida = entradas_.Texto(i);
+    Retirar(i);
     --inicio_;
     --fim_;
-    return entradas_.takeAt(i);
+    return removida;
   }
   if (const qsizetype i = Buscar(chave); i >= 0) {
+    QString removida = entradas_.Texto(i);
+    Retirar(i);
     --fim_;
-    return entradas_.takeAt(i);
+    return removida;
   }
-  if (contagem_.value(dobrada) <= 0) return std::nullopt;
-  for (qsizetype i = fim_; i < entradas_.size(); ++i) {
-    if (FuncChaveSemCaixa(entradas_.at(i)) != dobrada) continue;
-    descontar();
-    return entradas_.takeAt(i);
+  if (const qsizetype i = MenorTabelada(chave); i >= 0) {
+    QString removida = entradas_.Texto(i);
+    Retirar(i);
+    return removida;
   }
   return std::nullopt;
 }
 
-void ProcOrdenarSemDuplicatas(QStringList& entradas, qsizetype ordenadas) {
-  const auto antes = [](const QString& a, const QString& b) {
-    const int semCaixa = FuncCompararSemCaixa(a, b);
-    return semCaixa != 0 ? semCaixa < 0 : a < b;
+namespace {
+
+// The indices of entradas in the save order, equal entries once; the first
+// "ordenadas" of indices are in that order already.
+void Ordenar(const TChavesControle& entradas, std::vector<quint32>& indices, qsizetype ordenadas) {
+  const auto antes = [&entradas](quint32 a, quint32 b) {
+    const QStringView x = entradas.at(a), y = entradas.at(b);
+    const int semCaixa = FuncCompararSemCaixa(x, y);
+    return semCaixa != 0 ? semCaixa < 0 : x < y;
   };
-  const auto meio = entradas.begin() + std::clamp<qsizetype>(ordenadas, 0, entradas.size());
-  if (std::is_sorted(entradas.begin(), meio, antes)) {
-    std::sort(meio, entradas.end(), antes);
-    std::inplace_merge(entradas.begin(), meio, entradas.end(), antes);
+  const auto meio = indices.begin() + std::clamp<qsizetype>(ordenadas, 0, qsizetype(indices.size()));
+  if (std::is_sorted(indices.begin(), meio, antes)) {
+    std::sort(meio, indices.end(), antes);
+    std::inplace_merge(indices.begin(), meio, indices.end(), antes);
   } else {
-    std::sort(entradas.begin(), entradas.end(), antes);
+    std::sort(indices.begin(), indices.end(), antes);
   }
-  entradas.erase(std::unique(entradas.begin(), entradas.end()), entradas.end());
+  indices.erase(std::unique(indices.begin(), indices.end(),
+                            [&entradas](quint32 a, quint32 b) { return entradas.at(a) == entradas.at(b); }),
+                indices.end());
 }
 
-void ProcAcrescentarSemRepetir(QStringList& entradas, const QStringList& novas) {
+}  // namespace
+
+void ProcOrdenarSemDuplicatas(TChavesControle& entradas, qsizetype ordenadas) {
+  std::vector<quint32> indices(size_t(entradas.size()));
+  std::iota(indices.begin(), indices.end(), 0u);
+  Ordenar(entradas, indices, ordenadas);
+  entradas = entradas.Reordenada(indices);
+}
+
+void ProcOrdenarSemDuplicatas(QStringList& entradas, qsizetype ordenadas) {
+  TChavesControle chaves(entradas);
+  ProcOrdenarSemDuplicatas(chaves, ordenadas);
+  entradas = chaves.Lista();
+}
+
+void ProcOrdenarSobCabecalho(TChavesControle& entradas, QStringView nome, const QString& cabecalho,
+                             qsizetype ordenadas) {
+  ordenadas = std::clamp<qsizetype>(ordenadas, 0, entradas.size());
+  std::vector<quint32> indices;
+  indices.reserve(size_t(entradas.size()));
+  qsizetype ordenadasFicam = 0;
+  for (qsizetype i = 0; i < entradas.size(); ++i) {
+    if (IguaisSemCaixa(entradas.at(i), nome)) continue;
+    indices.push_back(quint32(i));
+    if (i < ordenadas) ++ordenadasFicam;
+  }
+  Ordenar(entradas, indices, ordenadasFicam);
+  qsizetype caracteres = cabecalho.size();
+  for (const quint32 i : indices) caracteres += entradas.at(i).size();
+  TChavesControle r;
+  r.reserve(qsizetype(indices.size()) + 1, caracteres);
+  r.append(cabecalho);
+  for (const quint32 i : indices) r.append(entradas.at(i));
+  entradas = std::move(r);
+}
+
+void ProcAcrescentarSemRepetir(TChavesControle& entradas, const TChavesControle& novas) {
   if (novas.isEmpty()) return;
   TListaControle lista;
   lista.Definir(std::exchange(entradas, {}));
-  for (const QString& n : novas)
-    if (!lista.Contem(n)) lista.Adicionar(n);
+  for (qsizetype i = 0; i < novas.size(); ++i)
+    if (!lista.Contem(novas.at(i))) lista.Adicionar(novas.at(i));
   entradas = lista.Levar();
 }

@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,7 +18,8 @@
 
 void TMarcasTrabalho::IniciarImpressao() {
   ProcIniciarAtualizacoesSql();
-  documentos_.clear();
+  chaves_.clear();
+  atualizacoes_.clear();
   pendentes_ = 0;
   ultimoEntregue_ = Projeto.UltRegImp;
   contadores_.reset();
@@ -42,27 +42,24 @@ bool TMarcasTrabalho::IniciarTrabalho(const TEventosTrabalho& eventos) {
 }
 
 void TMarcasTrabalho::AnotarRegistroImpresso(bool atualizarSql) {
-  TDocumentoPendente d;
-  d.Chave = FuncChaveControleImpressao();
-  d.Entrada = Projeto.UltRegImp;
+  const QString chave = FuncChaveControleImpressao();
   if (atualizarSql)
     if (std::optional<TAtualizacaoSql> a = FuncPrepararAtualizacaoSql(1))
-      d.Atualizacao = std::make_unique<TAtualizacaoSql>(std::move(*a));
+      atualizacoes_.push_back({chave, Projeto.UltRegImp, std::move(*a)});
   ++pendentes_;
   ultimaPendente_ = Projeto.UltRegImp;
-  // A document that owes neither a mark nor a write-back is only counted: a
-  // job of a million badges keeps nothing of each of them.
-  if (!d.Chave.isEmpty() || d.Atualizacao) documentos_.push_back(std::move(d));
+  // A document that owes neither a mark nor a write-back is only counted,
+  // one that owes a mark only its key; a blank key marks nothing.
+  if (!chave.trimmed().isEmpty()) chaves_.append(chave);
 }
 
 TrabalhoImpressao::AntesDeEntregar TMarcasTrabalho::AnotacaoAntesDeEntregar() const {
   if (!Projeto.CtlImpExe) return {};
-  QStringList chaves;
+  // Shared with the job's own list, not copied.
+  const TChavesControle chaves = chaves_;
   std::vector<TAtualizacaoDevida> devidas;
-  for (const TDocumentoPendente& d : documentos_) {
-    if (!d.Chave.trimmed().isEmpty()) chaves.append(d.Chave);
-    if (d.Atualizacao) devidas.push_back({d.Chave, d.Entrada, d.Atualizacao->Texto, 0, {}});
-  }
+  for (const TAtualizacaoPendente& a : atualizacoes_)
+    devidas.push_back({a.Chave, a.Entrada, a.Atualizacao.Texto, 0, {}});
   const QString arquivo = chaves.isEmpty() && devidas.empty() ? QString() : FuncArquivoControleImpressao();
   if (arquivo.isEmpty()) return {};
   // The job's write-backs are owed from its delivery until they were
@@ -81,18 +78,19 @@ TrabalhoImpressao::AntesDeEntregar TMarcasTrabalho::AnotacaoAntesDeEntregar() co
 
 bool TMarcasTrabalho::ConfirmarTrabalho() {
   ProcPontoParada("pdf-entregue");
-  const std::vector<TDocumentoPendente> trabalho = std::exchange(documentos_, {});
+  TChavesControle chaves = std::exchange(chaves_, {});
+  const std::vector<TAtualizacaoPendente> trabalho = std::exchange(atualizacoes_, {});
   const qsizetype pendentes = std::exchange(pendentes_, 0);
   contadores_.reset();
   reserva_.TrabalhoEntregue();
   // The database first, the job's commands committed together; the
   // print-control marks, kept last, then tell that everything of the job
   // is done.
+  for (qsizetype i = 0; i < chaves.size(); ++i) ProcMarcarChaveImpressa(chaves.Texto(i));
+  chaves.clear();  // they are marks now
   std::vector<TAtualizacaoSql> atualizacoes;
-  for (const TDocumentoPendente& d : trabalho) {
-    ProcMarcarChaveImpressa(d.Chave);
-    if (d.Atualizacao) atualizacoes.push_back(*d.Atualizacao);
-  }
+  atualizacoes.reserve(trabalho.size());
+  for (const TAtualizacaoPendente& a : trabalho) atualizacoes.push_back(a.Atualizacao);
   ProcExecutarAtualizacoesSql(atualizacoes);
   ProcConfirmarAtualizacoesTrabalho();
   ProcPontoParada("sql-executado");
@@ -103,7 +101,8 @@ bool TMarcasTrabalho::ConfirmarTrabalho() {
 }
 
 void TMarcasTrabalho::DescartarTrabalho() {
-  documentos_.clear();
+  chaves_.clear();
+  atualizacoes_.clear();
   pendentes_ = 0;
   Projeto.UltRegImp = ultimoEntregue_;
   if (const std::optional<TContadores> c = std::exchange(contadores_, std::nullopt)) {

@@ -47,13 +47,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/projeto/Projeto.h"
 #include "platform/TrabalhoImpressao.h"
 #include "production/controle/AtualizacaoSql.h"
+#include "production/controle/ChavesControle.h"
 #include "production/controle/ReservaVarPrj.h"
 
 class TMarcasTrabalho {
@@ -82,11 +82,12 @@ class TMarcasTrabalho {
   qsizetype DocumentosPendentes() const { return pendentes_; }
 
  private:
-  // A document that owes a mark or a write-back.
-  struct TDocumentoPendente {
+  // A document that owes a write-back: its key and its entry (UltRegImp)
+  // name it in the journal.
+  struct TAtualizacaoPendente {
     QString Chave;
-    QString Entrada;  // UltRegImp, named with a write-back the job owes
-    std::unique_ptr<TAtualizacaoSql> Atualizacao;
+    QString Entrada;
+    TAtualizacaoSql Atualizacao;
   };
   // The counters as the job in progress began.
   struct TContadores {
@@ -94,7 +95,10 @@ class TMarcasTrabalho {
     decltype(TImprimir::PaginasImps) Paginas = 0;
   };
 
-  std::vector<TDocumentoPendente> documentos_;
+  // The job's print-control keys, in one block (a job of a million badges
+  // keeps 24 bytes for each key of eight digits), and its write-backs.
+  TChavesControle chaves_;
+  std::vector<TAtualizacaoPendente> atualizacoes_;
   qsizetype pendentes_ = 0;  // documents of the job, owing or not
   QString ultimaPendente_;   // the job's last record (UltRegImp)
   // UltRegImp as the last delivered job left it.

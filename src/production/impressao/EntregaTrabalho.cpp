@@ -31,6 +31,8 @@ bool TExecucaoImpressao::TerminarTrabalhoImpressao() {
   const bool aberto = t && t->Aberto();
   if (aberto) t->DefinirAntesDeEntregar(marcas_.AnotacaoAntesDeEntregar());
   if (aberto && t->Terminar()) {
+    // Done with: what it holds of the job's keys goes before they are marked.
+    t->DefinirAntesDeEntregar({});
     ok = marcas_.ConfirmarTrabalho();
     // Delivered, and kept as printed, but the operator should know: the
     // print modes then end with "done, but look".

@@ -319,6 +319,30 @@ TEST_F(ControleImpressaoTest, DiarioDosTrabalhosEntreguesLidoPorTodosEJuntadoNaA
   EXPECT_TRUE(FuncRegistroNaoImpresso());
 }
 
+// The merge of a save: the file's keys, the journal's as other instances
+// left them (a job's keys are there twice, one key in another case than
+// the file's), this instance's marks and unmarks. Each key goes in once, a
+// key the file holds in another case not again, and the key unmarked here
+// leaves the file and the journal both.
+TEST_F(ControleImpressaoTest, JuntarTomaCadaChaveUmaVezSemADesmarcada) {
+  const QString arquivo = FuncArquivoControleTeste(pasta);
+  GravarArquivo(arquivo, "MATRICULA\r\n123\r\nQ7\r\n");
+  Abrir();
+  GravarArquivo(FuncCaminhoDiarioControle(arquivo), "q7\nZe9\n123\n\nZe9\nABC\n\n");
+  ProcRenovarDados(Entrada(Ana), false);
+  ProcDesmarcarRegistroImpresso();
+  ProcRenovarDados(Entrada(Bia), false);
+  ProcMarcarRegistroImpresso();
+  ProcGravarControleImpressao();
+  EXPECT_EQ(Arquivo(), QByteArray("MATRICULA\r\nABC\r\nJose Silva\r\nQ7\r\nZe9\r\n"));
+  EXPECT_FALSE(QFile::exists(FuncCaminhoDiarioControle(arquivo)));
+  EXPECT_EQ(FuncListaControleImpressao(), (QStringList{"MATRICULA", "ABC", "Jose Silva", "Q7", "Ze9"}));
+  ProcRenovarDados(Entrada(Caio), false);  // Ana's key
+  EXPECT_TRUE(FuncRegistroNaoImpresso());
+  ProcRenovarDados(Entrada(Eva), false);  // "abc", as the file has it in capitals
+  EXPECT_TRUE(FuncRegistroImpresso());
+}
+
 TEST_F(ControleImpressaoTest, UmArquivoPorDia) {
   const QString ontem = QDir(pasta).filePath(
       "crachas (Controle de Impressão " + QDate::currentDate().addDays(-1).toString("yyyy-MM-dd") + ").csv");

@@ -167,20 +167,25 @@ void TPassagensImpressao::RestaurarVariaveis() {
     if (VariavelGuardada(Projeto.VarPrj[i])) Projeto.VarPrj[i].ConteudoAtual = guardadas_.at(i - 1);
 }
 
-bool TPassagensImpressao::ProcurarEntrada(TCtl& c) {
+TPassagensImpressao::Procura TPassagensImpressao::ProcurarEntrada(TCtl& c) {
   for (;;) {
     const int n = int(entradas_.size());
     const int i = c.IndiceSelecao;
     const bool fora = i < 0 || i >= n;
     // Past the end of the selection there is no record left: the pass ends
     // there, though the forecast fills out the last sheet.
-    if (fora) return false;
+    if (fora) return Procura::Fim;
     const QString entrada = entradas_.at(FuncVersoReverso(lado_) ? n - 1 - i : i);
     Projeto.UltRegImp = entrada;
-    if (entrada != c.Registro) {
-      adiante_.Avancar(i);
+    const bool nova = entrada != c.Registro;
+    // The records after a new entry are looked at first, which leaves one of
+    // them current; then the document makes its own record current, once:
+    // its copies, its keys and its drawing read it.
+    if (nova) adiante_.Avancar(i);
+    if (!TornarAtual(entrada)) return Procura::Parada;
+    if (nova) {
       c.Registro = entrada;
-      c.Vezes = FuncCampoQuantidadeAtivo() ? FuncQuantidadeRegistro(entrada) : Projeto.Imprimir.VezesPerfil;
+      c.Vezes = FuncCampoQuantidadeAtivo() ? FuncQuantidadeRegistroAtual() : Projeto.Imprimir.VezesPerfil;
       const int folha = Posicoes(lado_);
       c.VezesRestantes = Projeto.CopDrvPrn ? (metodo_ == MetodoLadoALado ? folha / 2 : folha) : c.Vezes;
       if (metodo_ == MetodoLadoALado) {
@@ -190,9 +195,27 @@ bool TPassagensImpressao::ProcurarEntrada(TCtl& c) {
         o.VezesRestantes = c.VezesRestantes;
       }
     }
-    if (c.Vezes > 0) return true;
+    if (c.Vezes > 0) return Procura::Achada;
     ++c.IndiceSelecao;
   }
+}
+
+// The data file was replaced or changed under the run: what was printed
+// from the file the lists came from is delivered, nothing more is. The
+// record is read first and the file asked after: a change between a
+// question and a later reading would leave the document drawn without its
+// record, on a page already begun. Read from the listed file, the record
+// stays loaded for the drawing; refused, the question says so. A project
+// without data has no record to make current: its painter empties the
+// fields itself.
+bool TPassagensImpressao::TornarAtual(const QString& entrada) {
+  if (FuncDadosFixos()) return true;
+  adiante_.TornarAtual(entrada);
+  if (FuncArquivoDadosTrocado()) return false;
+  // The record could not be read (its box said why, and the exit code tells
+  // it): no document is printed without its data, and the run stops with
+  // what came out before it.
+  return !FuncRenovacaoFalhou();
 }
 
 bool TPassagensImpressao::UltimoDaPagina(const TCtl& c, bool quebra) const {
@@ -207,38 +230,15 @@ bool TPassagensImpressao::Documento() {
   TCtl& c = ctl_[lado_];
   if (lado_ == Frente && !ladoOposto_ && c.Posicao == 1) GuardarVariaveis();
   if (lado_ == Verso && ((!ladoOposto_ && c.Posicao == 1) || (ladoOposto_ && c.Documentos == 0))) RestaurarVariaveis();
-  if (!ProcurarEntrada(c)) return false;
-  // The data file was replaced or changed under the run: what was printed
-  // from the file the lists came from is delivered, nothing more is. The
-  // document's record is read first and the file asked after: a change
-  // between a question and a later reading would leave the document drawn
-  // without its record, on a page already begun. Read from the listed file,
-  // the record stays loaded for the drawing; refused, the question says so.
-  // The reading also brings the record back after the look ahead.
-  if (!FuncDadosFixos()) {
-    adiante_.TornarAtual(Projeto.UltRegImp);
-    if (FuncArquivoDadosTrocado()) {
-      cancelado_ = true;
-      return false;
-    }
-    // The record could not be read (its box said why, and the exit code
-    // tells it): no document is printed without its data, and the run stops
-    // with what came out before it.
-    if (FuncRenovacaoFalhou()) {
-      cancelado_ = true;
-      return false;
-    }
-  }
-  // From here on the page, its header and the document are drawn, never
-  // over a record looked at ahead: that would print another record's data.
-  if (!adiante_.ConferirAtual()) {
-    Falhar();
-    return false;
+  switch (ProcurarEntrada(c)) {
+    case Procura::Achada: break;
+    case Procura::Fim: return false;
+    case Procura::Parada: cancelado_ = true; return false;
   }
   ++documentos_;
   ++c.Documentos;
-  const bool quebra = FuncQuebraDocumento(c.Documentos, Projeto.UltRegImp, c.ChaveQuebra);
-  const bool salto = FuncSaltoPagina(c.Documentos, Projeto.UltRegImp, c.ChaveSaltoPagina);
+  const bool quebra = FuncQuebraDocumentoAtual(c.Documentos, c.ChaveQuebra);
+  const bool salto = FuncSaltoPaginaAtual(c.Documentos, c.ChaveSaltoPagina);
   if (salto) c.Posicao = 1;
   const bool ultimo = UltimoDaPagina(c, quebra);
   Projeto.PosicaoAtual = c.Posicao;
@@ -309,7 +309,7 @@ void TPassagensImpressao::ImprimirNormal(TCtl& c, bool ultimo) {
   pedido.Chave = Projeto.UltRegImp;
   pedido.ExibirNumero = Projeto.ImpNumPos;
   pedido.ExibirContorno = Projeto.ImpMldPos;
-  // The record was made current before the page was begun.
+  // The document made its record current before the page was begun.
   pedido.RegistroAtual = !FuncDadosFixos();
   pedido.NovaPagina = novaPagina_;
   Tela tela(trabalho_.Painter(), trabalho_.Resolucao());

@@ -6,6 +6,11 @@
 // and works through it after the dialog and its checks; it hands it the
 // job's marks (TMarcasTrabalho), which the run opens and closes around it.
 //
+// Each document makes its record current once, at its start, after the look
+// ahead (production/impressao/ImagensAdiante.h) has looked at the records
+// after it: its copies, its break and page-break keys and its drawing all
+// read that one record.
+//
 // A print run's pace. While a page is drawn for a printer, waiting events are
 // processed at most every 20 ms (ProcProcessarMensagensDesenho), not at every
 // component; the progress window shows the first, the last and a change of
@@ -81,11 +86,15 @@ class TPassagensImpressao {
     QString ChaveQuebra;       // last break key
     QString ChaveSaltoPagina;  // last page-break key
   };
+  enum class Procura { Achada, Fim, Parada };
   bool IniciarPassagemLado();
   void IniciarAdiante();
   bool Documento();
-  // False when the pass has no entry left to print.
-  bool ProcurarEntrada(TCtl& c);
+  // The entry of the next document, its record made current: Fim when the
+  // pass has no entry left, Parada when the record could not be read.
+  Procura ProcurarEntrada(TCtl& c);
+  // Makes the document's record current; false when the run must stop.
+  bool TornarAtual(const QString& entrada);
   bool UltimoDaPagina(const TCtl& c, bool quebra) const;
   void PaginaETrabalho(TCtl& c, bool salto);
   void ImprimirNormal(TCtl& c, bool ultimo);

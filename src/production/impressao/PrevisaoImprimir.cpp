@@ -16,9 +16,9 @@ int PosicoesFolha() { return std::max(Projeto.Lados[1].QtdEtiquetas, 0); }
 
 bool NomeiaCampo(const QString& nome) { return FuncIndiceCampo(nome) > 0; }
 
-// The edited values of the named fields, a blank one as "<Não>", joined.
-QString ChaveCampos(const QString& entrada, const QStringList& campos) {
-  ProcRenovarRegistroDados(entrada, false);
+// The current record's edited values of the named fields, a blank one as
+// "<Não>", joined.
+QString ChaveCampos(const QStringList& campos) {
   QStringList valores;
   for (const QString& campo : campos) {
     if (!NomeiaCampo(campo)) continue;
@@ -94,6 +94,10 @@ bool FuncCampoQuantidadeAtivo() { return FuncDadosConectados() && NomeiaCampo(Pr
 
 int FuncQuantidadeRegistro(const QString& entrada) {
   ProcRenovarRegistroDados(entrada, false);
+  return FuncQuantidadeRegistroAtual();
+}
+
+int FuncQuantidadeRegistroAtual() {
   bool ok = false;
   int vezes = FuncValorCampoEditado(Projeto.Conexao.CampoPerfil).trimmed().toInt(&ok);
   vezes = ok ? std::max(vezes, 0) : 0;
@@ -102,17 +106,22 @@ int FuncQuantidadeRegistro(const QString& entrada) {
   return vezes;
 }
 
-bool FuncQuebraDocumento(int documento, const QString& entrada, QString& ultimaChave) {
+bool FuncQuebraDocumentoAtual(int documento, QString& ultimaChave) {
   const TImprimir& imp = Projeto.Imprimir;
-  const QString chave = ChaveCampos(entrada, {imp.PrefPosQuebra1, imp.PrefPosQuebra2, imp.PrefPosQuebra3});
+  const QString chave = ChaveCampos({imp.PrefPosQuebra1, imp.PrefPosQuebra2, imp.PrefPosQuebra3});
   const bool mudou = ChaveMudou(chave, ultimaChave);
   return NomeiaCampo(imp.PrefPosQuebra1) && mudou && (documento > 1 || (documento == 1 && Projeto.SalQbrImpPri));
 }
 
-bool FuncSaltoPagina(int documento, const QString& entrada, QString& ultimaChave) {
-  const QString chave = ChaveCampos(entrada, {Projeto.SaltoPagCpo1, Projeto.SaltoPagCpo2, Projeto.SaltoPagCpo3});
+bool FuncSaltoPaginaAtual(int documento, QString& ultimaChave) {
+  const QString chave = ChaveCampos({Projeto.SaltoPagCpo1, Projeto.SaltoPagCpo2, Projeto.SaltoPagCpo3});
   const bool mudou = ChaveMudou(chave, ultimaChave);
   return NomeiaCampo(Projeto.SaltoPagCpo1) && mudou && documento > 1;
+}
+
+bool FuncQuebraDocumento(int documento, const QString& entrada, QString& ultimaChave) {
+  ProcRenovarRegistroDados(entrada, false);
+  return FuncQuebraDocumentoAtual(documento, ultimaChave);
 }
 
 int FuncPrevisaoDocumentos(bool duasFaces) {

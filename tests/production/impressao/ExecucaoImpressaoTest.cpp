@@ -413,3 +413,29 @@ TEST_F(ExecucaoImpressaoTest, VoltaAoDialogoQuandoUmaVerificacaoRecusa) {
   EXPECT_EQ(paginas.value(0), QStringLiteral("&Opções de Impressão"));
   EXPECT_EQ(gravador.Sequencia(), QStringLiteral("[ F1:Ana | F1:Bia ]")) << "printed once, between the dialogs";
 }
+
+// The photo look-ahead makes the records after a new entry current before
+// its document is drawn. Each document makes its own record current once,
+// after that: its copies (a quantity field), its break key, its page-break
+// key and its drawing all read that record, never one looked at ahead.
+TEST_F(ExecucaoImpressaoTest, CadaDocumentoDesenhaOSeuRegistroDepoisDoOlharAdiante) {
+  Abrir(6, 4);
+  Projeto.Conexao.CampoPerfil = QStringLiteral("QTD");
+  Projeto.Imprimir.PrefPosQuebra1 = QStringLiteral("GRUPO");
+  Projeto.Imprimir.TextoSalto = QStringLiteral("QUEBRA");
+  QStringList desenhados;
+  DesenhoDocumento gravar;
+  gravar = DefinirDesenhoDocumentoImpressao([&](Tela& tela, const TPedidoLado& pedido) {
+    // The record current as the document is drawn, beside the one it is.
+    desenhados << Projeto.RegistroDados.Linha.section(u';', 1, 1) + u'/' +
+                      pedido.Chave.section(QStringLiteral(" : "), 0, 0);
+    gravar(tela, pedido);
+  });
+  // Ana 2 copies (group A), Bia 0 and Caio "x" none, Davi (B), Eva and Fabio
+  // (C): a break document before Davi (position 3) and before Eva (the
+  // first of the second page).
+  EXPECT_EQ(Imprimir(), QStringLiteral("[ F1:Ana F2:Ana F4:Davi | F2:Eva F3:Fabio ]"));
+  DefinirDesenhoDocumentoImpressao(std::move(gravar));
+  EXPECT_EQ(desenhados, (QStringList{"Ana/Ana", "Ana/Ana", "Davi/Davi", "Eva/Eva", "Fabio/Fabio"}));
+  EXPECT_EQ(roteiro.Textos(), QStringList{});
+}

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "engine/projeto/Projeto.h"
+#include "engine/projeto/RenovacaoDados.h"
 #include "production/impressao/PrevisaoImprimir.h"
 #include "production/impressao/ProjetoImpressao.h"
 #include "production/impressao/SelecaoImprimir.h"
@@ -150,12 +151,17 @@ TEST_F(PrevisaoImprimirTest, DocumentosDeQuebra) {
 TEST_F(PrevisaoImprimirTest, SaltoDePaginaNuncaNoPrimeiro) {
   Abrir({"1;Ana;1;A", "2;Bia;1;A", "3;Caio;1;B"}, 4);
   QString chave;
-  EXPECT_FALSE(FuncSaltoPagina(1, FuncEntradaTeste(0), chave)) << "no page-break field";
+  // The print run asks it of the record its document made current.
+  auto salto = [&chave](int documento, int entrada) {
+    ProcRenovarDados(FuncEntradaTeste(entrada), false);
+    return FuncSaltoPaginaAtual(documento, chave);
+  };
+  EXPECT_FALSE(salto(1, 0)) << "no page-break field";
   Projeto.SaltoPagCpo1 = QStringLiteral("GRUPO");
   chave.clear();
-  EXPECT_FALSE(FuncSaltoPagina(1, FuncEntradaTeste(0), chave));
-  EXPECT_FALSE(FuncSaltoPagina(2, FuncEntradaTeste(1), chave));
-  EXPECT_TRUE(FuncSaltoPagina(3, FuncEntradaTeste(2), chave));
+  EXPECT_FALSE(salto(1, 0));
+  EXPECT_FALSE(salto(2, 1));
+  EXPECT_TRUE(salto(3, 2));
   EXPECT_EQ(chave, QStringLiteral("B"));
 }
 

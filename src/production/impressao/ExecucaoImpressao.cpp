@@ -26,9 +26,6 @@ const QString ModoImprimir = QStringLiteral("/C:IE1");
 const QString ModoSemDialogo = QStringLiteral("/C:IE2");
 const QString ModoTodos = QStringLiteral("/C:IE3");
 
-// What the last run left for FuncImpressaoFalhou.
-bool UltimaFalhou = false;
-
 // The printing window lives for the whole call, and the run is the one in
 // progress for as long, whatever the way out.
 class ExecucaoEmCurso {
@@ -187,8 +184,6 @@ void TExecucaoImpressao::Terminar() {
     ProcMoverTodos(SelecaoImprimir.Selecionados, SelecaoImprimir.Disponiveis, somenteAtual_);
 }
 
-bool FuncImpressaoFalhou() { return UltimaFalhou; }
-
 void TExecucaoImpressao::Executar() {
   const ExecucaoEmCurso emCurso(*this);
   if (!Preparar()) return;
@@ -219,9 +214,8 @@ void TExecucaoImpressao::Executar() {
   }
 }
 
-void ProcImprimir(const QString& modo, bool somenteAtual, bool controleCartao) {
+bool ProcImprimir(const QString& modo, bool somenteAtual, bool controleCartao) {
   TExecucaoImpressao execucao(modo, somenteAtual, controleCartao);
-  UltimaFalhou = false;
   execucao.Executar();
-  UltimaFalhou = execucao.Falhou();
+  return !execucao.Falhou();
 }

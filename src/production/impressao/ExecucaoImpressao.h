@@ -26,7 +26,12 @@ class Tela;
 
 // mode "/C:IE1", "/C:IE2" or "/C:IE3"; somenteAtual: only the record shown
 // in the main window; controleCartao: leave the smart-card control running.
-void ProcImprimir(const QString& modo, bool somenteAtual, bool controleCartao);
+// False when the run failed: it did not deliver all it printed (a job that
+// could not start or end, a page the printer refused, print-control marks
+// that could not be saved) or stopped before its last record. Each of these
+// is also registered for the exit code of the print modes
+// (engine/comum/FalhaExecucao.h); a cancel is no failure.
+bool ProcImprimir(const QString& modo, bool somenteAtual, bool controleCartao);
 
 bool FuncConfigurarImpressora(int lado, bool exibirConfiguracao, bool exibirImpressao);
 // The side question of a pass: unless OffPerLad, the question upper-cased
@@ -36,12 +41,6 @@ bool FuncPerguntarLadoPronto(int lado, const QString& pergunta, bool exibirConfi
 // A printer was chosen through FuncConfigurarImpressora since the program
 // started.
 bool FuncImpressoraEscolhida();
-// The last ProcImprimir did not deliver all it printed: a job that could
-// not start or end, a page the printer refused, print-control marks that
-// could not be saved. Each of these, and every other failure that stops a
-// run before its last record, is also registered for the exit code of the
-// print modes (engine/comum/FalhaExecucao.h).
-bool FuncImpressaoFalhou();
 // A magnetic stripe of either side is written with this side's pass.
 bool FuncTarjaGravaLado(int lado);
 // The job title: the project file's name without folder and extension, "."

@@ -58,13 +58,14 @@ class ExecucaoImpressaoTest : public ::testing::Test {
     v.ConteudoIncremento = 1;
   }
   QString Imprimir() {
-    ProcImprimir(QStringLiteral("/C:IE2"), false, false);
+    entregue = ProcImprimir(QStringLiteral("/C:IE2"), false, false);
     return gravador.Sequencia();
   }
 
   RoteiroMensagens roteiro;
   QTemporaryDir dir;
   GravadorImpressao gravador;
+  bool entregue = false;  // what the last Imprimir's run answered
 };
 
 }  // namespace
@@ -184,13 +185,13 @@ TEST_F(ExecucaoImpressaoTest, CadaTrabalhoContaOsSeusSoQuandoEntregueEUmaFalhaPa
     Projeto.CtlImpExe = true;
     Projeto.CtlImpCpo = QStringLiteral("MATRICULA");
     ProcCarregarControleImpressao();
-    ProcImprimir(QStringLiteral("/C:IE2"), false, false);
+    const bool ok = ProcImprimir(QStringLiteral("/C:IE2"), false, false);
     EXPECT_EQ(g.Sequencia(), QString::fromUtf8(c.sequencia)) << c.caso;
     QStringList marcadas = FuncListaControleImpressao();
     marcadas.removeAll(QStringLiteral("MATRICULA"));
     EXPECT_EQ(marcadas, c.marcadas) << c.caso;
     EXPECT_EQ(Projeto.UltRegImp, FuncEntradaTeste(c.ultimo)) << c.caso;
-    EXPECT_EQ(FuncImpressaoFalhou(), c.erro != nullptr) << c.caso;
+    EXPECT_EQ(!ok, c.erro != nullptr) << c.caso;
     const QStringList erros = roteiro.Textos().filter(QStringLiteral("FALHA"));
     EXPECT_EQ(erros, c.erro ? QStringList{QString::fromUtf8(c.erro)} : QStringList{}) << c.caso;
     ProcLimparImpressaoTeste();
@@ -337,7 +338,7 @@ TEST_F(ExecucaoImpressaoTest, CancelarParaNoProximoDocumentoEDescartaOTrabalho) 
   EXPECT_FALSE(lista.contains(QStringLiteral("1")));
   EXPECT_FALSE(lista.contains(QStringLiteral("2")));
   EXPECT_EQ(Projeto.UltRegImp, QStringLiteral("antes"));
-  EXPECT_FALSE(FuncImpressaoFalhou()) << "a cancel is no failure";
+  EXPECT_TRUE(entregue) << "a cancel is no failure";
   EXPECT_FALSE(FuncImprimindo());
 }
 

@@ -12,7 +12,6 @@
 #include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/FlagErguida.h"
-#include "engine/imagens/CargaImagem.h"
 #include "engine/comum/Gancho.h"
 #include "engine/desenho/PedidoLado.h"
 #include "engine/desenho/Impressora.h"
@@ -254,8 +253,7 @@ bool TPassagensImpressao::Documento() {
     ProcIncrementarVarPrjQuebra(lado_);
     ProcInicializarVarPrjEvento(EventoDepoisQuebrarDocumento);
     Tela tela(trabalho_.Painter(), trabalho_.Resolucao());
-    const TPedidoLado o = PedidoImpressora(lado_, c.Posicao);
-    ProcImprimirDocumentoQuebra(tela, lado_, o.OrigemX, o.OrigemY, o.EscalaX, o.EscalaY);
+    ProcImprimirDocumentoQuebra(tela, PedidoImpressora(lado_, c.Posicao));
   } else {
     ImprimirNormal(c, ultimo);
   }
@@ -315,7 +313,6 @@ void TPassagensImpressao::ImprimirNormal(TCtl& c, bool ultimo) {
   Tela tela(trabalho_.Painter(), trabalho_.Resolucao());
   {
     const FlagErguida desenhando(imprimindoPagina_);
-    const FlagErguida imagens(SituacaoImagens.ImprimindoPagina);
     if (Desenho)
       Desenho(tela, pedido);
     else

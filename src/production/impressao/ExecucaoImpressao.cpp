@@ -26,15 +26,17 @@ const QString ModoImprimir = QStringLiteral("/C:IE1");
 const QString ModoSemDialogo = QStringLiteral("/C:IE2");
 const QString ModoTodos = QStringLiteral("/C:IE3");
 
-// The printing window lives for the whole call, and the run is the one in
-// progress for as long, whatever the way out.
+// The printing window lives for the whole call, and the run and its
+// forecast are the ones in progress for as long, whatever the way out.
 class ExecucaoEmCurso {
  public:
-  explicit ExecucaoEmCurso(const TImpressaoEmCurso& execucao) : anterior_(FuncImpressaoEmCurso()) {
+  ExecucaoEmCurso(const TImpressaoEmCurso& execucao, TPrevisaoImprimir& previsao) : anterior_(FuncImpressaoEmCurso()) {
     DefinirImpressaoEmCurso(&execucao);
+    DefinirPrevisaoEmCurso(&previsao);
     ProcCriarImprimindo();
   }
   ~ExecucaoEmCurso() {
+    DefinirPrevisaoEmCurso(nullptr);
     DefinirImpressaoEmCurso(anterior_);
     ProcLiberarImprimindo();
   }
@@ -118,7 +120,7 @@ QString TExecucaoImpressao::PaginaDialogo() const {
 }
 
 TExecucaoImpressao::Desfecho TExecucaoImpressao::DialogoEVerificacoes() {
-  ProcLimparPrevisoes();
+  previsao_.Limpar();
   ProcLimparMetodosImpressos();
   if (modo_ == ModoSemDialogo || modo_ == ModoTodos)
     ProcMoverTodos(SelecaoImprimir.Disponiveis, SelecaoImprimir.Selecionados, false);
@@ -185,7 +187,7 @@ void TExecucaoImpressao::Terminar() {
 }
 
 void TExecucaoImpressao::Executar() {
-  const ExecucaoEmCurso emCurso(*this);
+  const ExecucaoEmCurso emCurso(*this, previsao_);
   if (!Preparar()) return;
   for (;;) {
     const Desfecho d = DialogoEVerificacoes();
@@ -199,7 +201,7 @@ void TExecucaoImpressao::Executar() {
       return;
     }
     imprimindo_ = true;
-    passagens_.Executar();
+    passagens_.Executar(previsao_);
     // The jobs journaled their marks; the file takes them all at once.
     ProcConsolidarControleImpressao();
     marcas_.TerminarContadores();

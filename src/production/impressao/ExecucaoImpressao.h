@@ -21,6 +21,7 @@
 #include "engine/desenho/PedidoLado.h"
 #include "production/controle/MarcasTrabalho.h"
 #include "production/impressao/PassagensImpressao.h"
+#include "production/impressao/PrevisaoImprimir.h"
 
 class Tela;
 
@@ -92,5 +93,7 @@ class TExecucaoImpressao final : public TImpressaoEmCurso {
   bool falhou_ = false;
   bool imprimindo_ = false;  // the passes are being worked through
   TMarcasTrabalho marcas_;
+  // The forecast its dialog shows and its passes count on.
+  TPrevisaoImprimir previsao_;
   TPassagensImpressao passagens_;
 };

@@ -75,7 +75,7 @@ TPassagensImpressao::TPassagensImpressao(TMarcasTrabalho& marcas, bool controleC
 
 TPassagensImpressao::~TPassagensImpressao() = default;
 
-void TPassagensImpressao::Executar() {
+void TPassagensImpressao::Executar(TPrevisaoImprimir& previsao) {
   ProcRelatorioCabecalhos(CabecalhosIniciar, 0, QString());
   // The notices given once (Projeto.AvisosExibidos: a missing or damaged
   // photo, an unreadable font) are not forgotten as a run begins: a batch of
@@ -84,8 +84,8 @@ void TPassagensImpressao::Executar() {
   metodo_ = Projeto.Imprimir.ImprimirMetodo;
   entradas_ = FuncDadosFixos() ? TEntradasNavegacao{SemRegistro} : SelecaoImprimir.Selecionados.Entradas;
   const int passagens = ladoOposto_ ? 2 : 1;
-  previsaoPassagem_ = FuncPrevisaoDocumentos(!ladoOposto_);
-  previsaoLado_ = FuncPrevisaoDocumentos(false);
+  previsaoPassagem_ = previsao.Documentos(!ladoOposto_);
+  previsaoLado_ = previsao.Documentos(false);
   lado_ = Frente;
   cancelado_ = false;
   // What a run reads of the data file is kept for that run alone.

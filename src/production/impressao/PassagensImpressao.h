@@ -48,6 +48,7 @@
 #include "production/impressao/ImagensAdiante.h"
 
 class TMarcasTrabalho;
+class TPrevisaoImprimir;
 struct TEventosTrabalho;
 
 class TPassagensImpressao {
@@ -59,8 +60,8 @@ class TPassagensImpressao {
   TPassagensImpressao& operator=(const TPassagensImpressao&) = delete;
 
   // The passes of the selection, from the start position on, to the end of
-  // the forecast or of the entries, a cancel or a failure.
-  void Executar();
+  // the run's forecast or of the entries, a cancel or a failure.
+  void Executar(TPrevisaoImprimir& previsao);
   // The last passes were cancelled, or stopped by a failure: nothing more is
   // printed, and the run's finishing steps are not taken.
   bool Cancelado() const { return cancelado_; }

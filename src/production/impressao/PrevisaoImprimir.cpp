@@ -35,15 +35,10 @@ bool ChaveMudou(const QString& chave, QString& ultimaChave) {
   return mudou;
 }
 
-// The sums behind the documents forecast, for the selected count they were
-// taken with.
-struct TSomasPrevisao {
-  bool Validas = false;
-  int Selecionados = 0;
-  qint64 Documentos = 0;
-  qint64 Quebras = 0;
-};
-TSomasPrevisao Somas;
+// The run in progress's forecast, not owned.
+TPrevisaoImprimir* PrevisaoEmCurso = nullptr;
+
+TPrevisaoImprimir& PrevisaoAtual() { return PrevisaoEmCurso ? *PrevisaoEmCurso : SelecaoImprimir.Previsao; }
 
 qint64 SomarDocumentos() {
   const TEntradasNavegacao& selecionados = SelecaoImprimir.Selecionados.Entradas;
@@ -72,18 +67,6 @@ qint64 SomarQuebras() {
     if (FuncQuebraDocumento(++documento, selecionados.at(i), ultimaChave)) ++quebras;
   }
   return quebras;
-}
-
-const TSomasPrevisao& SomasAtuais() {
-  const int selecionados = SelecaoImprimir.Selecionados.Quantidade();
-  if (!Somas.Validas || Somas.Selecionados != selecionados) {
-    Somas.Documentos = SomarDocumentos();
-    Somas.Quebras = SomarQuebras();
-    Somas.Selecionados = selecionados;
-    Somas.Validas = true;
-    ProcStatusImprimir(QString());
-  }
-  return Somas;
 }
 
 int Limitado(qint64 n) { return int(std::clamp<qint64>(n, 0, std::numeric_limits<int>::max())); }
@@ -124,8 +107,20 @@ bool FuncQuebraDocumento(int documento, const QString& entrada, QString& ultimaC
   return FuncQuebraDocumentoAtual(documento, ultimaChave);
 }
 
-int FuncPrevisaoDocumentos(bool duasFaces) {
-  const TSomasPrevisao& somas = SomasAtuais();
+const TPrevisaoImprimir::TSomas& TPrevisaoImprimir::Somas() {
+  const int selecionados = SelecaoImprimir.Selecionados.Quantidade();
+  if (!somas_.Validas || somas_.Selecionados != selecionados) {
+    somas_.Documentos = SomarDocumentos();
+    somas_.Quebras = SomarQuebras();
+    somas_.Selecionados = selecionados;
+    somas_.Validas = true;
+    ProcStatusImprimir(QString());
+  }
+  return somas_;
+}
+
+int TPrevisaoImprimir::Documentos(bool duasFaces) {
+  const TSomas& somas = Somas();
   qint64 documentos = somas.Documentos;
   const int posicoes = PosicoesFolha();
   if (documentos > 0 && posicoes > 0) {
@@ -139,10 +134,10 @@ int FuncPrevisaoDocumentos(bool duasFaces) {
   return Limitado(documentos);
 }
 
-int FuncPrevisaoPaginas() {
+int TPrevisaoImprimir::Paginas() {
   const int posicoes = PosicoesFolha();
   if (posicoes <= 0) return 0;
-  const qint64 documentos = FuncPrevisaoDocumentos(!FuncVersoPaginasPares());
+  const qint64 documentos = Documentos(!FuncVersoPaginasPares());
   if (documentos <= 0) return 0;
   qint64 paginas = (documentos + posicoes - 1) / posicoes;
   if (posicoes * paginas - documentos < std::max(Projeto.MPosAtual, 1) - 1) ++paginas;
@@ -150,7 +145,13 @@ int FuncPrevisaoPaginas() {
   return Limitado(paginas);
 }
 
-void ProcLimparPrevisoes() { Somas = {}; }
+void DefinirPrevisaoEmCurso(TPrevisaoImprimir* previsao) { PrevisaoEmCurso = previsao; }
+
+int FuncPrevisaoDocumentos(bool duasFaces) { return PrevisaoAtual().Documentos(duasFaces); }
+
+int FuncPrevisaoPaginas() { return PrevisaoAtual().Paginas(); }
+
+void ProcLimparPrevisoes() { PrevisaoAtual().Limpar(); }
 
 bool FuncVersoLadoOposto() { return FuncVersoTemComponentes() && Projeto.Imprimir.ImprimirMetodo == 0; }
 

@@ -5,6 +5,7 @@
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
+#include "engine/comum/Medidas.h"
 #include "engine/desenho/Impressora.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/TrabalhoImpressao.h"
@@ -29,12 +30,16 @@ bool TEntregaTrabalho::Iniciar(const QString& titulo, int copias, bool paisagem,
     return false;
   }
   trabalho_ = std::move(t);
+  metricas_ = FuncMetricasImpressora();
   AvisarImpressoraAusente();
   return true;
 }
 
 bool TEntregaTrabalho::NovaPagina(bool paisagem) {
-  if (trabalho_->NovaPagina(paisagem)) return true;
+  if (trabalho_->NovaPagina(paisagem)) {
+    metricas_ = FuncMetricasImpressora();
+    return true;
+  }
   ProcErro(FuncMaiusculas(QStringLiteral("FALHA NA IMPRESSORA !\r\r%1").arg(trabalho_->Erro())));
   Cancelar();
   return false;
@@ -43,6 +48,10 @@ bool TEntregaTrabalho::NovaPagina(bool paisagem) {
 QPainter& TEntregaTrabalho::Painter() const { return *trabalho_->Painter(); }
 
 int TEntregaTrabalho::Resolucao() const { return trabalho_->Resolucao(); }
+
+double TEntregaTrabalho::PixelsMmX() const { return metricas_.LogPixelsX / MilimetrosPorPolegada; }
+
+double TEntregaTrabalho::PixelsMmY() const { return metricas_.LogPixelsY / MilimetrosPorPolegada; }
 
 // The job in progress never reached the printer: its notes are dropped. The
 // jobs before it saved their marks when each was delivered; only what a

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include "platform/ServicoImpressoras.h"
+
 class QPainter;
 class TMarcasTrabalho;
 class TrabalhoImpressao;
@@ -45,11 +47,19 @@ class TEntregaTrabalho {
   // The open job's painter and its dots per inch.
   QPainter& Painter() const;
   int Resolucao() const;
+  // The metrics of the job's page: those of the printer it was begun on, in
+  // the orientation its side asked as the job or its latest page began
+  // (engine/desenho/Impressora.h). Where a document goes on the page is
+  // measured with them, whatever is selected meanwhile.
+  const MetricasImpressora& Metricas() const { return metricas_; }
+  double PixelsMmX() const;
+  double PixelsMmY() const;
 
  private:
   void AvisarImpressoraAusente();
 
   TMarcasTrabalho& marcas_;
   std::unique_ptr<TrabalhoImpressao> trabalho_;
+  MetricasImpressora metricas_;
   bool impressoraAvisada_ = false;  // the missing printer was told this run
 };

@@ -56,16 +56,17 @@ Gancho<void(Tela&, const TPedidoLado&)> Desenho{"DesenhoDocumentoImpressao", Tip
 // both faces of a sheet show the same values.
 bool VariavelGuardada(const TVarPrj& v) { return v.PrcsIncremento % 3 == 0; }
 
-// Where a document of the side goes on the printer page, in dots: the page
+// Where a document of the side goes on the job's page, in dots: the page
 // corner (the calibration less the unprintable margin) and the card corner
 // (that plus the label position).
-TPedidoLado PedidoImpressora(int lado, int posicao) {
+TPedidoLado PedidoImpressora(const TEntregaTrabalho& trabalho, int lado, int posicao) {
   const bool frente = lado == Frente;
-  const double mmX = FuncImpressoraPixelsMmX(), mmY = FuncImpressoraPixelsMmY();
+  const MetricasImpressora& m = trabalho.Metricas();
+  const double mmX = trabalho.PixelsMmX(), mmY = trabalho.PixelsMmY();
   const double calX = frente ? Projeto.CalibracaoFrenteX : Projeto.CalibracaoVersoX;
   const double calY = frente ? Projeto.CalibracaoFrenteY : Projeto.CalibracaoVersoY;
-  return FuncPedidoPosicao(lado, posicao, Pontos(calX * mmX) - FuncImpressoraPhysicalOffsetX(),
-                           Pontos(calY * mmY) - FuncImpressoraPhysicalOffsetY(), mmX, mmY, ModoPinturaImpressora);
+  return FuncPedidoPosicao(lado, posicao, Pontos(calX * mmX) - m.PhysicalOffsetX,
+                           Pontos(calY * mmY) - m.PhysicalOffsetY, mmX, mmY, ModoPinturaImpressora);
 }
 
 }  // namespace
@@ -253,7 +254,7 @@ bool TPassagensImpressao::Documento() {
     ProcIncrementarVarPrjQuebra(lado_);
     ProcInicializarVarPrjEvento(EventoDepoisQuebrarDocumento);
     Tela tela(trabalho_.Painter(), trabalho_.Resolucao());
-    ProcImprimirDocumentoQuebra(tela, PedidoImpressora(lado_, c.Posicao));
+    ProcImprimirDocumentoQuebra(tela, PedidoImpressora(trabalho_, lado_, c.Posicao));
   } else {
     ImprimirNormal(c, ultimo);
   }
@@ -303,7 +304,7 @@ void TPassagensImpressao::PaginaETrabalho(TCtl& c, bool salto) {
 }
 
 void TPassagensImpressao::ImprimirNormal(TCtl& c, bool ultimo) {
-  TPedidoLado pedido = PedidoImpressora(lado_, c.Posicao);
+  TPedidoLado pedido = PedidoImpressora(trabalho_, lado_, c.Posicao);
   pedido.Chave = Projeto.UltRegImp;
   pedido.ExibirNumero = Projeto.ImpNumPos;
   pedido.ExibirContorno = Projeto.ImpMldPos;
@@ -334,8 +335,9 @@ void TPassagensImpressao::ImprimirNormal(TCtl& c, bool ultimo) {
   // and the run ends as done with something to look at. Other boxes shown
   // meanwhile (the operator's answer to Cancel, a diagnostic) are no
   // document's.
-  const bool foraDaPagina = pedido.OrigemX > FuncImpressoraPhysicalWidth() - FuncImpressoraPhysicalOffsetX() ||
-                            pedido.OrigemY > FuncImpressoraPhysicalHeight() - FuncImpressoraPhysicalOffsetY();
+  const MetricasImpressora& pagina = trabalho_.Metricas();
+  const bool foraDaPagina = pedido.OrigemX > pagina.PhysicalWidth - pagina.PhysicalOffsetX ||
+                            pedido.OrigemY > pagina.PhysicalHeight - pagina.PhysicalOffsetY;
   if (foraDaPagina)
     ProcErro(FuncMaiusculas(QStringLiteral("%1 EXCEDE TAMANHO DA PÁGINA ! (LADO %2 / POSIÇÃO %3)")
                                 .arg(FuncNomeMidia(), FuncNomeLado(lado_))

@@ -6,6 +6,7 @@
 
 #include "engine/ambiente/LinhaComando.h"
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/Textos.h"
@@ -51,8 +52,7 @@ bool DeveAvisarFalha(const QString& carregado) {
   if (SituacaoImagens.DialogoComponenteVisivel && carregado == campo) return false;
   if (Projeto.MsgImgAus && (carregado == vazia || carregado == falta)) return false;
   if (FuncDadosConectados() && ProjetoTemCamposCaptura() && carregado == falta) return false;  // not captured yet
-  if (SituacaoImagens.ImprimindoPagina && FuncDadosConectados() &&
-      FuncTextosIguais(Projeto.UltRegImp, QStringLiteral("<Não>")))
+  if (FuncImprimindoPagina() && FuncDadosConectados() && FuncTextosIguais(Projeto.UltRegImp, QStringLiteral("<Não>")))
     return false;
   return true;
 }

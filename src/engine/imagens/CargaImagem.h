@@ -68,11 +68,12 @@
 #include "engine/imagens/Bitmap.h"
 
 // What the notice about a missing picture depends on beyond the project:
-// the windows and the print run above the engine keep it up to date.
+// the windows above the engine keep it up to date. Whether the print run
+// draws a document is the run's to answer (FuncImprimindoPagina,
+// engine/comum/EstadoExecucao.h).
 struct TSituacaoImagens {
   bool CaminhosPastasAposAbrir = false;   // the folder-paths step after an opening is running
   bool DialogoComponenteVisivel = false;  // the component properties dialog is shown
-  bool ImprimindoPagina = false;          // the print run is drawing a document
   bool ListaRegistrosComEntradas = false; // the record list holds records
 };
 extern TSituacaoImagens SituacaoImagens;

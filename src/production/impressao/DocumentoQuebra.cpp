@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/desenho/PedidoLado.h"
 #include "engine/desenho/Tela.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
@@ -24,11 +25,13 @@ FonteTela FonteQuebra() {
 
 }  // namespace
 
-void ProcImprimirDocumentoQuebra(Tela& tela, int lado, int x, int y, double pixelsMmX, double pixelsMmY) {
+void ProcImprimirDocumentoQuebra(Tela& tela, const TPedidoLado& pedido) {
+  const int x = pedido.OrigemX, y = pedido.OrigemY;
+  const double pixelsMmX = pedido.EscalaX, pixelsMmY = pedido.EscalaY;
   tela.SemRecorte();
   static const QRegularExpression quebraLinha(QStringLiteral("\r\n|\r|\n"));
   const QStringList linhas = FuncExpandirConteudo(Projeto.Imprimir.TextoSalto).split(quebraLinha);
-  const TPropriedadesComponente& base = Projeto.Lados[lado].Componentes[1];
+  const TPropriedadesComponente& base = Projeto.Lados[pedido.Lado].Componentes[1];
   const int largura = Pontos(base.Largura.Valor, pixelsMmX);
   const int altura = Pontos(base.Altura.Valor, pixelsMmY);
   const int curvaX = Pontos(base.Contorno.CurvaX, pixelsMmX);

@@ -5,7 +5,9 @@
 // (SalQbr*). Its outline is drawn only with ImpMldPos.
 
 class Tela;
+struct TPedidoLado;
 
-// The box's top-left corner (x, y) in printer dots; dots per millimetre
-// across and down.
-void ProcImprimirDocumentoQuebra(Tela& tela, int lado, int x, int y, double pixelsMmX, double pixelsMmY);
+// The box in the place of the request's document: its side, its card
+// corner in printer dots (OrigemX, OrigemY) and dots per millimetre across
+// and down (EscalaX, EscalaY).
+void ProcImprimirDocumentoQuebra(Tela& tela, const TPedidoLado& pedido);

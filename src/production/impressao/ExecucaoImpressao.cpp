@@ -1,7 +1,5 @@
 #include "production/impressao/ExecucaoImpressao.h"
 
-#include <algorithm>
-
 #include "engine/arquivo/IniProjeto.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/FalhaExecucao.h"
@@ -28,18 +26,17 @@ const QString ModoImprimir = QStringLiteral("/C:IE1");
 const QString ModoSemDialogo = QStringLiteral("/C:IE2");
 const QString ModoTodos = QStringLiteral("/C:IE3");
 
-// What the last run left for FuncImpressaoFalhou.
-bool UltimaFalhou = false;
-
-// The printing window lives for the whole call, and the run is the one in
-// progress for as long, whatever the way out.
+// The printing window lives for the whole call, and the run and its
+// forecast are the ones in progress for as long, whatever the way out.
 class ExecucaoEmCurso {
  public:
-  explicit ExecucaoEmCurso(const TImpressaoEmCurso& execucao) : anterior_(FuncImpressaoEmCurso()) {
+  ExecucaoEmCurso(const TImpressaoEmCurso& execucao, TPrevisaoImprimir& previsao) : anterior_(FuncImpressaoEmCurso()) {
     DefinirImpressaoEmCurso(&execucao);
+    DefinirPrevisaoEmCurso(&previsao);
     ProcCriarImprimindo();
   }
   ~ExecucaoEmCurso() {
+    DefinirPrevisaoEmCurso(nullptr);
     DefinirImpressaoEmCurso(anterior_);
     ProcLiberarImprimindo();
   }
@@ -81,7 +78,7 @@ void PreencherSelecao(bool somenteAtual) {
 }  // namespace
 
 TExecucaoImpressao::TExecucaoImpressao(const QString& modo, bool somenteAtual, bool controleCartao)
-    : modo_(modo), somenteAtual_(somenteAtual), controleCartao_(controleCartao) {}
+    : modo_(modo), somenteAtual_(somenteAtual), controleCartao_(controleCartao), passagens_(marcas_, controleCartao) {}
 
 TExecucaoImpressao::~TExecucaoImpressao() = default;
 
@@ -123,7 +120,7 @@ QString TExecucaoImpressao::PaginaDialogo() const {
 }
 
 TExecucaoImpressao::Desfecho TExecucaoImpressao::DialogoEVerificacoes() {
-  ProcLimparPrevisoes();
+  previsao_.Limpar();
   ProcLimparMetodosImpressos();
   if (modo_ == ModoSemDialogo || modo_ == ModoTodos)
     ProcMoverTodos(SelecaoImprimir.Disponiveis, SelecaoImprimir.Selecionados, false);
@@ -179,38 +176,18 @@ void TExecucaoImpressao::Terminar() {
   ProcRelatorioCabecalhos(CabecalhosTerminar, 0, QString());
   Projeto.MPosAtual = 1;
   if (Projeto.Imprimir.SalvarPosicao) {
-    if (ctl_[2].ProximaPosicao > 0)
-      Projeto.MPosAtual = ctl_[2].ProximaPosicao;
-    else if (ctl_[1].ProximaPosicao > 0)
-      Projeto.MPosAtual = ctl_[1].ProximaPosicao;
+    if (passagens_.ProximaPosicao(2) > 0)
+      Projeto.MPosAtual = passagens_.ProximaPosicao(2);
+    else if (passagens_.ProximaPosicao(1) > 0)
+      Projeto.MPosAtual = passagens_.ProximaPosicao(1);
   }
   AvisarMetodoImagens();
   if (Projeto.Imprimir.LimparSelecao)
     ProcMoverTodos(SelecaoImprimir.Selecionados, SelecaoImprimir.Disponiveis, somenteAtual_);
 }
 
-bool FuncImpressaoFalhou() { return UltimaFalhou; }
-
-TEventosTrabalho TExecucaoImpressao::EventosRestantes() const {
-  // The document that begins the job is counted already.
-  const qint64 previstos = std::max<qint64>(qint64(previsaoPassagem_) - documentos_ + 1, 0);
-  TEventosTrabalho e;
-  e.Todos = previstos + 1;
-  e.Documentos = previstos;
-  // Without a quantity field each entry left gives its copies (a sheet of
-  // them for the driver's copies), on both sides when one pass prints both.
-  if (!FuncCampoQuantidadeAtivo()) {
-    const qint64 entradas = std::max<qint64>(qint64(entradas_.size()) - ctl_[lado_].IndiceSelecao, 0);
-    const qint64 folha = Projeto.CopDrvPrn ? Projeto.Lados[lado_].QtdEtiquetas : 0;
-    const qint64 vezes = std::max<qint64>({qint64(Projeto.Imprimir.VezesPerfil), folha, 1});
-    const qint64 lados = !ladoOposto_ && FuncVersoTemComponentes() ? 2 : 1;
-    e.Documentos = std::min(e.Documentos, entradas * vezes * lados);
-  }
-  return e;
-}
-
 void TExecucaoImpressao::Executar() {
-  const ExecucaoEmCurso emCurso(*this);
+  const ExecucaoEmCurso emCurso(*this, previsao_);
   if (!Preparar()) return;
   for (;;) {
     const Desfecho d = DialogoEVerificacoes();
@@ -223,14 +200,15 @@ void TExecucaoImpressao::Executar() {
       ProcRegistrarFalhaExecucao();
       return;
     }
-    Passagens();
+    imprimindo_ = true;
+    passagens_.Executar(previsao_);
     // The jobs journaled their marks; the file takes them all at once.
     ProcConsolidarControleImpressao();
     marcas_.TerminarContadores();
     Projeto.MPosAtual = 1;
     imprimindo_ = false;
     ProcAtualizarJanelas(true);
-    if (cancelado_) return;
+    if (passagens_.Cancelado()) return;
     Terminar();
     if (somenteAtual_ || !Projeto.Imprimir.VoltarJanImp || modo_ == ModoSemDialogo) return;
     // Without the dialog's window nobody could stop the run going round.
@@ -238,9 +216,8 @@ void TExecucaoImpressao::Executar() {
   }
 }
 
-void ProcImprimir(const QString& modo, bool somenteAtual, bool controleCartao) {
+bool ProcImprimir(const QString& modo, bool somenteAtual, bool controleCartao) {
   TExecucaoImpressao execucao(modo, somenteAtual, controleCartao);
-  UltimaFalhou = false;
   execucao.Executar();
-  UltimaFalhou = execucao.Falhou();
+  return !execucao.Falhou();
 }

@@ -157,12 +157,6 @@ void TImagensAdiante::TornarAtual(const QString& entrada) {
   registroAdiante_ = false;
 }
 
-bool TImagensAdiante::ConferirAtual() const {
-  if (!registroAdiante_) return true;
-  ProcErroInterno(QStringLiteral("TImagensAdiante:RegistroAdiante=True"));
-  return false;
-}
-
 void TImagensAdiante::Terminar() {
   DecodificacaoAdiante.Esvaziar();
   ProcEsvaziarRastreiosAdiante();

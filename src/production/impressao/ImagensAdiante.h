@@ -10,11 +10,9 @@
 // - a record is looked at ahead only when the run moves to another record
 //   (copies of one record are not disturbed);
 // - looking ahead leaves a record ahead current on the project's record
-//   (its line, columns and field values): this class owns that, and the run
-//   gets its own record back through TornarAtual before each document is
-//   drawn; ConferirAtual, before the drawing, answers false with the
-//   internal error's box when the record current is still one looked at
-//   ahead, and the run then fails instead of printing another record's data;
+//   (its line, columns and field values): the run looks ahead at the start
+//   of a document, before the document makes its own record current through
+//   TornarAtual, the one renewal its copies, keys and drawing read;
 // - the line a record ahead was read from is kept by the renewal
 //   (TLeiturasGuardadas), so TornarAtual reads it again only when the data
 //   file is no longer that version;
@@ -46,10 +44,6 @@ class TImagensAdiante {
   // Makes the run's record current (renews it), after whatever was looked at
   // ahead.
   void TornarAtual(const QString& entrada);
-  // Before a document is drawn: a record looked at ahead still current is a
-  // fault of the run's order, told as an internal error; false then, and the
-  // run fails.
-  bool ConferirAtual() const;
   // Whether a record looked at ahead is current.
   bool RegistroAdiante() const { return registroAdiante_; }
   // Drops what was decoded or searched ahead and not used.

@@ -22,10 +22,7 @@ TDialogosImpressora& DialogosImpressora() {
   static TDialogosImpressora dialogos;
   return dialogos;
 }
-Gancho<void(const QString&)>& StatusImprimir() {
-  static Gancho<void(const QString&)> status{"StatusImprimir"};
-  return status;
-}
+Gancho<void(const QString&)> StatusImprimir{"StatusImprimir"};
 Gancho<bool(bool)> AposAbrirProjeto{"AposAbrirProjeto"};
 const EntradaGancho EntradaJanelaImprimir("JanelaImprimir", TipoGancho::Programa, [] {
   const TJanelaImprimir& j = JanelaImprimir();
@@ -134,8 +131,8 @@ TDialogosImpressora FuncDialogosImpressoraConfirmados() {
 bool FuncDialogoConfigurarImpressora(QString& impressora) { return DialogosImpressora().Configurar(impressora); }
 bool FuncDialogoImprimir(QString& impressora) { return DialogosImpressora().Imprimir(impressora); }
 
-void DefinirStatusImprimir(std::function<void(const QString&)> status) { StatusImprimir().Definir(std::move(status)); }
-void ProcStatusImprimir(const QString& texto) { StatusImprimir()(texto); }
+void DefinirStatusImprimir(std::function<void(const QString&)> status) { StatusImprimir.Definir(std::move(status)); }
+void ProcStatusImprimir(const QString& texto) { StatusImprimir(texto); }
 
 bool FuncSemPassosAposAbrir(bool) { return true; }
 void DefinirAposAbrirProjeto(std::function<bool(bool)> aposAbrir) { AposAbrirProjeto.Definir(std::move(aposAbrir)); }

@@ -8,10 +8,10 @@
 #include <limits>
 
 #include "engine/comum/Dialogos.h"
+#include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/FlagErguida.h"
-#include "engine/imagens/CargaImagem.h"
 #include "engine/comum/Gancho.h"
 #include "engine/desenho/PedidoLado.h"
 #include "engine/desenho/Impressora.h"
@@ -23,7 +23,6 @@
 #include "engine/sessao/VarPrjEventos.h"
 #include "platform/Mensagens.h"
 #include "platform/ServicoImpressoras.h"
-#include "platform/TrabalhoImpressao.h"
 #include "production/controle/ContadoresVarPrj.h"
 #include "production/controle/MarcasTrabalho.h"
 #include "production/dados/RenovacaoRegistro.h"
@@ -50,32 +49,34 @@ int Posicoes(int lado) { return Projeto.Lados[lado].QtdEtiquetas; }
 // Whole dots, halves to even (the default rounding mode).
 int Pontos(double valor) { return int(std::nearbyint(valor)); }
 
-Gancho<void(Tela&, const TPedidoLado&)>& Desenho() {
-  static Gancho<void(Tela&, const TPedidoLado&)> g{"DesenhoDocumentoImpressao", TipoGancho::Costura};
-  return g;
-}
+Gancho<void(Tela&, const TPedidoLado&)> Desenho{"DesenhoDocumentoImpressao", TipoGancho::Costura};
 
 // The variables stepped by no side's own event ("NÃO" and the "FRENTE+VERSO"
 // events) are kept at each front page start and put back for the back, so
 // both faces of a sheet show the same values.
 bool VariavelGuardada(const TVarPrj& v) { return v.PrcsIncremento % 3 == 0; }
 
-// Where a document of the side goes on the printer page, in dots: the page
+// Where a document of the side goes on the job's page, in dots: the page
 // corner (the calibration less the unprintable margin) and the card corner
 // (that plus the label position).
-TPedidoLado PedidoImpressora(int lado, int posicao) {
+TPedidoLado PedidoImpressora(const TEntregaTrabalho& trabalho, int lado, int posicao) {
   const bool frente = lado == Frente;
-  const double mmX = FuncImpressoraPixelsMmX(), mmY = FuncImpressoraPixelsMmY();
+  const MetricasImpressora& m = trabalho.Metricas();
+  const double mmX = trabalho.PixelsMmX(), mmY = trabalho.PixelsMmY();
   const double calX = frente ? Projeto.CalibracaoFrenteX : Projeto.CalibracaoVersoX;
   const double calY = frente ? Projeto.CalibracaoFrenteY : Projeto.CalibracaoVersoY;
-  return FuncPedidoPosicao(lado, posicao, Pontos(calX * mmX) - FuncImpressoraPhysicalOffsetX(),
-                           Pontos(calY * mmY) - FuncImpressoraPhysicalOffsetY(), mmX, mmY, ModoPinturaImpressora);
+  return FuncPedidoPosicao(lado, posicao, Pontos(calX * mmX) - m.PhysicalOffsetX,
+                           Pontos(calY * mmY) - m.PhysicalOffsetY, mmX, mmY, ModoPinturaImpressora);
 }
 
 }  // namespace
 
-void TExecucaoImpressao::Passagens() {
-  imprimindo_ = true;
+TPassagensImpressao::TPassagensImpressao(TMarcasTrabalho& marcas, bool controleCartao)
+    : marcas_(marcas), controleCartao_(controleCartao), trabalho_(marcas) {}
+
+TPassagensImpressao::~TPassagensImpressao() = default;
+
+void TPassagensImpressao::Executar(TPrevisaoImprimir& previsao) {
   ProcRelatorioCabecalhos(CabecalhosIniciar, 0, QString());
   // The notices given once (Projeto.AvisosExibidos: a missing or damaged
   // photo, an unreadable font) are not forgotten as a run begins: a batch of
@@ -84,8 +85,8 @@ void TExecucaoImpressao::Passagens() {
   metodo_ = Projeto.Imprimir.ImprimirMetodo;
   entradas_ = FuncDadosFixos() ? TEntradasNavegacao{SemRegistro} : SelecaoImprimir.Selecionados.Entradas;
   const int passagens = ladoOposto_ ? 2 : 1;
-  previsaoPassagem_ = FuncPrevisaoDocumentos(!ladoOposto_);
-  previsaoLado_ = FuncPrevisaoDocumentos(false);
+  previsaoPassagem_ = previsao.Documentos(!ladoOposto_);
+  previsaoLado_ = previsao.Documentos(false);
   lado_ = Frente;
   cancelado_ = false;
   // What a run reads of the data file is kept for that run alone.
@@ -111,9 +112,9 @@ void TExecucaoImpressao::Passagens() {
     // A pass of one side always ends on it, also when its entries ran out
     // before the forecast, which counts the filled-out last sheet.
     if (ladoOposto_ && lado_ == ladoPassagem) lado_ = Outro(lado_);
-    if (trabalho_) {
+    if (trabalho_.Aberto()) {
       // The last page of a job that did not come out steps nothing.
-      if (TerminarTrabalhoImpressao())
+      if (trabalho_.Terminar())
         ProcIncrementarVarPrjSaltoPagina(lado_);
       else
         Falhar();
@@ -125,7 +126,7 @@ void TExecucaoImpressao::Passagens() {
 }
 
 // With the opposite-side method: whether this side's pass is printed.
-bool TExecucaoImpressao::IniciarPassagemLado() {
+bool TPassagensImpressao::IniciarPassagemLado() {
   if (Posicoes(lado_) <= 0 || !FuncLadoTemComponentes(lado_)) return false;
   bool versoImprimivel = false;
   for (int k = 1; k <= std::min<int>(FuncComponenteFinal(Verso), MaxComponentesLado); ++k) {
@@ -150,36 +151,41 @@ bool TExecucaoImpressao::IniciarPassagemLado() {
 
 // The photos of the next records are decoded ahead, in the order this pass
 // prints its entries, for the sides it prints.
-void TExecucaoImpressao::IniciarAdiante() {
+void TPassagensImpressao::IniciarAdiante() {
   const int lados = ladoOposto_ ? lado_ : (FuncVersoTemComponentes() ? Frente | Verso : Frente);
   const bool pdf = FuncImpressoraAtual().compare(QLatin1String(NomeImpressoraPdf), Qt::CaseInsensitive) == 0;
   adiante_.Iniciar(entradas_, FuncVersoReverso(lado_), lados, pdf);
 }
 
-void TExecucaoImpressao::GuardarVariaveis() {
+void TPassagensImpressao::GuardarVariaveis() {
   guardadas_.clear();
   for (int i = 1; i <= std::min<int>(Projeto.VarPrjFinal, MaxVarPrj); ++i) guardadas_.append(Projeto.VarPrj[i].ConteudoAtual);
 }
 
-void TExecucaoImpressao::RestaurarVariaveis() {
+void TPassagensImpressao::RestaurarVariaveis() {
   for (int i = 1; i <= std::min<int>(int(guardadas_.size()), MaxVarPrj); ++i)
     if (VariavelGuardada(Projeto.VarPrj[i])) Projeto.VarPrj[i].ConteudoAtual = guardadas_.at(i - 1);
 }
 
-bool TExecucaoImpressao::ProcurarEntrada(TCtl& c) {
+TPassagensImpressao::Procura TPassagensImpressao::ProcurarEntrada(TCtl& c) {
   for (;;) {
     const int n = int(entradas_.size());
     const int i = c.IndiceSelecao;
     const bool fora = i < 0 || i >= n;
     // Past the end of the selection there is no record left: the pass ends
     // there, though the forecast fills out the last sheet.
-    if (fora) return false;
+    if (fora) return Procura::Fim;
     const QString entrada = entradas_.at(FuncVersoReverso(lado_) ? n - 1 - i : i);
     Projeto.UltRegImp = entrada;
-    if (entrada != c.Registro) {
-      adiante_.Avancar(i);
+    const bool nova = entrada != c.Registro;
+    // The records after a new entry are looked at first, which leaves one of
+    // them current; then the document makes its own record current, once:
+    // its copies, its keys and its drawing read it.
+    if (nova) adiante_.Avancar(i);
+    if (!TornarAtual(entrada)) return Procura::Parada;
+    if (nova) {
       c.Registro = entrada;
-      c.Vezes = FuncCampoQuantidadeAtivo() ? FuncQuantidadeRegistro(entrada) : Projeto.Imprimir.VezesPerfil;
+      c.Vezes = FuncCampoQuantidadeAtivo() ? FuncQuantidadeRegistroAtual() : Projeto.Imprimir.VezesPerfil;
       const int folha = Posicoes(lado_);
       c.VezesRestantes = Projeto.CopDrvPrn ? (metodo_ == MetodoLadoALado ? folha / 2 : folha) : c.Vezes;
       if (metodo_ == MetodoLadoALado) {
@@ -189,61 +195,56 @@ bool TExecucaoImpressao::ProcurarEntrada(TCtl& c) {
         o.VezesRestantes = c.VezesRestantes;
       }
     }
-    if (c.Vezes > 0) return true;
+    if (c.Vezes > 0) return Procura::Achada;
     ++c.IndiceSelecao;
   }
 }
 
-bool TExecucaoImpressao::UltimoDaPagina(const TCtl& c, bool quebra) const {
+// The data file was replaced or changed under the run: what was printed
+// from the file the lists came from is delivered, nothing more is. The
+// record is read first and the file asked after: a change between a
+// question and a later reading would leave the document drawn without its
+// record, on a page already begun. Read from the listed file, the record
+// stays loaded for the drawing; refused, the question says so. A project
+// without data has no record to make current: its painter empties the
+// fields itself.
+bool TPassagensImpressao::TornarAtual(const QString& entrada) {
+  if (FuncDadosFixos()) return true;
+  adiante_.TornarAtual(entrada);
+  if (FuncArquivoDadosTrocado()) return false;
+  // The record could not be read (its box said why, and the exit code tells
+  // it): no document is printed without its data, and the run stops with
+  // what came out before it.
+  return !FuncRenovacaoFalhou();
+}
+
+bool TPassagensImpressao::UltimoDaPagina(const TCtl& c, bool quebra) const {
   if (c.Posicao == Posicoes(lado_)) return true;
   if (quebra) return false;
   if (c.Documentos == previsaoLado_) return true;
   return c.VezesRestantes == 1 && c.IndiceSelecao == entradas_.size() - 1;
 }
 
-bool TExecucaoImpressao::Documento() {
+bool TPassagensImpressao::Documento() {
   if (cancelado_) return false;
   TCtl& c = ctl_[lado_];
   if (lado_ == Frente && !ladoOposto_ && c.Posicao == 1) GuardarVariaveis();
   if (lado_ == Verso && ((!ladoOposto_ && c.Posicao == 1) || (ladoOposto_ && c.Documentos == 0))) RestaurarVariaveis();
-  if (!ProcurarEntrada(c)) return false;
-  // The data file was replaced or changed under the run: what was printed
-  // from the file the lists came from is delivered, nothing more is. The
-  // document's record is read first and the file asked after: a change
-  // between a question and a later reading would leave the document drawn
-  // without its record, on a page already begun. Read from the listed file,
-  // the record stays loaded for the drawing; refused, the question says so.
-  // The reading also brings the record back after the look ahead.
-  if (!FuncDadosFixos()) {
-    adiante_.TornarAtual(Projeto.UltRegImp);
-    if (FuncArquivoDadosTrocado()) {
-      cancelado_ = true;
-      return false;
-    }
-    // The record could not be read (its box said why, and the exit code
-    // tells it): no document is printed without its data, and the run stops
-    // with what came out before it.
-    if (FuncRenovacaoFalhou()) {
-      cancelado_ = true;
-      return false;
-    }
-  }
-  // From here on the page, its header and the document are drawn, never
-  // over a record looked at ahead: that would print another record's data.
-  if (!adiante_.ConferirAtual()) {
-    Falhar();
-    return false;
+  switch (ProcurarEntrada(c)) {
+    case Procura::Achada: break;
+    case Procura::Fim: return false;
+    case Procura::Parada: cancelado_ = true; return false;
   }
   ++documentos_;
   ++c.Documentos;
-  const bool quebra = FuncQuebraDocumento(c.Documentos, Projeto.UltRegImp, c.ChaveQuebra);
-  const bool salto = FuncSaltoPagina(c.Documentos, Projeto.UltRegImp, c.ChaveSaltoPagina);
+  const bool quebra = FuncQuebraDocumentoAtual(c.Documentos, c.ChaveQuebra);
+  const bool salto = FuncSaltoPaginaAtual(c.Documentos, c.ChaveSaltoPagina);
   if (salto) c.Posicao = 1;
   const bool ultimo = UltimoDaPagina(c, quebra);
   Projeto.PosicaoAtual = c.Posicao;
   Projeto.LadoDesenho = lado_;
   PaginaETrabalho(c, salto);
-  if (cancelado_ || !trabalho_) return false;
+  if (cancelado_ || !trabalho_.Aberto()) return false;
   if (novaPagina_) {
     if (Projeto.Imprimir.PaginasImps < std::numeric_limits<qint64>::max()) ++Projeto.Imprimir.PaginasImps;
     ProcInicializarVarPrjEvento(EventoAntesIniciarPagina);
@@ -252,9 +253,8 @@ bool TExecucaoImpressao::Documento() {
   if (quebra) {
     ProcIncrementarVarPrjQuebra(lado_);
     ProcInicializarVarPrjEvento(EventoDepoisQuebrarDocumento);
-    Tela tela(*trabalho_->Painter(), trabalho_->Resolucao());
-    const TPedidoLado o = PedidoImpressora(lado_, c.Posicao);
-    ProcImprimirDocumentoQuebra(tela, lado_, o.OrigemX, o.OrigemY, o.EscalaX, o.EscalaY);
+    Tela tela(trabalho_.Painter(), trabalho_.Resolucao());
+    ProcImprimirDocumentoQuebra(tela, PedidoImpressora(trabalho_, lado_, c.Posicao));
   } else {
     ImprimirNormal(c, ultimo);
   }
@@ -265,11 +265,11 @@ bool TExecucaoImpressao::Documento() {
   return true;
 }
 
-void TExecucaoImpressao::PaginaETrabalho(TCtl& c, bool salto) {
-  if (!trabalho_) {
+void TPassagensImpressao::PaginaETrabalho(TCtl& c, bool salto) {
+  if (!trabalho_.Aberto()) {
     Projeto.PaginaAtual = 1;
     novaPagina_ = true;
-    ProcInicializarVarPrjDocumento(imprimindo_);
+    ProcInicializarVarPrjDocumento(FuncImprimindo());
     IniciarDocumentoImpressora();
     return;
   }
@@ -284,16 +284,14 @@ void TExecucaoImpressao::PaginaETrabalho(TCtl& c, bool salto) {
   // Each job answers for its own records: they count as printed when it is
   // delivered, not page by page.
   if (novoTrabalho) {
-    if (!TerminarTrabalhoImpressao()) {
+    if (!trabalho_.Terminar()) {
       Falhar();
       return;
     }
     IniciarDocumentoImpressora();
   } else {
     ProcPrepararImpressoraLado(lado_);
-    if (!trabalho_->NovaPagina(Projeto.Lados[lado_].Orientacao == 1)) {
-      ProcErro(FuncMaiusculas(QStringLiteral("FALHA NA IMPRESSORA !\r\r%1").arg(trabalho_->Erro())));
-      CancelarImpressao();
+    if (!trabalho_.NovaPagina(Projeto.Lados[lado_].Orientacao == 1)) {
       Falhar();
       return;
     }
@@ -305,20 +303,19 @@ void TExecucaoImpressao::PaginaETrabalho(TCtl& c, bool salto) {
   ++Projeto.PaginaAtual;
 }
 
-void TExecucaoImpressao::ImprimirNormal(TCtl& c, bool ultimo) {
-  TPedidoLado pedido = PedidoImpressora(lado_, c.Posicao);
+void TPassagensImpressao::ImprimirNormal(TCtl& c, bool ultimo) {
+  TPedidoLado pedido = PedidoImpressora(trabalho_, lado_, c.Posicao);
   pedido.Chave = Projeto.UltRegImp;
   pedido.ExibirNumero = Projeto.ImpNumPos;
   pedido.ExibirContorno = Projeto.ImpMldPos;
-  // The record was made current before the page was begun.
+  // The document made its record current before the page was begun.
   pedido.RegistroAtual = !FuncDadosFixos();
   pedido.NovaPagina = novaPagina_;
-  Tela tela(*trabalho_->Painter(), trabalho_->Resolucao());
+  Tela tela(trabalho_.Painter(), trabalho_.Resolucao());
   {
     const FlagErguida desenhando(imprimindoPagina_);
-    const FlagErguida imagens(SituacaoImagens.ImprimindoPagina);
-    if (Desenho())
-      Desenho()(tela, pedido);
+    if (Desenho)
+      Desenho(tela, pedido);
     else
       ProcExibirAreaTrabalho(tela, pedido);
   }
@@ -326,7 +323,7 @@ void TExecucaoImpressao::ImprimirNormal(TCtl& c, bool ultimo) {
   // reading: the document holds no record of the listed file, and the job
   // that holds it is given up.
   if (!FuncDadosFixos() && FuncRegistroRecusadoPorTroca()) {
-    CancelarImpressao();
+    trabalho_.Cancelar();
     cancelado_ = true;
     return;
   }
@@ -338,8 +335,9 @@ void TExecucaoImpressao::ImprimirNormal(TCtl& c, bool ultimo) {
   // and the run ends as done with something to look at. Other boxes shown
   // meanwhile (the operator's answer to Cancel, a diagnostic) are no
   // document's.
-  const bool foraDaPagina = pedido.OrigemX > FuncImpressoraPhysicalWidth() - FuncImpressoraPhysicalOffsetX() ||
-                            pedido.OrigemY > FuncImpressoraPhysicalHeight() - FuncImpressoraPhysicalOffsetY();
+  const MetricasImpressora& pagina = trabalho_.Metricas();
+  const bool foraDaPagina = pedido.OrigemX > pagina.PhysicalWidth - pagina.PhysicalOffsetX ||
+                            pedido.OrigemY > pagina.PhysicalHeight - pagina.PhysicalOffsetY;
   if (foraDaPagina)
     ProcErro(FuncMaiusculas(QStringLiteral("%1 EXCEDE TAMANHO DA PÁGINA ! (LADO %2 / POSIÇÃO %3)")
                                 .arg(FuncNomeMidia(), FuncNomeLado(lado_))
@@ -362,7 +360,7 @@ void TExecucaoImpressao::ImprimirNormal(TCtl& c, bool ultimo) {
   }
 }
 
-void TExecucaoImpressao::Avancar(TCtl& c, bool quebra, bool ultimo) {
+void TPassagensImpressao::Avancar(TCtl& c, bool quebra, bool ultimo) {
   if (c.Posicao < Posicoes(lado_)) {
     ++c.Posicao;
   } else {
@@ -399,7 +397,7 @@ void TExecucaoImpressao::Avancar(TCtl& c, bool quebra, bool ultimo) {
   }
 }
 
-void TExecucaoImpressao::Falhar() {
+void TPassagensImpressao::Falhar() {
   falhou_ = true;
   ProcRegistrarFalhaExecucao();
   cancelado_ = true;
@@ -409,15 +407,15 @@ void TExecucaoImpressao::Falhar() {
 }
 
 // The progress window's Cancel aborted the job.
-bool TExecucaoImpressao::Cancelar() {
+bool TPassagensImpressao::Cancelar() {
   if (FuncCancelarImprimindo(documentos_, lado_)) {
-    CancelarImpressao();
+    trabalho_.Cancelar();
     cancelado_ = true;
   }
   return cancelado_;
 }
 
-void TExecucaoImpressao::IniciarDocumentoImpressora() {
+void TPassagensImpressao::IniciarDocumentoImpressora() {
   // A card job needs its card in the printer first; without one nothing is
   // begun, so no document of a failed card reaches the printer.
   if (FuncAcionarControleSmartCard() && !FuncAlimentarCartao(lado_ == Frente, controleCartao_)) {
@@ -436,40 +434,27 @@ void TExecucaoImpressao::IniciarDocumentoImpressora() {
   const int copias = Projeto.CopDrvPrn ? std::max(vezes / folha + (vezes % folha != 0 ? 1 : 0), 1) : 1;
   const bool paisagem = Projeto.Lados[lado_].Orientacao == 1;
   ProcPrepararImpressoraLado(lado_);
-  // The values the job may print are reserved before it draws; what its
-  // documents step is given back should it not come out.
-  if (!marcas_.IniciarTrabalho(EventosRestantes())) {
-    Falhar();
-    return;
-  }
-  std::unique_ptr<TrabalhoImpressao> t = FuncCriarTrabalhoImpressao(FuncImpressoraAtual());
-  if (!t) {
-    ProcErro(FuncMaiusculas(QStringLiteral("IMPRESSORA NÃO ENCONTRADA ! (%1)").arg(FuncImpressoraAtual())));
-    Falhar();
-    return;
-  }
-  if (!t->Iniciar(FuncTituloTrabalho(lado_), copias, paisagem)) {
-    ProcErro(FuncMaiusculas(QStringLiteral("FALHA AO INICIAR IMPRESSÃO ! (%1)\r\r%2").arg(FuncImpressoraAtual(), t->Erro())));
-    Falhar();
-    return;
-  }
-  trabalho_ = std::move(t);
-  AvisarImpressoraAusente();
+  if (!trabalho_.Iniciar(FuncTituloTrabalho(lado_), copias, paisagem, EventosRestantes())) Falhar();
 }
 
-// The project's printer is missing (a queue no longer installed, or out of
-// reach): the run prints on the start-up default instead, and says so once,
-// at its first job, naming both; what came out is to be looked at.
-void TExecucaoImpressao::AvisarImpressoraAusente() {
-  const QString propria = Projeto.Imprimir.NomeImpressora.trimmed();
-  const QString atual = FuncImpressoraAtual();
-  if (impressoraAvisada_ || !FuncImpressoraAusente(propria) || propria.compare(atual, Qt::CaseInsensitive) == 0) return;
-  impressoraAvisada_ = true;
-  ProcAviso(FuncMaiusculas(
-      QStringLiteral("IMPRESSORA DO PROJETO AUSENTE ! (%1)\r\rIMPRESSO NA IMPRESSORA: %2").arg(propria, atual)));
-  ProcRegistrarAvisoExecucao();
+TEventosTrabalho TPassagensImpressao::EventosRestantes() const {
+  // The document that begins the job is counted already.
+  const qint64 previstos = std::max<qint64>(qint64(previsaoPassagem_) - documentos_ + 1, 0);
+  TEventosTrabalho e;
+  e.Todos = previstos + 1;
+  e.Documentos = previstos;
+  // Without a quantity field each entry left gives its copies (a sheet of
+  // them for the driver's copies), on both sides when one pass prints both.
+  if (!FuncCampoQuantidadeAtivo()) {
+    const qint64 entradas = std::max<qint64>(qint64(entradas_.size()) - ctl_[lado_].IndiceSelecao, 0);
+    const qint64 folha = Projeto.CopDrvPrn ? Projeto.Lados[lado_].QtdEtiquetas : 0;
+    const qint64 vezes = std::max<qint64>({qint64(Projeto.Imprimir.VezesPerfil), folha, 1});
+    const qint64 lados = !ladoOposto_ && FuncVersoTemComponentes() ? 2 : 1;
+    e.Documentos = std::min(e.Documentos, entradas * vezes * lados);
+  }
+  return e;
 }
 
 DesenhoDocumento DefinirDesenhoDocumentoImpressao(DesenhoDocumento desenho) {
-  return Desenho().Definir(std::move(desenho));
+  return Desenho.Definir(std::move(desenho));
 }

@@ -16,9 +16,9 @@ int PosicoesFolha() { return std::max(Projeto.Lados[1].QtdEtiquetas, 0); }
 
 bool NomeiaCampo(const QString& nome) { return FuncIndiceCampo(nome) > 0; }
 
-// The edited values of the named fields, a blank one as "<Não>", joined.
-QString ChaveCampos(const QString& entrada, const QStringList& campos) {
-  ProcRenovarRegistroDados(entrada, false);
+// The current record's edited values of the named fields, a blank one as
+// "<Não>", joined.
+QString ChaveCampos(const QStringList& campos) {
   QStringList valores;
   for (const QString& campo : campos) {
     if (!NomeiaCampo(campo)) continue;
@@ -35,15 +35,10 @@ bool ChaveMudou(const QString& chave, QString& ultimaChave) {
   return mudou;
 }
 
-// The sums behind the documents forecast, for the selected count they were
-// taken with.
-struct TSomasPrevisao {
-  bool Validas = false;
-  int Selecionados = 0;
-  qint64 Documentos = 0;
-  qint64 Quebras = 0;
-};
-TSomasPrevisao Somas;
+// The run in progress's forecast, not owned.
+TPrevisaoImprimir* PrevisaoEmCurso = nullptr;
+
+TPrevisaoImprimir& PrevisaoAtual() { return PrevisaoEmCurso ? *PrevisaoEmCurso : SelecaoImprimir.Previsao; }
 
 qint64 SomarDocumentos() {
   const TEntradasNavegacao& selecionados = SelecaoImprimir.Selecionados.Entradas;
@@ -74,18 +69,6 @@ qint64 SomarQuebras() {
   return quebras;
 }
 
-const TSomasPrevisao& SomasAtuais() {
-  const int selecionados = SelecaoImprimir.Selecionados.Quantidade();
-  if (!Somas.Validas || Somas.Selecionados != selecionados) {
-    Somas.Documentos = SomarDocumentos();
-    Somas.Quebras = SomarQuebras();
-    Somas.Selecionados = selecionados;
-    Somas.Validas = true;
-    ProcStatusImprimir(QString());
-  }
-  return Somas;
-}
-
 int Limitado(qint64 n) { return int(std::clamp<qint64>(n, 0, std::numeric_limits<int>::max())); }
 
 }  // namespace
@@ -94,6 +77,10 @@ bool FuncCampoQuantidadeAtivo() { return FuncDadosConectados() && NomeiaCampo(Pr
 
 int FuncQuantidadeRegistro(const QString& entrada) {
   ProcRenovarRegistroDados(entrada, false);
+  return FuncQuantidadeRegistroAtual();
+}
+
+int FuncQuantidadeRegistroAtual() {
   bool ok = false;
   int vezes = FuncValorCampoEditado(Projeto.Conexao.CampoPerfil).trimmed().toInt(&ok);
   vezes = ok ? std::max(vezes, 0) : 0;
@@ -102,21 +89,38 @@ int FuncQuantidadeRegistro(const QString& entrada) {
   return vezes;
 }
 
-bool FuncQuebraDocumento(int documento, const QString& entrada, QString& ultimaChave) {
+bool FuncQuebraDocumentoAtual(int documento, QString& ultimaChave) {
   const TImprimir& imp = Projeto.Imprimir;
-  const QString chave = ChaveCampos(entrada, {imp.PrefPosQuebra1, imp.PrefPosQuebra2, imp.PrefPosQuebra3});
+  const QString chave = ChaveCampos({imp.PrefPosQuebra1, imp.PrefPosQuebra2, imp.PrefPosQuebra3});
   const bool mudou = ChaveMudou(chave, ultimaChave);
   return NomeiaCampo(imp.PrefPosQuebra1) && mudou && (documento > 1 || (documento == 1 && Projeto.SalQbrImpPri));
 }
 
-bool FuncSaltoPagina(int documento, const QString& entrada, QString& ultimaChave) {
-  const QString chave = ChaveCampos(entrada, {Projeto.SaltoPagCpo1, Projeto.SaltoPagCpo2, Projeto.SaltoPagCpo3});
+bool FuncSaltoPaginaAtual(int documento, QString& ultimaChave) {
+  const QString chave = ChaveCampos({Projeto.SaltoPagCpo1, Projeto.SaltoPagCpo2, Projeto.SaltoPagCpo3});
   const bool mudou = ChaveMudou(chave, ultimaChave);
   return NomeiaCampo(Projeto.SaltoPagCpo1) && mudou && documento > 1;
 }
 
-int FuncPrevisaoDocumentos(bool duasFaces) {
-  const TSomasPrevisao& somas = SomasAtuais();
+bool FuncQuebraDocumento(int documento, const QString& entrada, QString& ultimaChave) {
+  ProcRenovarRegistroDados(entrada, false);
+  return FuncQuebraDocumentoAtual(documento, ultimaChave);
+}
+
+const TPrevisaoImprimir::TSomas& TPrevisaoImprimir::Somas() {
+  const int selecionados = SelecaoImprimir.Selecionados.Quantidade();
+  if (!somas_.Validas || somas_.Selecionados != selecionados) {
+    somas_.Documentos = SomarDocumentos();
+    somas_.Quebras = SomarQuebras();
+    somas_.Selecionados = selecionados;
+    somas_.Validas = true;
+    ProcStatusImprimir(QString());
+  }
+  return somas_;
+}
+
+int TPrevisaoImprimir::Documentos(bool duasFaces) {
+  const TSomas& somas = Somas();
   qint64 documentos = somas.Documentos;
   const int posicoes = PosicoesFolha();
   if (documentos > 0 && posicoes > 0) {
@@ -130,10 +134,10 @@ int FuncPrevisaoDocumentos(bool duasFaces) {
   return Limitado(documentos);
 }
 
-int FuncPrevisaoPaginas() {
+int TPrevisaoImprimir::Paginas() {
   const int posicoes = PosicoesFolha();
   if (posicoes <= 0) return 0;
-  const qint64 documentos = FuncPrevisaoDocumentos(!FuncVersoPaginasPares());
+  const qint64 documentos = Documentos(!FuncVersoPaginasPares());
   if (documentos <= 0) return 0;
   qint64 paginas = (documentos + posicoes - 1) / posicoes;
   if (posicoes * paginas - documentos < std::max(Projeto.MPosAtual, 1) - 1) ++paginas;
@@ -141,7 +145,13 @@ int FuncPrevisaoPaginas() {
   return Limitado(paginas);
 }
 
-void ProcLimparPrevisoes() { Somas = {}; }
+void DefinirPrevisaoEmCurso(TPrevisaoImprimir* previsao) { PrevisaoEmCurso = previsao; }
+
+int FuncPrevisaoDocumentos(bool duasFaces) { return PrevisaoAtual().Documentos(duasFaces); }
+
+int FuncPrevisaoPaginas() { return PrevisaoAtual().Paginas(); }
+
+void ProcLimparPrevisoes() { PrevisaoAtual().Limpar(); }
 
 bool FuncVersoLadoOposto() { return FuncVersoTemComponentes() && Projeto.Imprimir.ImprimirMetodo == 0; }
 

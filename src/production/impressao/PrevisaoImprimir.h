@@ -7,27 +7,58 @@
 
 // The data source is live and Conexao.CampoPerfil names a field.
 bool FuncCampoQuantidadeAtivo();
-// Makes the entry's record current and takes the edited value of the
-// quantity field as an integer (not a number counts 0), at least 0; with
-// driver copies (CopDrvPrn) rounded up to a multiple of the positions per
-// sheet.
+// The current record's copies: the edited value of the quantity field as an
+// integer (not a number counts 0), at least 0; with driver copies
+// (CopDrvPrn) rounded up to a multiple of the positions per sheet. The print
+// run asks it of the record its document has made current.
+int FuncQuantidadeRegistroAtual();
+// The same for the entry, which it makes current first (the forecast's sums).
 int FuncQuantidadeRegistro(const QString& entrada);
 
-// The break test: makes the entry current, joins the edited values of the
+// The break test of the current record: joins the edited values of the
 // fields named by Imprimir.PrefPosQuebra1..3 (blank values as "<Não>"); True
 // when PrefPosQuebra1 names a field, the key differs from ultimaChave
 // (trimmed, any case), and documento is above 1 or SalQbrImpPri is on. The
 // new key is always stored in ultimaChave.
-bool FuncQuebraDocumento(int documento, const QString& entrada, QString& ultimaChave);
+bool FuncQuebraDocumentoAtual(int documento, QString& ultimaChave);
 // The same with SaltoPagCpo1..3; never on the first document.
-bool FuncSaltoPagina(int documento, const QString& entrada, QString& ultimaChave);
+bool FuncSaltoPaginaAtual(int documento, QString& ultimaChave);
+// The break test for the entry, which it makes current first (the
+// forecast's sums).
+bool FuncQuebraDocumento(int documento, const QString& entrada, QString& ultimaChave);
 
-// The documents of the selection, completed to the last sheet, doubled with
-// two faces when the back is printed in the same pass, plus the break
-// documents. The sums are cached until the selected count changes or the
-// caches are cleared.
+// A print run's forecast: the documents of the selection, completed to the
+// last sheet, doubled with two faces when the back is printed in the same
+// pass, plus the break documents, and the pages they fill. Its sums (the
+// copies of every selected record, the break keys) are taken once and kept
+// until the selected count changes or they are cleared. The run holds one for
+// its life, so a run never sees another's sums.
+class TPrevisaoImprimir {
+ public:
+  int Documentos(bool duasFaces);
+  int Paginas();
+  void Limpar() { somas_ = {}; }
+
+ private:
+  // The sums behind the documents, for the selected count they were taken
+  // with.
+  struct TSomas {
+    bool Validas = false;
+    int Selecionados = 0;
+    qint64 Documentos = 0;
+    qint64 Quebras = 0;
+  };
+  const TSomas& Somas();
+  TSomas somas_;
+};
+
+// The forecast the print dialog shows: that of the run in progress, which
+// sets its own here for its life (null after it), else the print
+// selection's (SelecaoImprimir.Previsao).
+void DefinirPrevisaoEmCurso(TPrevisaoImprimir* previsao);
 int FuncPrevisaoDocumentos(bool duasFaces);
 int FuncPrevisaoPaginas();
+// The dialog's Apply and a change of printer: summed again when next asked.
 void ProcLimparPrevisoes();
 
 // The back printed by the opposite-side method (style 0, back with

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "production/dados/EntradasNavegacao.h"
+#include "production/impressao/PrevisaoImprimir.h"
 
 struct TListaSelecao {
   TEntradasNavegacao Entradas;
@@ -27,6 +28,9 @@ struct TListaSelecao {
 struct TSelecaoImprimir {
   TListaSelecao Disponiveis;   // ListBoxDis, "REGISTROS DISPONÍVEIS"
   TListaSelecao Selecionados;  // ListBoxSel, "REGISTROS SELECIONADOS"
+  // What the print dialog forecasts of the selection between runs; a run
+  // counts on a forecast of its own (production/impressao/PrevisaoImprimir.h).
+  TPrevisaoImprimir Previsao;
 };
 
 // The one selection of the program.

@@ -619,6 +619,35 @@ TEST_F(ImpressaoPrograma, FotosDecodificadasAdianteDaoAsMesmasPaginas) {
   EXPECT_TRUE(todos.contains("PESSOA13.JPG") || todos.contains("pessoa13.jpg")) << todos.toStdString();
 }
 
+// Twenty-five badges, each with its own photo, which the run decodes ahead:
+// looking ahead makes the next records current, and every badge still
+// shows its own record's name and title, page by page in the list's order.
+TEST_F(ImpressaoPrograma, CadaCrachaMostraOSeuRegistroComAsFotosLidasAdiante) {
+  QByteArray dados = "NOME,CARGO,MATRICULA,FOTO\n";
+  for (int i = 1; i <= 25; ++i) {
+    const QString foto = QString("pessoa%1.jpg").arg(i, 2, 10, QChar('0'));
+    dados += QString("Pessoa %1,Cargo %1,%2,%3\n").arg(i, 2, 10, QChar('0')).arg(20000000 + i).arg(foto).toUtf8();
+    QImage imagem(200 + i, 260, QImage::Format_RGB32);
+    imagem.fill(QColor::fromHsv(i * 14 % 360, 180, 230));
+    ASSERT_TRUE(imagem.save(exemplo_ + "/Fotos/" + foto, "JPG", 85)) << foto.toStdString();
+  }
+  ASSERT_TRUE(GravarArquivo(exemplo_ + "/funcionarios.txt", dados));
+  const Execucao e = Imprimir();
+  ASSERT_TRUE(e.terminou);
+  EXPECT_EQ(e.codigo, 0) << inst_.Textos().join(" | ").toStdString();
+  ASSERT_EQ(PaginasPdf(Pdf()), 3);  // ten badges a sheet
+  for (int pagina = 1; pagina <= 3; ++pagina) {
+    const QString texto = Ferramenta(
+        "pdftotext", {"-f", QString::number(pagina), "-l", QString::number(pagina), "-enc", "UTF-8", Pdf(), "-"});
+    for (int i = 1; i <= 25; ++i) {
+      const QString numero = QString("%1").arg(i, 2, 10, QChar('0'));
+      const bool nesta = (i - 1) / 10 + 1 == pagina;
+      EXPECT_EQ(texto.count("Pessoa " + numero), nesta ? 1 : 0) << "page " << pagina << ", record " << i;
+      EXPECT_EQ(texto.count("Cargo " + numero), nesta ? 1 : 0) << "page " << pagina << ", record " << i;
+    }
+  }
+}
+
 // A photo drawn again after seven others have taken the picture cache's
 // place (so it is read and decoded again) goes to the object the job wrote
 // for it the first time: the PDF holds each file once, and the pages are

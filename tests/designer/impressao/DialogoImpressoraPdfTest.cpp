@@ -85,8 +85,7 @@ TEST(DialogoImpressoraPdf, DialogoNaoGastaONomeEPaginasTemOPapelDoCartao) {
       }
       d->accept();
     });
-    ProcImprimir(QStringLiteral("/C:IE2"), false, false);
-    EXPECT_FALSE(FuncImpressaoFalhou()) << roteiro.Textos().join(" | ").toStdString();
+    EXPECT_TRUE(ProcImprimir(QStringLiteral("/C:IE2"), false, false)) << roteiro.Textos().join(" | ").toStdString();
     // The first job of the run takes the very name; the next one, after the
     // dialog showed it, the first free number.
     const QString esperado = dir.filePath(orientacao == 0 ? QStringLiteral("saida.pdf") : QStringLiteral("saida (2).pdf"));

@@ -6,6 +6,7 @@
 
 #include "AmbienteImagens.h"
 #include "engine/ambiente/LinhaComando.h"
+#include "engine/comum/EstadoExecucao.h"
 #include "engine/edicao/FuncoesEdicaoTexto.h"
 #include "engine/imagens/CargaImagem.h"
 #include "engine/imagens/ErroImagem.h"
@@ -15,6 +16,13 @@
 #include "support/TestSupport.h"
 
 namespace {
+
+// A print run drawing a document, as the layers below it see one.
+class PaginaEmCurso final : public TImpressaoEmCurso {
+ public:
+  bool Imprimindo() const override { return true; }
+  bool ImprimindoPagina() const override { return true; }
+};
 
 QByteArray Truncado(const QString& caminho) {
   const QByteArray tudo = LerArquivo(caminho);
@@ -114,30 +122,37 @@ TEST(CargaImagem, AvisoDeFalhaSegueAsOpcoesDoProjeto) {
       {"MsgImgAus hides a missing picture", [] { Projeto.MsgImgAus = true; }, "falta", false},
       {"MsgImgAus hides an empty name", [] { Projeto.MsgImgAus = true; }, "", false},
       {"MsgImgAus leaves an invalid name", [] { Projeto.MsgImgAus = true; }, "a|b", true},
-      {"a data project with no records draws nothing worth telling",
-       [] { Projeto.EstiloProjetoDados = 1; }, "falta", false},
-      {"a data project with records", [] {
+      {"a data project with no records draws nothing worth telling", [] { Projeto.EstiloProjetoDados = 1; }, "falta",
+       false},
+      {"a data project with records",
+       [] {
          Projeto.EstiloProjetoDados = 1;
          SituacaoImagens.ListaRegistrosComEntradas = true;
-       }, "falta", true},
-      {"pictures of capture fields not captured yet", [] {
+       },
+       "falta", true},
+      {"pictures of capture fields not captured yet",
+       [] {
          Projeto.EstiloProjetoDados = 1;
          Projeto.Conexao.Conectar = true;
          Projeto.CampoFinal = 1;
          Projeto.Campos[1].Imagem.Captura = true;
          SituacaoImagens.ListaRegistrosComEntradas = true;
-       }, "falta", false},
+       },
+       "falta", false},
       {"the component dialog shows an unresolved reference itself",
        [] { SituacaoImagens.DialogoComponenteVisivel = true; }, "<Foto>", false},
-      {"printing with data and no last printed record", [] {
+      {"printing with data and no last printed record",
+       [] {
          Projeto.EstiloProjetoDados = 1;
          Projeto.Conexao.Conectar = true;
          Projeto.UltRegImp = "<Não>";
          SituacaoImagens.ListaRegistrosComEntradas = true;
-         SituacaoImagens.ImprimindoPagina = true;
-       }, "falta", false},
-      {"while the folder paths are set after an opening",
-       [] { SituacaoImagens.CaminhosPastasAposAbrir = true; }, "falta", false},
+         static const PaginaEmCurso pagina;
+         DefinirImpressaoEmCurso(&pagina);
+       },
+       "falta", false},
+      {"while the folder paths are set after an opening", [] { SituacaoImagens.CaminhosPastasAposAbrir = true; },
+       "falta", false},
   };
   for (const Caso& c : casos) {
     AmbienteImagens amb;
@@ -147,6 +162,7 @@ TEST(CargaImagem, AvisoDeFalhaSegueAsOpcoesDoProjeto) {
     FuncForcarImagem(b, QString::fromUtf8(c.nome));
     FuncForcarImagem(b, QString::fromUtf8(c.nome));
     EXPECT_EQ(r->caixas.size(), c.avisa ? 1 : 0) << c.regra;
+    DefinirImpressaoEmCurso(nullptr);
   }
 
   AmbienteImagens amb;

@@ -58,13 +58,14 @@ class ExecucaoImpressaoTest : public ::testing::Test {
     v.ConteudoIncremento = 1;
   }
   QString Imprimir() {
-    ProcImprimir(QStringLiteral("/C:IE2"), false, false);
+    entregue = ProcImprimir(QStringLiteral("/C:IE2"), false, false);
     return gravador.Sequencia();
   }
 
   RoteiroMensagens roteiro;
   QTemporaryDir dir;
   GravadorImpressao gravador;
+  bool entregue = false;  // what the last Imprimir's run answered
 };
 
 }  // namespace
@@ -184,13 +185,13 @@ TEST_F(ExecucaoImpressaoTest, CadaTrabalhoContaOsSeusSoQuandoEntregueEUmaFalhaPa
     Projeto.CtlImpExe = true;
     Projeto.CtlImpCpo = QStringLiteral("MATRICULA");
     ProcCarregarControleImpressao();
-    ProcImprimir(QStringLiteral("/C:IE2"), false, false);
+    const bool ok = ProcImprimir(QStringLiteral("/C:IE2"), false, false);
     EXPECT_EQ(g.Sequencia(), QString::fromUtf8(c.sequencia)) << c.caso;
     QStringList marcadas = FuncListaControleImpressao();
     marcadas.removeAll(QStringLiteral("MATRICULA"));
     EXPECT_EQ(marcadas, c.marcadas) << c.caso;
     EXPECT_EQ(Projeto.UltRegImp, FuncEntradaTeste(c.ultimo)) << c.caso;
-    EXPECT_EQ(FuncImpressaoFalhou(), c.erro != nullptr) << c.caso;
+    EXPECT_EQ(!ok, c.erro != nullptr) << c.caso;
     const QStringList erros = roteiro.Textos().filter(QStringLiteral("FALHA"));
     EXPECT_EQ(erros, c.erro ? QStringList{QString::fromUtf8(c.erro)} : QStringList{}) << c.caso;
     ProcLimparImpressaoTeste();
@@ -337,7 +338,7 @@ TEST_F(ExecucaoImpressaoTest, CancelarParaNoProximoDocumentoEDescartaOTrabalho) 
   EXPECT_FALSE(lista.contains(QStringLiteral("1")));
   EXPECT_FALSE(lista.contains(QStringLiteral("2")));
   EXPECT_EQ(Projeto.UltRegImp, QStringLiteral("antes"));
-  EXPECT_FALSE(FuncImpressaoFalhou()) << "a cancel is no failure";
+  EXPECT_TRUE(entregue) << "a cancel is no failure";
   EXPECT_FALSE(FuncImprimindo());
 }
 
@@ -412,4 +413,30 @@ TEST_F(ExecucaoImpressaoTest, VoltaAoDialogoQuandoUmaVerificacaoRecusa) {
   EXPECT_EQ(paginas.size(), 3);
   EXPECT_EQ(paginas.value(0), QStringLiteral("&Opções de Impressão"));
   EXPECT_EQ(gravador.Sequencia(), QStringLiteral("[ F1:Ana | F1:Bia ]")) << "printed once, between the dialogs";
+}
+
+// The photo look-ahead makes the records after a new entry current before
+// its document is drawn. Each document makes its own record current once,
+// after that: its copies (a quantity field), its break key, its page-break
+// key and its drawing all read that record, never one looked at ahead.
+TEST_F(ExecucaoImpressaoTest, CadaDocumentoDesenhaOSeuRegistroDepoisDoOlharAdiante) {
+  Abrir(6, 4);
+  Projeto.Conexao.CampoPerfil = QStringLiteral("QTD");
+  Projeto.Imprimir.PrefPosQuebra1 = QStringLiteral("GRUPO");
+  Projeto.Imprimir.TextoSalto = QStringLiteral("QUEBRA");
+  QStringList desenhados;
+  DesenhoDocumento gravar;
+  gravar = DefinirDesenhoDocumentoImpressao([&](Tela& tela, const TPedidoLado& pedido) {
+    // The record current as the document is drawn, beside the one it is.
+    desenhados << Projeto.RegistroDados.Linha.section(u';', 1, 1) + u'/' +
+                      pedido.Chave.section(QStringLiteral(" : "), 0, 0);
+    gravar(tela, pedido);
+  });
+  // Ana 2 copies (group A), Bia 0 and Caio "x" none, Davi (B), Eva and Fabio
+  // (C): a break document before Davi (position 3) and before Eva (the
+  // first of the second page).
+  EXPECT_EQ(Imprimir(), QStringLiteral("[ F1:Ana F2:Ana F4:Davi | F2:Eva F3:Fabio ]"));
+  DefinirDesenhoDocumentoImpressao(std::move(gravar));
+  EXPECT_EQ(desenhados, (QStringList{"Ana/Ana", "Ana/Ana", "Davi/Davi", "Eva/Eva", "Fabio/Fabio"}));
+  EXPECT_EQ(roteiro.Textos(), QStringList{});
 }

@@ -1,6 +1,5 @@
 // The print run's look ahead leaves a record ahead current on the project's
-// record; the run's own record comes back only through TornarAtual, and a
-// document about to be drawn before that is refused with the internal error.
+// record; the run's own record comes back only through TornarAtual.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -35,16 +34,12 @@ TEST_F(ImagensAdianteTest, ORegistroDaImpressaoVoltaSoPorTornarAtual) {
   ASSERT_EQ(Projeto.RegistroDados.Linha, Cadastro[0]);
   TImagensAdiante adiante;
   adiante.Iniciar(entradas, false, 1);
-  EXPECT_TRUE(adiante.ConferirAtual());  // nothing looked at yet
+  EXPECT_FALSE(adiante.RegistroAdiante());  // nothing looked at yet
   adiante.Avancar(0);
   EXPECT_TRUE(adiante.RegistroAdiante());
   EXPECT_TRUE(Cadastro.mid(1).contains(Projeto.RegistroDados.Linha)) << Projeto.RegistroDados.Linha.toStdString();
-  EXPECT_FALSE(adiante.ConferirAtual());
-  ASSERT_EQ(mensagens.Textos().size(), 1);
-  EXPECT_TRUE(mensagens.Textos()[0].contains(QStringLiteral("TImagensAdiante:RegistroAdiante=True")))
-      << mensagens.Textos()[0].toStdString();
   adiante.TornarAtual(entradas[0]);
   EXPECT_FALSE(adiante.RegistroAdiante());
   EXPECT_EQ(Projeto.RegistroDados.Linha, Cadastro[0]);
-  EXPECT_TRUE(adiante.ConferirAtual());
+  EXPECT_EQ(mensagens.Textos(), QStringList{}) << "looking ahead shows no box";
 }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "engine/projeto/Projeto.h"
+#include "engine/projeto/RenovacaoDados.h"
 #include "production/impressao/PrevisaoImprimir.h"
 #include "production/impressao/ProjetoImpressao.h"
 #include "production/impressao/SelecaoImprimir.h"
@@ -19,6 +20,7 @@ class PrevisaoImprimirTest : public ::testing::Test {
   void Abrir(const QStringList& linhas, int posicoes) {
     ProcAbrirProjetoImpressao(dir.path(), linhas, posicoes);
     ProcSelecionarTodos();
+    previsao.Limpar();
   }
   static QStringList Registros(int n) {
     QStringList linhas;
@@ -28,6 +30,7 @@ class PrevisaoImprimirTest : public ::testing::Test {
 
   RoteiroMensagens roteiro;
   QTemporaryDir dir;
+  TPrevisaoImprimir previsao;
 };
 
 }  // namespace
@@ -50,9 +53,9 @@ TEST_F(PrevisaoImprimirTest, DocumentosEPaginas) {
     Abrir(Registros(c.selecionados), c.posicoes);
     Projeto.Imprimir.VezesPerfil = c.vezes;
     Projeto.MPosAtual = c.inicio;
-    ProcLimparPrevisoes();
-    EXPECT_EQ(FuncPrevisaoDocumentos(true), c.documentos);
-    EXPECT_EQ(FuncPrevisaoPaginas(), c.paginas);
+    previsao.Limpar();
+    EXPECT_EQ(previsao.Documentos(true), c.documentos);
+    EXPECT_EQ(previsao.Paginas(), c.paginas);
     ProcLimparImpressaoTeste();
   }
 }
@@ -70,17 +73,17 @@ TEST_F(PrevisaoImprimirTest, VersoNaMesmaPassagemDobra) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.metodo);
     Projeto.Imprimir.ImprimirMetodo = quint8(c.metodo);
-    EXPECT_EQ(FuncPrevisaoDocumentos(true), c.documentosDuasFaces);
-    EXPECT_EQ(FuncPrevisaoDocumentos(false), c.documentosUmaFace);
-    EXPECT_EQ(FuncPrevisaoPaginas(), c.paginas);
+    EXPECT_EQ(previsao.Documentos(true), c.documentosDuasFaces);
+    EXPECT_EQ(previsao.Documentos(false), c.documentosUmaFace);
+    EXPECT_EQ(previsao.Paginas(), c.paginas);
   }
 }
 
 TEST_F(PrevisaoImprimirTest, DadosFixosImprimemVezesPerfil) {
   ProcAbrirProjetoFixo(dir.path(), 1);
   Projeto.Imprimir.VezesPerfil = 3;
-  EXPECT_EQ(FuncPrevisaoDocumentos(true), 3);
-  EXPECT_EQ(FuncPrevisaoPaginas(), 3);
+  EXPECT_EQ(previsao.Documentos(true), 3);
+  EXPECT_EQ(previsao.Paginas(), 3);
 }
 
 TEST_F(PrevisaoImprimirTest, CampoQuantidade) {
@@ -102,22 +105,22 @@ TEST_F(PrevisaoImprimirTest, CampoQuantidade) {
     SCOPED_TRACE(c.copiasDriver);
     Projeto.CopDrvPrn = c.copiasDriver;
     for (int i = 0; i < 4; ++i) EXPECT_EQ(FuncQuantidadeRegistro(FuncEntradaTeste(i)), c.vezes[i]) << i;
-    ProcLimparPrevisoes();
-    EXPECT_EQ(FuncPrevisaoDocumentos(false), c.documentos);
+    previsao.Limpar();
+    EXPECT_EQ(previsao.Documentos(false), c.documentos);
   }
 }
 
 TEST_F(PrevisaoImprimirTest, PrevisaoGuardadaAteMudarSelecao) {
   Abrir({"1;Ana;3;A", "2;Bia;2;A"}, 1);
   Projeto.Conexao.CampoPerfil = QStringLiteral("QTD");
-  EXPECT_EQ(FuncPrevisaoDocumentos(false), 5);
+  EXPECT_EQ(previsao.Documentos(false), 5);
   Projeto.Conexao.CampoPerfil.clear();
-  EXPECT_EQ(FuncPrevisaoDocumentos(false), 5) << "the sums are kept while the selection keeps its count";
+  EXPECT_EQ(previsao.Documentos(false), 5) << "the sums are kept while the selection keeps its count";
   SelecaoImprimir.Selecionados.Remover(0);
-  EXPECT_EQ(FuncPrevisaoDocumentos(false), 1) << "another count: summed again";
+  EXPECT_EQ(previsao.Documentos(false), 1) << "another count: summed again";
   Projeto.Imprimir.VezesPerfil = 4;
-  ProcLimparPrevisoes();
-  EXPECT_EQ(FuncPrevisaoDocumentos(false), 4);
+  previsao.Limpar();
+  EXPECT_EQ(previsao.Documentos(false), 4);
 }
 
 TEST_F(PrevisaoImprimirTest, DocumentosDeQuebra) {
@@ -137,25 +140,30 @@ TEST_F(PrevisaoImprimirTest, DocumentosDeQuebra) {
     Projeto.SalQbrImpPri = c.antesPrimeiro;
     QString chave;
     for (int i = 0; i < 6; ++i) EXPECT_EQ(FuncQuebraDocumento(i + 1, FuncEntradaTeste(i), chave), c.quebras[i]) << i;
-    ProcLimparPrevisoes();
-    EXPECT_EQ(FuncPrevisaoDocumentos(false), c.documentos);
+    previsao.Limpar();
+    EXPECT_EQ(previsao.Documentos(false), c.documentos);
   }
   // Davi has no copies: no document, and Eva's blank key breaks after Caio's.
   Projeto.SalQbrImpPri = false;
   Projeto.Conexao.CampoPerfil = QStringLiteral("QTD");
-  ProcLimparPrevisoes();
-  EXPECT_EQ(FuncPrevisaoDocumentos(false), 5 + 3);
+  previsao.Limpar();
+  EXPECT_EQ(previsao.Documentos(false), 5 + 3);
 }
 
 TEST_F(PrevisaoImprimirTest, SaltoDePaginaNuncaNoPrimeiro) {
   Abrir({"1;Ana;1;A", "2;Bia;1;A", "3;Caio;1;B"}, 4);
   QString chave;
-  EXPECT_FALSE(FuncSaltoPagina(1, FuncEntradaTeste(0), chave)) << "no page-break field";
+  // The print run asks it of the record its document made current.
+  auto salto = [&chave](int documento, int entrada) {
+    ProcRenovarDados(FuncEntradaTeste(entrada), false);
+    return FuncSaltoPaginaAtual(documento, chave);
+  };
+  EXPECT_FALSE(salto(1, 0)) << "no page-break field";
   Projeto.SaltoPagCpo1 = QStringLiteral("GRUPO");
   chave.clear();
-  EXPECT_FALSE(FuncSaltoPagina(1, FuncEntradaTeste(0), chave));
-  EXPECT_FALSE(FuncSaltoPagina(2, FuncEntradaTeste(1), chave));
-  EXPECT_TRUE(FuncSaltoPagina(3, FuncEntradaTeste(2), chave));
+  EXPECT_FALSE(salto(1, 0));
+  EXPECT_FALSE(salto(2, 1));
+  EXPECT_TRUE(salto(3, 2));
   EXPECT_EQ(chave, QStringLiteral("B"));
 }
 

@@ -204,9 +204,17 @@ TEST_F(NovoUsuarioX, NovoCartaoCR80DeitadoEEditavelLogoAposOAssistente) {
   x->Xdotool({"type", "--delay", "20", pasta + "/pessoas.txt"});
   x->Teclas(QStringLiteral("Return"));
   ASSERT_TRUE(Fechada(QStringLiteral("^Arquivo de Dados")));
-  // The file chosen is connected: its fields can be imported at once.
+  // The file chosen is connected: its fields can be imported at once. On
+  // a loaded machine the key can reach the dialog before it is the active
+  // window again after the chooser (nothing takes it then): it is pressed
+  // once more when the next window has not come.
   x->Ativar(dados);
   x->Teclas(QStringLiteral("alt+o"));
+  if (!x->EsperarJanela(QStringLiteral("^Importar Campos"), 5000)) {
+    Guardar(x->Captura(), QStringLiteral("x11-novo-continuar-sem-resposta"));
+    x->Ativar(dados);
+    x->Teclas(QStringLiteral("alt+o"));
+  }
   ASSERT_NE(Janela(QStringLiteral("^Importar Campos")), 0u);
   x->Teclas(QStringLiteral("alt+m"));
   QThread::msleep(500);

@@ -271,7 +271,11 @@ TEST_F(JanelasX, EscolhaDeArquivoEmPortugues) {
   const QImage imagem = x->CapturaEstavel(r);
   Guardar(imagem, QStringLiteral("x11-abrir-projeto-colunas"));
   const QString lido = SemAcentos(x->LerTexto(imagem));
-  EXPECT_TRUE(lido.contains(QLatin1String("Data de modificacao"), Qt::CaseInsensitive)) << lido.toStdString();
+  // The caption whole: three letters after "modifica" ("ção", which the
+  // text recognition may read as "cdo" or "cao"), where a cut one has one.
+  EXPECT_TRUE(lido.contains(
+      QRegularExpression(QStringLiteral("Data de modifica[a-z]{3}"), QRegularExpression::CaseInsensitiveOption)))
+      << lido.toStdString();
   EXPECT_TRUE(lido.contains(QRegularExpression(QStringLiteral("[0-9]{2}/[0-9]{2}/[0-9]{4}")))) << lido.toStdString();
   EXPECT_TRUE(lido.contains(QRegularExpression(QStringLiteral("[0-9] (kB|KB|bytes)")))) << lido.toStdString();
   for (const char* ingles : {"KiB", "plain text", "Dec ", "Modified"})

@@ -46,8 +46,6 @@ set(DRAVELT_FORA_DAS_UNIDADES
   src/production/macros/PassosMacro.cpp
   src/production/smartcard/LeitorSmartCard.cpp
   src/production/verificacao/VerificacaoDados.cpp
-  tests/designer/aplicacao/CodigoSaidaProgramaTest.cpp
-  tests/designer/aplicacao/ConteudoImpressaoProgramaTest.cpp
   tests/designer/aplicacao/EntregaImpressaoProgramaTest.cpp
   tests/designer/aplicacao/ImpressaoProgramaTest.cpp
   tests/designer/propriedades/PaginasDisposicaoTest.cpp
@@ -64,11 +62,6 @@ set(DRAVELT_FORA_DAS_UNIDADES
   tests/engine/pintura/TextoComponenteTest.cpp
   tests/platform/CupsdPrivado.cpp
   tests/production/impressao/ImagensAdianteTest.cpp
-  tests/x11/DesignerXTest.cpp
-  tests/x11/JanelasProducaoXTest.cpp
-  tests/x11/JanelasXTest.cpp
-  tests/x11/NovoUsuarioXTest.cpp
-  tests/x11/TerminoXTest.cpp
 )
 
 # The folders whose targets compile the sources above.

@@ -17,41 +17,13 @@
 #include "support/TestSupport.h"
 #include "x11/ProgramaX.h"
 #include "x11/ServidorX.h"
+#include "x11/TesteX.h"
 
 namespace {
-const QString TituloPrincipal = QStringLiteral("^Dravelt .* - Editar \\[[0-9]+:[0-9]+\\] \\[");
 const QString TituloComponentes = QStringLiteral("^Propriedades dos Componentes");
 
-void Guardar(const QImage& imagem, const QString& nome) {
-  QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
-  EXPECT_TRUE(imagem.save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/%1.png").arg(nome)));
-}
-
-QString SemAcentos(QString t) {
-  return t.normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
-}
-
-class ComponentesX : public ::testing::Test {
+class ComponentesX : public TesteX {
  protected:
-  static void SetUpTestSuite() { x = ServidorX::Iniciar(); }
-  static void TearDownTestSuite() { ServidorX::Encerrar(); }
-  void SetUp() override {
-    if (!x) GTEST_SKIP() << "no X server with a window manager: " << ServidorX::Motivo().toStdString();
-  }
-
-  // The program with the example, its main window shown and active.
-  qulonglong Abrir(ProgramaX& programa, bool registrar) {
-    programa.Iniciar(registrar);
-    const qulonglong principal = x->EsperarJanela(TituloPrincipal);
-    if (principal) {
-      x->Ativar(principal);
-      // Drawn: the title of the card is read on it.
-      EsperarAte([&] { return x->LerTexto(x->Captura(x->Geometria(principal))).contains(QLatin1String("IDENT")); },
-                 20000);
-    }
-    return principal;
-  }
-
   // "Propriedades dos Componentes" opened from the main window with F11;
   // 0 when it did not show.
   qulonglong AbrirComponentes() {
@@ -62,13 +34,6 @@ class ComponentesX : public ::testing::Test {
       x->Ativar(janela);
     }
     return janela;
-  }
-
-  // The program closed from its main window, as a user leaves it.
-  static void Sair(ProgramaX& programa, qulonglong principal) {
-    x->Ativar(principal);
-    x->Teclas(QStringLiteral("ctrl+q"));
-    EXPECT_TRUE(programa.EsperarFim());
   }
 
   QRect Esperar(qulonglong janela) {
@@ -130,10 +95,7 @@ class ComponentesX : public ::testing::Test {
     p.waitForFinished(5000);
     return QString::fromLatin1(p.readAllStandardOutput()).section(u'#', 1).trimmed().toULongLong(nullptr, 16);
   }
-
-  static ServidorX* x;
 };
-ServidorX* ComponentesX::x = nullptr;
 
 // Typed on "Fixo ou Mesclado" of "&Texto", a size typed on "&Fonte": each
 // page shows what was typed after a visit to the other, and "&Aplicar"
@@ -141,7 +103,7 @@ ServidorX* ComponentesX::x = nullptr;
 // question comes over the component window, and Yes applies it.
 TEST_F(ComponentesX, EdicoesFicamAteAplicarEPerguntaAoMudarDeComponente) {
   ProgramaX programa(*x);
-  const qulonglong principal = Abrir(programa, false);
+  const qulonglong principal = AbrirExemplo(programa, false);
   ASSERT_NE(principal, 0u) << "the main window did not show";
   const qulonglong componentes = AbrirComponentes();
   ASSERT_NE(componentes, 0u);
@@ -206,7 +168,7 @@ TEST_F(ComponentesX, EdicoesFicamAteAplicarEPerguntaAoMudarDeComponente) {
 // the photos' folder, lists the photos under its picture filter.
 TEST_F(ComponentesX, EscolhaDaImagemMostraAsFotosPorCimaDaJanela) {
   ProgramaX programa(*x);
-  const qulonglong principal = Abrir(programa, false);
+  const qulonglong principal = AbrirExemplo(programa, false);
   ASSERT_NE(principal, 0u) << "the main window did not show";
   const qulonglong componentes = AbrirComponentes();
   ASSERT_NE(componentes, 0u);
@@ -244,7 +206,7 @@ TEST_F(ComponentesX, EscolhaDaImagemMostraAsFotosPorCimaDaJanela) {
 // leaves it, and then only one.
 TEST_F(ComponentesX, PastaDigitadaConfereAoSairDaCaixa) {
   ProgramaX programa(*x);
-  const qulonglong principal = Abrir(programa, false);
+  const qulonglong principal = AbrirExemplo(programa, false);
   ASSERT_NE(principal, 0u) << "the main window did not show";
   const qulonglong componentes = AbrirComponentes();
   ASSERT_NE(componentes, 0u);
@@ -288,7 +250,7 @@ TEST_F(ComponentesX, PastaDigitadaConfereAoSairDaCaixa) {
 // open over it and belong to it.
 TEST_F(ComponentesX, CaixasDoEditorDeMacrosPorCimaDoProjeto) {
   ProgramaX programa(*x);
-  const qulonglong principal = Abrir(programa, false);
+  const qulonglong principal = AbrirExemplo(programa, false);
   ASSERT_NE(principal, 0u) << "the main window did not show";
   x->Teclas(QStringLiteral("alt+p"));
   x->Teclas(QStringLiteral("p"));
@@ -346,7 +308,7 @@ TEST_F(ComponentesX, CaixasDoEditorDeMacrosPorCimaDoProjeto) {
 // the barcodes lie apart from each other and inside the card.
 TEST_F(ComponentesX, AssistenteDispoeComponentesSeparadosNoCartao) {
   ProgramaX programa(*x);
-  const qulonglong principal = Abrir(programa, true);  // its question and notice answered by default
+  const qulonglong principal = AbrirExemplo(programa, true);  // its question and notice answered by default
   ASSERT_NE(principal, 0u) << "the main window did not show";
   x->Teclas(QStringLiteral("ctrl+shift+F11"));
   const qulonglong assistente = x->EsperarJanela(QStringLiteral("^Assistente de Componentes"), 10000);

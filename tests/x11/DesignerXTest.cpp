@@ -17,6 +17,7 @@
 #include "support/TestSupport.h"
 #include "x11/ProgramaX.h"
 #include "x11/ServidorX.h"
+#include "x11/TesteX.h"
 
 namespace {
 // The example's card and where its components lie on it, in mm.
@@ -24,12 +25,6 @@ constexpr double LarguraCartao = 85, AlturaCartao = 54;
 constexpr int Origem = 7;   // the side is drawn this many pixels into the design view
 constexpr int Margem = 15;  // pixels the zoom keeps free around the side
 const QRgb CorAreaTrabalho = qRgb(0, 128, 192);
-const QString TituloPrincipal = QStringLiteral("^Dravelt .* - Editar \\[[0-9]+:[0-9]+\\] \\[");  // with the project
-
-void Guardar(const QImage& imagem, const QString& nome) {
-  QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
-  EXPECT_TRUE(imagem.save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/%1.png").arg(nome)));
-}
 
 // The design view on a picture of the main window: the work-area colour
 // fills it around the side. Its rows are those with a long stretch of that
@@ -79,14 +74,8 @@ bool CartaoPreenche(const QImage& tela, const Cartao& c) {
   return !fundo(r.right() - 4, y) && fundo(r.right() + 4, y) && !fundo(x, r.bottom() - 4) && fundo(x, r.bottom() + 4);
 }
 
-class DesignerX : public ::testing::Test {
+class DesignerX : public TesteX {
  protected:
-  static void SetUpTestSuite() { x = ServidorX::Iniciar(); }
-  static void TearDownTestSuite() { ServidorX::Encerrar(); }
-  void SetUp() override {
-    if (!x) GTEST_SKIP() << "no X server with a window manager: " << ServidorX::Motivo().toStdString();
-  }
-
   // The main window's inside, waited for once the program shows it with the
   // project; the card checked on each picture until it is drawn.
   Cartao EsperarCartao(qulonglong janela, const char* quando) {
@@ -108,10 +97,8 @@ class DesignerX : public ::testing::Test {
     return c;
   }
 
-  static ServidorX* x;
   QImage ultima;
 };
-ServidorX* DesignerX::x = nullptr;
 
 TEST_F(DesignerX, EditarLogoAposAbrirDesenharNoTamanhoDaCaixaEJanelasNaturais) {
   ProgramaX programa(*x);

@@ -13,19 +13,11 @@
 #include "support/TestSupport.h"
 #include "x11/ProgramaX.h"
 #include "x11/ServidorX.h"
+#include "x11/TesteX.h"
 
 namespace {
 
-class ImportacaoX : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { x = ServidorX::Iniciar(); }
-  static void TearDownTestSuite() { ServidorX::Encerrar(); }
-  void SetUp() override {
-    if (!x) GTEST_SKIP() << "no X server with a window manager: " << ServidorX::Motivo().toStdString();
-  }
-  static ServidorX* x;
-};
-ServidorX* ImportacaoX::x = nullptr;
+class ImportacaoX : public TesteX {};
 
 // The example's project with its data from the database file, through a
 // command that counts the rows of a recursion without end.

@@ -15,17 +15,12 @@
 #include "support/TestSupport.h"
 #include "x11/ProgramaX.h"
 #include "x11/ServidorX.h"
+#include "x11/TesteX.h"
 
 namespace {
 
-class ImprimindoX : public ::testing::Test {
+class ImprimindoX : public TesteX {
  protected:
-  static void SetUpTestSuite() { x = ServidorX::Iniciar(); }
-  static void TearDownTestSuite() { ServidorX::Encerrar(); }
-  void SetUp() override {
-    if (!x) GTEST_SKIP() << "no X server with a window manager: " << ServidorX::Motivo().toStdString();
-  }
-
   // The example with n records and a printer job a page: of ten badges, or
   // with umPorPagina of one.
   static void Preparar(ProgramaX& programa, int registros, bool umPorPagina) {
@@ -85,10 +80,7 @@ class ImprimindoX : public ::testing::Test {
         20000);
     return pdfs;
   }
-
-  static ServidorX* x;
 };
-ServidorX* ImprimindoX::x = nullptr;
 
 // Sim stops the run at the job being drawn when it was answered: that job
 // is dropped, the ones before it are delivered, and the run ends with 0.

@@ -13,54 +13,17 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include "designer/support/ArquivosPrograma.h"
 #include "support/TestSupport.h"
 #include "x11/ProgramaX.h"
 #include "x11/ServidorX.h"
+#include "x11/TesteX.h"
 
 namespace {
-const QString Principal = QStringLiteral("^Dravelt .* - Editar \\[[0-9]+:[0-9]+\\] \\[");
 const QString Imprimir = QStringLiteral("^Imprimir$");
 
-void Guardar(const QImage& imagem, const QString& nome) {
-  QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
-  EXPECT_TRUE(imagem.save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/%1.png").arg(nome)));
-}
-
-// Lines added to a section of a settings or project file (Windows-1252).
-void Acrescentar(const QString& arquivo, const QByteArray& secao, const QByteArray& linhas) {
-  QByteArray dados = LerArquivo(arquivo);
-  const QByteArray cabecalho = "[" + secao + "]\r\n";
-  const qsizetype i = dados.indexOf(cabecalho);
-  ASSERT_GE(i, 0) << arquivo.toStdString();
-  dados.insert(i + cabecalho.size(), linhas);
-  ASSERT_TRUE(GravarArquivo(arquivo, dados));
-}
-
-// The text of a PDF's pages.
-QString TextoPdf(const QString& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", pdf, "-"});
-  p.waitForFinished(60000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-class JanelasProducaoX : public ::testing::Test {
+class JanelasProducaoX : public TesteX {
  protected:
-  static void SetUpTestSuite() { x = ServidorX::Iniciar(); }
-  static void TearDownTestSuite() { ServidorX::Encerrar(); }
-  void SetUp() override {
-    if (!x) GTEST_SKIP() << "no X server with a window manager: " << ServidorX::Motivo().toStdString();
-  }
-
-  // The window whose title matches, shown and active; 0 when none came.
-  qulonglong Janela(const QString& titulo, int ms = 30000) {
-    const qulonglong j = x->EsperarJanela(titulo, ms);
-    if (!j) return 0;
-    EsperarAte([&] { return x->Geometria(j).width() > 0; }, 5000);
-    x->Ativar(j);
-    return j;
-  }
-
   // The box with this title answered with these keys, once it came.
   bool Responder(const QString& titulo, const QString& teclas, const QString& foto = QString()) {
     const qulonglong caixa = Janela(titulo, 20000);
@@ -74,7 +37,7 @@ class JanelasProducaoX : public ::testing::Test {
   // active.
   void Abrir(ProgramaX& programa, bool registrar = false) {
     programa.Iniciar(registrar);
-    principal = Janela(Principal);
+    principal = Janela(TituloPrincipal);
     ASSERT_NE(principal, 0u) << "the main window did not show";
   }
 
@@ -97,10 +60,8 @@ class JanelasProducaoX : public ::testing::Test {
     return TextoPdf(pdf);
   }
 
-  static ServidorX* x;
   qulonglong principal = 0, imprimir = 0;
 };
-ServidorX* JanelasProducaoX::x = nullptr;
 
 // "Mover Seleção" with "4 : Filtro Único" and "*trabalho,joão*": the range
 // runs from João's badge (it holds "joão") to Lúcia's, a "Médica do
@@ -232,7 +193,7 @@ TEST_F(JanelasProducaoX, InformacoesSemProjetoNaoMostramAPaginaDoProjeto) {
   ProgramaX programa(*x);
   ASSERT_NO_FATAL_FAILURE(Abrir(programa, true));
   x->Teclas(QStringLiteral("ctrl+f"));  // "&Fechar Projeto"
-  ASSERT_TRUE(EsperarAte([&] { return !x->JanelaExiste(Principal); }, 15000)) << "the project did not close";
+  ASSERT_TRUE(EsperarAte([&] { return !x->JanelaExiste(TituloPrincipal); }, 15000)) << "the project did not close";
   x->Ativar(principal);
   x->Teclas(QStringLiteral("alt+u"));
   QThread::msleep(500);

@@ -16,18 +16,9 @@
 #include "support/TestSupport.h"
 #include "x11/ProgramaX.h"
 #include "x11/ServidorX.h"
+#include "x11/TesteX.h"
 
 namespace {
-const QString TituloPrincipal = QStringLiteral("^Dravelt .* - Editar \\[[0-9]+:[0-9]+\\] \\[");
-
-void Guardar(const QImage& imagem, const QString& nome) {
-  QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
-  EXPECT_TRUE(imagem.save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/%1.png").arg(nome)));
-}
-
-QString SemAcentos(QString t) {
-  return t.normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
-}
 
 // The columns at the right of the picture and the rows at its bottom where
 // nothing but the window's background is drawn (the few pixels of its edge
@@ -51,35 +42,8 @@ QString SemAcentos(QString t) {
   return {colunas, linhas};
 }
 
-class JanelasX : public ::testing::Test {
+class JanelasX : public TesteX {
  protected:
-  static void SetUpTestSuite() { x = ServidorX::Iniciar(); }
-  static void TearDownTestSuite() { ServidorX::Encerrar(); }
-  void SetUp() override {
-    if (!x) GTEST_SKIP() << "no X server with a window manager: " << ServidorX::Motivo().toStdString();
-  }
-
-  // The program with the example, its main window shown, active and drawn.
-  qulonglong Abrir(ProgramaX& programa, bool registrar = false) {
-    programa.Iniciar(registrar);
-    const qulonglong principal = x->EsperarJanela(TituloPrincipal);
-    if (principal) {
-      x->Ativar(principal);
-      EsperarAte([&] { return x->LerTexto(x->Captura(x->Geometria(principal))).contains(QLatin1String("IDENT")); },
-                 20000);
-    }
-    return principal;
-  }
-
-  // The window whose title matches, shown and active; 0 when none came.
-  qulonglong Janela(const QString& titulo, int ms = 15000) {
-    const qulonglong j = x->EsperarJanela(titulo, ms);
-    if (!j) return 0;
-    EsperarAte([&] { return x->Geometria(j).width() > 0; }, 5000);
-    x->Ativar(j);
-    return j;
-  }
-
   // Where a word (accents and case aside) is read inside the rectangle of
   // the screen, in screen pixels; read again until it is there.
   QRect Palavra(const QRect& area, const QString& palavra, int ms = 10000) {
@@ -97,17 +61,7 @@ class JanelasX : public ::testing::Test {
         ms);
     return achada;
   }
-
-  // The program closed from its main window, as a user leaves it.
-  static void Sair(ProgramaX& programa, qulonglong principal) {
-    x->Ativar(principal);
-    x->Teclas(QStringLiteral("ctrl+q"));
-    EXPECT_TRUE(programa.EsperarFim());
-  }
-
-  static ServidorX* x;
 };
-ServidorX* JanelasX::x = nullptr;
 
 }  // namespace
 
@@ -117,7 +71,7 @@ ServidorX* JanelasX::x = nullptr;
 // menu and its "Propriedades do Projeto". The record shown stays the first.
 TEST_F(JanelasX, AltComFocoNaListaDeRegistrosAbreOMenu) {
   ProgramaX programa(*x);
-  const qulonglong principal = Abrir(programa);
+  const qulonglong principal = AbrirExemplo(programa);
   ASSERT_NE(principal, 0u) << "the main window did not show";
   const QRect j = x->Geometria(principal);
   // The record list, painted lime as it holds the records, in the bottom
@@ -180,7 +134,7 @@ TEST_F(JanelasX, DialogosAbremNoTamanhoDoEstiloDoProjeto) {
       IniFile ini(programa.Projeto());
       ini.WriteInteger(QStringLiteral("Geral"), QLatin1String(c.chave), vez == 0 ? c.antes : c.depois);
       ini.UpdateFile();
-      const qulonglong principal = Abrir(programa, true);
+      const qulonglong principal = AbrirExemplo(programa, true);
       ASSERT_NE(principal, 0u) << "the main window did not show";
       x->Teclas(QLatin1String(c.teclas));
       const qulonglong dialogo = Janela(QLatin1String(c.titulo));
@@ -203,7 +157,7 @@ TEST_F(JanelasX, DialogosAbremNoTamanhoDoEstiloDoProjeto) {
 // can be read in full.
 TEST_F(JanelasX, ListasDoDialogoDeImpressaoAcompanhamAJanela) {
   ProgramaX programa(*x);
-  const qulonglong principal = Abrir(programa);
+  const qulonglong principal = AbrirExemplo(programa);
   ASSERT_NE(principal, 0u) << "the main window did not show";
   x->Teclas(QStringLiteral("ctrl+p"));
   const qulonglong imprimir = Janela(QStringLiteral("^Imprimir$"));
@@ -240,7 +194,7 @@ TEST_F(JanelasX, ProgramaTerminaAoFecharAUltimaJanela) {
   ProgramaX programa(*x);
   const QByteArray opcoes = qgetenv("LSAN_OPTIONS");
   qunsetenv("LSAN_OPTIONS");
-  const qulonglong principal = Abrir(programa);
+  const qulonglong principal = AbrirExemplo(programa);
   if (!opcoes.isEmpty()) qputenv("LSAN_OPTIONS", opcoes);
   ASSERT_NE(principal, 0u) << "the main window did not show";
   x->Ativar(principal);
@@ -261,7 +215,7 @@ TEST_F(JanelasX, ProgramaTerminaAoFecharAUltimaJanela) {
 // "plain text", "Dec"), and the date's caption is read whole.
 TEST_F(JanelasX, EscolhaDeArquivoEmPortugues) {
   ProgramaX programa(*x);
-  const qulonglong principal = Abrir(programa);
+  const qulonglong principal = AbrirExemplo(programa);
   ASSERT_NE(principal, 0u) << "the main window did not show";
   x->Teclas(QStringLiteral("ctrl+a"));
   const qulonglong escolha = Janela(QStringLiteral("^Abrir Projeto"));
@@ -289,7 +243,7 @@ TEST_F(JanelasX, EscolhaDeArquivoEmPortugues) {
 // window manager to show its whole caption, "Incluir Componente - Frente".
 TEST_F(JanelasX, LegendaDeIncluirComponenteInteira) {
   ProgramaX programa(*x);
-  const qulonglong principal = Abrir(programa);
+  const qulonglong principal = AbrirExemplo(programa);
   ASSERT_NE(principal, 0u) << "the main window did not show";
   x->Teclas(QStringLiteral("ctrl+Insert"));
   const qulonglong incluir = Janela(QStringLiteral("^Incluir Componente"));
@@ -316,7 +270,7 @@ TEST_F(JanelasX, LegendaDeIncluirComponenteInteira) {
 // data commands says why (no field captures pictures) and where that is set.
 TEST_F(JanelasX, CapturarImagensDesabilitadoDizPorque) {
   ProgramaX programa(*x);
-  const qulonglong principal = Abrir(programa);
+  const qulonglong principal = AbrirExemplo(programa);
   ASSERT_NE(principal, 0u) << "the main window did not show";
   const QRect j = x->Geometria(principal);
   // The bar of the data commands lies just above the record list, painted

@@ -19,15 +19,10 @@
 #include "support/TestSupport.h"
 #include "x11/ProgramaX.h"
 #include "x11/ServidorX.h"
+#include "x11/TesteX.h"
 
 namespace {
 const QRgb AreaTrabalho = qRgb(0, 128, 192);
-const QString Principal = QStringLiteral("^Dravelt .* - Editar \\[[0-9]+:[0-9]+\\] \\[");
-
-void Guardar(const QImage& imagem, const QString& nome) {
-  QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
-  EXPECT_TRUE(imagem.save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/%1.png").arg(nome)));
-}
 
 // Where tesseract reads a word on a part of the screen: the first word that
 // holds the text (or, with anterior, the word read just before it), in screen
@@ -87,14 +82,8 @@ QRect CartaoNaTela(const QImage& tela, const QRect& janela) {
   return QRect(QPoint(esq.x(), topo.y()), QPoint(dir.x(), baixo.y()));
 }
 
-class NovoUsuarioX : public ::testing::Test {
+class NovoUsuarioX : public TesteX {
  protected:
-  static void SetUpTestSuite() { x = ServidorX::Iniciar(); }
-  static void TearDownTestSuite() { ServidorX::Encerrar(); }
-  void SetUp() override {
-    if (!x) GTEST_SKIP() << "no X server with a window manager: " << ServidorX::Motivo().toStdString();
-  }
-
   // The window whose title matches, shown and active.
   qulonglong Janela(const QString& titulo) {
     const qulonglong j = x->EsperarJanela(titulo);
@@ -131,10 +120,7 @@ class NovoUsuarioX : public ::testing::Test {
   bool Fechada(const QString& titulo) {
     return EsperarAte([&] { return !x->JanelaExiste(titulo); }, 10000);
   }
-
-  static ServidorX* x;
 };
-ServidorX* NovoUsuarioX::x = nullptr;
 
 // "Novo Projeto" for a PVC card, one per sheet, from a text data file: the
 // standard CR80 size and the landscape orientation the sequence suggests give
@@ -155,7 +141,7 @@ TEST_F(NovoUsuarioX, NovoCartaoCR80DeitadoEEditavelLogoAposOAssistente) {
   QDir().mkpath(pasta);
   GravarArquivo(pasta + "/pessoas.txt", "NOME;CARGO\r\nAna Souza;Analista\r\nBruno Lima;Gerente\r\n");
   programa.Iniciar(false);
-  qulonglong principal = Janela(Principal);
+  qulonglong principal = Janela(TituloPrincipal);
   ASSERT_NE(principal, 0u);
 
   x->Teclas(QStringLiteral("ctrl+n"));
@@ -244,7 +230,7 @@ TEST_F(NovoUsuarioX, NovoCartaoCR80DeitadoEEditavelLogoAposOAssistente) {
   ASSERT_TRUE(Fechada(QStringLiteral("^Assistente de Componentes")));
 
   // The card lies: 86 mm wide, 54 mm tall.
-  principal = Janela(Principal);
+  principal = Janela(TituloPrincipal);
   QRect cartao;
   QImage tela;
   EsperarAte([&] {
@@ -341,7 +327,7 @@ TEST_F(NovoUsuarioX, LugaresDasJanelasEntreExecucoes) {
 
   // First run: the project properties opened and moved, nothing else.
   programa.Iniciar(true);
-  qulonglong principal = Janela(Principal);
+  qulonglong principal = Janela(TituloPrincipal);
   ASSERT_NE(principal, 0u);
   x->Teclas(QStringLiteral("alt+p"));
   x->Teclas(QStringLiteral("p"));
@@ -378,7 +364,7 @@ TEST_F(NovoUsuarioX, LugaresDasJanelasEntreExecucoes) {
 
   // Second run: the moved dialog where it was left.
   programa.Iniciar(true);
-  principal = Janela(Principal);
+  principal = Janela(TituloPrincipal);
   ASSERT_NE(principal, 0u);
   x->Teclas(QStringLiteral("alt+p"));
   x->Teclas(QStringLiteral("p"));
@@ -428,7 +414,7 @@ TEST_F(NovoUsuarioX, LugaresDasJanelasEntreExecucoes) {
 TEST_F(NovoUsuarioX, CamposUnicosEscolhidosSemListaDeErrosACadaClique) {
   ProgramaX programa(*x);
   programa.Iniciar(false);
-  const qulonglong principal = Janela(Principal);
+  const qulonglong principal = Janela(TituloPrincipal);
   ASSERT_NE(principal, 0u);
   const QString erros = QStringLiteral("^Erros do Projeto");
   const auto semErros = [&](const char* quando) {
@@ -523,7 +509,7 @@ TEST_F(NovoUsuarioX, ControleSmartCardVoltaAosControlesPelaPropriaJanela) {
   }
   const QString titulo = QStringLiteral("^Controle do SmartCard");
   programa.Iniciar(false);
-  qulonglong principal = Janela(Principal);
+  qulonglong principal = Janela(TituloPrincipal);
   ASSERT_NE(principal, 0u);
   x->Teclas(QStringLiteral("alt+s"));
   x->Teclas(QStringLiteral("c"));
@@ -590,7 +576,7 @@ TEST_F(NovoUsuarioX, ControleSmartCardVoltaAosControlesPelaPropriaJanela) {
     projeto.UpdateFile();
   }
   programa.Iniciar(false);
-  principal = Janela(Principal);
+  principal = Janela(TituloPrincipal);
   ASSERT_NE(principal, 0u);
   x->Teclas(QStringLiteral("alt+s"));
   x->Teclas(QStringLiteral("c"));
@@ -617,7 +603,7 @@ TEST_F(NovoUsuarioX, ControleSmartCardVoltaAosControlesPelaPropriaJanela) {
 TEST_F(NovoUsuarioX, ListaDeRegistrosFicaNaBarraAoEstreitarAJanela) {
   ProgramaX programa(*x);
   programa.Iniciar(true);
-  const qulonglong principal = Janela(Principal);
+  const qulonglong principal = Janela(TituloPrincipal);
   ASSERT_NE(principal, 0u);
   for (const int largura : {1300, 1000}) {
     ASSERT_TRUE(x->Redimensionar(principal, QSize(largura, 800))) << largura;

@@ -15,40 +15,20 @@
 #include "support/TestSupport.h"
 #include "x11/ProgramaX.h"
 #include "x11/ServidorX.h"
+#include "x11/TesteX.h"
 
 namespace {
-const QString Principal = QStringLiteral("^Dravelt .* - Editar \\[[0-9]+:[0-9]+\\] \\[");
 const QString Imprimir = QStringLiteral("^Imprimir$");
 const QString MoverSelecao = QStringLiteral("^Mover Seleção$");
 
-void Guardar(const QImage& imagem, const QString& nome) {
-  QDir().mkpath(QStringLiteral(DRAVELT_SCREENSHOTS_DIR));
-  EXPECT_TRUE(imagem.save(QStringLiteral(DRAVELT_SCREENSHOTS_DIR "/%1.png").arg(nome)));
-}
-
-class TerminoX : public ::testing::Test {
+class TerminoX : public TesteX {
  protected:
-  static void SetUpTestSuite() { x = ServidorX::Iniciar(); }
-  static void TearDownTestSuite() { ServidorX::Encerrar(); }
-  void SetUp() override {
-    if (!x) GTEST_SKIP() << "no X server with a window manager: " << ServidorX::Motivo().toStdString();
-  }
-
-  // The window whose title matches, shown and active; 0 when none came.
-  qulonglong Janela(const QString& titulo, int ms = 30000) {
-    const qulonglong j = x->EsperarJanela(titulo, ms);
-    if (!j) return 0;
-    EsperarAte([&] { return x->Geometria(j).width() > 0; }, 5000);
-    x->Ativar(j);
-    return j;
-  }
-
   // The example open with the real dialogs and boxes, the print dialog over
   // it with every record moved to the selected ones by "Mover Seleção" (F10
   // and its ">>"), which is left open.
   void MoverTodosParaImprimir(ProgramaX& programa) {
     programa.Iniciar(false);
-    principal = Janela(Principal);
+    principal = Janela(TituloPrincipal);
     ASSERT_NE(principal, 0u) << "the main window did not show";
     x->Teclas(QStringLiteral("ctrl+p"));
     imprimir = Janela(Imprimir);
@@ -67,10 +47,8 @@ class TerminoX : public ::testing::Test {
     return fim ? t.elapsed() : -1;
   }
 
-  static ServidorX* x;
   qulonglong principal = 0, imprimir = 0, mover = 0;
 };
-ServidorX* TerminoX::x = nullptr;
 
 // "Mover Seleção" minimised and given back by the window manager over the
 // print dialog: the two never become each other's transient parent, so the
@@ -146,7 +124,7 @@ TEST_F(TerminoX, SinalComRegistrosSelecionadosNaImpressaoEncerraSemPerguntar) {
 TEST_F(TerminoX, SinalComSalvamentoRecusadoEncerraEDizOQueNaoFoiSalvo) {
   ProgramaX programa(*x);
   programa.Iniciar(true);  // the boxes logged, answered by default
-  principal = Janela(Principal);
+  principal = Janela(TituloPrincipal);
   ASSERT_NE(principal, 0u) << "the main window did not show";
   const QByteArray antes = LerArquivo(programa.Projeto());
   // The last component chosen and moved by the keys: the project is modified.

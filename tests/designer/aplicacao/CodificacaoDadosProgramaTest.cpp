@@ -9,30 +9,17 @@
 #include <QFile>
 #include <QProcess>
 
+#include "designer/support/ArquivosPrograma.h"
 #include "designer/support/InstalacaoPrograma.h"
 #include "production/controle/GravacaoControle.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-const QString PastaExemplo = QStringLiteral(DRAVELT_TESTS_SOURCE_DIR "/../data/Exemplos/Crachá");
-
-QString TextoPdf(const QString& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST(CodificacaoDadosPrograma, LinhaWindows1252NumArquivoUtf8EDitaEOsNomesFicamComoSao) {
   Instalacao inst;
   const QString exemplo = inst.Pasta("Crachá");
-  QDir().mkpath(exemplo + "/Fotos");
-  QDirIterator arquivos(PastaExemplo, QDir::Files, QDirIterator::Subdirectories);
-  while (arquivos.hasNext()) {
-    const QString origem = arquivos.next();
-    ASSERT_TRUE(QFile::copy(origem, exemplo + "/" + QDir(PastaExemplo).relativeFilePath(origem)));
-  }
+  ASSERT_NO_FATAL_FAILURE(CopiarExemploCracha(exemplo));
   const QString projeto = exemplo + "/Crachá.vqp";
   QByteArray p = LerArquivo(projeto);
   p.replace("[Geral]\r\n", "[Geral]\r\nCtlImpExe=1\r\nCtlImpCpo=NOME\r\n");
@@ -53,7 +40,7 @@ TEST(CodificacaoDadosPrograma, LinhaWindows1252NumArquivoUtf8EDitaEOsNomesFicamC
   EXPECT_TRUE(avisos[0].contains(QStringLiteral("A LINHA 14 NÃO ESTÁ EM UTF-8"))) << avisos[0].toStdString();
   EXPECT_TRUE(avisos[0].endsWith(dados)) << avisos[0].toStdString();
 
-  const QString texto = TextoPdf(inst.Pasta("saida.pdf"));
+  const QString texto = TextoPdf(inst.Pasta("saida.pdf"), false);
   EXPECT_TRUE(texto.contains(QStringLiteral("João da Silva"))) << texto.toStdString();
   EXPECT_TRUE(texto.contains(QStringLiteral("José Conceição"))) << texto.toStdString();
   // Windows-1252 reading of UTF-8 letters ("JoÃ£o") is nowhere.

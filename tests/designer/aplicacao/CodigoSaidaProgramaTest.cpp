@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "designer/support/ArquivosPrograma.h"
 #include "designer/support/InstalacaoPrograma.h"
 #include "platform/CupsdPrivado.h"
 #include "production/controle/DiarioControle.h"
@@ -26,17 +27,6 @@
 #include "support/TestSupport.h"
 
 namespace {
-
-const QString PastaExemplo = QStringLiteral(DRAVELT_TESTS_SOURCE_DIR "/../data/Exemplos/Crachá");
-
-void Acrescentar(const QString& arquivo, const QByteArray& secao, const QByteArray& linhas) {
-  QByteArray dados = LerArquivo(arquivo);
-  const QByteArray cabecalho = "[" + secao + "]\r\n";
-  const qsizetype i = dados.indexOf(cabecalho);
-  ASSERT_GE(i, 0) << arquivo.toStdString();
-  dados.insert(i + cabecalho.size(), linhas);
-  ASSERT_TRUE(GravarArquivo(arquivo, dados));
-}
 
 // A file of that name made a named pipe.
 void Fifo(const QString& arquivo) {
@@ -69,13 +59,7 @@ class CodigoSaida : public ::testing::Test {
   // A fresh copy of the shipped example, in place of what a case left.
   void CopiarExemplo() {
     exemplo_ = inst_.Pasta("Crachá");
-    QDir(exemplo_).removeRecursively();
-    QDir().mkpath(exemplo_ + "/Fotos");
-    QDirIterator arquivos(PastaExemplo, QDir::Files, QDirIterator::Subdirectories);
-    while (arquivos.hasNext()) {
-      const QString origem = arquivos.next();
-      ASSERT_TRUE(QFile::copy(origem, exemplo_ + "/" + QDir(PastaExemplo).relativeFilePath(origem)));
-    }
+    CopiarExemploCracha(exemplo_);
   }
 
   QString Exemplo(const QString& nome) const { return exemplo_ + "/" + nome; }

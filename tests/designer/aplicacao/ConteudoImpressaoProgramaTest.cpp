@@ -11,23 +11,17 @@
 #include <QFile>
 #include <QProcess>
 
+#include "designer/support/ArquivosPrograma.h"
 #include "designer/support/InstalacaoPrograma.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-const QString PastaExemplo = QStringLiteral(DRAVELT_TESTS_SOURCE_DIR "/../data/Exemplos/Crachá");
-
 class ConteudoImpressaoPrograma : public ::testing::Test {
  protected:
   void SetUp() override {
     exemplo_ = inst_.Pasta("Crachá");
-    QDir().mkpath(exemplo_ + "/Fotos");
-    QDirIterator arquivos(PastaExemplo, QDir::Files, QDirIterator::Subdirectories);
-    while (arquivos.hasNext()) {
-      const QString origem = arquivos.next();
-      ASSERT_TRUE(QFile::copy(origem, exemplo_ + "/" + QDir(PastaExemplo).relativeFilePath(origem)));
-    }
+    ASSERT_NO_FATAL_FAILURE(CopiarExemploCracha(exemplo_));
   }
 
   QString Projeto() const { return exemplo_ + "/Crachá.vqp"; }

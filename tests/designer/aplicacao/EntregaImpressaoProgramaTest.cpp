@@ -40,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "designer/support/ArquivosPrograma.h"
 #include "designer/support/InstalacaoPrograma.h"
 #include "platform/GravacaoNoLugar.h"
 #include "platform/IniFile.h"
@@ -51,7 +52,6 @@
 
 namespace {
 
-const QString PastaExemplo = QStringLiteral(DRAVELT_TESTS_SOURCE_DIR "/../data/Exemplos/Crachá");
 const QString Controle = QStringLiteral("Crachá (Controle de Impressão).csv");
 
 // The system's text for an error number, as the program (same locale) says it.
@@ -95,16 +95,6 @@ QStringList Linhas(const QString& arquivo) {
   return DecodificarCp1252(LerArquivo(arquivo)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }
 
-// Puts lines at the start of an INI file's section.
-void Acrescentar(const QString& arquivo, const QByteArray& secao, const QByteArray& linhas) {
-  QByteArray dados = LerArquivo(arquivo);
-  const QByteArray cabecalho = "[" + secao + "]\r\n";
-  const qsizetype i = dados.indexOf(cabecalho);
-  ASSERT_GE(i, 0) << arquivo.toStdString();
-  dados.insert(i + cabecalho.size(), linhas);
-  ASSERT_TRUE(GravarArquivo(arquivo, dados));
-}
-
 void Trocar(const QString& arquivo, const QByteArray& antes, const QByteArray& depois) {
   QByteArray dados = LerArquivo(arquivo);
   ASSERT_TRUE(dados.contains(antes)) << antes.constData();
@@ -140,13 +130,7 @@ class EntregaImpressao : public ::testing::Test {
   // A fresh copy of the shipped example, in place of what a case left.
   void CopiarExemplo() {
     exemplo_ = inst_.Pasta("Crachá");
-    QDir(exemplo_).removeRecursively();
-    QDir().mkpath(exemplo_ + "/Fotos");
-    QDirIterator arquivos(PastaExemplo, QDir::Files, QDirIterator::Subdirectories);
-    while (arquivos.hasNext()) {
-      const QString origem = arquivos.next();
-      ASSERT_TRUE(QFile::copy(origem, exemplo_ + "/" + QDir(PastaExemplo).relativeFilePath(origem)));
-    }
+    CopiarExemploCracha(exemplo_);
   }
 
   QString Projeto() const { return exemplo_ + "/Crachá.vqp"; }
@@ -186,15 +170,6 @@ class EntregaImpressao : public ::testing::Test {
     extras << QStringLiteral("HOME=") + inst_.Pasta(".");
   }
 
-  // The texts of the error boxes of the log.
-  QStringList Erros() const {
-    QStringList erros;
-    const QStringList titulos = inst_.Campos("título"), textos = inst_.Campos("texto");
-    for (qsizetype i = 0; i < titulos.size() && i < textos.size(); ++i)
-      if (titulos[i] == QLatin1String("Erro")) erros << textos[i];
-    return erros;
-  }
-
   // The files of the output folder whose name holds "saida", hidden ones too.
   QStringList Saidas() const {
     return QDir(inst_.Pasta(".")).entryList({QStringLiteral("*saida*")}, QDir::Files | QDir::Hidden, QDir::Name);
@@ -226,7 +201,7 @@ TEST_F(EntregaImpressao, DiscoCheioSobOPdfDizOMotivoNadaContaComoImpressoESaiCom
                             LerArquivo(Projeto()) + "[VarPrj1]\r\nNome=Serie\r\nTipoClasse=1\r\nPrcsIncremento=3\r\n"));
   ASSERT_TRUE(GravarArquivo(Companheiro(), LerArquivo(Companheiro()) + "[VarPrj1]\r\nConteudoAtual=100\r\n"));
   EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), LimiteArquivos(16 * 1024)), 1);
-  const QStringList erros = Erros();
+  const QStringList erros = inst_.Erros();
   ASSERT_EQ(erros.size(), 1) << inst_.Textos().join(" | ").toStdString();
   EXPECT_TRUE(erros[0].startsWith(QStringLiteral("FALHA"))) << erros[0].toStdString();
   EXPECT_TRUE(erros[0].contains(Motivo(EFBIG))) << erros[0].toStdString();
@@ -255,7 +230,7 @@ TEST_F(EntregaImpressao, DiscoCheioSobOControleDizUmaVezComOMotivoEPara) {
   for (int i = 1; i <= 60000; ++i) blocos += QByteArray::number(90000000 + i) + "\n\n";
   ASSERT_TRUE(GravarArquivo(diario, blocos));
   EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), LimiteArquivos(blocos.size() - 1000)), 1);
-  const QStringList erros = Erros();
+  const QStringList erros = inst_.Erros();
   ASSERT_EQ(erros.size(), 1) << erros.join(" | ").toStdString();
   EXPECT_TRUE(erros[0].startsWith(QStringLiteral("FALHA AO TERMINAR IMPRESSÃO !"))) << erros[0].toStdString();
   EXPECT_TRUE(erros[0].contains(QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU GRAVAR !")))
@@ -279,7 +254,8 @@ TEST_F(EntregaImpressao, PastaSomenteLeituraComControleGravavelGravaNoLugar) {
   ASSERT_EQ(::chmod(QFile::encodeName(exemplo_).constData(), 0555), 0);
   EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), preparar, extras), 0);
   ::chmod(QFile::encodeName(exemplo_).constData(), 0755);
-  for (const QString& erro : Erros()) EXPECT_FALSE(erro.contains(QStringLiteral("CONTROLE"))) << erro.toStdString();
+  for (const QString& erro : inst_.Erros())
+    EXPECT_FALSE(erro.contains(QStringLiteral("CONTROLE"))) << erro.toStdString();
   EXPECT_EQ(Marcas(controle).size(), 12);
   EXPECT_EQ(QDir(exemplo_).entryList({QStringLiteral(".controle*")}, QDir::Files | QDir::Hidden), QStringList{});
   // The companion file is updated in place too: the last printed record and
@@ -318,7 +294,7 @@ TEST_F(EntregaImpressao, PastaQueSoSeEscreveRecebeOPdfEDizSoQuandoPodeNaoEstarNo
     ::chmod(QFile::encodeName(caixa).constData(), 0755);
     // Delivered, but with a box of its own when it may not be durable.
     EXPECT_EQ(codigo, c.aviso ? 2 : 0) << c.caso << ": " << inst_.Textos().join(" | ").toStdString();
-    EXPECT_EQ(Erros(), QStringList{}) << c.caso;
+    EXPECT_EQ(inst_.Erros(), QStringList{}) << c.caso;
     EXPECT_EQ(TamanhosPaginas(caixa + "/saida.pdf").size(), 2) << c.caso;
     EXPECT_EQ(QDir(caixa).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("saida.pdf")}) << c.caso;
     EXPECT_EQ(Marcas(controle).size(), 12) << c.caso;
@@ -541,7 +517,7 @@ TEST_F(EntregaImpressao, ContadoresQueNaoSeReservamImprimemUmaInstanciaPorVez) {
     EXPECT_EQ(Imprimir(QStringLiteral("/C:IE2"), {}, {QStringLiteral("DRAVELT_PDF=") + pdf}), 1) << c.caso;
     ::close(fd);
     EXPECT_FALSE(QFileInfo::exists(pdf)) << c.caso;
-    const QStringList erros = Erros();
+    const QStringList erros = inst_.Erros();
     EXPECT_TRUE(std::any_of(erros.cbegin(), erros.cend(),
                             [](const QString& e) {
                               return e.startsWith(
@@ -580,10 +556,10 @@ TEST_F(EntregaImpressao, DraveltPdfRelativoEDaPastaOndeOProgramaComecou) {
     EXPECT_EQ(Marcas(exemplo_ + "/" + Controle).size(), c.impresso ? 12 : 0) << c.pdf;
     EXPECT_EQ(UltimoImpresso().isEmpty(), !c.impresso) << c.pdf;
     if (!c.impresso) {
-      ASSERT_EQ(Erros().size(), 1) << c.pdf;
+      ASSERT_EQ(inst_.Erros().size(), 1) << c.pdf;
       // The path as it is: on this system another case is another file.
-      EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8(c.pdf))) << Erros()[0].toStdString();
-      EXPECT_TRUE(Erros()[0].contains(Motivo(ENOENT))) << Erros()[0].toStdString();
+      EXPECT_TRUE(inst_.Erros()[0].contains(QString::fromUtf8(c.pdf))) << inst_.Erros()[0].toStdString();
+      EXPECT_TRUE(inst_.Erros()[0].contains(Motivo(ENOENT))) << inst_.Erros()[0].toStdString();
     }
     CopiarExemplo();
   }
@@ -1046,7 +1022,7 @@ TEST_F(EntregaImpressao, ControleOuDiarioQueEUmPipeERecusadoSemPrenderOPrograma)
     if (c.pipe != controle) ASSERT_TRUE(GravarArquivo(controle, "MATRICULA\r\n"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(c.pipe).constData(), 0600), 0) << c.caso;
     EXPECT_EQ(Imprimir(), 1) << c.caso;
-    const QStringList erros = Erros();
+    const QStringList erros = inst_.Erros();
     ASSERT_EQ(erros.size(), 1) << c.caso << ": " << inst_.Textos().join(" | ").toStdString();
     EXPECT_EQ(erros[0],
               QStringLiteral("CONTROLE DE IMPRESSÃO -> FALHOU ABRIR !\\r\\r%1\\r\\rERRO: %2NÃO É UM ARQUIVO COMUM")
@@ -1127,7 +1103,7 @@ TEST_F(EntregaImpressao, CompanheiroQueLeriaVazioNaoEGravadoPorCima) {
   ASSERT_TRUE(GravarArquivo(Companheiro(), forjado));
   EXPECT_NE(Imprimir(), 0);
   EXPECT_EQ(LerArquivo(Companheiro()), forjado);
-  const QStringList erros = Erros();
+  const QStringList erros = inst_.Erros();
   ASSERT_FALSE(erros.isEmpty()) << inst_.Textos().join(" | ").toStdString();
   EXPECT_TRUE(erros[0].contains(QStringLiteral("FALHA AO LER ARQUIVO"))) << erros[0].toStdString();
   EXPECT_TRUE(erros[0].contains(Companheiro())) << erros[0].toStdString();

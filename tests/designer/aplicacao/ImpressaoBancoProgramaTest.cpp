@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -15,6 +16,7 @@
 
 #include <csignal>
 
+#include "designer/support/ArquivosPrograma.h"
 #include "designer/support/InstalacaoPrograma.h"
 #include "production/banco/ServidorPostgres.h"
 #include "support/TabelaParadoxTeste.h"
@@ -61,15 +63,24 @@ void Gravar(const QString& caminho, const QString& texto) {
   f.write(texto.toUtf8());
 }
 
-QString Texto(const QString& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-enc", "UTF-8", "-layout", pdf, "-"});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 class ImpressaoBancoPrograma : public ::testing::Test {
  protected:
+  // The project printed from its own folder (where a relative name would
+  // land) with a data command the connection refuses: the run ends with 1
+  // and one "FALHA CONECTAR DADOS !" box that gives the reason, and nothing
+  // is printed.
+  void ComandoRecusado(const QString& projeto, const char* motivo) {
+    const QString pasta = QFileInfo(projeto).absolutePath();
+    auto p = inst_.Iniciar({"/C:IE2", "/P:" + projeto}, 0, {},
+                           [&](QProcess& processo) { processo.setWorkingDirectory(pasta); });
+    ASSERT_TRUE(p->waitForFinished(60000));
+    EXPECT_EQ(p->exitCode(), 1);
+    const QStringList falhas = inst_.Textos().filter("FALHA CONECTAR DADOS !");
+    EXPECT_EQ(falhas.size(), 1) << inst_.Textos().join('|').toStdString();
+    EXPECT_TRUE(falhas.value(0).contains(motivo)) << falhas.join('|').toStdString();
+    EXPECT_FALSE(QFile::exists(Pdf()));
+  }
+
   QString Pasta(const QString& relativo) const { return inst_.Pasta(relativo); }
   QString Pdf() const { return inst_.Pasta("saida.pdf"); }
   int Imprimir(const QString& projeto, const QStringList& extras = {}) {
@@ -125,7 +136,7 @@ TEST_F(ImpressaoBancoPrograma, TabelasDBaseEParadoxDeUmaPasta) {
            "[Geral]\r\nConexao.SuporteDBF=1\r\nConexao.BancoNome=" + QString::fromLatin1(banco) + "\r\n" + Pastas);
     EXPECT_EQ(Imprimir(projeto), 0);
     for (const QString& t : inst_.Textos()) ADD_FAILURE() << t.toStdString();
-    const QString texto = Texto(Pdf());
+    const QString texto = TextoPdf(Pdf());
     // Every row that is not deleted, decoded from its code page, with the
     // locale's dates and numbers as the import writes them.
     for (const char* esperado : {"José Conceição", "Analista; TI", "Ângela Müller", "Diretora", "Ênio Çarvalho",
@@ -178,7 +189,7 @@ TEST_F(ImpressaoBancoPrograma, FonteOdbcDoHomeEmUsoSemOdbcini) {
   ASSERT_TRUE(p->waitForFinished(60000));
   EXPECT_EQ(p->exitCode(), 0);
   EXPECT_TRUE(inst_.Textos().isEmpty()) << inst_.Textos().join(" | ").toStdString();
-  const QString texto = Texto(Pdf());
+  const QString texto = TextoPdf(Pdf());
   for (const char* esperado : {"Ana Odbc", "Rui Casa"})
     EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n"
                                                              << inst_.Textos().join(" | ").toStdString();
@@ -227,7 +238,7 @@ TEST_F(ImpressaoBancoPrograma, TabelaParadoxCifradaSoComASenhaDoLogin) {
     } else {
       EXPECT_EQ(falhas, QStringList());
       // The records and the memo, decrypted.
-      const QString texto = Texto(Pdf());
+      const QString texto = TextoPdf(Pdf());
       for (const char* esperado :
            {"José Conceição", "Analista; TI", "Ângela Müller", "Ênio Çarvalho", "Curto", "Linha um"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
@@ -265,16 +276,9 @@ TEST_F(ImpressaoBancoPrograma, ComandoDaPastaDeTabelasNaoAlcancaOutroArquivo) {
            "[Geral]\r\nConexao.SuporteDBF=1\r\nConexao.BancoNome=[PP]/tabelas\r\n"
            "Conexao.BancoSqlEstilo=1\r\nConexao.BancoSqlComandoInf=" +
                comando + "\r\n" + Pastas);
-    auto p = inst_.Iniciar({"/C:IE2", "/P:" + projeto}, 0, {},
-                           [&](QProcess& processo) { processo.setWorkingDirectory(pasta); });
-    ASSERT_TRUE(p->waitForFinished(60000));
-    EXPECT_EQ(p->exitCode(), 1);
-    const QStringList falhas = inst_.Textos().filter("FALHA CONECTAR DADOS !");
-    EXPECT_EQ(falhas.size(), 1) << inst_.Textos().join('|').toStdString();
-    EXPECT_TRUE(falhas.value(0).contains(motivo)) << falhas.join('|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(ComandoRecusado(projeto, motivo));
     EXPECT_EQ(QDir(pasta).entryList({"*.db"}, QDir::Files), QStringList());
     EXPECT_FALSE(QFile::exists(fora));
-    EXPECT_FALSE(QFile::exists(Pdf()));
   }
 }
 
@@ -298,7 +302,7 @@ TEST_F(ImpressaoBancoPrograma, PostgresComSenhaPelaJanelaDeLogin) {
   EXPECT_EQ(inst_.Campos("título"), QStringList({"Database Login"}));
   EXPECT_EQ(inst_.Campos("resposta"), QStringList({"OK"}));
   EXPECT_TRUE(inst_.Textos().value(0).startsWith("Banco de Dados: PG")) << inst_.Textos().join('|').toStdString();
-  const QString texto = Texto(Pdf());
+  const QString texto = TextoPdf(Pdf());
   for (const char* esperado : {"Júlia Prado", "Gerente", "Otávio Reis", "Auxiliar"})
     EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
 
@@ -414,7 +418,7 @@ TEST_F(ImpressaoBancoPrograma, ImportacaoNuncaAlteraOPostgres) {
       EXPECT_FALSE(QFile::exists(Pdf()));
     } else {
       EXPECT_EQ(falhas, QStringList());
-      const QString texto = Texto(Pdf());
+      const QString texto = TextoPdf(Pdf());
       for (const char* esperado : {"Pessoa 1", "Pessoa 17", "Pessoa 30", "Cargo 30"})
         EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
     }
@@ -457,17 +461,9 @@ TEST_F(ImpressaoBancoPrograma, ComandoDeUmArquivoSqliteNaoAlcancaOutroArquivo) {
            "[Geral]\r\nConexao.BancoNome=[PP]/pessoas.db\r\nConexao.BancoSqlEstilo=1\r\n"
            "Conexao.BancoSqlComandoInf=" +
                comando + "\r\n" + Pastas);
-    // Run from the project's folder, where a relative name would land.
-    auto p = inst_.Iniciar({"/C:IE2", "/P:" + projeto}, 0, {},
-                           [&](QProcess& processo) { processo.setWorkingDirectory(pasta); });
-    ASSERT_TRUE(p->waitForFinished(60000));
-    EXPECT_EQ(p->exitCode(), 1);
-    const QStringList falhas = inst_.Textos().filter("FALHA CONECTAR DADOS !");
-    EXPECT_EQ(falhas.size(), 1) << inst_.Textos().join('|').toStdString();
-    EXPECT_TRUE(falhas.value(0).contains(motivo)) << falhas.join('|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(ComandoRecusado(projeto, motivo));
     EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList({"pessoas.db", "sqlite.ini", "sqlite.vqp"}));
     EXPECT_FALSE(QFile::exists(fora));
-    EXPECT_FALSE(QFile::exists(Pdf()));
   }
   // The table as it was.
   {
@@ -540,7 +536,7 @@ TEST_F(ImpressaoBancoPrograma, AtualizacaoNaPastaDeTabelasDizUmaVezQueSaoSomente
   const QByteArray antes = LerArquivo(pasta + "/tabelas/PESSOAS.DB");
   EXPECT_EQ(Imprimir(projeto), 1);
   // The three badges are printed; the write-back is told once, with why.
-  const QString pdf = Texto(Pdf());
+  const QString pdf = TextoPdf(Pdf());
   for (const char* esperado : {"José Conceição", "Ângela Müller", "Ênio Çarvalho"})
     EXPECT_TRUE(pdf.contains(QString::fromUtf8(esperado))) << esperado << "\n" << pdf.toStdString();
   const QStringList falhas = inst_.Textos().filter("FALHA ATUALIZAR DADOS !");

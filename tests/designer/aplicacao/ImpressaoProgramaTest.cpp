@@ -29,6 +29,7 @@
 
 #include <jpeglib.h>
 
+#include "designer/support/ArquivosPrograma.h"
 #include "designer/support/InstalacaoPrograma.h"
 #include "platform/IniFile.h"
 #include "support/DesktopTeste.h"
@@ -46,8 +47,6 @@
 #endif
 
 namespace {
-
-const QString PastaExemplo = QStringLiteral(DRAVELT_TESTS_SOURCE_DIR "/../data/Exemplos/Crachá");
 
 // The standard output of a tool, or nothing (and a failure) when it fails.
 QString Ferramenta(const QString& programa, const QStringList& argumentos) {
@@ -161,12 +160,7 @@ class ImpressaoPrograma : public ::testing::Test {
  protected:
   void SetUp() override {
     exemplo_ = inst_.Pasta("Crachá");
-    QDir().mkpath(exemplo_ + "/Fotos");
-    QDirIterator arquivos(PastaExemplo, QDir::Files, QDirIterator::Subdirectories);
-    while (arquivos.hasNext()) {
-      const QString origem = arquivos.next();
-      ASSERT_TRUE(QFile::copy(origem, exemplo_ + "/" + QDir(PastaExemplo).relativeFilePath(origem))) << origem.toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(CopiarExemploCracha(exemplo_));
     registros_ = RegistrosExemplo(exemplo_);
     ASSERT_EQ(registros_.size(), 12);
   }

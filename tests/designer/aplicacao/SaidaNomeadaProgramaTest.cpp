@@ -23,13 +23,12 @@
 #include <functional>
 #include <memory>
 
+#include "designer/support/ArquivosPrograma.h"
 #include "designer/support/InstalacaoPrograma.h"
 #include "platform/Cp1252.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-const QString ExemploCracha = QStringLiteral(DRAVELT_TESTS_SOURCE_DIR "/../data/Exemplos/Crachá");
 
 // The system's text for an error number, as the program's boxes say it.
 QString Motivo(int erro) { return QString::fromLocal8Bit(std::strerror(erro)).toUpper(); }
@@ -56,26 +55,11 @@ QList<int> PaginasDocumentos(const QByteArray& bytes, const QString& pasta) {
   return paginas;
 }
 
-// Puts lines at the start of an INI file's section.
-void Acrescentar(const QString& arquivo, const QByteArray& secao, const QByteArray& linhas) {
-  QByteArray dados = LerArquivo(arquivo);
-  const QByteArray cabecalho = "[" + secao + "]\r\n";
-  const qsizetype i = dados.indexOf(cabecalho);
-  ASSERT_GE(i, 0) << arquivo.toStdString();
-  dados.insert(i + cabecalho.size(), linhas);
-  ASSERT_TRUE(GravarArquivo(arquivo, dados));
-}
-
 class SaidaNomeada : public ::testing::Test {
  protected:
   void SetUp() override {
     exemplo_ = inst_.Pasta("Crachá");
-    ASSERT_TRUE(QDir().mkpath(exemplo_ + "/Fotos"));
-    QDirIterator arquivos(ExemploCracha, QDir::Files, QDirIterator::Subdirectories);
-    while (arquivos.hasNext()) {
-      const QString origem = arquivos.next();
-      ASSERT_TRUE(QFile::copy(origem, exemplo_ + "/" + QDir(ExemploCracha).relativeFilePath(origem)));
-    }
+    ASSERT_NO_FATAL_FAILURE(CopiarExemploCracha(exemplo_));
     ASSERT_TRUE(QDir().mkpath(Saidas()));
   }
 
@@ -105,15 +89,6 @@ class SaidaNomeada : public ::testing::Test {
     }
     if (enquanto) enquanto(*p);
     return p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
-  }
-
-  // The texts of the error boxes of the log.
-  QStringList Erros() const {
-    QStringList erros;
-    const QStringList titulos = inst_.Campos("título"), textos = inst_.Campos("texto");
-    for (qsizetype i = 0; i < titulos.size() && i < textos.size(); ++i)
-      if (titulos[i] == QLatin1String("Erro")) erros << textos[i];
-    return erros;
   }
 
   // The keys marked printed in the control file (its header left out).
@@ -151,7 +126,7 @@ TEST_F(SaidaNomeada, FifoRecebeCadaTrabalhoComoEEContinuaFifo) {
   };
   EXPECT_EQ(Imprimir(fifo, ler), 0) << inst_.Textos().join(" | ").toStdString();
   ::close(leitor);
-  EXPECT_EQ(Erros(), QStringList{});
+  EXPECT_EQ(inst_.Erros(), QStringList{});
   EXPECT_EQ(PaginasDocumentos(lido, inst_.Pasta(".")), (QList<int>{1, 1})) << lido.size() << " bytes read";
   struct stat s {};
   ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &s), 0);
@@ -168,7 +143,7 @@ TEST_F(SaidaNomeada, LigacaoParaASaidaPadraoAlimentaOPipe) {
   QByteArray saida;
   EXPECT_EQ(Imprimir(ligacao, [&](QProcess& p) { saida += p.readAllStandardOutput(); }), 0)
       << inst_.Textos().join(" | ").toStdString();
-  EXPECT_EQ(Erros(), QStringList{});
+  EXPECT_EQ(inst_.Erros(), QStringList{});
   EXPECT_TRUE(saida.startsWith("%PDF-")) << saida.left(80).toStdString();
   EXPECT_EQ(PaginasDocumentos(saida, inst_.Pasta(".")), QList<int>{2});
   EXPECT_EQ(QFileInfo(ligacao).symLinkTarget(), QStringLiteral("/dev/stdout"));
@@ -196,7 +171,7 @@ TEST_F(SaidaNomeada, PipeSemLeitorFalhaComCaixaETerminaComUm) {
   const int codigo = Imprimir(ligacao, {}, semLeitor);
   ::close(escrita);
   EXPECT_EQ(codigo, 1);
-  const QStringList erros = Erros();
+  const QStringList erros = inst_.Erros();
   ASSERT_EQ(erros.size(), 1) << inst_.Textos().join(" | ").toStdString();
   EXPECT_TRUE(erros[0].contains(Motivo(EPIPE))) << erros[0].toStdString();
   EXPECT_EQ(QFileInfo(ligacao).symLinkTarget(), QStringLiteral("/dev/stdout"));
@@ -221,7 +196,7 @@ TEST_F(SaidaNomeada, LigacaoESeguidaAteOArquivoQueNomeiaEContinuaLigacao) {
     const QString ligacao = Saidas("saida.pdf");
     ASSERT_EQ(::symlink("alvos/atual.pdf", QFile::encodeName(ligacao).constData()), 0);
     EXPECT_EQ(Imprimir(ligacao), 0) << c.caso << ": " << inst_.Textos().join(" | ").toStdString();
-    EXPECT_EQ(Erros(), QStringList{}) << c.caso;
+    EXPECT_EQ(inst_.Erros(), QStringList{}) << c.caso;
     EXPECT_TRUE(QFileInfo(ligacao).isSymLink()) << c.caso;
     char lido[64] = {};
     EXPECT_EQ(QByteArray(lido, int(::readlink(QFile::encodeName(ligacao).constData(), lido, sizeof lido - 1))),
@@ -248,7 +223,7 @@ TEST_F(SaidaNomeada, PastaNaoESubstituidaEDizPorque) {
   ASSERT_TRUE(QDir().mkpath(pasta));
   ASSERT_TRUE(GravarArquivo(pasta + "/dentro.txt", "guardado"));
   EXPECT_EQ(Imprimir(pasta), 1);
-  const QStringList erros = Erros();
+  const QStringList erros = inst_.Erros();
   ASSERT_EQ(erros.size(), 1) << inst_.Textos().join(" | ").toStdString();
   EXPECT_TRUE(erros[0].contains(Motivo(EISDIR))) << erros[0].toStdString();
   EXPECT_TRUE(QFileInfo(pasta).isDir());
@@ -281,7 +256,7 @@ TEST_F(SaidaNomeada, DispositivoQueRecusaOsBytesDizPorqueETerminaComUm) {
   }
   ComControle();
   EXPECT_EQ(Imprimir(QStringLiteral("/dev/full"), {}, preparar, extras), 1);
-  const QStringList erros = Erros();
+  const QStringList erros = inst_.Erros();
   ASSERT_EQ(erros.size(), 1) << inst_.Textos().join(" | ").toStdString();
   EXPECT_TRUE(erros[0].contains(QStringLiteral("/dev/full"))) << erros[0].toStdString();
   EXPECT_TRUE(erros[0].contains(Motivo(ENOSPC))) << erros[0].toStdString();

@@ -94,6 +94,14 @@ class Instalacao {
     return valores;
   }
   QStringList Textos(int log = 0) const { return Campos("texto", log); }
+  // The texts of the log's error boxes (titled "Erro").
+  QStringList Erros(int log = 0) const {
+    QStringList erros;
+    const QStringList titulos = Campos("título", log), textos = Campos("texto", log);
+    for (qsizetype i = 0; i < titulos.size() && i < textos.size(); ++i)
+      if (titulos[i] == QLatin1String("Erro")) erros << textos[i];
+    return erros;
+  }
 
  private:
   QTemporaryDir dir_;

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/ServicoImpressoras.h"
+
 class QImage;
 class QPainter;
 class QRectF;
@@ -28,6 +30,10 @@ class TrabalhoImpressao {
   // The painter of the open job, at Resolucao() dots per inch.
   virtual QPainter* Painter() = 0;
   virtual int Resolucao() const = 0;
+  // The job's page in that orientation, as its own printer measures it on
+  // the paper the job prints: where a document goes on the page is measured
+  // with these, whatever printer is selected meanwhile.
+  virtual MetricasImpressora Metricas(bool paisagem) const = 0;
   virtual QString Erro() const = 0;
   // After Terminar delivered the job: what the user should know about it
   // all the same (a file whose name may not have reached the disk), or

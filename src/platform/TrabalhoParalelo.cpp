@@ -156,6 +156,7 @@ class TrabalhoParalelo : public TrabalhoImpressao {
   bool Aberto() const override { return painter_.isActive(); }
   QPainter* Painter() override { return Aberto() ? &painter_ : nullptr; }
   int Resolucao() const override { return real_->Resolucao(); }
+  MetricasImpressora Metricas(bool paisagem) const override { return real_->Metricas(paisagem); }
   // Read only while the job's thread is idle: after a call that returned.
   QString Erro() const override { return erro_.isEmpty() ? real_->Erro() : erro_; }
   QString Aviso() const override { return real_->Aviso(); }

@@ -154,6 +154,7 @@ class TrabalhoPdf : public TrabalhoImpressao {
   bool Aberto() const override { return painter_.isActive(); }
   QPainter* Painter() override { return Aberto() ? &painter_ : nullptr; }
   int Resolucao() const override { return ResolucaoPdf; }
+  MetricasImpressora Metricas(bool paisagem) const override { return FuncMetricasPdf(paisagem); }
   QString Erro() const override { return erro_; }
   QString Aviso() const override { return aviso_; }
 

@@ -31,10 +31,7 @@ class TrabalhoCups : public TrabalhoImpressao {
     spool_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("dravelt-trabalho-XXXXXX.prn")));
     if (!spool_->open()) return Falhou(QStringLiteral("Não foi possível criar o arquivo temporário de impressão"));
     spool_->close();
-    for (const bool p : {false, true}) {
-      const MetricasImpressora m = FuncMetricasImpressoraQt(fila_, p);
-      origem_[p] = QPoint(m.PhysicalOffsetX, m.PhysicalOffsetY);
-    }
+    for (const bool p : {false, true}) metricas_[p] = FuncMetricasImpressoraQt(fila_, p);
     impressora_->setOutputFileName(spool_->fileName());
     impressora_->setPageOrientation(Orientacao(paisagem));
     impressora_->setFullPage(true);
@@ -83,6 +80,8 @@ class TrabalhoCups : public TrabalhoImpressao {
   bool Aberto() const override { return painter_.isActive(); }
   QPainter* Painter() override { return Aberto() ? &painter_ : nullptr; }
   int Resolucao() const override { return impressora_ ? impressora_->resolution() : 0; }
+  // The queue's metrics as the job began, in each orientation.
+  MetricasImpressora Metricas(bool paisagem) const override { return metricas_[paisagem]; }
   QString Erro() const override { return erro_; }
 
  private:
@@ -100,14 +99,14 @@ class TrabalhoCups : public TrabalhoImpressao {
   // previous page left in the painter.
   void PosicionarOrigem(bool paisagem) {
     painter_.resetTransform();
-    painter_.translate(origem_[paisagem]);
+    painter_.translate(QPoint(metricas_[paisagem].PhysicalOffsetX, metricas_[paisagem].PhysicalOffsetY));
   }
 
   QString fila_;
   std::unique_ptr<QPrinter> impressora_;
   std::unique_ptr<QTemporaryFile> spool_;
   QPainter painter_;
-  QPoint origem_[2];
+  MetricasImpressora metricas_[2];
   QString titulo_;
   int copias_ = 1;
   QString erro_;

@@ -54,6 +54,7 @@ class TrabalhoRegistrado : public TrabalhoImpressao {
   bool Aberto() const override { return aberto_; }
   QPainter* Painter() override { return aberto_ ? &painter_ : nullptr; }
   int Resolucao() const override { return 96; }
+  MetricasImpressora Metricas(bool) const override { return {}; }
   QString Erro() const override { return QStringLiteral("motivo do real"); }
 
  private:

@@ -30,14 +30,14 @@ bool TEntregaTrabalho::Iniciar(const QString& titulo, int copias, bool paisagem,
     return false;
   }
   trabalho_ = std::move(t);
-  metricas_ = FuncMetricasImpressora();
+  metricas_ = trabalho_->Metricas(paisagem);
   AvisarImpressoraAusente();
   return true;
 }
 
 bool TEntregaTrabalho::NovaPagina(bool paisagem) {
   if (trabalho_->NovaPagina(paisagem)) {
-    metricas_ = FuncMetricasImpressora();
+    metricas_ = trabalho_->Metricas(paisagem);
     return true;
   }
   ProcErro(FuncMaiusculas(QStringLiteral("FALHA NA IMPRESSORA !\r\r%1").arg(trabalho_->Erro())));
@@ -49,9 +49,13 @@ QPainter& TEntregaTrabalho::Painter() const { return *trabalho_->Painter(); }
 
 int TEntregaTrabalho::Resolucao() const { return trabalho_->Resolucao(); }
 
-double TEntregaTrabalho::PixelsMmX() const { return metricas_.LogPixelsX / MilimetrosPorPolegada; }
+double TEntregaTrabalho::PixelsMmX() const {
+  return (trabalho_ ? metricas_ : FuncMetricasImpressora()).LogPixelsX / MilimetrosPorPolegada;
+}
 
-double TEntregaTrabalho::PixelsMmY() const { return metricas_.LogPixelsY / MilimetrosPorPolegada; }
+double TEntregaTrabalho::PixelsMmY() const {
+  return (trabalho_ ? metricas_ : FuncMetricasImpressora()).LogPixelsY / MilimetrosPorPolegada;
+}
 
 // The job in progress never reached the printer: its notes are dropped. The
 // jobs before it saved their marks when each was delivered; only what a

@@ -47,11 +47,14 @@ class TEntregaTrabalho {
   // The open job's painter and its dots per inch.
   QPainter& Painter() const;
   int Resolucao() const;
-  // The metrics of the job's page: those of the printer it was begun on, in
-  // the orientation its side asked as the job or its latest page began
-  // (engine/desenho/Impressora.h). Where a document goes on the page is
+  // The metrics of the job's page, as the job itself gives them for the
+  // orientation its side asked as the job or its latest page began
+  // (TrabalhoImpressao::Metricas). Where a document goes on the page is
   // measured with them, whatever is selected meanwhile.
   const MetricasImpressora& Metricas() const { return metricas_; }
+  // Dots per millimetre of the job's page; before a job is open, of the
+  // printer the next one begins on (the photos decoded ahead of the first
+  // document are scaled for it).
   double PixelsMmX() const;
   double PixelsMmY() const;
 

@@ -5,7 +5,6 @@
 
 #include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Dialogos.h"
-#include "engine/desenho/Impressora.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/CargaImagem.h"
 #include "engine/imagens/DecodificacaoAdiante.h"
@@ -95,19 +94,18 @@ void TImagensAdiante::Iniciar(const TEntradasNavegacao& entradas, bool reverso, 
   ligado_ = Possivel();
 }
 
-void TImagensAdiante::Avancar(int indice) {
+void TImagensAdiante::Avancar(int indice, double pixelsMmX, double pixelsMmY) {
   if (!ligado_) return;
   const int ultimo = std::min<int>(indice + Janela(), int(entradas_.size()) - 1);
   for (int i = std::max(proximo_, indice + 1); i <= ultimo && ligado_; ++i) {
     if (inuteis_ >= 2 * Janela() && i % Sondagem != 0) continue;
-    inuteis_ = Resolver(i) ? 0 : inuteis_ + 1;
+    inuteis_ = Resolver(i, pixelsMmX, pixelsMmY) ? 0 : inuteis_ + 1;
   }
   proximo_ = std::max(proximo_, ultimo + 1);
 }
 
-bool TImagensAdiante::Resolver(int indice) {
+bool TImagensAdiante::Resolver(int indice, double mmX, double mmY) {
   const QString entrada = Entrada(indice);
-  const double mmX = FuncImpressoraPixelsMmX(), mmY = FuncImpressoraPixelsMmY();
   struct Rastreio {
     QString nome, achado;
     bool somenteDados;

@@ -38,9 +38,10 @@ class TImagensAdiante {
   // printer), so a photo drawn as it was loaded is asked for with its pixels
   // put off (FuncImagemComoCarregada).
   void Iniciar(const TEntradasNavegacao& entradas, bool reverso, int lados, bool semPixels = false);
-  // The pass moves to its entry "indice" (in the order it prints): looks at the next records, leaving
-  // one of them current.
-  void Avancar(int indice);
+  // The pass moves to its entry "indice" (in the order it prints): looks at
+  // the next records, leaving one of them current. Their photos are scaled
+  // at the job's dots per millimetre (pixelsMmX, pixelsMmY).
+  void Avancar(int indice, double pixelsMmX, double pixelsMmY);
   // Makes the run's record current (renews it), after whatever was looked at
   // ahead.
   void TornarAtual(const QString& entrada);
@@ -52,7 +53,7 @@ class TImagensAdiante {
 
  private:
   // True when some picture was asked for.
-  bool Resolver(int indice);
+  bool Resolver(int indice, double mmX, double mmY);
   bool Possivel() const;
 
   // The entry the pass prints at position i.

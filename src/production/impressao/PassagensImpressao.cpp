@@ -181,7 +181,7 @@ TPassagensImpressao::Procura TPassagensImpressao::ProcurarEntrada(TCtl& c) {
     // The records after a new entry are looked at first, which leaves one of
     // them current; then the document makes its own record current, once:
     // its copies, its keys and its drawing read it.
-    if (nova) adiante_.Avancar(i);
+    if (nova) adiante_.Avancar(i, trabalho_.PixelsMmX(), trabalho_.PixelsMmY());
     if (!TornarAtual(entrada)) return Procura::Parada;
     if (nova) {
       c.Registro = entrada;

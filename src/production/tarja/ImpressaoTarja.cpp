@@ -6,7 +6,7 @@
 #include "engine/ambiente/Shell.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Maiusculas.h"
-#include "engine/desenho/Impressora.h"
+#include "engine/comum/Medidas.h"
 #include "engine/desenho/Tela.h"
 #include "engine/projeto/Projeto.h"
 #include "production/tarja/ConfiguracaoTarja.h"
@@ -80,8 +80,9 @@ bool ProcImprimirTarjaComponente(Tela& tela, int lado, int k, int posicao) {
     fonte.Cor = 0;
     tela.DefinirFonte(fonte);
     tela.DefinirPincel(PincelTela{0xFFFFFF, EstiloPincelNenhum});
-    tela.Texto(Pontos(frente.X + MargemTarja, FuncImpressoraPixelsMmX()),
-               Pontos(frente.Y + MargemTarja * trilha, FuncImpressoraPixelsMmY()), texto);
+    // At the page's own resolution: the job's, not the selected printer's.
+    const double pixelsMm = tela.PixelsPorPolegada() / MilimetrosPorPolegada;
+    tela.Texto(Pontos(frente.X + MargemTarja, pixelsMm), Pontos(frente.Y + MargemTarja * trilha, pixelsMm), texto);
     FuncChaveDiagnostico(QStringLiteral("MAG"),
                          QStringLiteral("IMPRESSORA: %1\r\rSEÇÃO: %2\r\rFONTE: %3\r\rTEXTO: \"%4\"")
                              .arg(arquivo, c.Secao, fonte.Nome, texto));

@@ -271,6 +271,28 @@ TEST_F(ExecucaoImpressaoTest, CalibracaoMoveAOrigem) {
   EXPECT_EQ(d.X, d.ClipX + int(std::nearbyint(5 * mm)));
 }
 
+// The page's metrics are the job's own: a printer whose job reports an
+// unprintable margin and another resolution places every document by them,
+// while the printer selected in the program (the "PDF" printer) has none.
+TEST_F(ExecucaoImpressaoTest, OrigemPelasMetricasDoProprioTrabalho) {
+  Abrir(2, 1);
+  Imprimir();
+  const TEventoImpressao semMargem = gravador.Documentos().first();
+  gravador.Eventos.clear();
+  gravador.Metricas = FuncMetricasPdf(false);
+  gravador.Metricas.LogPixelsX = gravador.Metricas.LogPixelsY = 600;
+  gravador.Metricas.PhysicalOffsetX = 40;
+  gravador.Metricas.PhysicalOffsetY = 25;
+  ASSERT_EQ(FuncMetricasImpressora().PhysicalOffsetX, 0);
+  EXPECT_EQ(Imprimir(), QStringLiteral("[ F1:Ana | F1:Bia ]"));
+  for (const TEventoImpressao& d : gravador.Documentos()) {
+    EXPECT_EQ(d.ClipX, -40);
+    EXPECT_EQ(d.ClipY, -25);
+    EXPECT_EQ(d.X, 2 * semMargem.X - 40) << "the label position at twice the dots per millimetre";
+    EXPECT_EQ(d.Y, 2 * semMargem.Y - 25);
+  }
+}
+
 TEST_F(ExecucaoImpressaoTest, CopiasDoCampo) {
   Abrir(4, 4);
   Projeto.Conexao.CampoPerfil = QStringLiteral("QTD");

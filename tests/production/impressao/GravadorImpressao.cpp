@@ -53,6 +53,9 @@ class TrabalhoGravado : public TrabalhoImpressao {
   bool Aberto() const override { return aberto_; }
   QPainter* Painter() override { return &painter_; }
   int Resolucao() const override { return 300; }
+  MetricasImpressora Metricas(bool paisagem) const override {
+    return gravador_.Metricas.LogPixelsX > 0 ? gravador_.Metricas : FuncMetricasPdf(paisagem);
+  }
   QString Erro() const override { return erro_.isEmpty() ? gravador_.ErroIniciar : erro_; }
 
  private:

@@ -47,6 +47,9 @@ class GravadorImpressao {
   // ErroFalha (a device that dropped it), so it is no longer open.
   int FecharNovaPagina = 0;
   QString ErroFalha = QStringLiteral("No space left on device");
+  // The job's page as its printer measures it; the "PDF" printer's when
+  // left at zero.
+  MetricasImpressora Metricas;
   int Terminos = 0;
   int NovasPaginas = 0;
 

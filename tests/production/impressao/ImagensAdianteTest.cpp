@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "engine/desenho/Impressora.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/RenovacaoDados.h"
 #include "production/impressao/ImagensAdiante.h"
@@ -35,7 +36,7 @@ TEST_F(ImagensAdianteTest, ORegistroDaImpressaoVoltaSoPorTornarAtual) {
   TImagensAdiante adiante;
   adiante.Iniciar(entradas, false, 1);
   EXPECT_FALSE(adiante.RegistroAdiante());  // nothing looked at yet
-  adiante.Avancar(0);
+  adiante.Avancar(0, FuncImpressoraPixelsMmX(), FuncImpressoraPixelsMmY());
   EXPECT_TRUE(adiante.RegistroAdiante());
   EXPECT_TRUE(Cadastro.mid(1).contains(Projeto.RegistroDados.Linha)) << Projeto.RegistroDados.Linha.toStdString();
   adiante.TornarAtual(entradas[0]);

@@ -60,7 +60,11 @@ void Motivos(QStringList& motivos, QSet<QString>& chaves) {
   // the filter cannot tell a good record from a bad one: it rejects the
   // record (the call reports the missing source) rather than let it through.
   if (c.FiltroTrilhas != 0 && (!Fontes().TarjaValida || !Fontes().Trilhas)) {
-    Fontes().Trilhas();
+    // The missing routine is the one called: the call reports it.
+    if (!Fontes().TarjaValida)
+      Fontes().TarjaValida();
+    else
+      Fontes().Trilhas();
     motivos.append(c.FiltroTrilhas == 1 ? QStringLiteral("MAGNAO(%1)").arg(FonteAusente)
                                         : QStringLiteral("MAGSIM(%1)").arg(FonteAusente));
   } else if (c.FiltroTrilhas != 0 && Fontes().TarjaValida()) {

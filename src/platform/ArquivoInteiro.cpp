@@ -1,6 +1,5 @@
 #include "platform/ArquivoInteiro.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -23,6 +22,7 @@
 #include <utility>
 
 #include "platform/PontoParada.h"
+#include "platform/TemporariosAbandonados.h"
 
 namespace {
 // Written to the file in blocks of this size at least.
@@ -128,35 +128,15 @@ bool MesmoArquivo(const struct stat& s, const TIdentidadeArquivo& id) {
          qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec == id.ModificadoNs;
 }
 
-// Removes the file under that name of the folder when it is still that file
-// and no one holds it: the job that wrote it, while it lives, holds it
-// locked (ArquivoInteiro::Abrir).
-void RemoverAbandonado(int pasta, const char* nome, const struct stat& arquivo) {
-  const int fd = ::openat(pasta, nome, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return;
-  struct stat aberto {};
-  if (::fstat(fd, &aberto) == 0 && aberto.st_dev == arquivo.st_dev && aberto.st_ino == arquivo.st_ino &&
-      ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-    ::unlinkat(pasta, nome, 0);
-  ::close(fd);
-}
-
 // The hidden names of the target's folder that a job killed while it wrote
-// left there: files of the target's hidden form that no one holds. One
-// younger than a minute may be another instance's that has just made it and
-// not yet taken its lock.
+// left there: files of the target's hidden form that no one holds (the job
+// that wrote one, while it lives, holds it locked: ArquivoInteiro::Abrir).
+// One younger than a minute may be another instance's that has just made it
+// and not yet taken its lock.
 void RemoverAbandonados(const QString& destino) {
   const QByteArray alvo = QFile::encodeName(QFileInfo(destino).fileName());
-  DIR* d = ::opendir(Pasta(destino).constData());
-  if (!d) return;
-  const qint64 agora = QDateTime::currentSecsSinceEpoch();
-  struct stat s {};
-  while (const dirent* e = ::readdir(d)) {
-    if (EOculto(QByteArray(e->d_name), alvo) && ::fstatat(::dirfd(d), e->d_name, &s, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(s.st_mode) && agora - qint64(s.st_mtim.tv_sec) > 60)
-      RemoverAbandonado(::dirfd(d), e->d_name, s);
-  }
-  ::closedir(d);
+  ProcRemoverTemporariosAbandonados(QFileInfo(destino).absolutePath(),
+                                    {.Nome = [&alvo](const char* nome) { return EOculto(QByteArray(nome), alvo); }});
 }
 
 }  // namespace
@@ -176,7 +156,9 @@ bool FuncArquivoEntregue(const TIdentidadeArquivo& id) {
     if (e->d_ino != id.Inode) continue;
     if (::fstatat(::dirfd(d), e->d_name, &s, AT_SYMLINK_NOFOLLOW) != 0 || !MesmoArquivo(s, id)) continue;
     if (EOculto(QByteArray(e->d_name), pedido)) {
-      RemoverAbandonado(::dirfd(d), e->d_name, s);
+      // Still that file, and no one holds it.
+      ProcRemoverSeAbandonado(::dirfd(d), e->d_name,
+                              [&s](const struct stat& a) { return a.st_dev == s.st_dev && a.st_ino == s.st_ino; });
     } else {
       achado = true;
       break;

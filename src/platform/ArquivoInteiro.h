@@ -100,8 +100,6 @@ class ArquivoInteiro : public QIODevice {
   // The name the file has (after Entregar) or is to take: for a named
   // output, the file its links lead to.
   QString Destino() const { return destino_; }
-  // The output is a device or a FIFO, written as it is.
-  bool ComoE() const { return comoE_; }
   bool isSequential() const override { return true; }
 
  protected:

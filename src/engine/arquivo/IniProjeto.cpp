@@ -349,6 +349,7 @@ const std::vector<Chave>& ChavesGeral() {
 
 QString SecaoCampo(int n) { return QStringLiteral("Campo%1").arg(n); }
 QString SecaoVarPrj(int n) { return QStringLiteral("VarPrj%1").arg(n); }
+const QString ChaveConteudoAtual = QStringLiteral("ConteudoAtual");
 int QuantidadeCampos() { return qBound(0, int(Projeto.CampoFinal), MaxCampos); }
 int QuantidadeVarPrj() { return qBound(0, int(Projeto.VarPrjFinal), MaxVarPrj); }
 
@@ -368,8 +369,7 @@ void GravarImagemCampos(IniFile& ini) {
 }
 
 void GravarConteudoAtualVarPrj(IniFile& ini) {
-  for (int n = 1; n <= QuantidadeVarPrj(); ++n)
-    ini.WriteString(SecaoVarPrj(n), QStringLiteral("ConteudoAtual"), Projeto.VarPrj[n].ConteudoAtual);
+  for (int n = 1; n <= QuantidadeVarPrj(); ++n) ProcGravarVarPrjIniProjeto(ini, n, Projeto.VarPrj[n].ConteudoAtual);
 }
 
 QString CaminhoCampoLido(const IniFile& ini, const QString& secao, const QString& chave) {
@@ -428,14 +428,6 @@ void GuardarContadoresLidos(const QString& arquivo) {
   for (int n = 1; n <= QuantidadeVarPrj(); ++n) Projeto.VarPrj[n].ConteudoDefinido = false;
 }
 
-// A variable's value as the steps count it: blank is 0.
-std::optional<qint64> ValorInteiro(const QString& valor) {
-  if (FuncTextoVazio(valor)) return 0;
-  bool ok = false;
-  const qint64 n = valor.trimmed().toLongLong(&ok);
-  return ok ? std::optional<qint64>(n) : std::nullopt;
-}
-
 qint64 SomaLimitada(qint64 a, qint64 b) {
   qint64 r = 0;
   if (__builtin_add_overflow(a, b, &r)) r = b > 0 ? MaiorContador : 0;
@@ -457,23 +449,45 @@ void SomarContadoresDoArquivo(const IniFile& ini) {
   const qint64 passos = Projeto.Imprimir.PaginasImps - lidos->Paginas;
   Projeto.Imprimir.PaginasImps = SomaLimitada(ContadorLido(ini, QStringLiteral("Imprimir.PaginasImps"), 0), passos);
   for (int n = 1; n <= std::min<int>(QuantidadeVarPrj(), int(lidos->Variaveis.size())); ++n)
-    Projeto.VarPrj[n].ConteudoAtual =
-        FuncVarPrjMesclada(n, ini.ReadString(SecaoVarPrj(n), QStringLiteral("ConteudoAtual"), QString()));
+    Projeto.VarPrj[n].ConteudoAtual = FuncVarPrjMesclada(n, FuncVarPrjIniProjeto(ini, n));
 }
 
 }  // namespace
+
+std::optional<qint64> FuncValorInteiroVarPrj(const QString& valor) {
+  if (FuncTextoVazio(valor)) return 0;
+  bool ok = false;
+  const qint64 n = valor.trimmed().toLongLong(&ok);
+  return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+QString FuncVarPrjIniProjeto(const IniFile& ini, int n) {
+  return ini.ReadString(SecaoVarPrj(n), ChaveConteudoAtual, QString());
+}
+
+void ProcGravarVarPrjIniProjeto(IniFile& ini, int n, const QString& valor) {
+  ini.WriteString(SecaoVarPrj(n), ChaveConteudoAtual, valor);
+}
+
+bool FuncIniProjetoGravavel(const QString& arquivo, QString& motivo) {
+  if (arquivo.isEmpty() || !QFileInfo(QFileInfo(arquivo).absolutePath()).isDir()) return false;
+  if (FuncArquivoSomenteLeitura(arquivo)) {
+    motivo = QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r%1").arg(FuncCaminhoMensagem(arquivo));
+    return false;
+  }
+  return true;
+}
 
 QString FuncVarPrjMesclada(int n, const QString& agora) {
   if (n < 1 || n > QuantidadeVarPrj()) return agora;
   const TVarPrj& v = Projeto.VarPrj[n];
   const std::optional<TContadoresLidos>& lidos = ContadoresLidos();
-  if (v.ConteudoDefinido || !lidos || lidos->Arquivo != FuncArquivoIniProjeto() || n < 1 ||
-      n > int(lidos->Variaveis.size()))
+  if (v.ConteudoDefinido || !lidos || lidos->Arquivo != FuncArquivoIniProjeto() || n > int(lidos->Variaveis.size()))
     return v.ConteudoAtual;
   const QString& antes = lidos->Variaveis.at(n - 1);
   if (v.ConteudoAtual == antes) return agora;
-  const std::optional<qint64> atual = ValorInteiro(v.ConteudoAtual), base = ValorInteiro(antes),
-                              arquivo = ValorInteiro(agora);
+  const std::optional<qint64> atual = FuncValorInteiroVarPrj(v.ConteudoAtual), base = FuncValorInteiroVarPrj(antes),
+                              arquivo = FuncValorInteiroVarPrj(agora);
   qint64 passos = 0, soma = 0;
   if (v.TipoClasse == TipoVarPrjInteiro && atual && base && arquivo &&
       !__builtin_sub_overflow(*atual, *base, &passos) && !__builtin_add_overflow(*arquivo, passos, &soma))
@@ -492,16 +506,13 @@ void ProcBaseVarPrjIniProjeto(int n, const QString& valor) {
 
 bool FuncAtualizarVarPrjIniProjeto(const std::function<bool(IniFile& ini)>& mudar, QString& erro) {
   const QString arquivo = FuncArquivoIniProjeto();
-  if (arquivo.isEmpty() || !QFileInfo(QFileInfo(arquivo).absolutePath()).isDir()) {
-    erro = FuncCaminhoMensagem(arquivo);
-    return false;
-  }
-  if (FuncArquivoSomenteLeitura(arquivo)) {
-    erro = QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r%1").arg(FuncCaminhoMensagem(arquivo));
+  QString motivo;
+  if (!FuncIniProjetoGravavel(arquivo, motivo)) {
+    // A missing folder gives its path.
+    erro = motivo.isEmpty() ? FuncCaminhoMensagem(arquivo) : motivo;
     return false;
   }
   Descritor trava;
-  QString motivo;
   if (!FuncTravarArquivo(arquivo, O_RDWR | O_CREAT, LOCK_EX, trava, motivo)) {
     erro = QStringLiteral("%1\r\r%2").arg(FuncCaminhoMensagem(arquivo), motivo);
     return false;
@@ -548,12 +559,12 @@ void ProcReiniciarPosicaoVezes() {
 bool FuncSalvarIniProjeto(bool salvando) {
   if (!FuncProjetoAberto()) return false;
   const QString arquivo = FuncArquivoIniProjeto();
-  if (arquivo.isEmpty()) return false;
-  const QFileInfo info(arquivo);
-  if (!QFileInfo(info.absolutePath()).isDir()) return false;
-  if (FuncArquivoSomenteLeitura(arquivo)) {
-    ProcErro(FuncMaiusculas(QStringLiteral("REMOVA ATRIBUTO \"SOMENTE LEITURA\" !\r\r%1").arg(FuncCaminhoMensagem(arquivo))));
-    ProcRegistrarFalhaExecucao();
+  if (QString somenteLeitura; !FuncIniProjetoGravavel(arquivo, somenteLeitura)) {
+    // Without its folder the file is not written, and nothing is said.
+    if (!somenteLeitura.isEmpty()) {
+      ProcErro(FuncMaiusculas(somenteLeitura));
+      ProcRegistrarFalhaExecucao();
+    }
     return false;
   }
   GanchoStatusDados(salvando ? QStringLiteral("Salvando") : QStringLiteral("Fechando"));
@@ -614,8 +625,7 @@ void ProcLerImagemCampos(const IniFile& ini) {
 }
 
 void ProcLerConteudoAtualVarPrj(const IniFile& ini) {
-  for (int n = 1; n <= QuantidadeVarPrj(); ++n)
-    Projeto.VarPrj[n].ConteudoAtual = ini.ReadString(SecaoVarPrj(n), QStringLiteral("ConteudoAtual"), QString());
+  for (int n = 1; n <= QuantidadeVarPrj(); ++n) Projeto.VarPrj[n].ConteudoAtual = FuncVarPrjIniProjeto(ini, n);
 }
 
 void ProcLerIniProjeto() {

@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include "engine/comum/Descritor.h"
 
@@ -59,6 +60,18 @@ bool FuncSalvarIniProjeto(bool salvando);
 // saved. False with the reason (its text not yet upper-cased) when the file
 // is read-only or could not be locked, read or saved.
 bool FuncAtualizarVarPrjIniProjeto(const std::function<bool(IniFile& ini)>& mudar, QString& erro);
+// The companion file may be saved: it is named, its folder is there and the
+// file, when there is one, is not read-only. A read-only file gives the
+// reason in motivo (its text not yet upper-cased); the others leave it as
+// it was.
+bool FuncIniProjetoGravavel(const QString& arquivo, QString& motivo);
+// Variable n's value in the companion file (blank when it holds none), and
+// the value written there.
+QString FuncVarPrjIniProjeto(const IniFile& ini, int n);
+void ProcGravarVarPrjIniProjeto(IniFile& ini, int n, const QString& valor);
+// A variable's value as the steps count it: blank is 0, and a text that is
+// no integer none.
+std::optional<qint64> FuncValorInteiroVarPrj(const QString& valor);
 // Variable n's value as the next save would write it, given the value the
 // file holds now (the rule above: a value set in this run as it is,
 // otherwise the file's value plus this run's steps since it last read or

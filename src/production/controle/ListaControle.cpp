@@ -33,12 +33,6 @@ int FuncCompararSemCaixa(QStringView a, QStringView b) {
   return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
-QString FuncChaveSemCaixa(const QString& texto) {
-  QString r(texto.size(), Qt::Uninitialized);
-  for (qsizetype i = 0; i < texto.size(); ++i) r[i] = FuncMaiuscula(texto.at(i));
-  return r;
-}
-
 void TListaControle::Limpar() {
   entradas_.clear();
   inicio_ = fim_ = 0;
@@ -236,13 +230,4 @@ void ProcOrdenarSobCabecalho(TChavesControle& entradas, QStringView nome, const 
   r.append(cabecalho);
   for (const quint32 i : indices) r.append(entradas.at(i));
   entradas = std::move(r);
-}
-
-void ProcAcrescentarSemRepetir(TChavesControle& entradas, const TChavesControle& novas) {
-  if (novas.isEmpty()) return;
-  TListaControle lista;
-  lista.Definir(std::exchange(entradas, {}));
-  for (qsizetype i = 0; i < novas.size(); ++i)
-    if (!lista.Contem(novas.at(i))) lista.Adicionar(novas.at(i));
-  entradas = lista.Levar();
 }

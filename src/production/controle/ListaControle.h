@@ -21,14 +21,11 @@
 // Without regard to case as the messages upper-case (FuncMaiusculas),
 // character by character: "b0442" is "B0442", "ção" is "ÇÃO", and the
 // dotless "ı", which the letters-and-digits function keeps as an I, is "I".
-// Entries equal this way have the same FuncChaveSemCaixa.
 int FuncCompararSemCaixa(QStringView a, QStringView b);
-QString FuncChaveSemCaixa(const QString& texto);
 
 class TListaControle {
  public:
   QStringList Entradas() const { return entradas_.Lista(); }
-  const TChavesControle& Chaves() const { return entradas_; }
   qsizetype Tamanho() const { return entradas_.size(); }
   void Limpar();
   void Definir(TChavesControle entradas);
@@ -79,8 +76,3 @@ void ProcOrdenarSemDuplicatas(QStringList& entradas, qsizetype ordenadas = 0);
 // nome given put first: the file's heading.
 void ProcOrdenarSobCabecalho(TChavesControle& entradas, QStringView nome, const QString& cabecalho,
                              qsizetype ordenadas = 0);
-
-// Appends to entradas each of novas that no entry (nor one appended before
-// it) equals without regard to case: a key marked in another case than the
-// one the list holds is the same record, printed already.
-void ProcAcrescentarSemRepetir(TChavesControle& entradas, const TChavesControle& novas);

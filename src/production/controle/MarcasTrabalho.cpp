@@ -1,7 +1,5 @@
 #include "production/controle/MarcasTrabalho.h"
 
-#include <QStringList>
-
 #include <algorithm>
 #include <optional>
 #include <utility>

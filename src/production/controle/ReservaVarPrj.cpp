@@ -14,20 +14,15 @@
 #include <unistd.h>
 
 #include "engine/ambiente/InformacoesSistema.h"
-#include "engine/arquivo/ArquivoProjeto.h"
 #include "engine/arquivo/IniProjeto.h"
-#include "engine/comum/Arquivos.h"
 #include "engine/comum/Dialogos.h"
 #include "engine/comum/Maiusculas.h"
-#include "engine/comum/Textos.h"
 #include "engine/projeto/Projeto.h"
 #include "platform/CaminhoMensagem.h"
 #include "platform/IniFile.h"
 #include "production/controle/ContadoresVarPrj.h"
 
 namespace {
-
-const QString ChaveConteudoAtual = QStringLiteral("ConteudoAtual");
 
 bool VarPrjIncrementada(const TVarPrj& v) { return v.PrcsIncremento >= 1 && v.PrcsIncremento <= IncrementoSaltoPagina; }
 
@@ -40,12 +35,7 @@ bool VarPrjReservavel(const TVarPrj& v) {
 }
 
 // A value as the steps count it: blank, or no number, is 0.
-qint64 ValorContado(const QString& texto) {
-  if (FuncTextoVazio(texto)) return 0;
-  bool ok = false;
-  const qint64 n = texto.trimmed().toLongLong(&ok);
-  return ok ? n : 0;
-}
+qint64 ValorContado(const QString& texto) { return FuncValorInteiroVarPrj(texto).value_or(0); }
 
 bool AdianteNoSentido(qint64 a, qint64 b, bool crescente) { return crescente ? a > b : a < b; }
 qint64 MaisAdiante(qint64 a, qint64 b, bool crescente) { return AdianteNoSentido(b, a, crescente) ? b : a; }
@@ -91,11 +81,11 @@ bool TReservaVarPrj::IniciarExecucao() {
   if (variaveis_.empty() || companheiro.isEmpty()) return true;
   // The file, or the folder that is to take it, may be written.
   const QFileInfo info(companheiro);
-  const QString pasta = info.absolutePath();
+  QString somenteLeitura;
   const bool gravavel =
-      QFileInfo(pasta).isDir() && (info.exists() ? !FuncArquivoSomenteLeitura(companheiro) &&
-                                                       ::access(QFile::encodeName(companheiro).constData(), W_OK) == 0
-                                                 : ::access(QFile::encodeName(pasta).constData(), W_OK | X_OK) == 0);
+      FuncIniProjetoGravavel(companheiro, somenteLeitura) &&
+      (info.exists() ? ::access(QFile::encodeName(companheiro).constData(), W_OK) == 0
+                     : ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK | X_OK) == 0);
   modo_ = reservaveis && gravavel ? Modo::Reserva : Modo::Exclusivo;
 
   // Runs that reserve share the project file; a run that steps its counters
@@ -130,9 +120,8 @@ void TReservaVarPrj::Sincronizar() {
   const bool gravado = FuncAtualizarVarPrjIniProjeto(
       [&](IniFile& ini) {
         for (int n : variaveis_) {
-          const QString valor =
-              FuncVarPrjMesclada(n, ini.ReadString(FuncSecaoVarPrj(n), ChaveConteudoAtual, QString()));
-          ini.WriteString(FuncSecaoVarPrj(n), ChaveConteudoAtual, valor);
+          const QString valor = FuncVarPrjMesclada(n, FuncVarPrjIniProjeto(ini, n));
+          ProcGravarVarPrjIniProjeto(ini, n, valor);
           valores.emplace_back(n, valor);
         }
         return true;
@@ -187,7 +176,7 @@ bool TReservaVarPrj::IniciarTrabalho(const TEventosTrabalho& eventos) {
         pedidos.clear();
         for (int n : pedidas) {
           const TVarPrj& v = Projeto.VarPrj[n];
-          const QString noArquivo = ini.ReadString(FuncSecaoVarPrj(n), ChaveConteudoAtual, QString());
+          const QString noArquivo = FuncVarPrjIniProjeto(ini, n);
           QString inicio;
           const TFaixa* f = Faixa(n);
           const bool propria = f && !v.ConteudoDefinido && ValorContado(noArquivo) == f->Fim;
@@ -203,7 +192,7 @@ bool TReservaVarPrj::IniciarTrabalho(const TEventosTrabalho& eventos) {
           qint64 fim = ValorAposEventos(ValorContado(inicio), copia, EventosDaVariavel(v, eventos));
           // What the run reserved before stays reserved.
           if (propria) fim = MaisAdiante(fim, f->Fim, v.ConteudoIncremento > 0);
-          ini.WriteString(FuncSecaoVarPrj(n), ChaveConteudoAtual, QString::number(fim));
+          ProcGravarVarPrjIniProjeto(ini, n, QString::number(fim));
           pedidos.push_back({n, inicio, fim, tomado, propria});
         }
         return true;
@@ -263,10 +252,8 @@ void TReservaVarPrj::TerminarExecucao() {
         [this](IniFile& ini) {
           bool mudou = false;
           for (const TFaixa& f : faixas_) {
-            const QString secao = FuncSecaoVarPrj(f.Variavel);
-            if (ValorContado(ini.ReadString(secao, ChaveConteudoAtual, QString())) != f.Fim || f.Alcancado == f.Fim)
-              continue;
-            ini.WriteString(secao, ChaveConteudoAtual, QString::number(f.Alcancado));
+            if (ValorContado(FuncVarPrjIniProjeto(ini, f.Variavel)) != f.Fim || f.Alcancado == f.Fim) continue;
+            ProcGravarVarPrjIniProjeto(ini, f.Variavel, QString::number(f.Alcancado));
             mudou = true;
           }
           return mudou;

@@ -30,6 +30,7 @@
 #include "platform/AliasesBanco.h"
 #include "platform/CaminhoMensagem.h"
 #include "platform/Caminhos.h"
+#include "platform/GuardaSqlite.h"
 #include "platform/InstrucoesSql.h"
 #include "platform/Odbc.h"
 #include "platform/tabelas/PastaTabelas.h"
@@ -276,7 +277,7 @@ class UsoBanco {
   // folder's copy, a file the import reads), the authorizer's reason when it
   // refused the command.
   QString ErroComando(const QSqlQuery& q) const {
-    if (QString recusa = FuncRecusaCopiaTabelas(Db()); !recusa.isEmpty()) return recusa;
+    if (QString recusa = FuncRecusaGuardaSqlite(Db()); !recusa.isEmpty()) return recusa;
     return Limpo(q.lastError().text());
   }
 
@@ -484,8 +485,7 @@ QString RecusaSqliteOdbc(const QString& comando) {
   for (const QString& palavra : FuncPalavrasSql(comando, DialetoSql::Sqlite))
     for (const char* recusada : Recusadas)
       if (palavra.compare(QLatin1String(recusada), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Comando recusado: a importação só consulta o banco de dados (%1)")
-            .arg(palavra.toUpper());
+        return FuncTextoRecusaLeitura(palavra.toUpper());
   return {};
 }
 

@@ -447,11 +447,19 @@ std::function<void()> ParadaConexao(const QSqlDatabase& db) {
   return {};
 }
 
-// Qt's ODBC driver hands out the statement's handle (a void*).
+// A handle of Qt's ODBC driver (a connection's or a statement's, a void*),
+// or null when h holds none.
+SQLHANDLE HandleOdbc(const QVariant& h) {
+  if (!h.isValid() || (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0)) return nullptr;
+  return *static_cast<const SQLHANDLE*>(h.constData());
+}
+
+// The ODBC connection's handle, or null.
+SQLHANDLE ConexaoOdbc(const QSqlDatabase& db) { return HandleOdbc(db.driver() ? db.driver()->handle() : QVariant()); }
+
+// Qt's ODBC driver hands out the statement's handle.
 std::function<void()> ParadaComando(const QSqlQuery& q) {
-  const QVariant h = q.result() ? q.result()->handle() : QVariant();
-  if (!h.isValid() || (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0)) return {};
-  SQLHANDLE comando = *static_cast<const SQLHANDLE*>(h.constData());
+  SQLHANDLE comando = HandleOdbc(q.result() ? q.result()->handle() : QVariant());
   if (!comando) return {};
   return [comando] { SQLCancel(comando); };
 }
@@ -461,9 +469,7 @@ const QString TextoVariasInstrucoes =
 
 // The DBMS behind an ODBC connection, as its driver names it.
 QString SistemaOdbc(const QSqlDatabase& db) {
-  const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-  if (!h.isValid() || (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0)) return {};
-  SQLHANDLE conexao = *static_cast<const SQLHANDLE*>(h.constData());
+  SQLHANDLE conexao = ConexaoOdbc(db);
   if (!conexao) return {};
   SQLCHAR nome[128] = {};
   SQLSMALLINT tamanho = 0;
@@ -512,12 +518,9 @@ bool ExecutarLeitura(const QSqlDatabase& db, const QString& comando, QString& er
 bool SessaoSomenteLeitura(QSqlDatabase& db, const QString& pasta, QString& erro) {
   if (!pasta.isEmpty()) return true;
   if (db.driverName() == QLatin1String("QSQLITE")) return FuncGuardarLeituraSqlite(db, erro);
-  if (db.driverName() == QLatin1String("QODBC")) {
-    const QVariant h = db.driver()->handle();
-    if (h.isValid() && (qstrcmp(h.typeName(), "SQLHANDLE") == 0 || qstrcmp(h.typeName(), "void*") == 0))
-      if (SQLHANDLE conexao = *static_cast<const SQLHANDLE*>(h.constData()))
-        SQLSetConnectAttr(conexao, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
-  }
+  if (db.driverName() == QLatin1String("QODBC"))
+    if (SQLHANDLE conexao = ConexaoOdbc(db))
+      SQLSetConnectAttr(conexao, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
   if (PostgreSql(db))
     return ExecutarLeitura(db, QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"), erro);
   if (SqliteOdbc(db)) return ExecutarLeitura(db, QStringLiteral("PRAGMA query_only = 1"), erro);

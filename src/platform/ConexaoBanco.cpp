@@ -467,8 +467,10 @@ std::function<void()> ParadaComando(const QSqlQuery& q) {
 const QString TextoVariasInstrucoes =
     QStringLiteral("Comando com mais de uma instrução: a importação executa um só comando, sem \";\" entre outros");
 
-// The DBMS behind an ODBC connection, as its driver names it.
+// The DBMS behind an ODBC connection, as its driver names it (empty for
+// another driver's connection).
 QString SistemaOdbc(const QSqlDatabase& db) {
+  if (db.driverName() != QLatin1String("QODBC")) return {};
   SQLHANDLE conexao = ConexaoOdbc(db);
   if (!conexao) return {};
   SQLCHAR nome[128] = {};
@@ -477,11 +479,9 @@ QString SistemaOdbc(const QSqlDatabase& db) {
   return QString::fromLatin1(reinterpret_cast<const char*>(nome));
 }
 
-// An SQLite file reached through ODBC: its handle is the driver's, so no
-// authorizer can be set on it.
-bool SqliteOdbc(const QSqlDatabase& db) {
-  return db.driverName() == QLatin1String("QODBC") && SistemaOdbc(db).startsWith(QLatin1String("SQLite"));
-}
+// An SQLite file reached through ODBC (sistema its SistemaOdbc): its handle
+// is the driver's, so no authorizer can be set on it.
+bool SqliteOdbc(const QString& sistema) { return sistema.startsWith(QLatin1String("SQLite")); }
 
 // What the authorizer of an SQLite connection refuses, for an SQLite file
 // reached through ODBC: the command's words that would reach another file
@@ -495,9 +495,9 @@ QString RecusaSqliteOdbc(const QString& comando) {
   return {};
 }
 
-bool PostgreSql(const QSqlDatabase& db) {
-  return db.driverName() == QLatin1String("QPSQL") ||
-         (db.driverName() == QLatin1String("QODBC") && SistemaOdbc(db).startsWith(QLatin1String("PostgreSQL")));
+// sistema is the connection's SistemaOdbc.
+bool PostgreSql(const QSqlDatabase& db, const QString& sistema) {
+  return db.driverName() == QLatin1String("QPSQL") || sistema.startsWith(QLatin1String("PostgreSQL"));
 }
 
 bool ExecutarLeitura(const QSqlDatabase& db, const QString& comando, QString& erro) {
@@ -514,23 +514,23 @@ bool ExecutarLeitura(const QSqlDatabase& db, const QString& comando, QString& er
 // driver is told the connection reads only (SQL_ATTR_ACCESS_MODE, which a
 // driver may take as a hint only), and an SQLite file behind it is set
 // query_only (its commands kept from other files by RecusaSqliteOdbc). A
-// folder's copy is guarded already.
-bool SessaoSomenteLeitura(QSqlDatabase& db, const QString& pasta, QString& erro) {
+// folder's copy is guarded already. sistema is the connection's SistemaOdbc.
+bool SessaoSomenteLeitura(QSqlDatabase& db, const QString& sistema, const QString& pasta, QString& erro) {
   if (!pasta.isEmpty()) return true;
   if (db.driverName() == QLatin1String("QSQLITE")) return FuncGuardarLeituraSqlite(db, erro);
   if (db.driverName() == QLatin1String("QODBC"))
     if (SQLHANDLE conexao = ConexaoOdbc(db))
       SQLSetConnectAttr(conexao, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
-  if (PostgreSql(db))
+  if (PostgreSql(db, sistema))
     return ExecutarLeitura(db, QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"), erro);
-  if (SqliteOdbc(db)) return ExecutarLeitura(db, QStringLiteral("PRAGMA query_only = 1"), erro);
+  if (SqliteOdbc(sistema)) return ExecutarLeitura(db, QStringLiteral("PRAGMA query_only = 1"), erro);
   return true;
 }
 
 // Right after the transaction began: on PostgreSQL the server refuses any
 // write of it ("cannot execute DELETE in a read-only transaction").
-bool TransacaoSomenteLeitura(const QSqlDatabase& db, QString& erro) {
-  if (!PostgreSql(db)) return true;
+bool TransacaoSomenteLeitura(const QSqlDatabase& db, const QString& sistema, QString& erro) {
+  if (!PostgreSql(db, sistema)) return true;
   return ExecutarLeitura(db, QStringLiteral("SET TRANSACTION READ ONLY"), erro);
 }
 
@@ -589,6 +589,8 @@ const QString& LeituraConsulta::Erro() const { return e_->erro; }
 bool LeituraConsulta::Executar(const QString& comando, const QVariantList& valores, bool somenteLeitura) {
   if (!Aberto() || e_->Parou()) return false;
   QSqlDatabase db = e_->uso.Db();
+  // The DBMS behind an ODBC connection, asked once for the checks below.
+  QString sistema;
   // A text of several statements is never run: libpq and ODBC would run
   // them one by one, and a COMMIT among them would end the transaction that
   // holds the others to reading.
@@ -598,13 +600,14 @@ bool LeituraConsulta::Executar(const QString& comando, const QVariantList& valor
       e_->erro = TextoVariasInstrucoes;
       return false;
     }
-    if (SqliteOdbc(db))
+    sistema = SistemaOdbc(db);
+    if (SqliteOdbc(sistema))
       if (const QString recusa = RecusaSqliteOdbc(comando); !recusa.isEmpty()) {
         e_->erro = recusa;
         return false;
       }
     if (e_->uso.Propria() && !e_->sessaoLeitura) {
-      if (!SessaoSomenteLeitura(db, e_->uso.Pasta(), e_->erro)) {
+      if (!SessaoSomenteLeitura(db, sistema, e_->uso.Pasta(), e_->erro)) {
         e_->erro = e_->uso.Limpo(e_->erro);
         return false;
       }
@@ -620,7 +623,7 @@ bool LeituraConsulta::Executar(const QString& comando, const QVariantList& valor
   if (somenteLeitura && !e_->transacao && db.driver()->hasFeature(QSqlDriver::Transactions)) {
     e_->transacao = db.transaction();
     // The server itself holds the transaction to reading.
-    if (e_->transacao && !TransacaoSomenteLeitura(db, e_->erro)) {
+    if (e_->transacao && !TransacaoSomenteLeitura(db, sistema, e_->erro)) {
       e_->erro = e_->uso.Limpo(e_->erro);
       return false;
     }

@@ -314,6 +314,13 @@ class UsoBanco {
   bool propria_ = false;
 };
 
+// What a command gets from a database that did not open.
+ResultadoConsulta NaoAberto(const UsoBanco& uso) {
+  ResultadoConsulta r;
+  r.erro = uso.Erro();
+  return r;
+}
+
 ResultadoConsulta Executar(const UsoBanco& uso, const QString& comando, const QVariantList* valores) {
   ResultadoConsulta r;
   r.aberto = true;
@@ -358,11 +365,7 @@ ResultadoConsulta Executar(const UsoBanco& uso, const QString& comando, const QV
 
 ResultadoConsulta Consultar(const TAcessoBanco& acesso, const QString& comando, const QVariantList* valores) {
   const UsoBanco uso(acesso);
-  if (!uso.Aberto()) {
-    ResultadoConsulta r;
-    r.erro = uso.Erro();
-    return r;
-  }
+  if (!uso.Aberto()) return NaoAberto(uso);
   return Executar(uso, comando, valores);
 }
 
@@ -702,11 +705,7 @@ static ResultadoConsulta PastaSomenteLeitura(const UsoBanco& uso) {
 
 ResultadoConsulta FuncExecutarComando(const QString& banco, const QString& comando, const QVariantList& valores) {
   const UsoBanco uso(TAcessoBanco{banco, {}, {}});
-  if (!uso.Aberto()) {
-    ResultadoConsulta r;
-    r.erro = uso.Erro();
-    return r;
-  }
+  if (!uso.Aberto()) return NaoAberto(uso);
   if (!uso.Pasta().isEmpty()) return PastaSomenteLeitura(uso);
   return ResultadoComando(Executar(uso, comando, &valores));
 }
@@ -721,9 +720,7 @@ QList<ResultadoConsulta> FuncExecutarComandos(const QString& banco, const QList<
   if (comandos.isEmpty()) return resultados;
   const UsoBanco uso(TAcessoBanco{banco, {}, {}});
   if (!uso.Aberto()) {
-    ResultadoConsulta r;
-    r.erro = uso.Erro();
-    for (qsizetype i = 0; i < comandos.size(); ++i) resultados << r;
+    for (qsizetype i = 0; i < comandos.size(); ++i) resultados << NaoAberto(uso);
     return resultados;
   }
   if (!uso.Pasta().isEmpty()) {

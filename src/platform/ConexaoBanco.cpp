@@ -30,6 +30,7 @@
 #include "platform/AliasesBanco.h"
 #include "platform/CaminhoMensagem.h"
 #include "platform/Caminhos.h"
+#include "platform/GuardaSqlite.h"
 #include "platform/InstrucoesSql.h"
 #include "platform/Odbc.h"
 #include "platform/tabelas/PastaTabelas.h"
@@ -276,7 +277,7 @@ class UsoBanco {
   // folder's copy, a file the import reads), the authorizer's reason when it
   // refused the command.
   QString ErroComando(const QSqlQuery& q) const {
-    if (QString recusa = FuncRecusaCopiaTabelas(Db()); !recusa.isEmpty()) return recusa;
+    if (QString recusa = FuncRecusaGuardaSqlite(Db()); !recusa.isEmpty()) return recusa;
     return Limpo(q.lastError().text());
   }
 
@@ -312,6 +313,13 @@ class UsoBanco {
   bool aberto_ = false;
   bool propria_ = false;
 };
+
+// What a command gets from a database that did not open.
+ResultadoConsulta NaoAberto(const UsoBanco& uso) {
+  ResultadoConsulta r;
+  r.erro = uso.Erro();
+  return r;
+}
 
 ResultadoConsulta Executar(const UsoBanco& uso, const QString& comando, const QVariantList* valores) {
   ResultadoConsulta r;
@@ -357,11 +365,7 @@ ResultadoConsulta Executar(const UsoBanco& uso, const QString& comando, const QV
 
 ResultadoConsulta Consultar(const TAcessoBanco& acesso, const QString& comando, const QVariantList* valores) {
   const UsoBanco uso(acesso);
-  if (!uso.Aberto()) {
-    ResultadoConsulta r;
-    r.erro = uso.Erro();
-    return r;
-  }
+  if (!uso.Aberto()) return NaoAberto(uso);
   return Executar(uso, comando, valores);
 }
 
@@ -446,11 +450,19 @@ std::function<void()> ParadaConexao(const QSqlDatabase& db) {
   return {};
 }
 
-// Qt's ODBC driver hands out the statement's handle (a void*).
+// A handle of Qt's ODBC driver (a connection's or a statement's, a void*),
+// or null when h holds none.
+SQLHANDLE HandleOdbc(const QVariant& h) {
+  if (!h.isValid() || (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0)) return nullptr;
+  return *static_cast<const SQLHANDLE*>(h.constData());
+}
+
+// The ODBC connection's handle, or null.
+SQLHANDLE ConexaoOdbc(const QSqlDatabase& db) { return HandleOdbc(db.driver() ? db.driver()->handle() : QVariant()); }
+
+// Qt's ODBC driver hands out the statement's handle.
 std::function<void()> ParadaComando(const QSqlQuery& q) {
-  const QVariant h = q.result() ? q.result()->handle() : QVariant();
-  if (!h.isValid() || (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0)) return {};
-  SQLHANDLE comando = *static_cast<const SQLHANDLE*>(h.constData());
+  SQLHANDLE comando = HandleOdbc(q.result() ? q.result()->handle() : QVariant());
   if (!comando) return {};
   return [comando] { SQLCancel(comando); };
 }
@@ -458,11 +470,11 @@ std::function<void()> ParadaComando(const QSqlQuery& q) {
 const QString TextoVariasInstrucoes =
     QStringLiteral("Comando com mais de uma instrução: a importação executa um só comando, sem \";\" entre outros");
 
-// The DBMS behind an ODBC connection, as its driver names it.
+// The DBMS behind an ODBC connection, as its driver names it (empty for
+// another driver's connection).
 QString SistemaOdbc(const QSqlDatabase& db) {
-  const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-  if (!h.isValid() || (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0)) return {};
-  SQLHANDLE conexao = *static_cast<const SQLHANDLE*>(h.constData());
+  if (db.driverName() != QLatin1String("QODBC")) return {};
+  SQLHANDLE conexao = ConexaoOdbc(db);
   if (!conexao) return {};
   SQLCHAR nome[128] = {};
   SQLSMALLINT tamanho = 0;
@@ -470,11 +482,9 @@ QString SistemaOdbc(const QSqlDatabase& db) {
   return QString::fromLatin1(reinterpret_cast<const char*>(nome));
 }
 
-// An SQLite file reached through ODBC: its handle is the driver's, so no
-// authorizer can be set on it.
-bool SqliteOdbc(const QSqlDatabase& db) {
-  return db.driverName() == QLatin1String("QODBC") && SistemaOdbc(db).startsWith(QLatin1String("SQLite"));
-}
+// An SQLite file reached through ODBC (sistema its SistemaOdbc): its handle
+// is the driver's, so no authorizer can be set on it.
+bool SqliteOdbc(const QString& sistema) { return sistema.startsWith(QLatin1String("SQLite")); }
 
 // What the authorizer of an SQLite connection refuses, for an SQLite file
 // reached through ODBC: the command's words that would reach another file
@@ -484,14 +494,13 @@ QString RecusaSqliteOdbc(const QString& comando) {
   for (const QString& palavra : FuncPalavrasSql(comando, DialetoSql::Sqlite))
     for (const char* recusada : Recusadas)
       if (palavra.compare(QLatin1String(recusada), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Comando recusado: a importação só consulta o banco de dados (%1)")
-            .arg(palavra.toUpper());
+        return FuncTextoRecusaLeitura(palavra.toUpper());
   return {};
 }
 
-bool PostgreSql(const QSqlDatabase& db) {
-  return db.driverName() == QLatin1String("QPSQL") ||
-         (db.driverName() == QLatin1String("QODBC") && SistemaOdbc(db).startsWith(QLatin1String("PostgreSQL")));
+// sistema is the connection's SistemaOdbc.
+bool PostgreSql(const QSqlDatabase& db, const QString& sistema) {
+  return db.driverName() == QLatin1String("QPSQL") || sistema.startsWith(QLatin1String("PostgreSQL"));
 }
 
 bool ExecutarLeitura(const QSqlDatabase& db, const QString& comando, QString& erro) {
@@ -508,26 +517,23 @@ bool ExecutarLeitura(const QSqlDatabase& db, const QString& comando, QString& er
 // driver is told the connection reads only (SQL_ATTR_ACCESS_MODE, which a
 // driver may take as a hint only), and an SQLite file behind it is set
 // query_only (its commands kept from other files by RecusaSqliteOdbc). A
-// folder's copy is guarded already.
-bool SessaoSomenteLeitura(QSqlDatabase& db, const QString& pasta, QString& erro) {
+// folder's copy is guarded already. sistema is the connection's SistemaOdbc.
+bool SessaoSomenteLeitura(QSqlDatabase& db, const QString& sistema, const QString& pasta, QString& erro) {
   if (!pasta.isEmpty()) return true;
   if (db.driverName() == QLatin1String("QSQLITE")) return FuncGuardarLeituraSqlite(db, erro);
-  if (db.driverName() == QLatin1String("QODBC")) {
-    const QVariant h = db.driver()->handle();
-    if (h.isValid() && (qstrcmp(h.typeName(), "SQLHANDLE") == 0 || qstrcmp(h.typeName(), "void*") == 0))
-      if (SQLHANDLE conexao = *static_cast<const SQLHANDLE*>(h.constData()))
-        SQLSetConnectAttr(conexao, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
-  }
-  if (PostgreSql(db))
+  if (db.driverName() == QLatin1String("QODBC"))
+    if (SQLHANDLE conexao = ConexaoOdbc(db))
+      SQLSetConnectAttr(conexao, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
+  if (PostgreSql(db, sistema))
     return ExecutarLeitura(db, QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"), erro);
-  if (SqliteOdbc(db)) return ExecutarLeitura(db, QStringLiteral("PRAGMA query_only = 1"), erro);
+  if (SqliteOdbc(sistema)) return ExecutarLeitura(db, QStringLiteral("PRAGMA query_only = 1"), erro);
   return true;
 }
 
 // Right after the transaction began: on PostgreSQL the server refuses any
 // write of it ("cannot execute DELETE in a read-only transaction").
-bool TransacaoSomenteLeitura(const QSqlDatabase& db, QString& erro) {
-  if (!PostgreSql(db)) return true;
+bool TransacaoSomenteLeitura(const QSqlDatabase& db, const QString& sistema, QString& erro) {
+  if (!PostgreSql(db, sistema)) return true;
   return ExecutarLeitura(db, QStringLiteral("SET TRANSACTION READ ONLY"), erro);
 }
 
@@ -586,6 +592,8 @@ const QString& LeituraConsulta::Erro() const { return e_->erro; }
 bool LeituraConsulta::Executar(const QString& comando, const QVariantList& valores, bool somenteLeitura) {
   if (!Aberto() || e_->Parou()) return false;
   QSqlDatabase db = e_->uso.Db();
+  // The DBMS behind an ODBC connection, asked once for the checks below.
+  QString sistema;
   // A text of several statements is never run: libpq and ODBC would run
   // them one by one, and a COMMIT among them would end the transaction that
   // holds the others to reading.
@@ -595,13 +603,14 @@ bool LeituraConsulta::Executar(const QString& comando, const QVariantList& valor
       e_->erro = TextoVariasInstrucoes;
       return false;
     }
-    if (SqliteOdbc(db))
+    sistema = SistemaOdbc(db);
+    if (SqliteOdbc(sistema))
       if (const QString recusa = RecusaSqliteOdbc(comando); !recusa.isEmpty()) {
         e_->erro = recusa;
         return false;
       }
     if (e_->uso.Propria() && !e_->sessaoLeitura) {
-      if (!SessaoSomenteLeitura(db, e_->uso.Pasta(), e_->erro)) {
+      if (!SessaoSomenteLeitura(db, sistema, e_->uso.Pasta(), e_->erro)) {
         e_->erro = e_->uso.Limpo(e_->erro);
         return false;
       }
@@ -617,7 +626,7 @@ bool LeituraConsulta::Executar(const QString& comando, const QVariantList& valor
   if (somenteLeitura && !e_->transacao && db.driver()->hasFeature(QSqlDriver::Transactions)) {
     e_->transacao = db.transaction();
     // The server itself holds the transaction to reading.
-    if (e_->transacao && !TransacaoSomenteLeitura(db, e_->erro)) {
+    if (e_->transacao && !TransacaoSomenteLeitura(db, sistema, e_->erro)) {
       e_->erro = e_->uso.Limpo(e_->erro);
       return false;
     }
@@ -696,11 +705,7 @@ static ResultadoConsulta PastaSomenteLeitura(const UsoBanco& uso) {
 
 ResultadoConsulta FuncExecutarComando(const QString& banco, const QString& comando, const QVariantList& valores) {
   const UsoBanco uso(TAcessoBanco{banco, {}, {}});
-  if (!uso.Aberto()) {
-    ResultadoConsulta r;
-    r.erro = uso.Erro();
-    return r;
-  }
+  if (!uso.Aberto()) return NaoAberto(uso);
   if (!uso.Pasta().isEmpty()) return PastaSomenteLeitura(uso);
   return ResultadoComando(Executar(uso, comando, &valores));
 }
@@ -715,9 +720,7 @@ QList<ResultadoConsulta> FuncExecutarComandos(const QString& banco, const QList<
   if (comandos.isEmpty()) return resultados;
   const UsoBanco uso(TAcessoBanco{banco, {}, {}});
   if (!uso.Aberto()) {
-    ResultadoConsulta r;
-    r.erro = uso.Erro();
-    for (qsizetype i = 0; i < comandos.size(); ++i) resultados << r;
+    for (qsizetype i = 0; i < comandos.size(); ++i) resultados << NaoAberto(uso);
     return resultados;
   }
   if (!uso.Pasta().isEmpty()) {

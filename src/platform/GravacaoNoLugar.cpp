@@ -265,7 +265,7 @@ bool FuncGravarNoLugar(const QString& caminho, const QByteArray& novo, QString& 
   return ok;
 }
 
-bool FuncRefazerGravacaoInterrompida(const QString& caminho, const QByteArray& dados) {
+bool FuncRefazerGravacaoInterrompida(const QString& caminho, const QByteArray& dados, const QByteArray& texto) {
   const ArquivoNoLugar f(caminho);
   if (f.fd < 0 || ::flock(f.fd, LOCK_EX | LOCK_NB) != 0) return false;
   // The file locked must be the one the name leads to now, as it was read.
@@ -276,6 +276,5 @@ bool FuncRefazerGravacaoInterrompida(const QString& caminho, const QByteArray& d
   QByteArray lidos;
   QString erro;
   if (!FuncLerTudo(f.fd, lidos, erro) || lidos != dados) return false;
-  const QByteArray texto = FuncTextoGravadoNoLugar(lidos);
   return texto != lidos && Regravar(f.fd, off_t(lidos.size()), texto);
 }

@@ -56,9 +56,9 @@ QByteArray FuncTextoGravadoNoLugar(const QByteArray& dados);
 bool FuncGravarNoLugar(const QString& caminho, const QByteArray& novo, QString& motivo);
 
 // A file a rewrite in place left mid-way (its bytes dados, as just read, are
-// not the text they read as) is rewritten as its text, in place, under the
-// file's lock (flock, asked without waiting): a lock held elsewhere is a
-// save in progress, which writes the file whole itself, and a file that
-// changed since dados were read is left to whoever changed it. True when
-// the file was rewritten.
-bool FuncRefazerGravacaoInterrompida(const QString& caminho, const QByteArray& dados);
+// not texto, the text they read as, FuncTextoGravadoNoLugar of dados) is
+// rewritten as its text, in place, under the file's lock (flock, asked
+// without waiting): a lock held elsewhere is a save in progress, which
+// writes the file whole itself, and a file that changed since dados were
+// read is left to whoever changed it. True when the file was rewritten.
+bool FuncRefazerGravacaoInterrompida(const QString& caminho, const QByteArray& dados, const QByteArray& texto);

@@ -290,7 +290,7 @@ bool IniFile::Load(const QString& caminho, QString* erro) {
     }
     // Left so by a run that was killed: the file is written as its text now,
     // so that other readers take it too.
-    FuncRefazerGravacaoInterrompida(caminho, dados);
+    FuncRefazerGravacaoInterrompida(caminho, dados, texto);
   }
   blocos_ = std::move(lido.blocos_);
   secoes_ = std::move(lido.secoes_);

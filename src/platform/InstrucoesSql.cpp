@@ -1,5 +1,7 @@
 #include "platform/InstrucoesSql.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <vector>
 
@@ -133,6 +135,14 @@ int Contar(const QString& t, const Leitura& l, QStringList* palavras = nullptr) 
   return instrucoes;
 }
 
+// A word as a case-blind comparison reads it: each character folded on its
+// own (a word's characters are letters, digits, "_" and "$", never halves
+// of a surrogate pair).
+QString Dobrada(QString palavra) {
+  for (QChar& c : palavra) c = c.toCaseFolded();
+  return palavra;
+}
+
 std::vector<Leitura> Leituras(DialetoSql dialeto) {
   std::vector<Leitura> leituras;
   switch (dialeto) {
@@ -166,11 +176,15 @@ int FuncQuantidadeInstrucoesSql(const QString& texto, DialetoSql dialeto) {
 
 QStringList FuncPalavrasSql(const QString& texto, DialetoSql dialeto) {
   QStringList palavras;
+  QSet<QString> vistas;  // the words taken, case folded
   for (const Leitura& l : Leituras(dialeto)) {
     QStringList destas;
     Contar(texto, l, &destas);
     for (const QString& p : destas)
-      if (!palavras.contains(p, Qt::CaseInsensitive)) palavras << p;
+      if (const QString dobrada = Dobrada(p); !vistas.contains(dobrada)) {
+        vistas.insert(dobrada);
+        palavras << p;
+      }
   }
   return palavras;
 }

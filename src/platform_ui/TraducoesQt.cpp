@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLayout>
@@ -70,7 +71,15 @@ QString DataPortugues(const QDateTime& data) {
 
 class ColunasPortugues : public QIdentityProxyModel {
  public:
-  using QIdentityProxyModel::QIdentityProxyModel;
+  explicit ColunasPortugues(QObject* dono) : QIdentityProxyModel(dono) {
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { tipos_.clear(); });
+  }
+  void setSourceModel(QAbstractItemModel* origem) override {
+    disconnect(pasta_);
+    QIdentityProxyModel::setSourceModel(origem);
+    if (const auto* arquivos = qobject_cast<const QFileSystemModel*>(origem))
+      pasta_ = connect(arquivos, &QFileSystemModel::rootPathChanged, this, [this] { tipos_.clear(); });
+  }
   QVariant data(const QModelIndex& indice, int papel) const override {
     const auto* arquivos = qobject_cast<const QFileSystemModel*>(sourceModel());
     if (papel != Qt::DisplayRole || !arquivos || indice.column() == ColunaNome)
@@ -81,11 +90,24 @@ class ColunasPortugues : public QIdentityProxyModel {
       case ColunaTamanho: return arquivo.isDir() ? QString() : TamanhoPortugues(arquivo.size());
       case ColunaTipo:
         // A folder or a drive: the translated words of Qt's own catalogue.
-        return arquivo.isDir() ? QIdentityProxyModel::data(indice, papel) : QVariant(TipoPortugues(arquivo));
+        return arquivo.isDir() ? QIdentityProxyModel::data(indice, papel) : QVariant(Tipo(arquivo));
       case ColunaData: return DataPortugues(arquivos->lastModified(origem));
       default: return QIdentityProxyModel::data(indice, papel);
     }
   }
+
+ private:
+  // A file's kind, looked up the first time its row shows and kept for each
+  // repaint, until the list is reset or goes to another folder.
+  QString Tipo(const QFileInfo& arquivo) const {
+    const QString caminho = arquivo.absoluteFilePath();
+    auto it = tipos_.constFind(caminho);
+    if (it == tipos_.constEnd()) it = tipos_.insert(caminho, TipoPortugues(arquivo));
+    return *it;
+  }
+
+  mutable QHash<QString, QString> tipos_;  // file path -> its kind
+  QMetaObject::Connection pasta_;
 };
 
 // Each column of the list at least as wide as its caption and its longest

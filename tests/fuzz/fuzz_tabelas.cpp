@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/GuardaSqlite.h"
 #include "platform/tabelas/PastaTabelas.h"
 #include "platform/tabelas/TabelaNativa.h"
 
@@ -83,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     FuncCarregarTabelasPasta(db, pasta.path(), QStringLiteral("SELECT * FROM T, P"), senha, erro);
     {
       QSqlQuery anexo(db);
-      if (anexo.exec(QStringLiteral("ATTACH ':memory:' AS anexo")) || FuncRecusaCopiaTabelas(db).isEmpty())
+      if (anexo.exec(QStringLiteral("ATTACH ':memory:' AS anexo")) || FuncRecusaGuardaSqlite(db).isEmpty())
         std::abort();
     }
     db.close();

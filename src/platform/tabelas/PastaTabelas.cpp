@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlResult>
 #include <QTime>
@@ -14,9 +13,9 @@
 #include <sqlite3.h>
 
 #include "platform/Caminhos.h"
+#include "platform/GuardaSqlite.h"
 
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -172,70 +171,6 @@ class CopiaTabela : public ReceptorTabela {
   std::optional<QSqlQuery> inserir_;
 };
 
-// What the copy's commands may do, held by the connection's driver (so it
-// lives as long as the SQLite handle it guards). Another file is never
-// reached: ATTACH (which VACUUM and VACUUM INTO use as well) and DETACH are
-// refused always; the project's commands may not set a pragma (which could
-// lift the copy's read-only state) nor load an extension. What else they do
-// meets the read-only copy (PRAGMA query_only), which refuses every write.
-// While the tables are copied in, the program's own pragmas run.
-class GuardaCopia : public QObject {
- public:
-  explicit GuardaCopia(QObject* driver) : QObject(driver) { setObjectName(QStringLiteral("dravelt_guarda_copia")); }
-
-  bool carregando = false;
-  QString recusa;
-  // The refusal's text, %1 the action refused.
-  QString textoRecusa = QStringLiteral("Comando recusado: as tabelas de uma pasta só podem ser consultadas (%1)");
-
-  static int Autorizar(void* dados, int acao, const char* a, const char* b, const char*, const char*) {
-    auto* g = static_cast<GuardaCopia*>(dados);
-    const QString motivo = g->Motivo(acao, a, b);
-    if (motivo.isEmpty()) return SQLITE_OK;
-    if (g->recusa.isEmpty()) g->recusa = g->textoRecusa.arg(motivo);
-    return SQLITE_DENY;
-  }
-
- private:
-  // Why the action is refused, or nothing when it may run.
-  QString Motivo(int acao, const char* a, const char* b) const {
-    if (acao == SQLITE_ATTACH) return QStringLiteral("ATTACH / VACUUM");
-    if (acao == SQLITE_DETACH) return QStringLiteral("DETACH");
-    if (carregando) return {};
-    if (acao == SQLITE_FUNCTION) {
-      // b is the function's name.
-      return b && qstricmp(b, "load_extension") == 0 ? QStringLiteral("load_extension") : QString();
-    }
-    if (acao != SQLITE_PRAGMA) return {};
-    // a is the pragma's name, b its value: the pragmas that only tell
-    // something, asked without a value to set (those of a table's columns
-    // and indexes name the table instead).
-    static const char* const Consultas[] = {"table_info", "table_xinfo", "index_list",
-                                            "index_info", "index_xinfo", "foreign_key_list"};
-    static const char* const Leituras[] = {"page_count", "page_size", "query_only", "encoding", "data_version"};
-    for (const char* nome : Consultas)
-      if (a && qstricmp(a, nome) == 0) return {};
-    if (!b)
-      for (const char* nome : Leituras)
-        if (a && qstricmp(a, nome) == 0) return {};
-    return QStringLiteral("PRAGMA ") + QString::fromUtf8(a ? a : "");
-  }
-};
-
-GuardaCopia* Guarda(const QSqlDatabase& db) {
-  QSqlDriver* driver = db.driver();
-  // The guard is found by its name: it is the driver's only child of that name.
-  return driver ? static_cast<GuardaCopia*>(
-                      driver->findChild<QObject*>(QStringLiteral("dravelt_guarda_copia"), Qt::FindDirectChildrenOnly))
-                : nullptr;
-}
-
-sqlite3* HandleSqlite(const QSqlDatabase& db) {
-  const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-  if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
-  return *static_cast<sqlite3* const*>(h.constData());
-}
-
 bool Carregada(const QSqlDatabase& db, const QString& nome) {
   QSqlQuery q(db);
   q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE"));
@@ -243,29 +178,8 @@ bool Carregada(const QSqlDatabase& db, const QString& nome) {
   return q.exec() && q.next();
 }
 
-// Switches the copy's read-only state and reads it back: a state that did
-// not take is a failure, never assumed.
-// The pragma is the program's own, which the authorizer lets run; once the
-// copy is read only, the authorizer holds the commands to reading it (and
-// does so too when the state could not be read back: the caller fails).
-bool SomenteLeitura(QSqlDatabase& db, bool ligar, QString& erro) {
-  GuardaCopia* guarda = Guarda(db);
-  if (guarda) guarda->carregando = true;
-  QSqlQuery q(db);
-  const bool ok = q.exec(ligar ? QStringLiteral("PRAGMA query_only = 1") : QStringLiteral("PRAGMA query_only = 0")) &&
-                  q.exec(QStringLiteral("PRAGMA query_only")) && q.next() && q.value(0).toBool() == ligar;
-  if (guarda && ligar) {
-    guarda->carregando = false;
-    guarda->recusa.clear();
-  }
-  if (ok) return true;
-  erro = q.lastError().isValid() ? q.lastError().text()
-                                 : QStringLiteral("A cópia das tabelas não pôde ficar somente para leitura");
-  return false;
-}
-
 bool Carregar(QSqlDatabase& db, const QString& arquivo, const QString& nome, const QString& senha, QString& erro) {
-  if (!SomenteLeitura(db, false, erro)) return false;
+  if (!FuncSomenteLeituraSqlite(db, false, erro)) return false;
   bool ok = db.transaction();
   if (ok) {
     CopiaTabela copia(db, nome, arquivo);
@@ -322,7 +236,7 @@ bool FuncCarregarTabelasPasta(QSqlDatabase& db, const QString& pasta, const QStr
   // Whatever was loaded, and on a connection that loaded nothing yet, the
   // command meets a copy that cannot be written.
   QString erroLeitura;
-  if (!SomenteLeitura(db, true, erroLeitura)) {
+  if (!FuncSomenteLeituraSqlite(db, true, erroLeitura)) {
     if (ok) erro = erroLeitura;
     return false;
   }
@@ -331,57 +245,17 @@ bool FuncCarregarTabelasPasta(QSqlDatabase& db, const QString& pasta, const QStr
 
 void DefinirLimiteCopiasTabelasTeste(qint64 limite) { LimiteTeste() = limite; }
 
-namespace {
-
-// The guard on the database, SQLITE_LIMIT_ATTACHED 0 and the authorizer,
-// refusals told with textoRecusa (empty: a copy's text). Its pragmas still
-// run until SomenteLeitura switches the database to reading.
-bool Guardar(QSqlDatabase& db, const QString& textoRecusa, QString& erro) {
-  sqlite3* handle = HandleSqlite(db);
-  if (!handle) {
-    erro = QStringLiteral("O banco de dados não é um banco SQLite");
-    return false;
-  }
-  // No database can be attached, whatever the authorizer says.
-  sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
-  if (sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, -1) != 0) {
-    erro = QStringLiteral("O banco de dados não pôde recusar outros bancos");
-    return false;
-  }
-  if (!Guarda(db)) {
-    auto* guarda = new GuardaCopia(db.driver());
-    guarda->carregando = true;
-    if (!textoRecusa.isEmpty()) guarda->textoRecusa = textoRecusa;
-    if (sqlite3_set_authorizer(handle, GuardaCopia::Autorizar, guarda) != SQLITE_OK) {
-      delete guarda;
-      erro = QStringLiteral("O banco de dados não pôde ficar somente para leitura");
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 bool FuncPrepararCopiaTabelas(QSqlDatabase& db, QString& erro) {
-  if (!Guardar(db, {}, erro)) return false;
+  // A refusal names the action refused (%1).
+  if (!FuncGuardarSqlite(db, QStringLiteral("Comando recusado: as tabelas de uma pasta só podem ser consultadas (%1)"),
+                         erro))
+    return false;
   QSqlQuery q(db);
   if (!q.exec(QStringLiteral("PRAGMA synchronous = OFF"))) {
     erro = q.lastError().text();
     return false;
   }
-  return SomenteLeitura(db, true, erro);
-}
-
-bool FuncGuardarLeituraSqlite(QSqlDatabase& db, QString& erro) {
-  if (Guarda(db)) return true;
-  return Guardar(db, QStringLiteral("Comando recusado: a importação só consulta o banco de dados (%1)"), erro) &&
-         SomenteLeitura(db, true, erro);
-}
-
-QString FuncRecusaCopiaTabelas(const QSqlDatabase& db) {
-  GuardaCopia* guarda = Guarda(db);
-  return guarda ? std::exchange(guarda->recusa, QString()) : QString();
+  return FuncSomenteLeituraSqlite(db, true, erro);
 }
 
 QList<TipoColunaNativa> FuncTiposColunasPasta(const QSqlQuery& consulta) {

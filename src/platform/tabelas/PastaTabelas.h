@@ -5,10 +5,11 @@
 // (shapelib and pxlib read them), so the
 // command runs as written, joins and conditions included. The copy is read
 // only: a command that would change it fails, since nothing written there
-// would reach the table files. Nor does a command reach past the copy: an
-// authorizer refuses ATTACH, DETACH, VACUUM (INTO), a pragma that sets
-// something and load_extension before they run, and the copy may attach no
-// other database at all (SQLITE_LIMIT_ATTACHED 0).
+// would reach the table files. Nor does a command reach past the copy: the
+// guard of a read-only SQLite database (platform/GuardaSqlite.h) refuses
+// ATTACH, DETACH, VACUUM (INTO), a pragma that sets something and
+// load_extension before they run, and the copy may attach no other database
+// at all (SQLITE_LIMIT_ATTACHED 0).
 //
 // An encrypted Paradox table is copied only with its password, the
 // connection's login password (TabelaNativa.h).
@@ -51,19 +52,10 @@ constexpr qint64 LimiteCopiasTabelas = 0x7FFFFFFF;
 void DefinirLimiteCopiasTabelasTeste(qint64 limite);
 
 // Makes the copy database read-only and quick to fill (it is thrown away
-// with its connection), its commands kept to reading it: false, with the
-// reason, when a setting does not take.
+// with its connection), its commands kept to reading it by the guard
+// (platform/GuardaSqlite.h, whose FuncRecusaGuardaSqlite tells a refusal):
+// false, with the reason, when a setting does not take.
 bool FuncPrepararCopiaTabelas(QSqlDatabase& db, QString& erro);
-// An SQLite file that the import reads, on a connection of the import's
-// own: the same guard (no ATTACH, so no other file created or reached; no
-// DETACH, VACUUM, pragma that sets something or load_extension; no
-// database attached at all) and PRAGMA query_only. A database guarded
-// already is left as it is. false, with the reason, when a setting does not
-// take.
-bool FuncGuardarLeituraSqlite(QSqlDatabase& db, QString& erro);
-// Why the authorizer refused the last command on a guarded database (empty
-// when it refused none since, or when it has no guard); taken once.
-QString FuncRecusaCopiaTabelas(const QSqlDatabase& db);
 
 // The kinds of a query's columns on such a database, by the types the
 // copies declare (read once, after the command ran): a column that is an

@@ -20,6 +20,7 @@ import sys
 
 FUNCAO = re.compile(r"(\)|\btry)\s*((const|noexcept|override|final|mutable)\b\s*|&&?\s*|->\s*[\w:<>,\s*&]+?\s*)*$")
 CLASSE = re.compile(r"(^|\b)(class|struct|union|enum)\b[^=()]*$", re.S)
+ARGUMENTOS_MODELO = re.compile(r"<[^<>]*(<[^<>]*>[^<>]*)*>")  # a template's arguments, nested once
 
 
 def separador(texto, i):
@@ -77,7 +78,7 @@ def declaracoes(caminho):
         linha = t.count("\n", 0, i) + 1
         dentro = pilha[-1] if pilha else "ns"
         estatica = dentro == "codigo" and re.match(r"static\b", s)
-        arquivo = pilha and all(k == "ns" for k in pilha) or not pilha
+        arquivo = all(k == "ns" for k in pilha)
         if c == "{":
             if estatica:  # static T x{...};
                 achados.append(("local", linha, s))
@@ -102,8 +103,8 @@ def declaracoes(caminho):
             achados.append(("local", linha, s))
         elif c == ";" and arquivo and caminho.endswith(".cpp") and objeto(s, False):
             achados.append(("arquivo", linha, s))
-        elif all(k == "ns" for k in pilha) and re.match(r'extern\s+[^"\s]', s):
-            if "(" not in re.sub(r"<[^<>]*(<[^<>]*>[^<>]*)*>", "", s):  # not a function
+        elif arquivo and re.match(r'extern\s+[^"\s]', s):
+            if "(" not in ARGUMENTOS_MODELO.sub("", s):  # not a function
                 achados.append(("extern", linha, s))
     return achados
 
@@ -118,7 +119,7 @@ def objeto(s, chave):
     s = re.sub(r"\b(static|inline|thread_local)\s+", "", s).strip()
     if not s or not re.match(r"[\w:]", s) or NAO_OBJETO.match(s) or "operator" in s:
         return False
-    sem = re.sub(r"<[^<>]*(<[^<>]*>[^<>]*)*>", "<>", s)
+    sem = ARGUMENTOS_MODELO.sub("<>", s)
     if chave:
         return bool(re.search(r"[\w\]]\s*(=\s*)?$", sem)) and "(" not in sem.split("=")[0] and not FUNCAO.search(sem)
     antes = sem.split("=")[0]
@@ -130,7 +131,7 @@ def objeto(s, chave):
 
 def nomes_extern(declaracao):
     """The names an extern declaration declares (a few declare two)."""
-    d = re.sub(r"<[^<>]*(<[^<>]*>[^<>]*)*>", "", declaracao)  # template arguments
+    d = ARGUMENTOS_MODELO.sub("", declaracao)
     d = re.sub(r"\[[^\]]*\]", "", d)
     return [re.findall(r"\w+", parte)[-1] for parte in d.split(",")]
 

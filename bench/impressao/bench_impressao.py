@@ -230,14 +230,8 @@ META_CONTROLE = 1.10  # a full control file may cost at most 10% more
 def com_controle(pasta, projeto, chaves):
     """Print control on (by MATRICULA), a job per sheet, and a control file
     holding that many keys, none of them a record's."""
-    for arquivo, linhas in ((projeto, "CtlImpExe=1\r\nCtlImpCpo=MATRICULA\r\n"),
-                            (os.path.join(pasta, "Crachá.ini"), "QuebraSpool=1\r\n")):
-        with open(arquivo, "rb") as f:
-            texto = f.read().decode("cp1252")
-        if linhas not in texto:
-            texto = texto.replace("[Geral]\r\n", "[Geral]\r\n" + linhas, 1)
-        with open(arquivo, "wb") as f:
-            f.write(texto.encode("cp1252"))
+    definir(projeto, ["CtlImpExe=1", "CtlImpCpo=MATRICULA"])
+    definir(os.path.join(pasta, "Crachá.ini"), ["QuebraSpool=1"])
     with open(os.path.join(pasta, "Crachá (Controle de Impressão).csv"), "wb") as f:
         f.write(b"MATRICULA\r\n" + b"".join(b"A%07d\r\n" % i for i in range(chaves)))
     # A control file at rest, as a user's is: written just now, its megabyte
@@ -434,6 +428,76 @@ def medir_primeira(dravelt, base, n, proprias):
     return None
 
 
+def medir_memorias(args, dravelt, base, falhas):
+    """--memoria: the memory runs alone, and their table."""
+    linhas = []
+    for n in args.tamanhos:
+        linhas += medir_memoria(dravelt, base, n, args.memoria or ["folha", "cartao"],
+                                [True] if args.so_ligado else [False, True], falhas)
+    print("\n| run | N | time | peak |\n|---|---|---|---|")
+    for nome, n, segundos, memoria in linhas:
+        print("| %s | %s | %.1f s, %.0f badges/s | %.0f MB |"
+              % (nome, format(n, ","), segundos, n / segundos, memoria))
+
+
+def medir_velocidades(args, dravelt, glabels, base, falhas):
+    """The runs of each size and kind of photos, beside gLabels's, and the
+    runs --primeira and --controle ask for."""
+    resultados = []
+    proprias = fotos_proprias(base) if "proprias" in args.corridas or args.primeira else None
+    for n in args.tamanhos:
+        for corrida in args.corridas:
+            pasta = os.path.join(base, "%s-%d" % (corrida, n))
+            os.makedirs(pasta, exist_ok=True)
+            r = medir_dravelt(dravelt, pasta, n, corrida, proprias, falhas)
+            if glabels and (args.glabels_ate is None or n <= args.glabels_ate):
+                gc, gs, gm, gpdf = rodar_glabels(pasta, r["dados"], r["fotos"])
+                r["glabels"] = gs
+                print("glabels  %-14s N=%-6d %7.2f s  %8.0f badges/s  peak %6.1f MB  PDF %7.2f MB  (exit code %d)"
+                      "  -> dravelt %.1f x as fast"
+                      % (corrida, n, gs, n / gs, gm, mb(gpdf), gc, gs / r["segundos"]), flush=True)
+                meta = META_GLABELS.get(corrida)
+                if meta and n == 1000 and gs / r["segundos"] < meta:
+                    falhas.append("%s N=%d: %.1f x as fast as glabels < %d" % (corrida, n, gs / r["segundos"], meta))
+            resultados.append(r)
+            # The machine's pace drifts over the minutes a large size
+            # takes: the reference size is printed again right after it,
+            # and its rate beside the large one is the mean of the
+            # reference's measures just before and just after.
+            if n > REFERENCIA and REFERENCIA in args.tamanhos:
+                antes = [x for x in resultados if x["corrida"] == corrida and x["n"] == REFERENCIA]
+                depois = medir_dravelt(dravelt, os.path.join(base, "%s-%d" % (corrida, REFERENCIA)), REFERENCIA,
+                                       corrida, proprias, falhas)
+                depois["referencia_depois"] = True
+                r["referencia"] = (antes[-1]["por_segundo"] + depois["por_segundo"]) / 2
+                resultados.append(depois)
+    for corrida in args.corridas:
+        rs = [r for r in resultados if r["corrida"] == corrida and not r.get("referencia_depois")]
+        if len(rs) > 1:
+            p, u = rs[0], rs[-1]
+            crescimento = (u["segundos"] / u["n"]) / (p["segundos"] / p["n"])
+            print("%s: time per badge from N=%d to N=%d: x %.2f (1.00 = linear)"
+                  % (corrida, p["n"], u["n"], crescimento))
+        for r in rs:
+            if "referencia" not in r:
+                continue
+            print("%s: rate at N=%d: %.2f of the rate at N=%d beside it (%.0f/s)"
+                  % (corrida, r["n"], r["por_segundo"] / r["referencia"], REFERENCIA, r["referencia"]))
+            if r["por_segundo"] < META_LINEAR * r["referencia"]:
+                falhas.append("%s N=%d: %.0f badges/s, below %.0f%% of the %.0f/s at N=%d"
+                              % (corrida, r["n"], r["por_segundo"], META_LINEAR * 100, r["referencia"], REFERENCIA))
+    if not glabels:
+        print("glabels-3-batch is not installed: no comparison")
+    if args.primeira:
+        falha = medir_primeira(dravelt, base, min(args.tamanhos), proprias)
+        if falha:
+            falhas.append(falha)
+    if args.controle:
+        falha = medir_controle(dravelt, base, min(args.tamanhos), args.controle)
+        if falha:
+            falhas.append(falha)
+
+
 def main():
     global VEZES
     a = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -462,76 +526,11 @@ def main():
 
     base = os.path.abspath(args.pasta or tempfile.mkdtemp(prefix="bench-impressao-"))
     falhas = []
-    resultados = []
-    if args.memoria is not None:
-        try:
-            linhas = []
-            for n in args.tamanhos:
-                linhas += medir_memoria(dravelt, base, n, args.memoria or ["folha", "cartao"],
-                                        [True] if args.so_ligado else [False, True], falhas)
-            print("\n| run | N | time | peak |\n|---|---|---|---|")
-            for nome, n, segundos, memoria in linhas:
-                print("| %s | %s | %.1f s, %.0f badges/s | %.0f MB |" % (nome, format(n, ","), segundos, n / segundos,
-                                                                       memoria))
-        finally:
-            if not args.pasta:
-                shutil.rmtree(base, ignore_errors=True)
-        for f in falhas:
-            print("GOAL MISSED: " + f)
-        return 1 if falhas else 0
     try:
-        proprias = fotos_proprias(base) if "proprias" in args.corridas or args.primeira else None
-        for n in args.tamanhos:
-            for corrida in args.corridas:
-                pasta = os.path.join(base, "%s-%d" % (corrida, n))
-                os.makedirs(pasta, exist_ok=True)
-                r = medir_dravelt(dravelt, pasta, n, corrida, proprias, falhas)
-                if glabels and (args.glabels_ate is None or n <= args.glabels_ate):
-                    gc, gs, gm, gpdf = rodar_glabels(pasta, r["dados"], r["fotos"])
-                    r["glabels"] = gs
-                    print("glabels  %-14s N=%-6d %7.2f s  %8.0f badges/s  peak %6.1f MB  PDF %7.2f MB  (exit code %d)"
-                          "  -> dravelt %.1f x as fast"
-                          % (corrida, n, gs, n / gs, gm, mb(gpdf), gc, gs / r["segundos"]), flush=True)
-                    meta = META_GLABELS.get(corrida)
-                    if meta and n == 1000 and gs / r["segundos"] < meta:
-                        falhas.append("%s N=%d: %.1f x as fast as glabels < %d" % (corrida, n, gs / r["segundos"], meta))
-                resultados.append(r)
-                # The machine's pace drifts over the minutes a large size
-                # takes: the reference size is printed again right after it,
-                # and its rate beside the large one is the mean of the
-                # reference's measures just before and just after.
-                if n > REFERENCIA and REFERENCIA in args.tamanhos:
-                    antes = [x for x in resultados if x["corrida"] == corrida and x["n"] == REFERENCIA]
-                    depois = medir_dravelt(dravelt, os.path.join(base, "%s-%d" % (corrida, REFERENCIA)), REFERENCIA,
-                                           corrida, proprias, falhas)
-                    depois["referencia_depois"] = True
-                    r["referencia"] = (antes[-1]["por_segundo"] + depois["por_segundo"]) / 2
-                    resultados.append(depois)
-        for corrida in args.corridas:
-            rs = [r for r in resultados if r["corrida"] == corrida and not r.get("referencia_depois")]
-            if len(rs) > 1:
-                p, u = rs[0], rs[-1]
-                crescimento = (u["segundos"] / u["n"]) / (p["segundos"] / p["n"])
-                print("%s: time per badge from N=%d to N=%d: x %.2f (1.00 = linear)"
-                      % (corrida, p["n"], u["n"], crescimento))
-            for r in rs:
-                if "referencia" not in r:
-                    continue
-                print("%s: rate at N=%d: %.2f of the rate at N=%d beside it (%.0f/s)"
-                      % (corrida, r["n"], r["por_segundo"] / r["referencia"], REFERENCIA, r["referencia"]))
-                if r["por_segundo"] < META_LINEAR * r["referencia"]:
-                    falhas.append("%s N=%d: %.0f badges/s, below %.0f%% of the %.0f/s at N=%d"
-                                  % (corrida, r["n"], r["por_segundo"], META_LINEAR * 100, r["referencia"], REFERENCIA))
-        if not glabels:
-            print("glabels-3-batch is not installed: no comparison")
-        if args.primeira:
-            falha = medir_primeira(dravelt, base, min(args.tamanhos), proprias)
-            if falha:
-                falhas.append(falha)
-        if args.controle:
-            falha = medir_controle(dravelt, base, min(args.tamanhos), args.controle)
-            if falha:
-                falhas.append(falha)
+        if args.memoria is not None:
+            medir_memorias(args, dravelt, base, falhas)
+        else:
+            medir_velocidades(args, dravelt, glabels, base, falhas)
     finally:
         if not args.pasta:
             shutil.rmtree(base, ignore_errors=True)

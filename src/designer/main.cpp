@@ -4,17 +4,19 @@
 
 #include "designer/aplicacao/AplicacaoDravelt.h"
 #include "designer/aplicacao/Inicializacao.h"
+#include "designer/SupressoesVazamentos.h"
 #include "platform/CaminhosAmbiente.h"
 #include "platform/Odbc.h"
 #include "platform_ui/MensagensJanela.h"
 #include "platform_ui/SemDisplay.h"
 
 // A build with the address sanitizer checks for leaks as the process ends.
-// The libraries below keep allocations for the life of the process by design
-// (the bus connection of Qt's X11 platform, the ODBC driver manager and its
-// drivers, the printing system's page-size cache, the scanner backends): told
-// as leaks, each report was symbolised for seconds after the last window had
-// closed, and the run ended with a failure code.
+// The libraries tests/support/lsan.supp names keep allocations for the life
+// of the process by design (the bus connection of Qt's X11 platform, the ODBC
+// driver manager and its drivers, the printing system's page-size cache, the
+// scanner backends): told as leaks, each report was symbolised for seconds
+// after the last window had closed, and the run ended with a failure code.
+// The build writes that file into SupressoesVazamentos.h.
 #if defined(__SANITIZE_ADDRESS__)
 #define DRAVELT_VERIFICA_VAZAMENTOS 1
 #elif defined(__has_feature)
@@ -23,15 +25,7 @@
 #endif
 #endif
 #ifdef DRAVELT_VERIFICA_VAZAMENTOS
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\n"
-         "leak:libodbc.so\n"
-         "leak:libodbcinst.so\n"
-         "leak:libsqlite3odbc.so\n"
-         "leak:psqlodbcw.so\n"
-         "leak:_ppdCacheCreateWithPPD\n"
-         "leak:libsane-test.so\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return SupressoesVazamentos; }
 // Those suppressions are the build's own: they are not listed at every exit.
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif

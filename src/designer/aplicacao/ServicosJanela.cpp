@@ -42,6 +42,18 @@ auto Cancelado(const QString& log, Apresentacao (*apresentar)(const Pedido&)) {
   };
 }
 
+// The chooser run with the program's columns, the suffix a name typed
+// without one takes and the file it opens on, when given: the first path
+// chosen, none when cancelled.
+std::optional<QString> CaminhoEscolhido(QFileDialog& dialogo, const QString& sufixo = QString(),
+                                        const QString& nome = QString()) {
+  ProcColunasPortuguesDialogoArquivo(dialogo);
+  if (!sufixo.isEmpty()) dialogo.setDefaultSuffix(sufixo);
+  if (!nome.isEmpty()) dialogo.selectFile(nome);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+  return dialogo.selectedFiles().first();
+}
+
 }  // namespace
 
 void ProcInstalarServicosJanela() {
@@ -59,11 +71,7 @@ void ProcInstalarServicosJanela() {
   DefinirDialogoAbrirArquivo([](const PedidoArquivo& p) -> std::optional<QString> {
     QFileDialog dialogo(FuncJanelaUsuario(), DoArquivo(p).titulo, p.pasta, FuncFiltroQt(p.filtro));
     dialogo.setFileMode(QFileDialog::ExistingFile);
-    ProcColunasPortuguesDialogoArquivo(dialogo);
-    dialogo.setDefaultSuffix(p.extensaoPadrao);
-    if (!p.nome.isEmpty()) dialogo.selectFile(p.nome);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
-    return dialogo.selectedFiles().first();
+    return CaminhoEscolhido(dialogo, p.extensaoPadrao, p.nome);
   });
 
   DefinirDialogoSalvarArquivo([](const PedidoArquivo& p) -> std::optional<QString> {
@@ -71,11 +79,7 @@ void ProcInstalarServicosJanela() {
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     // The Save As commands ask before replacing a file themselves.
     dialogo.setOption(QFileDialog::DontConfirmOverwrite);
-    ProcColunasPortuguesDialogoArquivo(dialogo);
-    dialogo.setDefaultSuffix(p.extensaoPadrao);
-    if (!p.nome.isEmpty()) dialogo.selectFile(p.nome);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
-    return dialogo.selectedFiles().first();
+    return CaminhoEscolhido(dialogo, p.extensaoPadrao, p.nome);
   });
 
   DefinirDialogoPasta([](const PedidoPasta& p) -> std::optional<QString> {
@@ -89,8 +93,6 @@ void ProcInstalarServicosJanela() {
     QFileDialog dialogo(FuncJanelaUsuario(), a.titulo, p.inicial);
     dialogo.setFileMode(QFileDialog::Directory);
     dialogo.setOption(QFileDialog::ShowDirsOnly);
-    ProcColunasPortuguesDialogoArquivo(dialogo);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
-    return std::optional<QString>(dialogo.selectedFiles().first());
+    return CaminhoEscolhido(dialogo);
   });
 }

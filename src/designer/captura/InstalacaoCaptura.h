@@ -2,7 +2,6 @@
 // The capture windows (capture, treatment, image adjustments), created with
 // the other long-lived windows, and the routines the capture asks of them.
 
-class TFormAjustarImagens;
 class TFormCapturarImagens;
 class TFormTratarImagem;
 

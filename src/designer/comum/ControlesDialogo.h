@@ -1,21 +1,17 @@
 #pragma once
-// Small helpers every property window shares for its entry controls:
-// enabling and showing a control with its companions, the edit box with an
-// up-down, the paired selections and the OK button's caption. Any control
-// passed may be absent (null).
+// Small helpers every property window shares for its entry controls: the
+// edit box with an up-down, the paired selections, the page by caption and
+// the OK button's caption. Any control passed may be absent (null).
 
 #include <QString>
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QObject;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
-class QWidget;
-
 
 // The edit's number below the up-down's minimum becomes its absolute value,
 // then it is clamped to the up-down's range; the edit shows it and the

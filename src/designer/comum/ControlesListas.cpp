@@ -1,8 +1,6 @@
 #include "designer/comum/ControlesListas.h"
 
 #include <QComboBox>
-#include <QFrame>
-#include <QLabel>
 #include <QListWidget>
 #include <QProcessEnvironment>
 

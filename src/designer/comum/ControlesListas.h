@@ -1,14 +1,12 @@
 #pragma once
-// Filling the list controls of the long-lived windows and the main window's
-// status panels: selecting an item by its text, listing the names of a
-// reference kind in a combo, the navigation panels, a status bar's message
-// and focusing a control.
+// Filling the list controls of the long-lived windows: selecting an item by
+// its text, listing the names of a reference kind in a combo, and focusing a
+// control.
 
 #include <QString>
 
 class QComboBox;
 class QListWidget;
-class QStatusBar;
 class QWidget;
 
 // Text of the selected item; empty when none.

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSet>
 #include <QSignalBlocker>
 
 #include "designer/comum/CoresControles.h"
@@ -134,25 +133,15 @@ void TFormImprimir::SelecionarNaoImpressos() {
     quantidade = FuncQuantidadeNaoImpressos(*resposta);
   }
   Status(QStringLiteral("Selecionando Não Impressos ..."));
-  TListaSelecao& alvo = SelecaoImprimir.Selecionados;
   TEntradasNavegacao disponiveis = SelecaoImprimir.Disponiveis.Entradas;
-  TEntradasNavegacao selecionados = alvo.Entradas, levados;
+  TEntradasNavegacao selecionados = SelecaoImprimir.Selecionados.Entradas, levados;
   FuncSelecionarNaoImpressos(disponiveis, selecionados, *quantidade, &levados);
-  // A move of marked entries: the entries taken are marked in the selected
-  // list, beside those the operator had marked there, and the first of them
-  // is its current entry.
-  QSet<QString> marcados;
-  for (const QString& e : std::as_const(levados)) marcados.insert(e);
-  for (int i = 0; i < alvo.Quantidade(); ++i)
-    if (alvo.Marcados.at(i)) marcados.insert(alvo.Entradas.at(i));
-  DefinirSelecao(disponiveis, selecionados);
-  if (!levados.isEmpty()) {
-    alvo.Atual = -1;
-    for (int i = 0; i < alvo.Quantidade(); ++i) {
-      const QString entrada = alvo.Entradas.at(i);
-      alvo.Marcados[i] = marcados.contains(entrada);
-      if (alvo.Atual < 0 && entrada == levados.first()) alvo.Atual = i;
-    }
+  if (levados.isEmpty()) {
+    DefinirSelecao(disponiveis, selecionados);
+  } else {
+    // As a move of marked entries: the entries taken go in marked.
+    Preencher(SelecaoImprimir.Disponiveis, disponiveis);
+    ProcReceberLevados(SelecaoImprimir.Selecionados, selecionados, levados);
   }
   AposMover();
 }

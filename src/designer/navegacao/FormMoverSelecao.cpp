@@ -118,11 +118,6 @@ void TFormMoverSelecao::showEvent(QShowEvent* evento) {
   Preencher();
 }
 
-void TFormMoverSelecao::CarregarFiltros() {
-  ProcLerFiltrosSelecao();
-  if (isVisible()) Preencher();
-}
-
 void TFormMoverSelecao::Preencher() {
   TravaAplicar trava;
   ProcLerFiltrosSelecao();

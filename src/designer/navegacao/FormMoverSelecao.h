@@ -33,8 +33,6 @@ class TFormMoverSelecao : public QDialog {
 
   // The controls from the settings, the range computed (its show routine).
   void Preencher();
-  // The filter lists again from their files.
-  void CarregarFiltros();
   // ">>" (true) or "<<": validates the range and asks the print dialog to
   // move it; false when the range was refused or nothing moved.
   bool Mover(bool paraSelecionados);

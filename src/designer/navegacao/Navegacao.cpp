@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "designer/comum/Lados.h"
-#include "designer/navegacao/FormMoverSelecao.h"
 #include "designer/navegacao/FormVisualizarDados.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/ProtocoloDialogo.h"

@@ -156,6 +156,23 @@ void ProcMoverMarcados(TListaSelecao& origem, TListaSelecao& destino) {
   ProcStatusImprimir(QString());
 }
 
+void ProcReceberLevados(TListaSelecao& lista, const TEntradasNavegacao& entradas, const TEntradasNavegacao& levados) {
+  QList<qsizetype> marcados;
+  for (int i = 0; i < lista.Quantidade(); ++i)
+    if (lista.Marcados.at(i)) marcados.append(i);
+  const TPosicoesEntradas antes(lista.Entradas.Reordenada(marcados)), novos(levados);
+  const QString primeiro = levados.value(0);
+  lista.Entradas = entradas;
+  lista.Marcados = QList<bool>(entradas.size(), false);
+  lista.Atual = -1;
+  QString e;
+  for (qsizetype i = 0; i < entradas.size(); ++i) {
+    entradas.Ler(i, e);
+    lista.Marcados[i] = novos.Ultima(e) >= 0 || antes.Ultima(e) >= 0;
+    if (lista.Atual < 0 && !levados.isEmpty() && e == primeiro) lista.Atual = int(i);
+  }
+}
+
 void ProcConferirListaSelecao(TListaSelecao& lista, bool localizarVisivel) {
   const TEntradasNavegacao& todas = ListaNavegacao.Entradas;
   if (lista.Quantidade() == todas.size() && lista.Entradas != todas) {

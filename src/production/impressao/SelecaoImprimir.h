@@ -42,6 +42,12 @@ void ProcMoverTodos(TListaSelecao& origem, TListaSelecao& destino, bool somenteA
 // The marked entries of the source are added to the target, marked there, and
 // deleted from the source; both lists are then in the record list's order.
 void ProcMoverMarcados(TListaSelecao& origem, TListaSelecao& destino);
+// The list after entries were taken into it by another route (print
+// control's "Selecionar Não Impressos"): its entries become entradas, those
+// taken (levados, which entradas holds) marked as a move of marked entries
+// leaves them, beside the ones marked there before, and the first of them
+// current.
+void ProcReceberLevados(TListaSelecao& lista, const TEntradasNavegacao& entradas, const TEntradasNavegacao& levados);
 // The list status after a change: refilled from the record list when it has
 // as many entries but another content (marks kept by entry); the current
 // index kept within the list; the first entry current and marked when none

@@ -36,6 +36,7 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -139,6 +140,24 @@ class EntregaImpressao : public ::testing::Test {
 
   // Print control on, by the registration number.
   void ComControle() { Acrescentar(Projeto(), "Geral", "CtlImpExe=1\r\nCtlImpCpo=MATRICULA\r\n"); }
+
+  // A project counter "Serie" stepped by one after every document, from 100
+  // in the companion file (folded back past limite, when given), printed on
+  // each badge as "SERIE <value>".
+  void ComSerie(std::optional<qint64> limite = std::nullopt) {
+    IniFile projeto(Projeto());
+    projeto.WriteInteger("Geral", "VarPrjFinal", 1);
+    projeto.WriteString("VarPrj1", "Nome", "Serie");
+    projeto.WriteInteger("VarPrj1", "TipoClasse", 1);
+    projeto.WriteInteger("VarPrj1", "PrcsIncremento", 3);  // after every document
+    projeto.WriteInteger("VarPrj1", "ConteudoIncremento", 1);
+    if (limite) projeto.WriteInt64("VarPrj1", "ConteudoLimite", *limite);
+    projeto.WriteString("Lado1Componente2", "Texto", "SERIE =Serie=");
+    ASSERT_TRUE(projeto.UpdateFile());
+    IniFile companheiro(Companheiro());
+    companheiro.WriteString("VarPrj1", "ConteudoAtual", "100");
+    ASSERT_TRUE(companheiro.UpdateFile());
+  }
 
   // The exit code of a run to its end; -1 when it did not end.
   int Imprimir(const QString& modo = QStringLiteral("/C:IE2"), const std::function<void(QProcess&)>& preparar = {},
@@ -421,19 +440,7 @@ TEST_F(EntregaImpressao, InstanciasAoMesmoTempoNuncaImprimemOMesmoNumeroDeSerie)
     for (int n = 1; n <= Pessoas; ++n)
       dados += QStringLiteral("Pessoa %1,Cargo,%2,foto1.jpg\r\n").arg(n).arg(20000000 + n).toUtf8();
     ASSERT_TRUE(GravarArquivo(exemplo_ + "/funcionarios.txt", dados));
-    {
-      IniFile projeto(Projeto());
-      projeto.WriteInteger("Geral", "VarPrjFinal", 1);
-      projeto.WriteString("VarPrj1", "Nome", "Serie");
-      projeto.WriteInteger("VarPrj1", "TipoClasse", 1);
-      projeto.WriteInteger("VarPrj1", "PrcsIncremento", 3);  // after every document
-      projeto.WriteInteger("VarPrj1", "ConteudoIncremento", 1);
-      projeto.WriteString("Lado1Componente2", "Texto", "SERIE =Serie=");
-      ASSERT_TRUE(projeto.UpdateFile());
-      IniFile companheiro(Companheiro());
-      companheiro.WriteString("VarPrj1", "ConteudoAtual", "100");
-      ASSERT_TRUE(companheiro.UpdateFile());
-    }
+    ASSERT_NO_FATAL_FAILURE(ComSerie());
     auto pdf = [&](int n) {
       return n == c.falha ? Pdf(QStringLiteral("falta/saida.pdf")) : Pdf(QStringLiteral("saida%1-%2.pdf").arg(n).arg(c.falha));
     };
@@ -495,20 +502,7 @@ TEST_F(EntregaImpressao, ContadoresQueNaoSeReservamImprimemUmaInstanciaPorVez) {
   };
   for (const auto& c : casos) {
     CopiarExemplo();
-    {
-      IniFile projeto(Projeto());
-      projeto.WriteInteger("Geral", "VarPrjFinal", 1);
-      projeto.WriteString("VarPrj1", "Nome", "Serie");
-      projeto.WriteInteger("VarPrj1", "TipoClasse", 1);
-      projeto.WriteInteger("VarPrj1", "PrcsIncremento", 3);
-      projeto.WriteInteger("VarPrj1", "ConteudoIncremento", 1);
-      projeto.WriteInt64("VarPrj1", "ConteudoLimite", c.limite);
-      projeto.WriteString("Lado1Componente2", "Texto", "SERIE =Serie=");
-      ASSERT_TRUE(projeto.UpdateFile());
-      IniFile companheiro(Companheiro());
-      companheiro.WriteString("VarPrj1", "ConteudoAtual", "100");
-      ASSERT_TRUE(companheiro.UpdateFile());
-    }
+    ASSERT_NO_FATAL_FAILURE(ComSerie(c.limite));
     const QString pdf = Pdf(QStringLiteral("recusado.pdf"));
     QFile::remove(pdf);
     const int fd = ::open(QFile::encodeName(Projeto()).constData(), O_RDONLY | O_CLOEXEC);

@@ -21,7 +21,6 @@
 #include "engine/pintura/AreaTrabalho.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/VarPrjEventos.h"
-#include "platform/Mensagens.h"
 #include "platform/ServicoImpressoras.h"
 #include "production/controle/ContadoresVarPrj.h"
 #include "production/controle/MarcasTrabalho.h"

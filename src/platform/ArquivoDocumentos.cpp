@@ -14,10 +14,15 @@ QString FuncNomeArquivoTrabalho(const QString& trabalho) {
   return nome.isEmpty() ? QStringLiteral("Dravelt") : nome;
 }
 
-QString FuncArquivoNovoDocumentos(const QString& trabalho, const QString& extensao) {
+QString FuncPastaDocumentos() {
   QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (pasta.isEmpty()) pasta = QDir::homePath();
   QDir().mkpath(pasta);
+  return pasta;
+}
+
+QString FuncArquivoNovoDocumentos(const QString& trabalho, const QString& extensao) {
+  const QString pasta = FuncPastaDocumentos();
   const QString base = FuncNomeArquivoTrabalho(trabalho);
   QString caminho = QDir(pasta).filePath(base + QLatin1Char('.') + extensao);
   for (int n = 2; QFileInfo::exists(caminho); ++n)

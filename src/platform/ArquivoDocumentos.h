@@ -9,6 +9,10 @@
 // characters, no leading dots; "Dravelt" when nothing is left.
 QString FuncNomeArquivoTrabalho(const QString& trabalho);
 
+// The user's documents folder (the home folder when the account has none),
+// created when missing.
+QString FuncPastaDocumentos();
+
 // documents/<job>.<extensao>, or " (2)", " (3)" ... before the extension when
 // that file exists. The documents folder is created when missing. The name
 // is free now: a file written to it that takes a while puts itself in place

@@ -132,16 +132,7 @@ std::unique_ptr<ServicoMensagens> DefinirServicoMensagens(std::unique_ptr<Servic
   return anterior;
 }
 
-namespace {
-qint64 Mostradas = 0;
-}  // namespace
-
-BotaoMensagem MostrarMensagem(const CaixaMensagem& caixa) {
-  ++Mostradas;
-  return ServicoMensagensAtual().Mostrar(caixa);
-}
-
-qint64 FuncMensagensMostradas() { return Mostradas; }
+BotaoMensagem MostrarMensagem(const CaixaMensagem& caixa) { return ServicoMensagensAtual().Mostrar(caixa); }
 
 RespostaDialogoTexto FuncRespostaRoteiroTexto(BotaoMensagem semRoteiro) {
   auto* automatico = dynamic_cast<ServicoMensagensAutomatico*>(&ServicoMensagensAtual());

@@ -59,9 +59,6 @@ std::unique_ptr<ServicoMensagens> DefinirServicoMensagens(std::unique_ptr<Servic
 
 // Shows a box through the current service.
 BotaoMensagem MostrarMensagem(const CaixaMensagem& caixa);
-// Boxes shown since the program started, held back ones included: a step
-// tells from the count before and after it whether it had a box of its own.
-qint64 FuncMensagensMostradas();
 
 // Writes one box and its answer as a block of lines; "\r" and "\n" in the text
 // appear as the two-character escapes, so each box is one readable record.

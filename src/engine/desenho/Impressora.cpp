@@ -81,8 +81,6 @@ const MetricasImpressora& FuncMetricasImpressora() {
 
 int FuncImpressoraLogPixelsX() { return FuncMetricasImpressora().LogPixelsX; }
 int FuncImpressoraLogPixelsY() { return FuncMetricasImpressora().LogPixelsY; }
-int FuncImpressoraPhysicalOffsetX() { return FuncMetricasImpressora().PhysicalOffsetX; }
-int FuncImpressoraPhysicalOffsetY() { return FuncMetricasImpressora().PhysicalOffsetY; }
 int FuncImpressoraPhysicalWidth() { return FuncMetricasImpressora().PhysicalWidth; }
 int FuncImpressoraPhysicalHeight() { return FuncMetricasImpressora().PhysicalHeight; }
 double FuncImpressoraPixelsMmX() { return FuncImpressoraLogPixelsX() / MilimetrosPorPolegada; }

@@ -34,8 +34,6 @@ void ProcPrepararImpressoraLado(int lado);
 const MetricasImpressora& FuncMetricasImpressora();
 int FuncImpressoraLogPixelsX();
 int FuncImpressoraLogPixelsY();
-int FuncImpressoraPhysicalOffsetX();
-int FuncImpressoraPhysicalOffsetY();
 int FuncImpressoraPhysicalWidth();
 int FuncImpressoraPhysicalHeight();
 double FuncImpressoraPixelsMmX();

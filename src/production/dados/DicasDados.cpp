@@ -7,10 +7,20 @@
 
 namespace {
 
-QString Dica(const QStringList& captions) {
+// The captions as the menus show them, joined into a menu path.
+QString CaminhoMenu(const QStringList& captions) {
   QStringList partes;
   for (const QString& c : captions) partes.append(FuncTextoCaption(c));
-  return FuncMaiusculas(QStringLiteral("CONFIGURE MENU -> ") + partes.join(QStringLiteral(" / ")));
+  return partes.join(QStringLiteral(" / "));
+}
+
+QString Dica(const QStringList& captions) {
+  return FuncMaiusculas(QStringLiteral("CONFIGURE MENU -> ") + CaminhoMenu(captions));
+}
+
+QStringList LegendasNavegacao() {
+  return {QStringLiteral("&Dados"), QStringLiteral("&Propriedades dos Dados ..."),
+          QStringLiteral("&Barra de Navegação"), QStringLiteral("Campos de Navegação")};
 }
 
 }  // namespace
@@ -19,17 +29,6 @@ QString FuncDicaMenuCampos() {
   return Dica({QStringLiteral("Camp&os"), QStringLiteral("&Propriedades dos Campos de Dados ...")});
 }
 
-namespace {
-QStringList LegendasNavegacao() {
-  return {QStringLiteral("&Dados"), QStringLiteral("&Propriedades dos Dados ..."),
-          QStringLiteral("&Barra de Navegação"), QStringLiteral("Campos de Navegação")};
-}
-}  // namespace
-
 QString FuncDicaMenuNavegacao() { return Dica(LegendasNavegacao()); }
 
-QString FuncCaminhoMenuNavegacao() {
-  QStringList partes;
-  for (const QString& c : LegendasNavegacao()) partes.append(FuncTextoCaption(c));
-  return partes.join(QStringLiteral(" / "));
-}
+QString FuncCaminhoMenuNavegacao() { return CaminhoMenu(LegendasNavegacao()); }

@@ -79,11 +79,9 @@ QStringList Argumentos(const QString& arquivo) {
 
 }  // namespace
 
-bool FuncArquivoDadosFaltando() {
-  if (!FuncArquivoDadosConectado() || FuncTextoVazio(FuncArquivoDados())) return false;
-  // Nothing at all stands there (a named pipe or a folder is told apart).
+bool FuncNadaNoCaminho(const QString& caminho) {
   TipoCaminho tipo = TipoCaminho::Nenhum;
-  FuncCaminhoReal(FuncArquivoDados(), &tipo);
+  FuncCaminhoReal(caminho, &tipo);
   return tipo == TipoCaminho::Nenhum;
 }
 

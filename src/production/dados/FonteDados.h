@@ -6,9 +6,10 @@
 
 // Warns (once per text) when the connected source lacks its file or folder.
 void FuncValidarDadosConectados();
-// True when nothing stands where the connected text data file is named (what
-// the check above tells the operator as "DADOS DESCONECTADOS").
-bool FuncArquivoDadosFaltando();
+// True when nothing at all stands at the path, as written or in another
+// case (a named pipe or a folder is told apart): for the connected text data
+// file, what the check above tells the operator as "DADOS DESCONECTADOS".
+bool FuncNadaNoCaminho(const QString& caminho);
 // Runs the import command and the database import when the source has not
 // been prepared since the last reset. True when a text file or a database
 // is connected.

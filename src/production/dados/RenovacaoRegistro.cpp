@@ -19,7 +19,6 @@
 #include "engine/imagens/CargaImagem.h"
 #include "engine/linguagem/Expansao.h"
 #include "engine/projeto/Projeto.h"
-#include "platform/Caminhos.h"
 #include "production/dados/EntradaNavegacao.h"
 #include "production/dados/ErroDados.h"
 #include "production/dados/EstadoDados.h"
@@ -63,19 +62,11 @@ QString& FalhaContada() {
 
 bool UltimaFalhou = false;
 
-// Nothing stands at the path, as written or in another case.
-bool NadaNoCaminho(const QString& arquivo) {
-  TipoCaminho tipo = TipoCaminho::Nenhum;
-  FuncCaminhoReal(arquivo, &tipo);
-  return tipo == TipoCaminho::Nenhum;
-}
-
 // What the operator can do about it: another file where none is or where a
 // named pipe or a folder stands, smaller files where one is too large for
 // the index, else what keeps a file from being opened.
-
-QString Solucoes(const QString& arquivo) {
-  if (NadaNoCaminho(arquivo)) return QStringLiteral("CONFIGURE MENU -> DADOS / SELECIONAR ARQUIVO DE DADOS");
+QString Solucoes(const QString& arquivo, bool nadaNoCaminho) {
+  if (nadaNoCaminho) return QStringLiteral("CONFIGURE MENU -> DADOS / SELECIONAR ARQUIVO DE DADOS");
   if (!FuncNaoEArquivoComum(QStringLiteral("ARQUIVO DE DADOS"), arquivo).isEmpty())
     return QStringLiteral("CONFIGURE MENU -> DADOS / SELECIONAR ARQUIVO DE DADOS COM UM ARQUIVO COMUM");
   if (FuncTamanhoArquivo(arquivo) > TamanhoMaximoArquivoDados)
@@ -88,16 +79,18 @@ void Falhar(const QString& mensagemDada) {
   ProcProgressoOcultar();
   ProcRegistrarFalhaExecucao();
   const QString arquivo = FuncArquivoDados();
-  // A data file that is not there has been told by the source check, with
-  // its remedy (select another file): a second box would only blame a
-  // concurrent program or a read-only attribute for a file that is gone.
-  if (FuncArquivoDadosFaltando()) return;
+  const bool nadaNoCaminho = FuncNadaNoCaminho(arquivo);
+  // A connected text data file that is not there has been told by the
+  // source check, with its remedy (select another file): a second box would
+  // only blame a concurrent program or a read-only attribute for a file that
+  // is gone.
+  if (nadaNoCaminho && FuncArquivoDadosConectado() && !FuncTextoVazio(arquivo)) return;
   // Gone between the check and the reading (a database's rows, say): said
   // in the operator's words, with the remedy that fits.
-  const QString mensagem = NadaNoCaminho(arquivo) ? QStringLiteral("O ARQUIVO NÃO EXISTE") : mensagemDada;
+  const QString mensagem = nadaNoCaminho ? QStringLiteral("O ARQUIVO NÃO EXISTE") : mensagemDada;
   const QString texto =
       FuncMaiusculas(QStringLiteral("FALHA RENOVAR DADOS !\r\rARQUIVO: \"%1\"\r\rERRO: %2\r\rSOLUÇÕES: %3")
-                         .arg(FuncCaminhoMensagem(arquivo), mensagem, Solucoes(arquivo)));
+                         .arg(FuncCaminhoMensagem(arquivo), mensagem, Solucoes(arquivo, nadaNoCaminho)));
   if (texto == FalhaContada()) return;
   FalhaContada() = texto;
   if (QFileInfo(arquivo).isFile()) FuncArquivoBloqueado(arquivo, true);

@@ -25,8 +25,8 @@ bool FuncConfigurarImpressora(int lado, bool exibirConfiguracao, bool exibirImpr
     // out of reach) prints on the start-up default, and keeps the name of
     // its own printer for the runs after, when it may be back; only a
     // printer the operator chose in a dialog takes its place.
-    if (!FuncImpressoraAusente(Projeto.Imprimir.NomeImpressora) ||
-        impressora.compare(oferecida, Qt::CaseInsensitive) != 0)
+    if (impressora.compare(oferecida, Qt::CaseInsensitive) != 0 ||
+        !FuncImpressoraAusente(Projeto.Imprimir.NomeImpressora))
       Projeto.Imprimir.NomeImpressora = FuncImpressoraAtual();
     ImpressoraEscolhida = true;
   }

@@ -50,11 +50,11 @@ QPainter& TEntregaTrabalho::Painter() const { return *trabalho_->Painter(); }
 int TEntregaTrabalho::Resolucao() const { return trabalho_->Resolucao(); }
 
 double TEntregaTrabalho::PixelsMmX() const {
-  return (trabalho_ ? metricas_ : FuncMetricasImpressora()).LogPixelsX / MilimetrosPorPolegada;
+  return trabalho_ ? metricas_.LogPixelsX / MilimetrosPorPolegada : FuncImpressoraPixelsMmX();
 }
 
 double TEntregaTrabalho::PixelsMmY() const {
-  return (trabalho_ ? metricas_ : FuncMetricasImpressora()).LogPixelsY / MilimetrosPorPolegada;
+  return trabalho_ ? metricas_.LogPixelsY / MilimetrosPorPolegada : FuncImpressoraPixelsMmY();
 }
 
 // The job in progress never reached the printer: its notes are dropped. The
@@ -106,7 +106,7 @@ bool TEntregaTrabalho::Terminar() {
 void TEntregaTrabalho::AvisarImpressoraAusente() {
   const QString propria = Projeto.Imprimir.NomeImpressora.trimmed();
   const QString atual = FuncImpressoraAtual();
-  if (impressoraAvisada_ || !FuncImpressoraAusente(propria) || propria.compare(atual, Qt::CaseInsensitive) == 0) return;
+  if (impressoraAvisada_ || propria.compare(atual, Qt::CaseInsensitive) == 0 || !FuncImpressoraAusente(propria)) return;
   impressoraAvisada_ = true;
   ProcAviso(FuncMaiusculas(
       QStringLiteral("IMPRESSORA DO PROJETO AUSENTE ! (%1)\r\rIMPRESSO NA IMPRESSORA: %2").arg(propria, atual)));

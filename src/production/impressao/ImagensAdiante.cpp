@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/comum/FalhaExecucao.h"
-#include "engine/comum/Dialogos.h"
 #include "engine/imagens/CacheImagens.h"
 #include "engine/imagens/CargaImagem.h"
 #include "engine/imagens/DecodificacaoAdiante.h"

@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "engine/comum/Dialogos.h"
-#include "engine/comum/EstadoExecucao.h"
 #include "engine/comum/FalhaExecucao.h"
 #include "engine/comum/Maiusculas.h"
 #include "engine/comum/FlagErguida.h"
@@ -21,7 +20,6 @@
 #include "engine/pintura/AreaTrabalho.h"
 #include "engine/projeto/Projeto.h"
 #include "engine/sessao/VarPrjEventos.h"
-#include "platform/Mensagens.h"
 #include "platform/ServicoImpressoras.h"
 #include "production/controle/ContadoresVarPrj.h"
 #include "production/controle/MarcasTrabalho.h"
@@ -46,6 +44,9 @@ const QString SemRegistro = QStringLiteral("<Não>");
 
 int Outro(int lado) { return lado == Frente ? Verso : Frente; }
 int Posicoes(int lado) { return Projeto.Lados[lado].QtdEtiquetas; }
+// The positions of a sheet one record takes: all of them, or half when it is
+// printed side by side with its back.
+int PosicoesRegistro(int lado, int metodo) { return metodo == MetodoLadoALado ? Posicoes(lado) / 2 : Posicoes(lado); }
 // Whole dots, halves to even (the default rounding mode).
 int Pontos(double valor) { return int(std::nearbyint(valor)); }
 
@@ -186,8 +187,7 @@ TPassagensImpressao::Procura TPassagensImpressao::ProcurarEntrada(TCtl& c) {
     if (nova) {
       c.Registro = entrada;
       c.Vezes = FuncCampoQuantidadeAtivo() ? FuncQuantidadeRegistroAtual() : Projeto.Imprimir.VezesPerfil;
-      const int folha = Posicoes(lado_);
-      c.VezesRestantes = Projeto.CopDrvPrn ? (metodo_ == MetodoLadoALado ? folha / 2 : folha) : c.Vezes;
+      c.VezesRestantes = Projeto.CopDrvPrn ? PosicoesRegistro(lado_, metodo_) : c.Vezes;
       if (metodo_ == MetodoLadoALado) {
         TCtl& o = ctl_[Outro(lado_)];
         o.Registro = c.Registro;
@@ -269,7 +269,9 @@ void TPassagensImpressao::PaginaETrabalho(TCtl& c, bool salto) {
   if (!trabalho_.Aberto()) {
     Projeto.PaginaAtual = 1;
     novaPagina_ = true;
-    ProcInicializarVarPrjDocumento(FuncImprimindo());
+    // The passes run only inside a print run (FuncImprimindo()): the
+    // document's own events, not those of the screen.
+    ProcInicializarVarPrjDocumento(true);
     IniciarDocumentoImpressora();
     return;
   }
@@ -352,8 +354,7 @@ void TPassagensImpressao::ImprimirNormal(TCtl& c, bool ultimo) {
     ++c.IndiceSelecao;
     if (Projeto.CopDrvPrn) {
       // The copies the driver makes count as printed.
-      const int folha = Posicoes(lado_);
-      const int extra = c.Vezes - (metodo_ == MetodoLadoALado ? folha / 2 : folha);
+      const int extra = c.Vezes - PosicoesRegistro(lado_, metodo_);
       documentos_ += extra;
       c.Documentos += extra;
     }
@@ -429,7 +430,7 @@ void TPassagensImpressao::IniciarDocumentoImpressora() {
   // quantity, the last one filled out, so that no fewer badges come out
   // than the run counts (a sheet holds half its positions of the record
   // side by side with its back).
-  const int folha = std::max(metodo_ == MetodoLadoALado ? Posicoes(lado_) / 2 : Posicoes(lado_), 1);
+  const int folha = std::max(PosicoesRegistro(lado_, metodo_), 1);
   const int vezes = ctl_[lado_].Vezes;
   const int copias = Projeto.CopDrvPrn ? std::max(vezes / folha + (vezes % folha != 0 ? 1 : 0), 1) : 1;
   const bool paisagem = Projeto.Lados[lado_].Orientacao == 1;
@@ -447,7 +448,7 @@ TEventosTrabalho TPassagensImpressao::EventosRestantes() const {
   // them for the driver's copies), on both sides when one pass prints both.
   if (!FuncCampoQuantidadeAtivo()) {
     const qint64 entradas = std::max<qint64>(qint64(entradas_.size()) - ctl_[lado_].IndiceSelecao, 0);
-    const qint64 folha = Projeto.CopDrvPrn ? Projeto.Lados[lado_].QtdEtiquetas : 0;
+    const qint64 folha = Projeto.CopDrvPrn ? Posicoes(lado_) : 0;
     const qint64 vezes = std::max<qint64>({qint64(Projeto.Imprimir.VezesPerfil), folha, 1});
     const qint64 lados = !ladoOposto_ && FuncVersoTemComponentes() ? 2 : 1;
     e.Documentos = std::min(e.Documentos, entradas * vezes * lados);

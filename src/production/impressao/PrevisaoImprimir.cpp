@@ -63,8 +63,11 @@ qint64 SomarQuebras() {
   qint64 quebras = 0;
   for (int i = 0; i < selecionados.size(); ++i) {
     ProcStatusImprimir(QStringLiteral("Somando Saltos %1 ... %2").arg(FuncNomeMidiaPlural()).arg(i + 1));
-    if (quantidade && FuncQuantidadeRegistro(selecionados.at(i)) <= 0) continue;
-    if (FuncQuebraDocumento(++documento, selecionados.at(i), ultimaChave)) ++quebras;
+    // One renewal per record, as the print passes do: the quantity and the
+    // break key are both read from it.
+    ProcRenovarRegistroDados(selecionados.at(i), false);
+    if (quantidade && FuncQuantidadeRegistroAtual() <= 0) continue;
+    if (FuncQuebraDocumentoAtual(++documento, ultimaChave)) ++quebras;
   }
   return quebras;
 }
@@ -100,11 +103,6 @@ bool FuncSaltoPaginaAtual(int documento, QString& ultimaChave) {
   const QString chave = ChaveCampos({Projeto.SaltoPagCpo1, Projeto.SaltoPagCpo2, Projeto.SaltoPagCpo3});
   const bool mudou = ChaveMudou(chave, ultimaChave);
   return NomeiaCampo(Projeto.SaltoPagCpo1) && mudou && documento > 1;
-}
-
-bool FuncQuebraDocumento(int documento, const QString& entrada, QString& ultimaChave) {
-  ProcRenovarRegistroDados(entrada, false);
-  return FuncQuebraDocumentoAtual(documento, ultimaChave);
 }
 
 const TPrevisaoImprimir::TSomas& TPrevisaoImprimir::Somas() {

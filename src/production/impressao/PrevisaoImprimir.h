@@ -23,9 +23,6 @@ int FuncQuantidadeRegistro(const QString& entrada);
 bool FuncQuebraDocumentoAtual(int documento, QString& ultimaChave);
 // The same with SaltoPagCpo1..3; never on the first document.
 bool FuncSaltoPaginaAtual(int documento, QString& ultimaChave);
-// The break test for the entry, which it makes current first (the
-// forecast's sums).
-bool FuncQuebraDocumento(int documento, const QString& entrada, QString& ultimaChave);
 
 // A print run's forecast: the documents of the selection, completed to the
 // last sheet, doubled with two faces when the back is printed in the same

@@ -1,7 +1,6 @@
 #include "production/saida/DestinosSaida.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 #include "engine/ambiente/Pastas.h"
 #include "platform/ArquivoDocumentos.h"
@@ -23,12 +22,7 @@ constexpr PortaSaida Portas[] = {
 
 // The print file in the user's documents folder, which is created when the
 // account has none yet, as the "PDF" printer creates it for its jobs.
-QString ArquivoImpressaoDocumentos() {
-  QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (pasta.isEmpty()) pasta = QDir::homePath();
-  QDir().mkpath(pasta);
-  return QDir(pasta).filePath(QStringLiteral("VQP.PRN"));
-}
+QString ArquivoImpressaoDocumentos() { return QDir(FuncPastaDocumentos()).filePath(QStringLiteral("VQP.PRN")); }
 
 bool EhPdf(const QString& impressora) {
   if (impressora.trimmed().compare(QLatin1String(NomeImpressoraPdf), Qt::CaseInsensitive) != 0) return false;

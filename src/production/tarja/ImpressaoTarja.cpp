@@ -51,16 +51,6 @@ QString TextoErro(const QString& erro, int lado, const QString& impressora, cons
 
 }  // namespace
 
-QStringList FuncErrosTarja(int lado, int k) {
-  QStringList erros;
-  const QString impressora = Projeto.Lados[lado].Componentes[k].TarMag.TarMagImp;
-  ParaCadaTrilhaGravada(lado, k, [&](int, const QString&, const TConfiguracaoTrilha& c) {
-    const QString erro = FuncErroConfiguracaoTrilha(c);
-    if (!erro.isEmpty()) erros << TextoErro(erro, lado, impressora, c.Secao);
-  });
-  return erros;
-}
-
 bool ProcImprimirTarjaComponente(Tela& tela, int lado, int k, int posicao) {
   bool ok = true;
   const TPosicaoEtiqueta& frente = Projeto.Lados[1].Posicoes[posicao];

@@ -9,13 +9,10 @@
 // Each written track's text (start sequence + content + end sequence) is
 // drawn in its font at 6 points, black, without background, horizontally at
 // X = (front X of the position + 3) mm and Y = (front Y of the position +
-// 3 x track) mm, in printer dots (dots per mm of the current printer,
-// rounded to nearest, halves to even). The coordinates are always the FRONT
-// side's label position, whatever side is printed, without calibration or
-// physical offsets.
-
-#include <QString>
-#include <QStringList>
+// 3 x track) mm, in the page's dots (dots per mm of the page's own
+// resolution, rounded to nearest, halves to even). The coordinates are
+// always the FRONT side's label position, whatever side is printed, without
+// calibration or physical offsets.
 
 class Tela;
 
@@ -29,7 +26,3 @@ class Tela;
 bool ProcImprimirTarja(Tela& tela, int posicao);
 // The same for one stripe component (side lado, component k).
 bool ProcImprimirTarjaComponente(Tela& tela, int lado, int k, int posicao);
-
-// What the settings of the component's written tracks say against them: one
-// complete error-box text per faulty track; empty when all can be written.
-QStringList FuncErrosTarja(int lado, int k);

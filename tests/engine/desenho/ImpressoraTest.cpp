@@ -95,7 +95,7 @@ TEST(Impressora, MetricasDaImpressoraSelecionadaNaOrientacao) {
   ComServico servico(std::make_unique<ServicoRoteiro>(lista));
   FuncSelecionarImpressora("Etiquetas B");
   EXPECT_EQ(FuncImpressoraLogPixelsX(), 203);
-  EXPECT_EQ(FuncImpressoraPhysicalOffsetY(), 24);
+  EXPECT_EQ(FuncMetricasImpressora().PhysicalOffsetY, 24);
   EXPECT_EQ(FuncImpressoraPhysicalWidth(), 800);
   EXPECT_DOUBLE_EQ(FuncImpressoraPixelsMmX(), 203 / 25.43);
   ProcOrientarImpressora(1);

@@ -7,6 +7,7 @@
 
 #include "engine/projeto/Projeto.h"
 #include "engine/projeto/RenovacaoDados.h"
+#include "production/dados/RenovacaoRegistro.h"
 #include "production/impressao/PrevisaoImprimir.h"
 #include "production/impressao/ProjetoImpressao.h"
 #include "production/impressao/SelecaoImprimir.h"
@@ -139,7 +140,10 @@ TEST_F(PrevisaoImprimirTest, DocumentosDeQuebra) {
     SCOPED_TRACE(c.antesPrimeiro);
     Projeto.SalQbrImpPri = c.antesPrimeiro;
     QString chave;
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(FuncQuebraDocumento(i + 1, FuncEntradaTeste(i), chave), c.quebras[i]) << i;
+    for (int i = 0; i < 6; ++i) {
+      ProcRenovarRegistroDados(FuncEntradaTeste(i), false);
+      EXPECT_EQ(FuncQuebraDocumentoAtual(i + 1, chave), c.quebras[i]) << i;
+    }
     previsao.Limpar();
     EXPECT_EQ(previsao.Documentos(false), c.documentos);
   }

@@ -65,5 +65,5 @@ QString FuncRotuloLote();        // "Lote Somar"
 
 // The initialisation events of a document, as the window refresh and the
 // print run's first job of a pass raise them: 4, 2, 6 and 5, then, only
-// while no print run works (the caller passes FuncImprimindo()), 1, 7 and 8.
+// when imprimindo is false (no print run raises them), 1, 7 and 8.
 void ProcInicializarVarPrjDocumento(bool imprimindo);

@@ -46,4 +46,3 @@ void ProcPosicionarNavegacao(int n) {
   }
   if (mudou) ProcAtualizarImprimir();
 }
-

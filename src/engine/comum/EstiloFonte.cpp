@@ -8,4 +8,3 @@ void EstiloFonte::AplicarEm(QFont& fonte) const {
   fonte.setUnderline(sublinhado);
   fonte.setStrikeOut(riscado);
 }
-

@@ -86,4 +86,3 @@ QImage FuncBitmapPlanoCodigoBarras(const TPropriedadesComponente& c, const Plano
   ProcEfeitosBitmap(bitmap, c.Efeitos.Rotacao, c.Efeitos.RotacaoMetodo, c.Efeitos.Espelho);
   return bitmap;
 }
-

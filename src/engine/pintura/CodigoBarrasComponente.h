@@ -17,7 +17,6 @@ struct TPropriedadesComponente;
 // main window gives it: module 4 pixels, ratio 2, Code 39, "MS Sans Serif" 8.
 TKpBarcode& KpBarcode();
 
-
 // The same in two steps: what the bitmap will hold (its erro says why the
 // content cannot be encoded), then the bitmap of that plan, turned and
 // mirrored.

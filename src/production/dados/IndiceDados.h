@@ -74,4 +74,3 @@ class TIndiceDados {
   bool misto_ = false;
   bool valido_ = false;
 };
-

@@ -442,7 +442,8 @@ TEST_F(EntregaImpressao, InstanciasAoMesmoTempoNuncaImprimemOMesmoNumeroDeSerie)
     ASSERT_TRUE(GravarArquivo(exemplo_ + "/funcionarios.txt", dados));
     ASSERT_NO_FATAL_FAILURE(ComSerie());
     auto pdf = [&](int n) {
-      return n == c.falha ? Pdf(QStringLiteral("falta/saida.pdf")) : Pdf(QStringLiteral("saida%1-%2.pdf").arg(n).arg(c.falha));
+      return n == c.falha ? Pdf(QStringLiteral("falta/saida.pdf"))
+                          : Pdf(QStringLiteral("saida%1-%2.pdf").arg(n).arg(c.falha));
     };
     std::vector<std::unique_ptr<QProcess>> instancias;
     for (int n = 1; n <= Instancias; ++n)
